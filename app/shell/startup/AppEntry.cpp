@@ -1,0 +1,17 @@
+#include "shell/startup/AppEntry.h"
+
+#include "shell/channels/HostChannel.h"
+
+#include <QQuickView>
+#include <QUrl>
+
+namespace tavlo {
+
+void startApplication(QQuickView& view, HostMessenger& messenger)
+{
+    Q_UNUSED(messenger);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
+}
+
+} // namespace tavlo

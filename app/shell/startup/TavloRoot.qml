@@ -1,0 +1,6 @@
+import QtQuick
+
+// The top of the UI tree.
+Rectangle {
+    color: palette.window
+}

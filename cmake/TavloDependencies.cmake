@@ -1,0 +1,20 @@
+# Every outside library the project links, found once for all targets.
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+  Core Gui Qml Quick QuickControls2 Network Concurrent DBus Test HttpServer
+  LinguistTools Svg Multimedia Positioning Core5Compat ShaderTools)
+qt_standard_project_setup()
+find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml)
+find_package(Qt6Keychain REQUIRED)
+find_package(Boost 1.74 REQUIRED COMPONENTS stacktrace_backtrace)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(LIBHEIF REQUIRED IMPORTED_TARGET libheif)
+pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
+pkg_check_modules(LIBWEBP REQUIRED IMPORTED_TARGET libwebp)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(LIBEXIF REQUIRED IMPORTED_TARGET libexif)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+find_package(OpenSSL REQUIRED)
+find_package(GIF REQUIRED)

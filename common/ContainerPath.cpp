@@ -1,0 +1,30 @@
+#include "common/ContainerPath.h"
+
+#include "common/TavloNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace tavlo {
+
+QString containerPath()
+{
+    const QString overridden = qEnvironmentVariable(names::kContainerDirEnv);
+    if (!overridden.isEmpty())
+        return QDir::cleanPath(overridden);
+    // GenericDataLocation is $XDG_DATA_HOME, whatever the application name is.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::cleanPath(dataHome + "/" + names::kOrganization + "/" + names::kApplicationGroup);
+}
+
+QString ensureContainerPath()
+{
+    const QString path = containerPath();
+    if (!QDir().mkpath(path))
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace tavlo

@@ -1,0 +1,60 @@
+#include "MainWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+constexpr auto kFrameKey = "MainFlutterWindow/frame";
+}
+
+MainWindow::MainWindow()
+{
+    setTitle(QStringLiteral("Tavlo"));
+    setMinimumSize(kMinimumSize);
+    resize(kInitialSize);
+    restoreFrame();
+}
+
+void MainWindow::present()
+{
+    if (!isVisible())
+        show();
+    if (windowStates() & Qt::WindowMinimized)
+        setWindowStates(windowStates() & ~Qt::WindowMinimized);
+    raise();
+    requestActivate();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Close:
+        if (isVisible())
+            saveFrame();
+        break;
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+void MainWindow::restoreFrame()
+{
+    const QRect saved = QSettings().value(kFrameKey).toRect();
+    if (!saved.isValid())
+        return;
+    QRect frame = saved;
+    frame.setSize(frame.size().expandedTo(kMinimumSize));
+    // A frame saved on a screen that is gone keeps its size but not its place.
+    if (!QGuiApplication::screenAt(frame.center()))
+        frame.moveTopLeft(QPoint(0, 0));
+    setGeometry(frame);
+}
+
+void MainWindow::saveFrame() const
+{
+    QSettings().setValue(kFrameKey, geometry());
+}

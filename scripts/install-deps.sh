@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs every Debian package Tavlo needs to build, run and test.
+# Idempotent: prints nothing and touches nothing when all is present.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config git
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-httpserver-dev qt6-websockets-dev qt6-5compat-dev qt6-svg-dev
+  qt6-multimedia-dev qt6-positioning-dev qt6-shadertools-dev
+  qt6-image-formats-plugins qt6-wayland
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
+  qml6-module-qtquick-shapes qml6-module-qt-labs-lottieqt qml6-module-qtmultimedia
+  qml6-module-qtpositioning qml6-module-qtqml-models qml6-module-qt-labs-platform
+  qml6-module-qttest
+  libgl-dev libegl-dev libxkbcommon-dev
+  # libraries
+  qcoro-qt6-dev qtkeychain-qt6-dev
+  libsqlite3-dev libwebp-dev libgumbo-dev libzip-dev libssl-dev libcurl4-openssl-dev
+  libheif-dev libraw-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libgif-dev libboost-stacktrace-dev libbenchmark-dev libexif-dev
+  # run and test environment
+  dbus dbus-x11 gnome-keyring xvfb xauth x11-utils desktop-file-utils
+  libgl1-mesa-dri mesa-utils fonts-noto-cjk fonts-dejavu-core imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
