@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+namespace tavlo {
+
+// A file dropped on the window or opened with the application, classified as
+// a photo or a video. The compose page takes a list of them.
+struct DroppedMedia {
+    Q_GADGET
+    Q_PROPERTY(QString path MEMBER path CONSTANT)
+    Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
+
+public:
+    enum class Kind { Image, Video };
+    Q_ENUM(Kind)
+
+    QString path;
+    Kind kind = Kind::Image;
+
+    bool operator==(const DroppedMedia&) const = default;
+};
+
+} // namespace tavlo
+
+Q_DECLARE_METATYPE(tavlo::DroppedMedia)

@@ -1,0 +1,52 @@
+#include "shell/util/CommonUtil.h"
+
+#include <QTest>
+
+using namespace tavlo;
+
+class TestCommonUtil : public QObject {
+    Q_OBJECT
+private slots:
+    void classifyKeepsMediaInOrder()
+    {
+        const auto media = CommonUtil::classifyDroppedMedia(
+            {"/in/a.JPG", "/in/b.txt", "/in/c.mov", "/in/d.CR3", "/in/noext", "/in/e.tar.webm"});
+        const QList<DroppedMedia> expected = {
+            {"/in/a.JPG", DroppedMedia::Kind::Image},
+            {"/in/c.mov", DroppedMedia::Kind::Video},
+            {"/in/d.CR3", DroppedMedia::Kind::Image},
+            {"/in/e.tar.webm", DroppedMedia::Kind::Video},
+        };
+        QCOMPARE(media, expected);
+    }
+
+    void originalImageUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("resized copy") << "https://photo.fanfou.com/v1/mss_1/ff/n0/abc.jpg@100w_1l.jpg"
+                                      << "https://photo.fanfou.com/v1/mss_1/ff/n0/abc.jpg";
+        QTest::newRow("query kept") << "https://photo.fanfou.com/n0/abc.jpg@596w_1l.jpg?x=1"
+                                    << "https://photo.fanfou.com/n0/abc.jpg?x=1";
+        QTest::newRow("already original") << "https://photo.fanfou.com/n0/abc.jpg"
+                                          << "https://photo.fanfou.com/n0/abc.jpg";
+        QTest::newRow("two at signs") << "https://photo.fanfou.com/n0/a@b@c.jpg"
+                                      << "https://photo.fanfou.com/n0/a@b@c.jpg";
+        QTest::newRow("nothing before the at sign") << "https://photo.fanfou.com/n0/@100w.jpg"
+                                                    << "https://photo.fanfou.com/n0/@100w.jpg";
+        QTest::newRow("no path") << "https://photo.fanfou.com"
+                                 << "https://photo.fanfou.com";
+        QTest::newRow("not a link") << "::::"
+                                    << "::::";
+    }
+
+    void originalImageUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        QCOMPARE(CommonUtil::originalImageUrl(url), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommonUtil)
+#include "tst_common_util.moc"
