@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tavlo {
+
+// A user the account holder has starred, kept in "fav_user_box" under userId.
+struct FavUser {
+    QString userId;
+    // The screen name.
+    QString name;
+    std::optional<QString> avatarUrl;
+    // Milliseconds since 1970.
+    qint64 createdAt = 0;
+
+    QString key() const { return userId; }
+
+    QJsonObject toJson() const;
+    // Throws DecodingFailure.
+    static FavUser fromJson(const QJsonObject& json);
+
+    friend bool operator==(const FavUser&, const FavUser&) = default;
+};
+
+} // namespace tavlo

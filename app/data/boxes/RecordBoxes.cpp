@@ -1,0 +1,50 @@
+#include "data/boxes/RecordBoxes.h"
+
+#include "data/store/AppDirectories.h"
+#include "data/store/StoreFailure.h"
+
+namespace tavlo {
+
+namespace {
+
+std::unique_ptr<RecordBoxes>& instanceSlot()
+{
+    static std::unique_ptr<RecordBoxes> boxes;
+    return boxes;
+}
+
+QString boxPath(const QString& directory, const char* name)
+{
+    AppDirectories::ensurePrivate(directory);
+    return directory + u'/' + QLatin1String(name) + QStringLiteral(".sqlite");
+}
+
+RecordBox<Draft>::DecodeFailureHandler reportFailures(const char* box)
+{
+    return [box](const QString& key, const DecodingFailure& failure) {
+        qWarning("%s: record %s does not decode: %s", box, qPrintable(key), failure.what());
+    };
+}
+
+} // namespace
+
+RecordBoxes::RecordBoxes(const QString& directory)
+    : m_drafts(boxPath(directory, kDraftBox), reportFailures(kDraftBox))
+    , m_filters(boxPath(directory, kFilterBox), reportFailures(kFilterBox))
+    , m_favUsers(boxPath(directory, kFavUserBox), reportFailures(kFavUserBox))
+{
+}
+
+RecordBoxes& RecordBoxes::instance()
+{
+    if (!instanceSlot())
+        throw StoreFailure(QStringLiteral("the record boxes are not open"));
+    return *instanceSlot();
+}
+
+void RecordBoxes::setInstance(std::unique_ptr<RecordBoxes> boxes)
+{
+    instanceSlot() = std::move(boxes);
+}
+
+} // namespace tavlo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/boxes/Draft.h"
+#include "data/boxes/FavUser.h"
+#include "data/boxes/Filter.h"
+#include "data/boxes/RecordBox.h"
+
+#include <memory>
+
+namespace tavlo {
+
+// The three application-wide boxes, open for the life of the process.
+class RecordBoxes {
+public:
+    static constexpr auto kDraftBox = "draft_box";
+    static constexpr auto kFilterBox = "filter_box";
+    static constexpr auto kFavUserBox = "fav_user_box";
+
+    // Opens "draft_box", "filter_box" and "fav_user_box", in this order, as
+    // files in directory. Throws StoreFailure.
+    explicit RecordBoxes(const QString& directory);
+
+    // The boxes that start-up opened under application support.
+    static RecordBoxes& instance();
+    static void setInstance(std::unique_ptr<RecordBoxes> boxes);
+
+    RecordBox<Draft>& drafts() { return m_drafts; }
+    RecordBox<Filter>& filters() { return m_filters; }
+    RecordBox<FavUser>& favUsers() { return m_favUsers; }
+
+private:
+    RecordBox<Draft> m_drafts;
+    RecordBox<Filter> m_filters;
+    RecordBox<FavUser> m_favUsers;
+};
+
+} // namespace tavlo

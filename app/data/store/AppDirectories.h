@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace tavlo {
+
+// The application's private folders. Every folder made here is 0700; the
+// files that the stores put inside them are 0600.
+class AppDirectories {
+public:
+    // $XDG_DATA_HOME/me.orvane/Tavlo, created when missing.
+    static QString applicationSupport();
+    // The application's own documents folder inside application support,
+    // never the user's shared ~/Documents.
+    static QString documents();
+    // The cache folder of downloaded files ($XDG_CACHE_HOME/me.orvane/Tavlo).
+    static QString cache();
+
+    // Creates the folder and its missing parents; the folder itself gets 0700.
+    // Throws StoreFailure when it cannot be made.
+    static void ensurePrivate(const QString& path);
+
+    // True when path names parent itself or lies below it, both lexically and,
+    // for an existing path, after resolving links.
+    static bool contains(const QString& parent, const QString& path);
+};
+
+} // namespace tavlo

@@ -1,0 +1,156 @@
+#include "data/boxes/CubitStorage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+
+class TestCubitStorage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valuesSurviveReopening();
+    void writeAfterCloseDoesNothing();
+    void clearExceptKeepsNamedStates_data();
+    void clearExceptKeepsNamedStates();
+    void legacyFileIsImportedOnce();
+    void legacyFileThatDoesNotDecodeIsSetAside();
+    void storageIsPrivate();
+
+private:
+    static void writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+};
+
+void TestCubitStorage::valuesSurviveReopening()
+{
+    QTemporaryDir dir;
+    const QJsonObject timeline {{"statusList", QJsonArray {1, "two", QJsonObject {{"three", true}}}}};
+    {
+        auto storage = CubitStorage::build(dir.path() + "/account");
+        storage->write("~idhomeTimeline-42", timeline);
+        storage->write("counter", 7);
+        storage->write("counter", 8);
+        storage->close();
+    }
+    auto storage = CubitStorage::build(dir.path() + "/account");
+    QCOMPARE(storage->read("~idhomeTimeline-42"), QJsonValue(timeline));
+    QCOMPARE(storage->read("counter"), QJsonValue(8));
+    QVERIFY(storage->read("absent").isUndefined());
+}
+
+void TestCubitStorage::writeAfterCloseDoesNothing()
+{
+    QTemporaryDir dir;
+    auto storage = CubitStorage::build(dir.path());
+    storage->write("kept", 1);
+    storage->close();
+    storage->write("late", 2);
+    storage->clearExcept({});
+    storage->compact();
+    QVERIFY(!storage->isOpen());
+    QVERIFY(storage->read("kept").isUndefined());
+
+    auto reopened = CubitStorage::build(dir.path());
+    QCOMPARE(reopened->read("kept"), QJsonValue(1));
+    QVERIFY(reopened->read("late").isUndefined());
+}
+
+void TestCubitStorage::clearExceptKeepsNamedStates_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("keep");
+    QTest::addColumn<QStringList>("remaining");
+
+    const QStringList accountKeys {"~idhomeTimeline-42", "~idmentions-42", "~idthreads", "~iduserTimeline-42",
+        "~iduserTimeline-77", "~idphotoTimeline-42", "~idhomeTimelineOld-42", "ProfileCubit-42"};
+    const QStringList accountKeep {"~idhomeTimeline", "~idmentions", "~idthreads", "~iduserTimeline-42",
+        "~idphotoTimeline-42", "~iduserReversedPagedTimeline-42", "~idprofile-42"};
+
+    QTest::newRow("an account's own states")
+        << accountKeys << accountKeep
+        << QStringList {"~idhomeTimeline-42", "~idmentions-42", "~idthreads", "~iduserTimeline-42",
+               "~idphotoTimeline-42"};
+    QTest::newRow("a shared prefix without the separator is not kept")
+        << QStringList {"~idhomeTimelineX", "~idhomeTimeline"} << QStringList {"~idhomeTimeline"}
+        << QStringList {"~idhomeTimeline"};
+    QTest::newRow("a longer user id is another user")
+        << QStringList {"~iduserTimeline-421", "~iduserTimeline-42-x"} << QStringList {"~iduserTimeline-42"}
+        << QStringList {"~iduserTimeline-42-x"};
+    QTest::newRow("an empty keep list clears all") << accountKeys << QStringList {} << QStringList {};
+}
+
+void TestCubitStorage::clearExceptKeepsNamedStates()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, keep);
+    QFETCH(QStringList, remaining);
+
+    QTemporaryDir dir;
+    {
+        auto storage = CubitStorage::build(dir.path());
+        for (const QString& key : keys)
+            storage->write(key, QJsonObject {{"key", key}});
+        storage->clearExcept(keep);
+        storage->compact();
+        for (const QString& key : keys)
+            QCOMPARE(!storage->read(key).isUndefined(), remaining.contains(key));
+    }
+    auto reopened = CubitStorage::build(dir.path());
+    for (const QString& key : keys)
+        QCOMPARE(!reopened->read(key).isUndefined(), remaining.contains(key));
+}
+
+void TestCubitStorage::legacyFileIsImportedOnce()
+{
+    QTemporaryDir dir;
+    const QString legacy = dir.path() + "/.hydrated_bloc.json";
+    writeFile(legacy, R"({"AccountActivityCubit": "{\"drafts\":[1,2]}", "~idmentions-42": "{\"items\":[]}"})");
+
+    {
+        auto storage = CubitStorage::build(dir.path());
+        QCOMPARE(storage->read("AccountActivityCubit"), QJsonValue(QJsonObject {{"drafts", QJsonArray {1, 2}}}));
+        QCOMPARE(storage->read("~idmentions-42"), QJsonValue(QJsonObject {{"items", QJsonArray {}}}));
+        QVERIFY(!QFile::exists(legacy));
+        storage->write("AccountActivityCubit", QJsonObject {});
+    }
+    auto reopened = CubitStorage::build(dir.path());
+    QCOMPARE(reopened->read("AccountActivityCubit"), QJsonValue(QJsonObject {}));
+}
+
+void TestCubitStorage::legacyFileThatDoesNotDecodeIsSetAside()
+{
+    QTemporaryDir dir;
+    const QString legacy = dir.path() + "/.hydrated_bloc.json";
+    writeFile(legacy, R"({"good": "{\"a\":1}", "broken": "{not json", "notText": 5})");
+
+    auto storage = CubitStorage::build(dir.path());
+    QCOMPARE(storage->read("good"), QJsonValue(QJsonObject {{"a", 1}}));
+    QVERIFY(storage->read("broken").isUndefined());
+    QVERIFY(storage->read("notText").isUndefined());
+    QVERIFY(!QFile::exists(legacy));
+    QVERIFY(QFile::exists(legacy + ".invalid"));
+}
+
+void TestCubitStorage::storageIsPrivate()
+{
+    QTemporaryDir dir;
+    const QString directory = dir.path() + "/account";
+    auto storage = CubitStorage::build(directory);
+    storage->write("key", 1);
+    QCOMPARE(QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfo box(directory + "/hydrated_box.sqlite");
+    QVERIFY(box.exists());
+    QCOMPARE(box.permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QTEST_GUILESS_MAIN(TestCubitStorage)
+#include "tst_cubit_storage.moc"
