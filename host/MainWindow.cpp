@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
+
+namespace tavlo {
 
 namespace {
 constexpr auto kFrameKey = "MainFlutterWindow/frame";
@@ -14,6 +17,11 @@ MainWindow::MainWindow()
     setMinimumSize(kMinimumSize);
     resize(kInitialSize);
     restoreFrame();
+
+    auto* settings = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    connect(settings, &QShortcut::activated, this, &MainWindow::settingsRequested);
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &MainWindow::quitRequested);
 }
 
 void MainWindow::present()
@@ -58,3 +66,5 @@ void MainWindow::saveFrame() const
 {
     QSettings().setValue(kFrameKey, geometry());
 }
+
+} // namespace tavlo

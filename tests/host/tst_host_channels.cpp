@@ -1,0 +1,200 @@
+#include "HostChannels.h"
+
+#include "common/TavloNames.h"
+#include "shell/channels/HostChannelNames.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tavlo;
+
+namespace {
+
+ChannelReply call(HostChannel& channel, const QString& method, const QVariant& arguments = {})
+{
+    return QCoro::waitFor(channel.invokeMethod(method, arguments));
+}
+
+// The application's end of one channel, recording what the host pushes.
+struct AppEnd {
+    AppEnd(HostMessenger& messenger, const char* name)
+        : channel(&messenger, QString::fromLatin1(name), HostMessenger::Side::Application)
+    {
+        channel.setMethodCallHandler([this](QString method, QVariant arguments) -> QCoro::Task<ChannelReply> {
+            pushed << qMakePair(method, arguments.toStringList());
+            co_return ChannelReply::nothing();
+        });
+    }
+    HostChannel channel;
+    QList<QPair<QString, QStringList>> pushed;
+};
+
+// Receives the widget-reload signal on a connection of its own.
+class ReloadListener : public QObject {
+    Q_OBJECT
+public:
+    int reloads = 0;
+public slots:
+    void onReload() { ++reloads; }
+};
+
+} // namespace
+
+class TestHostChannels : public QObject {
+    Q_OBJECT
+private slots:
+    void openedItemsQueueUntilAskedThenPush_data()
+    {
+        QTest::addColumn<bool>("files");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+
+        QTest::newRow("files queued, then pushed")
+            << true << QStringList {"/a.jpg", "/b.mov"} << QStringList {"/c.png"};
+        QTest::newRow("links queued, then pushed")
+            << false << QStringList {"fluttertavlo://x-callback-url/compose"}
+            << QStringList {"https://fanfou.com/statuses/1", "https://fanfou.com/~u"};
+        QTest::newRow("nothing before, file pushed") << true << QStringList {} << QStringList {"/c.png"};
+        QTest::newRow("empty delivery after is not pushed")
+            << false << QStringList {"fluttertavlo://x-callback-url/login_callback"} << QStringList {};
+    }
+
+    void openedItemsQueueUntilAskedThenPush()
+    {
+        QFETCH(bool, files);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+
+        HostMessenger messenger;
+        HostChannels host(messenger, {});
+        AppEnd filesEnd(messenger, channels::kOpenFiles);
+        AppEnd linksEnd(messenger, channels::kOpenLinks);
+        AppEnd& asked = files ? filesEnd : linksEnd;
+        AppEnd& other = files ? linksEnd : filesEnd;
+        const QString getInitial
+            = files ? channels::openFiles::kGetInitialFiles : channels::openLinks::kGetInitialLinks;
+        const QString getOtherInitial
+            = files ? channels::openLinks::kGetInitialLinks : channels::openFiles::kGetInitialFiles;
+        const QString push = files ? channels::openFiles::kOnOpenFiles : channels::openLinks::kOnOpenLinks;
+        auto deliver = [&](bool toAsked, const QStringList& items) {
+            if (toAsked == files)
+                host.deliverOpenFiles(items);
+            else
+                host.deliverOpenLinks(items);
+        };
+
+        deliver(true, before);
+        deliver(false, {"other-1"});
+
+        ChannelReply first = call(asked.channel, getInitial);
+        QVERIFY(first.isValue());
+        QCOMPARE(first.value.toStringList(), before);
+        QCOMPARE(call(asked.channel, getInitial).value.toStringList(), QStringList());
+
+        deliver(true, after);
+        deliver(false, {"other-2"});
+        if (!after.isEmpty())
+            QTRY_COMPARE(asked.pushed, (QList<QPair<QString, QStringList>> {{push, after}}));
+        QCOMPARE(call(asked.channel, getInitial).value.toStringList(), QStringList());
+
+        // The other queue was never asked for: it still holds everything, in order.
+        QVERIFY(other.pushed.isEmpty());
+        QCOMPARE(
+            call(other.channel, getOtherInitial).value.toStringList(), (QStringList {"other-1", "other-2"}));
+        QCOMPARE(asked.pushed.size(), after.isEmpty() ? 0 : 1);
+    }
+
+    void unknownMethodsAreNotImplemented_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<ChannelReply::Kind>("kind");
+
+        const auto notImplemented = ChannelReply::Kind::NotImplemented;
+        QTest::newRow("configuredSources") << channels::kHomeWidget << "configuredSources" << notImplemented;
+        QTest::newRow("refreshFinished") << channels::kHomeWidget << "refreshFinished" << notImplemented;
+        QTest::newRow("push method on files") << channels::kOpenFiles << "onOpenFiles" << notImplemented;
+        QTest::newRow("unknown converter method")
+            << channels::kRawConverter << "convertToJpeg" << notImplemented;
+        QTest::newRow("menu has no host handler")
+            << channels::kMenu << "showSettings" << ChannelReply::Kind::MissingHandler;
+        QTest::newRow("lifecycle is not answered") << "me.orvane.flutter_tavlo/lifecycle"
+                                                   << "resumed" << ChannelReply::Kind::MissingHandler;
+    }
+
+    void unknownMethodsAreNotImplemented()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, method);
+        QFETCH(ChannelReply::Kind, kind);
+
+        HostMessenger messenger;
+        HostChannels host(messenger, {});
+        HostChannel app(&messenger, channel, HostMessenger::Side::Application);
+        QCOMPARE(call(app, method).kind, kind);
+    }
+
+    void sharedContainerPathIsCreatedPrivate()
+    {
+        QTemporaryDir root;
+        const QString container = root.filePath("data/group.me.orvane.FlutterTavlo");
+        qputenv(names::kContainerDirEnv, container.toUtf8());
+
+        HostMessenger messenger;
+        HostChannels host(messenger, {});
+        HostChannel app(&messenger, channels::kHomeWidget, HostMessenger::Side::Application);
+        const ChannelReply reply = call(app, channels::homeWidget::kSharedContainerPath);
+        qunsetenv(names::kContainerDirEnv);
+
+        QVERIFY(reply.isValue());
+        QCOMPARE(reply.value.toString(), container);
+        struct stat folder { };
+        QCOMPARE(::stat(QFile::encodeName(container).constData(), &folder), 0);
+        QVERIFY(S_ISDIR(folder.st_mode));
+        QCOMPARE(folder.st_mode & 0777, 0700u);
+    }
+
+    void reloadWidgetsSignalsTheWidgetProcess()
+    {
+        QDBusConnection listenerBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "widget");
+        if (!listenerBus.isConnected())
+            QSKIP("needs a session bus");
+        ReloadListener listener;
+        QVERIFY(listenerBus.connect(QString(), names::kWidgetCenterPath, names::kWidgetCenterInterface,
+            names::kWidgetCenterReload, &listener, SLOT(onReload())));
+
+        HostMessenger messenger;
+        HostChannels host(messenger, {});
+        HostChannel app(&messenger, channels::kHomeWidget, HostMessenger::Side::Application);
+        const ChannelReply reply = call(app, channels::homeWidget::kReloadWidgets);
+
+        QVERIFY(reply.isValue());
+        QVERIFY(reply.value.isNull());
+        QTRY_COMPARE(listener.reloads, 1);
+        QDBusConnection::disconnectFromBus("widget");
+    }
+
+    void presentSettingsShowsWindowAndTellsTheApplication()
+    {
+        HostMessenger messenger;
+        int presented = 0;
+        HostChannels host(messenger, [&presented] { ++presented; });
+
+        // Before the application listens on the menu channel only the window shows.
+        host.presentSettings();
+        QCOMPARE(presented, 1);
+
+        AppEnd menu(messenger, channels::kMenu);
+        host.presentSettings();
+        QCOMPARE(presented, 2);
+        QTRY_COMPARE(menu.pushed, (QList<QPair<QString, QStringList>> {{"showSettings", {}}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHostChannels)
+#include "tst_host_channels.moc"

@@ -1,0 +1,84 @@
+#include "LaunchRequest.h"
+#include "OpenedItems.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+
+class TestLaunchRequest : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsIntoFilesAndLinks_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("action");
+
+        // $DIR stands for a folder holding "photo.jpg"; it is the working directory.
+        QTest::newRow("scheme link") << QStringList {"fluttertavlo://x-callback-url/compose"}
+                                     << QStringList {}
+                                     << QStringList {"fluttertavlo://x-callback-url/compose"} << QString();
+        QTest::newRow("file URL") << QStringList {"file:///tmp/a%20b.jpg"} << QStringList {"/tmp/a b.jpg"}
+                                  << QStringList {} << QString();
+        QTest::newRow("relative path")
+            << QStringList {"photo.jpg"} << QStringList {"$DIR/photo.jpg"} << QStringList {} << QString();
+        QTest::newRow("absolute path") << QStringList {"$DIR/photo.jpg"} << QStringList {"$DIR/photo.jpg"}
+                                       << QStringList {} << QString();
+        QTest::newRow("mixed, each in order")
+            << QStringList {"https://fanfou.com/statuses/abc", "photo.jpg",
+                   "fluttertavlo://x-callback-url/login_callback?oauth_token=t", "file:///b.png"}
+            << QStringList {"$DIR/photo.jpg", "/b.png"}
+            << QStringList {"https://fanfou.com/statuses/abc",
+                   "fluttertavlo://x-callback-url/login_callback?oauth_token=t"}
+            << QString();
+        QTest::newRow("neither a file nor a URL")
+            << QStringList {"missing.jpg"} << QStringList {} << QStringList {} << QString();
+        QTest::newRow("file on another host")
+            << QStringList {"file://server/share/x.jpg"} << QStringList {} << QStringList {} << QString();
+        QTest::newRow("settings action")
+            << QStringList {"--settings"} << QStringList {} << QStringList {} << "settings";
+        QTest::newRow("quit action with a link")
+            << QStringList {"--quit", "https://fanfou.com/"} << QStringList {}
+            << QStringList {"https://fanfou.com/"} << "quit";
+        QTest::newRow("dash-led file after --")
+            << QStringList {"--", "-odd.jpg"} << QStringList {"$DIR/-odd.jpg"} << QStringList {} << QString();
+    }
+
+    void splitsIntoFilesAndLinks()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, links);
+        QFETCH(QString, action);
+
+        QTemporaryDir dir;
+        for (const char* name : {"photo.jpg", "-odd.jpg"}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        arguments.replaceInStrings("$DIR", dir.path());
+        files.replaceInStrings("$DIR", dir.path());
+
+        QString error;
+        const std::optional<LaunchRequest> request
+            = LaunchRequest::parse(QStringList {"Tavlo"} + arguments, QDir(dir.path()), &error);
+        QVERIFY2(request, qPrintable(error));
+        const OpenedItems items = OpenedItems::fromUris(request->uris);
+        QCOMPARE(items.files, files);
+        QCOMPARE(items.links, links);
+        QCOMPARE(request->action, action);
+    }
+
+    void unknownOptionIsRefused()
+    {
+        QString error;
+        QVERIFY(!LaunchRequest::parse({"Tavlo", "--exec=rm"}, QDir::current(), &error));
+        QVERIFY(error.contains("exec"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLaunchRequest)
+#include "tst_launch_request.moc"

@@ -1,0 +1,110 @@
+#include "ApplicationService.h"
+#include "HostChannels.h"
+#include "SingleInstance.h"
+
+#include "common/TavloNames.h"
+#include "shell/channels/HostChannelNames.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+
+// This test is the running Tavlo; the real program, started again, must hand
+// its arguments over and leave.
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("needs a session bus (run inside dbus-run-session)");
+    }
+
+    void secondStartForwards_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<int>("activations");
+        QTest::addColumn<int>("settings");
+        QTest::addColumn<int>("quits");
+
+        QTest::newRow("link") << QStringList {"fluttertavlo://x-callback-url/compose"} << QStringList {}
+                              << QStringList {"fluttertavlo://x-callback-url/compose"} << 1 << 0 << 0;
+        QTest::newRow("relative file and link")
+            << QStringList {"photo.jpg", "https://fanfou.com/statuses/abc"} << QStringList {"$DIR/photo.jpg"}
+            << QStringList {"https://fanfou.com/statuses/abc"} << 1 << 0 << 0;
+        QTest::newRow("no arguments activates")
+            << QStringList {} << QStringList {} << QStringList {} << 1 << 0 << 0;
+        QTest::newRow("settings action")
+            << QStringList {"--settings"} << QStringList {} << QStringList {} << 0 << 1 << 0;
+        QTest::newRow("quit action") << QStringList {"--quit"} << QStringList {} << QStringList {} << 0 << 0
+                                     << 1;
+    }
+
+    void secondStartForwards()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, links);
+        QFETCH(int, activations);
+        QFETCH(int, settings);
+        QFETCH(int, quits);
+
+        QTemporaryDir dir;
+        QFile photo(dir.filePath("photo.jpg"));
+        QVERIFY(photo.open(QIODevice::WriteOnly));
+        files.replaceInStrings("$DIR", dir.path());
+
+        HostMessenger messenger;
+        int presented = 0;
+        HostChannels channels(messenger, [&presented] { ++presented; });
+        ApplicationService service(channels);
+        QCOMPARE(SingleInstance::claim(service), SingleInstance::Role::Primary);
+        auto release = qScopeGuard([] {
+            QDBusConnection bus = QDBusConnection::sessionBus();
+            bus.unregisterObject(names::kObjectPath);
+            bus.interface()->unregisterService(names::kApplicationId);
+        });
+        QSignalSpy activated(&service, &ApplicationService::activationRequested);
+        QSignalSpy quit(&service, &ApplicationService::quitRequested);
+        HostChannel menu(&messenger, channels::kMenu, HostMessenger::Side::Application);
+        int settingsShown = 0;
+        menu.setMethodCallHandler([&settingsShown](QString method, QVariant) -> QCoro::Task<ChannelReply> {
+            settingsShown += method == channels::menu::kShowSettings;
+            co_return ChannelReply::nothing();
+        });
+
+        QProcess second;
+        second.setWorkingDirectory(dir.path());
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        QSignalSpy finished(&second, &QProcess::finished);
+        second.start(TAVLO_EXECUTABLE, arguments);
+        // The event loop must run meanwhile: this process answers the second one.
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+
+        HostChannel openFiles(&messenger, channels::kOpenFiles, HostMessenger::Side::Application);
+        HostChannel openLinks(&messenger, channels::kOpenLinks, HostMessenger::Side::Application);
+        QCOMPARE(QCoro::waitFor(openFiles.invokeMethod(channels::openFiles::kGetInitialFiles))
+                     .value.toStringList(),
+            files);
+        QCOMPARE(QCoro::waitFor(openLinks.invokeMethod(channels::openLinks::kGetInitialLinks))
+                     .value.toStringList(),
+            links);
+        QCOMPARE(activated.size(), activations);
+        QCOMPARE(presented, settings);
+        QTRY_COMPARE(settingsShown, settings);
+        QCOMPARE(quit.size(), quits);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_single_instance.moc"
