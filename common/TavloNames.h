@@ -16,4 +16,11 @@ inline constexpr auto kWidgetCenterReload = "ReloadAllTimelines";
 
 inline constexpr auto kContainerDirEnv = "TAVLO_CONTAINER_DIR";
 
+inline constexpr auto kServiceApiHost = "api.fanfou.com";
+inline constexpr auto kServiceWebHost = "fanfou.com";
+inline constexpr auto kApiBaseUrlEnv = "TAVLO_API_BASE_URL";
+inline constexpr auto kWebBaseUrlEnv = "TAVLO_WEB_BASE_URL";
+inline constexpr auto kConsumerKeyEnv = "TAVLO_CONSUMER_KEY";
+inline constexpr auto kConsumerSecretEnv = "TAVLO_CONSUMER_SECRET";
+
 } // namespace tavlo::names

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace tavlo {
+
+// The application's OAuth consumer pair. Compiled in from the CMake cache
+// variables TAVLO_CONSUMER_KEY and TAVLO_CONSUMER_SECRET; the environment
+// variables of the same names override them at run time. Never log either.
+QString builtInConsumerKey();
+QString builtInConsumerSecret();
+
+} // namespace tavlo
