@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/events/AppEvent.h"
+#include "data/events/EventSubscription.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tavlo {
+
+// The process-wide broadcast bus for the few notifications that cross the UI
+// without a common state holder. Delivery is asynchronous: a listener gets an
+// event in a later turn of the event loop, never inside fireEvent, and only if
+// it was listening when the event was fired. Listeners are called in the order
+// they subscribed. UI thread only.
+class EventStreamService : public QObject {
+    Q_OBJECT
+
+public:
+    using Listener = std::function<void(const AppEvent&)>;
+
+    static EventStreamService& instance();
+
+    // Never fails; an event fired while nobody listens is lost.
+    void fireEvent(AppEvent event);
+
+    EventSubscription listen(Listener listener);
+
+    // Listens to one kind of event only.
+    template<class Event, class Callable>
+    EventSubscription listen(Callable callable)
+    {
+        return listen(Listener([callable = std::move(callable)](const AppEvent& event) {
+            if (const auto* typed = std::get_if<Event>(&event))
+                callable(*typed);
+        }));
+    }
+
+private:
+    friend class EventSubscription;
+
+    EventStreamService() = default;
+    void cancel(quint64 id);
+    void deliver(const AppEvent& event, const std::vector<quint64>& recipients);
+
+    std::vector<std::pair<quint64, std::shared_ptr<const Listener>>> m_listeners;
+    quint64 m_nextId = 1;
+};
+
+} // namespace tavlo
