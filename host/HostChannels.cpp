@@ -22,12 +22,15 @@ HostChannels::HostChannels(HostMessenger& messenger, std::function<void()> prese
     HostChannel& homeWidget = addChannel(channels::kHomeWidget);
     HostChannel& rawConverter = addChannel(channels::kRawConverter);
 
-    m_openFilesChannel->setMethodCallHandler(
-        [this](QString method, QVariant arguments) { return handleOpenFilesCall(method, arguments); });
-    m_openLinksChannel->setMethodCallHandler(
-        [this](QString method, QVariant arguments) { return handleOpenLinksCall(method, arguments); });
-    homeWidget.setMethodCallHandler(
-        [this](QString method, QVariant arguments) { return handleHomeWidgetCall(method, arguments); });
+    m_openFilesChannel->setMethodCallHandler([this](QString method, QVariant arguments) {
+        return handleOpenFilesCall(std::move(method), std::move(arguments));
+    });
+    m_openLinksChannel->setMethodCallHandler([this](QString method, QVariant arguments) {
+        return handleOpenLinksCall(std::move(method), std::move(arguments));
+    });
+    homeWidget.setMethodCallHandler([this](QString method, QVariant arguments) {
+        return handleHomeWidgetCall(std::move(method), std::move(arguments));
+    });
     rawConverter.setMethodCallHandler(&HostChannels::handleRawConverterCall);
 }
 

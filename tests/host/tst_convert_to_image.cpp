@@ -12,6 +12,7 @@
 
 #include <libheif/heif.h>
 
+#include <cstring>
 #include <memory>
 
 using namespace tavlo;
@@ -77,8 +78,8 @@ bool writeHeic(const QString& path)
     heif_image_add_plane(image.get(), heif_channel_interleaved, 64, 32, 8);
     int stride = 0;
     uint8_t* pixels = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
-    for (int y = 0; y < 32; ++y)
-        memset(pixels + y * stride, 0x80, 64 * 3);
+    for (qsizetype y = 0; y < 32; ++y)
+        std::memset(pixels + y * stride, 0x80, size_t(64) * 3);
     if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, nullptr).code
         != heif_error_Ok)
         return false;

@@ -1,0 +1,71 @@
+#include "MainWindow.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tavlo;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QSettings().clear(); }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<bool>("quit");
+
+        QTest::newRow("Ctrl+, asks for the settings")
+            << QKeySequence(Qt::CTRL | Qt::Key_Comma) << true << false;
+        QTest::newRow("Ctrl+Q asks to quit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << false << true;
+    }
+
+    void shortcuts()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, settings);
+        QFETCH(bool, quit);
+
+        MainWindow window;
+        QSignalSpy settingsSpy(&window, &MainWindow::settingsRequested);
+        QSignalSpy quitSpy(&window, &MainWindow::quitRequested);
+        window.present();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, keys);
+        QCOMPARE(settingsSpy.size(), settings ? 1 : 0);
+        QCOMPARE(quitSpy.size(), quit ? 1 : 0);
+    }
+
+    void presentShowsTheClosedWindowAgain()
+    {
+        MainWindow window;
+        QCOMPARE(window.size(), MainWindow::kInitialSize);
+        QCOMPARE(window.minimumSize(), MainWindow::kMinimumSize);
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.close();
+        QVERIFY(!window.isVisible());
+        window.present();
+        QVERIFY(window.isVisible());
+    }
+
+    void savedFrameWinsOverInitialSize()
+    {
+        const QRect frame(40, 30, 640, 800);
+        {
+            MainWindow first;
+            first.present();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            first.setGeometry(frame);
+            QTRY_COMPARE(first.geometry(), frame);
+            first.close();
+        }
+        MainWindow second;
+        QCOMPARE(second.geometry(), frame);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
