@@ -1,0 +1,146 @@
+#include "shell/log/Logger.h"
+
+#include "shell/errors/AppError.h"
+#include "shell/log/LogPrinter.h"
+#include "shell/log/RotatingLogFile.h"
+
+#include <cstdio>
+
+namespace tavlo {
+
+namespace {
+
+StackTrace errorStack(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        return appError.stackTrace();
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+Logger::Logger()
+    : m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+Logger::~Logger() = default;
+
+void Logger::trace(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+{
+    log(LogLevel::Trace, message, error, stack);
+}
+
+void Logger::debug(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+{
+    log(LogLevel::Debug, message, error, stack);
+}
+
+void Logger::info(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+{
+    log(LogLevel::Info, message, error, stack);
+}
+
+void Logger::warning(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+{
+    log(LogLevel::Warning, message, error, stack);
+}
+
+void Logger::error(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+{
+    log(LogLevel::Error, message, error, stack);
+}
+
+void Logger::fatal(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+{
+    log(LogLevel::Fatal, message, error, stack);
+}
+
+void Logger::log(LogLevel level, const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+{
+    try {
+        LogPrinter::Event event;
+        event.level = level;
+        event.message = LogPrinter::messageText(message);
+        if (error) {
+            event.error = AppError::describe(error);
+            StackTrace trace = stack.isEmpty() ? errorStack(error) : stack;
+            if (trace.isEmpty())
+                trace = StackTrace::current();
+            event.stackFrames = trace.frames(LogPrinter::errorStackFrames);
+        } else {
+            event.stackFrames
+                = (stack.isEmpty() ? StackTrace::current() : stack).frames(LogPrinter::ordinaryStackFrames);
+        }
+
+        QMutexLocker lock(&m_mutex);
+        event.time = m_clock();
+        OutputEvent output {LogPrinter::format(event), level};
+        for (QString& line : output.lines)
+            line = m_redactor.redact(std::move(line));
+        while (m_ring.size() >= std::size_t(ringCapacity))
+            m_ring.pop_front();
+        m_ring.push_back(output);
+        if (m_file)
+            m_file->append(output);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "Logging failed: %s\n", failure.what());
+    }
+}
+
+void Logger::registerSecret(const QString& secret)
+{
+    QMutexLocker lock(&m_mutex);
+    m_redactor.registerSecret(secret);
+}
+
+QList<OutputEvent> Logger::recentEvents() const
+{
+    QMutexLocker lock(&m_mutex);
+    return QList<OutputEvent>(m_ring.begin(), m_ring.end());
+}
+
+void Logger::openFile(const QString& directory)
+{
+    QMutexLocker lock(&m_mutex);
+    m_file.reset();
+    m_file = std::make_unique<RotatingLogFile>(directory, [this] { return m_clock(); });
+}
+
+void Logger::flush()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_file)
+        m_file->flush();
+}
+
+void Logger::checkRotation()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_file)
+        m_file->checkRotation();
+}
+
+QString Logger::filePath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_file ? m_file->path() : QString();
+}
+
+void Logger::setClock(std::function<QDateTime()> clock)
+{
+    QMutexLocker lock(&m_mutex);
+    m_clock = std::move(clock);
+}
+
+Logger& logger()
+{
+    static Logger instance;
+    return instance;
+}
+
+} // namespace tavlo

@@ -1,0 +1,42 @@
+#include "shell/log/LoggerSetup.h"
+
+#include "shell/log/Logger.h"
+#include "shell/log/QtMessageRouting.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace tavlo {
+
+namespace {
+
+constexpr int flushIntervalMs = 2000;
+constexpr int rotationCheckIntervalMs = 60000;
+
+void startTimer(int intervalMs, void (Logger::*task)())
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [task] { (logger().*task)(); });
+    timer->start();
+}
+
+} // namespace
+
+void initLogger()
+{
+    initLogger(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+void initLogger(const QString& directory)
+{
+    logger().openFile(directory);
+    startTimer(flushIntervalMs, &Logger::flush);
+    startTimer(rotationCheckIntervalMs, &Logger::checkRotation);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+        QCoreApplication::instance(), [] { logger().flush(); });
+    routeQtMessagesToLogger();
+}
+
+} // namespace tavlo

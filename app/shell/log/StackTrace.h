@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace tavlo {
+
+// The return addresses of a call stack, captured cheaply where something went
+// wrong and turned into text ("function (file:line)") only when it is logged.
+// An empty trace means "none captured".
+class StackTrace {
+public:
+    StackTrace() = default;
+
+    // The caller's stack, without this function's own frame.
+    static StackTrace current();
+
+    bool isEmpty() const { return m_addresses.empty(); }
+
+    // Up to maxFrames resolved frames, innermost first. Frames inside the
+    // logging and error-wrapping machinery itself are left out so the first
+    // frame is the code that logged or failed.
+    QStringList frames(int maxFrames) const;
+
+private:
+    std::vector<const void*> m_addresses;
+};
+
+} // namespace tavlo
