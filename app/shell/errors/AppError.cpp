@@ -1,6 +1,7 @@
 #include "shell/errors/AppError.h"
 
 #include "shell/errors/DecodingFailure.h"
+#include "shell/l10n/AppTexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,30 +52,30 @@ QString genericText(const HttpFailure& failure)
     case HttpFailure::Kind::ConnectionTimeout:
     case HttpFailure::Kind::SendTimeout:
     case HttpFailure::Kind::ReceiveTimeout:
-        return qtTrId("error-timed-out");
+        return AppTexts::errorTimedOut();
     case HttpFailure::Kind::BadCertificate:
-        return qtTrId("error-bad-certificate");
+        return AppTexts::errorBadCertificate();
     case HttpFailure::Kind::BadResponse:
         switch (failure.status().value_or(0)) {
         case 400:
-            return qtTrId("error-invalid-request");
+            return AppTexts::errorInvalidRequest();
         case 401:
-            return qtTrId("error-authentication-failed");
+            return AppTexts::errorAuthenticationFailed();
         case 403:
-            return qtTrId("error-no-permission");
+            return AppTexts::errorNoPermission();
         case 404:
-            return qtTrId("error-not-found");
+            return AppTexts::errorNotFound();
         case 413:
-            return qtTrId("error-photo-too-large");
+            return AppTexts::errorPhotoTooLarge();
         default:
             return {};
         }
     case HttpFailure::Kind::Cancelled:
-        return qtTrId("error-cancelled");
+        return AppTexts::errorCancelled();
     case HttpFailure::Kind::ConnectionError:
-        return qtTrId("error-network");
+        return AppTexts::errorNetwork();
     case HttpFailure::Kind::Unknown:
-        return qtTrId("error-unknown");
+        return AppTexts::errorUnknown();
     }
     return {};
 }
@@ -84,7 +85,7 @@ QString formatHttpFailure(const HttpFailure& failure)
     const QString fromService = serviceMessage(failure);
     const QString generic = genericText(failure);
     if (!fromService.isEmpty() && !generic.isEmpty())
-        return qtTrId("error-fanfou-message").arg(fromService);
+        return AppTexts::errorFanfouMessage(fromService);
     if (!fromService.isEmpty())
         return fromService;
     if (!generic.isEmpty())
@@ -128,17 +129,17 @@ QString AppError::formatError(std::exception_ptr error)
 {
     error = unwrap(error);
     if (!error)
-        return qtTrId("error-something-went-wrong");
+        return AppTexts::errorSomethingWentWrong();
     try {
         std::rethrow_exception(error);
     } catch (const DecodingFailure&) {
-        return qtTrId("error-couldnt-load-content");
+        return AppTexts::errorCouldntLoadContent();
     } catch (const HttpFailure& failure) {
         return formatHttpFailure(failure);
     } catch (const std::exception& other) {
         return QString::fromUtf8(other.what());
     } catch (...) {
-        return qtTrId("error-something-went-wrong");
+        return AppTexts::errorSomethingWentWrong();
     }
 }
 

@@ -1,0 +1,240 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+    <context>
+        <name />
+        <message id="common-all-content-shown">
+            <source>All content shown, per the user's settings</source>
+            <translation>All content shown, per the user's settings</translation>
+        </message>
+        <message id="common-block-list">
+            <source>Block list</source>
+            <translation>Block list</translation>
+        </message>
+        <message id="common-browse-by-page">
+            <source>Browse by page</source>
+            <translation>Browse by page</translation>
+        </message>
+        <message id="common-cancel">
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message id="common-content-filter">
+            <source>Content filter</source>
+            <translation>Content filter</translation>
+        </message>
+        <message id="common-count-items" numerus="yes">
+            <source>%n items</source>
+            <translation>
+                <numerusform>%n item</numerusform>
+                <numerusform>%n items</numerusform>
+            </translation>
+        </message>
+        <message id="common-delete">
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message id="common-delete-post">
+            <source>Delete post</source>
+            <translation>Delete post</translation>
+        </message>
+        <message id="common-delete-post-question">
+            <source>Delete this post?</source>
+            <translation>Delete this post?</translation>
+        </message>
+        <message id="common-favorites">
+            <source>Favorites</source>
+            <translation>Favorites</translation>
+        </message>
+        <message id="common-feedback-and-reports">
+            <source>Feedback &amp; reports</source>
+            <translation>Feedback &amp; reports</translation>
+        </message>
+        <message id="common-filter-user">
+            <source>Filter user</source>
+            <translation>Filter user</translation>
+        </message>
+        <message id="common-follow-requests">
+            <source>Follow requests</source>
+            <translation>Follow requests</translation>
+        </message>
+        <message id="common-followers">
+            <source>Followers</source>
+            <translation>Followers</translation>
+        </message>
+        <message id="common-following">
+            <source>Following</source>
+            <translation>Following</translation>
+        </message>
+        <message id="common-hide-filtered-content">
+            <source>Hide filtered content</source>
+            <translation>Hide filtered content</translation>
+        </message>
+        <message id="common-just-now">
+            <source>just now</source>
+            <translation>just now</translation>
+        </message>
+        <message id="common-keyword-hint">
+            <source>Separate keywords with "|"</source>
+            <translation>Separate keywords with "|"</translation>
+        </message>
+        <message id="common-loading">
+            <source>Loading…</source>
+            <translation>Loading…</translation>
+        </message>
+        <message id="common-newest">
+            <source>Newest</source>
+            <translation>Newest</translation>
+        </message>
+        <message id="common-ok">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="common-oldest">
+            <source>Oldest</source>
+            <translation>Oldest</translation>
+        </message>
+        <message id="common-posts">
+            <source>Posts</source>
+            <translation>Posts</translation>
+        </message>
+        <message id="common-posts-they-follow">
+            <source>Posts they follow</source>
+            <translation>Posts they follow</translation>
+        </message>
+        <message id="common-refresh-failed">
+            <source>Refresh failed, please try again</source>
+            <translation>Refresh failed, please try again</translation>
+        </message>
+        <message id="common-save-failed">
+            <source>Save failed</source>
+            <translation>Save failed</translation>
+        </message>
+        <message id="common-saved-to-downloads">
+            <source>Saved to Downloads</source>
+            <translation>Saved to Downloads</translation>
+        </message>
+        <message id="common-search">
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message id="common-sending">
+            <source>Sending…</source>
+            <translation>Sending…</translation>
+        </message>
+        <message id="common-settings">
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message id="common-wrong-passcode">
+            <source>Wrong passcode!</source>
+            <translation>Wrong passcode!</translation>
+        </message>
+        <message id="compose-photo-unreadable">
+            <source>The photo file is missing or can't be read</source>
+            <translation>The photo file is missing or can't be read</translation>
+        </message>
+        <message id="error-authentication-failed">
+            <source>Authentication failed, please sign in again</source>
+            <translation>Authentication failed, please sign in again</translation>
+        </message>
+        <message id="error-bad-certificate">
+            <source>Certificate error connecting to Fanfou, please check your network</source>
+            <translation>Certificate error connecting to Fanfou, please check your network</translation>
+        </message>
+        <message id="error-cancelled">
+            <source>The request was cancelled</source>
+            <translation>The request was cancelled</translation>
+        </message>
+        <message id="error-compress-failed">
+            <source>Something went wrong compressing the photo</source>
+            <translation>Something went wrong compressing the photo</translation>
+        </message>
+        <message id="error-compress-unsupported-format">
+            <source>Something went wrong compressing the photo — its format isn't supported</source>
+            <translation>Something went wrong compressing the photo — its format isn't supported</translation>
+        </message>
+        <message id="error-couldnt-load-content">
+            <source>Couldn't load content.
+If this keeps happening, please report it — or the Fanfou API may be temporarily unavailable.</source>
+            <translation>Couldn't load content.
+If this keeps happening, please report it — or the Fanfou API may be temporarily unavailable.</translation>
+        </message>
+        <message id="error-fanfou-message">
+            <source>Fanfou: %1</source>
+            <translation>Fanfou: %1</translation>
+        </message>
+        <message id="error-invalid-request">
+            <source>Invalid request, please check and try again</source>
+            <translation>Invalid request, please check and try again</translation>
+        </message>
+        <message id="error-merge-empty-selection">
+            <source>Can't merge images — the selection is empty</source>
+            <translation>Can't merge images — the selection is empty</translation>
+        </message>
+        <message id="error-network">
+            <source>Network error — the Fanfou server may also be having trouble</source>
+            <translation>Network error — the Fanfou server may also be having trouble</translation>
+        </message>
+        <message id="error-no-permission">
+            <source>You don't have permission to access this</source>
+            <translation>You don't have permission to access this</translation>
+        </message>
+        <message id="error-not-found">
+            <source>Content not found — it may have been deleted, or you don't have access</source>
+            <translation>Content not found — it may have been deleted, or you don't have access</translation>
+        </message>
+        <message id="error-photo-too-large">
+            <source>The photo is too large, please check and try again</source>
+            <translation>The photo is too large, please check and try again</translation>
+        </message>
+        <message id="error-something-went-wrong">
+            <source>Something went wrong</source>
+            <translation>Something went wrong</translation>
+        </message>
+        <message id="error-timed-out">
+            <source>The request timed out, please check your connection</source>
+            <translation>The request timed out, please check your connection</translation>
+        </message>
+        <message id="error-unknown">
+            <source>An unknown error occurred</source>
+            <translation>An unknown error occurred</translation>
+        </message>
+        <message id="message-delete-failed">
+            <source>Failed to delete — please try again</source>
+            <translation>Failed to delete — please try again</translation>
+        </message>
+        <message id="message-deleted">
+            <source>Deleted</source>
+            <translation>Deleted</translation>
+        </message>
+        <message id="message-deleting">
+            <source>Deleting…</source>
+            <translation>Deleting…</translation>
+        </message>
+        <message id="message-send-failed">
+            <source>Failed to send — tap to retry</source>
+            <translation>Failed to send — tap to retry</translation>
+        </message>
+        <message id="message-sent">
+            <source>Sent</source>
+            <translation>Sent</translation>
+        </message>
+        <message id="status-via-prefix">
+            <source>via </source>
+            <translation>via </translation>
+        </message>
+        <message id="unit-days">
+            <source>%1d</source>
+            <translation>%1d</translation>
+        </message>
+        <message id="unit-months">
+            <source>%1mo</source>
+            <translation>%1mo</translation>
+        </message>
+        <message id="unit-years">
+            <source>%1y</source>
+            <translation>%1y</translation>
+        </message>
+    </context>
+</TS>

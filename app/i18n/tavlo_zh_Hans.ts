@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="en">
+    <context>
+        <name />
+        <message id="common-all-content-shown">
+            <source>All content shown, per the user's settings</source>
+            <translation>依据饭友设置，已展示所有内容</translation>
+        </message>
+        <message id="common-block-list">
+            <source>Block list</source>
+            <translation>黑名单</translation>
+        </message>
+        <message id="common-browse-by-page">
+            <source>Browse by page</source>
+            <translation>按页浏览</translation>
+        </message>
+        <message id="common-cancel">
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message id="common-content-filter">
+            <source>Content filter</source>
+            <translation>内容过滤</translation>
+        </message>
+        <message id="common-count-items" numerus="yes">
+            <source>%n items</source>
+            <translation>
+                <numerusform>%n 条内容</numerusform>
+            </translation>
+        </message>
+        <message id="common-delete">
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message id="common-delete-post">
+            <source>Delete post</source>
+            <translation>删除消息</translation>
+        </message>
+        <message id="common-delete-post-question">
+            <source>Delete this post?</source>
+            <translation>删除这条消息？</translation>
+        </message>
+        <message id="common-favorites">
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+        <message id="common-feedback-and-reports">
+            <source>Feedback &amp; reports</source>
+            <translation>反馈与举报</translation>
+        </message>
+        <message id="common-filter-user">
+            <source>Filter user</source>
+            <translation>过滤用户</translation>
+        </message>
+        <message id="common-follow-requests">
+            <source>Follow requests</source>
+            <translation>关注请求</translation>
+        </message>
+        <message id="common-followers">
+            <source>Followers</source>
+            <translation>粉丝</translation>
+        </message>
+        <message id="common-following">
+            <source>Following</source>
+            <translation>关注</translation>
+        </message>
+        <message id="common-hide-filtered-content">
+            <source>Hide filtered content</source>
+            <translation>隐藏被过滤的内容</translation>
+        </message>
+        <message id="common-just-now">
+            <source>just now</source>
+            <translation>刚刚</translation>
+        </message>
+        <message id="common-keyword-hint">
+            <source>Separate keywords with "|"</source>
+            <translation>多个关键词可用"|"分隔</translation>
+        </message>
+        <message id="common-loading">
+            <source>Loading…</source>
+            <translation>正在加载...</translation>
+        </message>
+        <message id="common-newest">
+            <source>Newest</source>
+            <translation>最新</translation>
+        </message>
+        <message id="common-ok">
+            <source>OK</source>
+            <translation>好</translation>
+        </message>
+        <message id="common-oldest">
+            <source>Oldest</source>
+            <translation>最早</translation>
+        </message>
+        <message id="common-posts">
+            <source>Posts</source>
+            <translation>消息</translation>
+        </message>
+        <message id="common-posts-they-follow">
+            <source>Posts they follow</source>
+            <translation>TA 关注的消息</translation>
+        </message>
+        <message id="common-refresh-failed">
+            <source>Refresh failed, please try again</source>
+            <translation>刷新失败，请再试一次</translation>
+        </message>
+        <message id="common-save-failed">
+            <source>Save failed</source>
+            <translation>保存失败</translation>
+        </message>
+        <message id="common-saved-to-downloads">
+            <source>Saved to Downloads</source>
+            <translation>已保存到下载文件夹</translation>
+        </message>
+        <message id="common-search">
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message id="common-sending">
+            <source>Sending…</source>
+            <translation>发送中</translation>
+        </message>
+        <message id="common-settings">
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message id="common-wrong-passcode">
+            <source>Wrong passcode!</source>
+            <translation>密码错误！</translation>
+        </message>
+        <message id="compose-photo-unreadable">
+            <source>The photo file is missing or can't be read</source>
+            <translation>照片文件不存在或无法读取</translation>
+        </message>
+        <message id="error-authentication-failed">
+            <source>Authentication failed, please sign in again</source>
+            <translation>认证失败，请重新登录</translation>
+        </message>
+        <message id="error-bad-certificate">
+            <source>Certificate error connecting to Fanfou, please check your network</source>
+            <translation>连接到饭否时遇到证书错误，请检查网络状况</translation>
+        </message>
+        <message id="error-cancelled">
+            <source>The request was cancelled</source>
+            <translation>请求已被取消</translation>
+        </message>
+        <message id="error-compress-failed">
+            <source>Something went wrong compressing the photo</source>
+            <translation>压缩照片时遇到未知错误</translation>
+        </message>
+        <message id="error-compress-unsupported-format">
+            <source>Something went wrong compressing the photo — its format isn't supported</source>
+            <translation>压缩照片时遇到未知错误，照片格式不支持</translation>
+        </message>
+        <message id="error-couldnt-load-content">
+            <source>Couldn't load content.
+If this keeps happening, please report it — or the Fanfou API may be temporarily unavailable.</source>
+            <translation>无法读取内容，
+若持续出现请报告此问题，或是饭否 API 暂不可用</translation>
+        </message>
+        <message id="error-fanfou-message">
+            <source>Fanfou: %1</source>
+            <translation>饭否提示：%1</translation>
+        </message>
+        <message id="error-invalid-request">
+            <source>Invalid request, please check and try again</source>
+            <translation>无效请求，请检查内容后重试</translation>
+        </message>
+        <message id="error-merge-empty-selection">
+            <source>Can't merge images — the selection is empty</source>
+            <translation>无法合并图片，选择内容为空</translation>
+        </message>
+        <message id="error-network">
+            <source>Network error — the Fanfou server may also be having trouble</source>
+            <translation>网络连接异常，也可能是饭否服务器遇到故障</translation>
+        </message>
+        <message id="error-no-permission">
+            <source>You don't have permission to access this</source>
+            <translation>没有权限访问此内容</translation>
+        </message>
+        <message id="error-not-found">
+            <source>Content not found — it may have been deleted, or you don't have access</source>
+            <translation>无法找到内容，已被删除或没有权限访问</translation>
+        </message>
+        <message id="error-photo-too-large">
+            <source>The photo is too large, please check and try again</source>
+            <translation>上传照片过大，请检查后重试</translation>
+        </message>
+        <message id="error-something-went-wrong">
+            <source>Something went wrong</source>
+            <translation>遇到了一个错误</translation>
+        </message>
+        <message id="error-timed-out">
+            <source>The request timed out, please check your connection</source>
+            <translation>请求超时，请检查网络状况</translation>
+        </message>
+        <message id="error-unknown">
+            <source>An unknown error occurred</source>
+            <translation>遇到未知错误</translation>
+        </message>
+        <message id="message-delete-failed">
+            <source>Failed to delete — please try again</source>
+            <translation>删除失败，请重试</translation>
+        </message>
+        <message id="message-deleted">
+            <source>Deleted</source>
+            <translation>已删除</translation>
+        </message>
+        <message id="message-deleting">
+            <source>Deleting…</source>
+            <translation>删除中</translation>
+        </message>
+        <message id="message-send-failed">
+            <source>Failed to send — tap to retry</source>
+            <translation>发送失败，点击重试</translation>
+        </message>
+        <message id="message-sent">
+            <source>Sent</source>
+            <translation>已发送</translation>
+        </message>
+        <message id="status-via-prefix">
+            <source>via </source>
+            <translation>通过</translation>
+        </message>
+        <message id="unit-days">
+            <source>%1d</source>
+            <translation>%1天</translation>
+        </message>
+        <message id="unit-months">
+            <source>%1mo</source>
+            <translation>%1月</translation>
+        </message>
+        <message id="unit-years">
+            <source>%1y</source>
+            <translation>%1年</translation>
+        </message>
+    </context>
+</TS>

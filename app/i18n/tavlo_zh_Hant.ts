@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant" sourcelanguage="en">
+    <context>
+        <name />
+        <message id="common-all-content-shown">
+            <source>All content shown, per the user's settings</source>
+            <translation>依據飯友設定，已展示所有內容</translation>
+        </message>
+        <message id="common-block-list">
+            <source>Block list</source>
+            <translation>黑名單</translation>
+        </message>
+        <message id="common-browse-by-page">
+            <source>Browse by page</source>
+            <translation>按頁瀏覽</translation>
+        </message>
+        <message id="common-cancel">
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message id="common-content-filter">
+            <source>Content filter</source>
+            <translation>內容過濾</translation>
+        </message>
+        <message id="common-count-items" numerus="yes">
+            <source>%n items</source>
+            <translation>
+                <numerusform>%n 條內容</numerusform>
+            </translation>
+        </message>
+        <message id="common-delete">
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+        <message id="common-delete-post">
+            <source>Delete post</source>
+            <translation>刪除訊息</translation>
+        </message>
+        <message id="common-delete-post-question">
+            <source>Delete this post?</source>
+            <translation>刪除這條訊息？</translation>
+        </message>
+        <message id="common-favorites">
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+        <message id="common-feedback-and-reports">
+            <source>Feedback &amp; reports</source>
+            <translation>反饋與舉報</translation>
+        </message>
+        <message id="common-filter-user">
+            <source>Filter user</source>
+            <translation>過濾使用者</translation>
+        </message>
+        <message id="common-follow-requests">
+            <source>Follow requests</source>
+            <translation>關注請求</translation>
+        </message>
+        <message id="common-followers">
+            <source>Followers</source>
+            <translation>粉絲</translation>
+        </message>
+        <message id="common-following">
+            <source>Following</source>
+            <translation>關注</translation>
+        </message>
+        <message id="common-hide-filtered-content">
+            <source>Hide filtered content</source>
+            <translation>隱藏被過濾的內容</translation>
+        </message>
+        <message id="common-just-now">
+            <source>just now</source>
+            <translation>剛剛</translation>
+        </message>
+        <message id="common-keyword-hint">
+            <source>Separate keywords with "|"</source>
+            <translation>多個關鍵詞可用"|"分隔</translation>
+        </message>
+        <message id="common-loading">
+            <source>Loading…</source>
+            <translation>正在載入...</translation>
+        </message>
+        <message id="common-newest">
+            <source>Newest</source>
+            <translation>最新</translation>
+        </message>
+        <message id="common-ok">
+            <source>OK</source>
+            <translation>好</translation>
+        </message>
+        <message id="common-oldest">
+            <source>Oldest</source>
+            <translation>最早</translation>
+        </message>
+        <message id="common-posts">
+            <source>Posts</source>
+            <translation>訊息</translation>
+        </message>
+        <message id="common-posts-they-follow">
+            <source>Posts they follow</source>
+            <translation>TA 關注的訊息</translation>
+        </message>
+        <message id="common-refresh-failed">
+            <source>Refresh failed, please try again</source>
+            <translation>重新整理失敗，請再試一次</translation>
+        </message>
+        <message id="common-save-failed">
+            <source>Save failed</source>
+            <translation>儲存失敗</translation>
+        </message>
+        <message id="common-saved-to-downloads">
+            <source>Saved to Downloads</source>
+            <translation>已儲存到下載資料夾</translation>
+        </message>
+        <message id="common-search">
+            <source>Search</source>
+            <translation>搜尋</translation>
+        </message>
+        <message id="common-sending">
+            <source>Sending…</source>
+            <translation>傳送中</translation>
+        </message>
+        <message id="common-settings">
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message id="common-wrong-passcode">
+            <source>Wrong passcode!</source>
+            <translation>密碼錯誤！</translation>
+        </message>
+        <message id="compose-photo-unreadable">
+            <source>The photo file is missing or can't be read</source>
+            <translation>照片檔案不存在或無法讀取</translation>
+        </message>
+        <message id="error-authentication-failed">
+            <source>Authentication failed, please sign in again</source>
+            <translation>認證失敗，請重新登入</translation>
+        </message>
+        <message id="error-bad-certificate">
+            <source>Certificate error connecting to Fanfou, please check your network</source>
+            <translation>連線到飯否時遇到憑證錯誤，請檢查網路狀況</translation>
+        </message>
+        <message id="error-cancelled">
+            <source>The request was cancelled</source>
+            <translation>請求已被取消</translation>
+        </message>
+        <message id="error-compress-failed">
+            <source>Something went wrong compressing the photo</source>
+            <translation>壓縮照片時遇到未知錯誤</translation>
+        </message>
+        <message id="error-compress-unsupported-format">
+            <source>Something went wrong compressing the photo — its format isn't supported</source>
+            <translation>壓縮照片時遇到未知錯誤，照片格式不支援</translation>
+        </message>
+        <message id="error-couldnt-load-content">
+            <source>Couldn't load content.
+If this keeps happening, please report it — or the Fanfou API may be temporarily unavailable.</source>
+            <translation>無法讀取內容，
+若持續出現請報告此問題，或是飯否 API 暫不可用</translation>
+        </message>
+        <message id="error-fanfou-message">
+            <source>Fanfou: %1</source>
+            <translation>飯否提示：%1</translation>
+        </message>
+        <message id="error-invalid-request">
+            <source>Invalid request, please check and try again</source>
+            <translation>無效請求，請檢查內容後重試</translation>
+        </message>
+        <message id="error-merge-empty-selection">
+            <source>Can't merge images — the selection is empty</source>
+            <translation>無法合併圖片，選擇內容為空</translation>
+        </message>
+        <message id="error-network">
+            <source>Network error — the Fanfou server may also be having trouble</source>
+            <translation>網路連線異常，也可能是飯否伺服器遇到故障</translation>
+        </message>
+        <message id="error-no-permission">
+            <source>You don't have permission to access this</source>
+            <translation>沒有權限存取此內容</translation>
+        </message>
+        <message id="error-not-found">
+            <source>Content not found — it may have been deleted, or you don't have access</source>
+            <translation>無法找到內容，可能已被刪除或沒有權限存取</translation>
+        </message>
+        <message id="error-photo-too-large">
+            <source>The photo is too large, please check and try again</source>
+            <translation>上傳照片過大，請檢查後重試</translation>
+        </message>
+        <message id="error-something-went-wrong">
+            <source>Something went wrong</source>
+            <translation>遇到了一個錯誤</translation>
+        </message>
+        <message id="error-timed-out">
+            <source>The request timed out, please check your connection</source>
+            <translation>請求超時，請檢查網路狀況</translation>
+        </message>
+        <message id="error-unknown">
+            <source>An unknown error occurred</source>
+            <translation>遇到未知錯誤</translation>
+        </message>
+        <message id="message-delete-failed">
+            <source>Failed to delete — please try again</source>
+            <translation>刪除失敗，請重試</translation>
+        </message>
+        <message id="message-deleted">
+            <source>Deleted</source>
+            <translation>已刪除</translation>
+        </message>
+        <message id="message-deleting">
+            <source>Deleting…</source>
+            <translation>刪除中</translation>
+        </message>
+        <message id="message-send-failed">
+            <source>Failed to send — tap to retry</source>
+            <translation>傳送失敗，點選重試</translation>
+        </message>
+        <message id="message-sent">
+            <source>Sent</source>
+            <translation>已傳送</translation>
+        </message>
+        <message id="status-via-prefix">
+            <source>via </source>
+            <translation>透過</translation>
+        </message>
+        <message id="unit-days">
+            <source>%1d</source>
+            <translation>%1天</translation>
+        </message>
+        <message id="unit-months">
+            <source>%1mo</source>
+            <translation>%1月</translation>
+        </message>
+        <message id="unit-years">
+            <source>%1y</source>
+            <translation>%1年</translation>
+        </message>
+    </context>
+</TS>
