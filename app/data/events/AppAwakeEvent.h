@@ -3,7 +3,6 @@
 namespace tavlo {
 
 // The application came back to the foreground or was unlocked.
-struct AppAwakeEvent {
-};
+struct AppAwakeEvent { };
 
 } // namespace tavlo

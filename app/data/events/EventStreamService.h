@@ -31,8 +31,7 @@ public:
     EventSubscription listen(Listener listener);
 
     // Listens to one kind of event only.
-    template<class Event, class Callable>
-    EventSubscription listen(Callable callable)
+    template<class Event, class Callable> EventSubscription listen(Callable callable)
     {
         return listen(Listener([callable = std::move(callable)](const AppEvent& event) {
             if (const auto* typed = std::get_if<Event>(&event))

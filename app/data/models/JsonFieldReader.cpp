@@ -38,7 +38,8 @@ void JsonFieldReader::fail(const char* key, const char* expected) const
         QStringLiteral("%1: \"%2\" %3").arg(QLatin1String(m_modelName), QLatin1String(key), problem));
 }
 
-QJsonValue JsonFieldReader::checked(const char* key, QJsonValue::Type type, const char* expected, bool required) const
+QJsonValue JsonFieldReader::checked(
+    const char* key, QJsonValue::Type type, const char* expected, bool required) const
 {
     const QJsonValue value = m_object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull()) {

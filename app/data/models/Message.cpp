@@ -35,10 +35,14 @@ OrderedJsonObject Message::toJson() const
     json.insert(QStringLiteral("sender"), sender.toJson());
     json.insert(QStringLiteral("recipient"), recipient.toJson());
     json.insert(QStringLiteral("created_at"), createdAt);
-    json.insert(QStringLiteral("in_reply_to"), inReplyTo ? OrderedJsonValue(inReplyTo->toJson()) : OrderedJsonValue());
+    json.insert(QStringLiteral("in_reply_to"),
+        inReplyTo ? OrderedJsonValue(inReplyTo->toJson()) : OrderedJsonValue());
     return json;
 }
 
-QVariant Message::inReplyToValue() const { return optionalVariant(inReplyTo); }
+QVariant Message::inReplyToValue() const
+{
+    return optionalVariant(inReplyTo);
+}
 
 } // namespace tavlo

@@ -27,6 +27,9 @@ OrderedJsonObject MessageThread::toJson() const
     return json;
 }
 
-QVariant MessageThread::dmValue() const { return optionalVariant(dm); }
+QVariant MessageThread::dmValue() const
+{
+    return optionalVariant(dm);
+}
 
 } // namespace tavlo

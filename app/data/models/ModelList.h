@@ -11,8 +11,7 @@ namespace tavlo {
 
 // Decodes every element of a JSON array with the model's decoder, in order.
 // An element that is not an object fails the whole list.
-template<class Model>
-QList<Model> decodeModelList(const QJsonArray& array, const char* what)
+template<class Model> QList<Model> decodeModelList(const QJsonArray& array, const char* what)
 {
     QList<Model> models;
     models.reserve(array.size());

@@ -23,8 +23,8 @@ OrderedJsonObject Notification::toJson() const
     return json;
 }
 
-Notification Notification::copyWith(std::optional<qint64> newMentions, std::optional<qint64> newDirectMessages,
-    std::optional<qint64> newFriendRequests) const
+Notification Notification::copyWith(std::optional<qint64> newMentions,
+    std::optional<qint64> newDirectMessages, std::optional<qint64> newFriendRequests) const
 {
     return Notification {newMentions.value_or(mentions), newDirectMessages.value_or(directMessages),
         newFriendRequests.value_or(friendRequests)};

@@ -37,6 +37,9 @@ UserProfile SlimUserProfile::toUserProfile() const
     return profile;
 }
 
-QVariant SlimUserProfile::profileImageUrlLargeValue() const { return optionalVariant(profileImageUrlLarge); }
+QVariant SlimUserProfile::profileImageUrlLargeValue() const
+{
+    return optionalVariant(profileImageUrlLarge);
+}
 
 } // namespace tavlo

@@ -45,11 +45,13 @@ OrderedJsonObject Status::toJson() const
     json.insert(QStringLiteral("is_self"), isSelf);
     json.insert(QStringLiteral("location"), location);
     json.insert(QStringLiteral("in_reply_to_status_id"), inReplyToStatusId);
-    json.insert(QStringLiteral("in_reply_to_status"), inReplyToStatus ? OrderedJsonValue(inReplyToStatus->toJson()) : OrderedJsonValue());
+    json.insert(QStringLiteral("in_reply_to_status"),
+        inReplyToStatus ? OrderedJsonValue(inReplyToStatus->toJson()) : OrderedJsonValue());
     json.insert(QStringLiteral("in_reply_to_user_id"), inReplyToUserId);
     json.insert(QStringLiteral("in_reply_to_screen_name"), inReplyToScreenName);
     json.insert(QStringLiteral("repost_status_id"), repostStatusId);
-    json.insert(QStringLiteral("repost_status"), repostStatus ? OrderedJsonValue(repostStatus->toJson()) : OrderedJsonValue());
+    json.insert(QStringLiteral("repost_status"),
+        repostStatus ? OrderedJsonValue(repostStatus->toJson()) : OrderedJsonValue());
     json.insert(QStringLiteral("repost_user_id"), repostUserId);
     json.insert(QStringLiteral("repost_screen_name"), repostScreenName);
     json.insert(QStringLiteral("user"), user.toJson());
@@ -57,20 +59,65 @@ OrderedJsonObject Status::toJson() const
     return json;
 }
 
-QVariant Status::textValue() const { return optionalVariant(text); }
-QVariant Status::createdAtValue() const { return optionalVariant(createdAt); }
-QVariant Status::sourceValue() const { return optionalVariant(source); }
-QVariant Status::favoritedValue() const { return optionalVariant(favorited); }
-QVariant Status::isSelfValue() const { return optionalVariant(isSelf); }
-QVariant Status::locationValue() const { return optionalVariant(location); }
-QVariant Status::inReplyToStatusIdValue() const { return optionalVariant(inReplyToStatusId); }
-QVariant Status::inReplyToStatusValue() const { return optionalVariant(inReplyToStatus); }
-QVariant Status::inReplyToUserIdValue() const { return optionalVariant(inReplyToUserId); }
-QVariant Status::inReplyToScreenNameValue() const { return optionalVariant(inReplyToScreenName); }
-QVariant Status::repostStatusIdValue() const { return optionalVariant(repostStatusId); }
-QVariant Status::repostStatusValue() const { return optionalVariant(repostStatus); }
-QVariant Status::repostUserIdValue() const { return optionalVariant(repostUserId); }
-QVariant Status::repostScreenNameValue() const { return optionalVariant(repostScreenName); }
-QVariant Status::photoValue() const { return optionalVariant(photo); }
+QVariant Status::textValue() const
+{
+    return optionalVariant(text);
+}
+QVariant Status::createdAtValue() const
+{
+    return optionalVariant(createdAt);
+}
+QVariant Status::sourceValue() const
+{
+    return optionalVariant(source);
+}
+QVariant Status::favoritedValue() const
+{
+    return optionalVariant(favorited);
+}
+QVariant Status::isSelfValue() const
+{
+    return optionalVariant(isSelf);
+}
+QVariant Status::locationValue() const
+{
+    return optionalVariant(location);
+}
+QVariant Status::inReplyToStatusIdValue() const
+{
+    return optionalVariant(inReplyToStatusId);
+}
+QVariant Status::inReplyToStatusValue() const
+{
+    return optionalVariant(inReplyToStatus);
+}
+QVariant Status::inReplyToUserIdValue() const
+{
+    return optionalVariant(inReplyToUserId);
+}
+QVariant Status::inReplyToScreenNameValue() const
+{
+    return optionalVariant(inReplyToScreenName);
+}
+QVariant Status::repostStatusIdValue() const
+{
+    return optionalVariant(repostStatusId);
+}
+QVariant Status::repostStatusValue() const
+{
+    return optionalVariant(repostStatus);
+}
+QVariant Status::repostUserIdValue() const
+{
+    return optionalVariant(repostUserId);
+}
+QVariant Status::repostScreenNameValue() const
+{
+    return optionalVariant(repostScreenName);
+}
+QVariant Status::photoValue() const
+{
+    return optionalVariant(photo);
+}
 
 } // namespace tavlo

@@ -61,8 +61,8 @@ public:
 
     // Service answers decode with the default origin, which never reads a
     // photo's local file path; only the app's own drafts use LocalStore.
-    static Status fromJson(const QJsonObject& json,
-        StatusPhoto::Origin photoOrigin = StatusPhoto::Origin::Service);
+    static Status fromJson(
+        const QJsonObject& json, StatusPhoto::Origin photoOrigin = StatusPhoto::Origin::Service);
     OrderedJsonObject toJson() const;
 
     QVariant textValue() const;

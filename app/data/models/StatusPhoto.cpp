@@ -29,10 +29,25 @@ OrderedJsonObject StatusPhoto::toJson() const
     return json;
 }
 
-QVariant StatusPhoto::largeUrlValue() const { return optionalVariant(largeUrl); }
-QVariant StatusPhoto::imageUrlValue() const { return optionalVariant(imageUrl); }
-QVariant StatusPhoto::urlValue() const { return optionalVariant(url); }
-QVariant StatusPhoto::thumbUrlValue() const { return optionalVariant(thumbUrl); }
-QVariant StatusPhoto::filePathValue() const { return optionalVariant(filePath); }
+QVariant StatusPhoto::largeUrlValue() const
+{
+    return optionalVariant(largeUrl);
+}
+QVariant StatusPhoto::imageUrlValue() const
+{
+    return optionalVariant(imageUrl);
+}
+QVariant StatusPhoto::urlValue() const
+{
+    return optionalVariant(url);
+}
+QVariant StatusPhoto::thumbUrlValue() const
+{
+    return optionalVariant(thumbUrl);
+}
+QVariant StatusPhoto::filePathValue() const
+{
+    return optionalVariant(filePath);
+}
 
 } // namespace tavlo

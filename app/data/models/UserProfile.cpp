@@ -74,27 +74,93 @@ SlimUserProfile UserProfile::toSlimUserProfile() const
     return SlimUserProfile {id, uniqueId, screenName, profileImageUrlLarge};
 }
 
-QVariant UserProfile::urlValue() const { return optionalVariant(url); }
-QVariant UserProfile::descriptionValue() const { return optionalVariant(description); }
-QVariant UserProfile::isProtectedValue() const { return optionalVariant(isProtected); }
-QVariant UserProfile::followingValue() const { return optionalVariant(following); }
-QVariant UserProfile::notificationsValue() const { return optionalVariant(notifications); }
-QVariant UserProfile::friendsCountValue() const { return optionalVariant(friendsCount); }
-QVariant UserProfile::followersCountValue() const { return optionalVariant(followersCount); }
-QVariant UserProfile::favouritesCountValue() const { return optionalVariant(favouritesCount); }
-QVariant UserProfile::statusesCountValue() const { return optionalVariant(statusesCount); }
-QVariant UserProfile::photoCountValue() const { return optionalVariant(photoCount); }
-QVariant UserProfile::locationValue() const { return optionalVariant(location); }
-QVariant UserProfile::genderValue() const { return optionalVariant(gender); }
-QVariant UserProfile::createdAtValue() const { return optionalVariant(createdAt); }
-QVariant UserProfile::utcOffsetValue() const { return optionalVariant(utcOffset); }
-QVariant UserProfile::profileImageUrlLargeValue() const { return optionalVariant(profileImageUrlLarge); }
-QVariant UserProfile::profileBackgroundImageUrlValue() const { return optionalVariant(profileBackgroundImageUrl); }
-QVariant UserProfile::profileBackgroundTileValue() const { return optionalVariant(profileBackgroundTile); }
-QVariant UserProfile::profileBackgroundColorValue() const { return optionalVariant(profileBackgroundColor); }
-QVariant UserProfile::profileSidebarBorderColorValue() const { return optionalVariant(profileSidebarBorderColor); }
-QVariant UserProfile::profileSidebarFillColorValue() const { return optionalVariant(profileSidebarFillColor); }
-QVariant UserProfile::profileTextColorValue() const { return optionalVariant(profileTextColor); }
-QVariant UserProfile::profileLinkColorValue() const { return optionalVariant(profileLinkColor); }
+QVariant UserProfile::urlValue() const
+{
+    return optionalVariant(url);
+}
+QVariant UserProfile::descriptionValue() const
+{
+    return optionalVariant(description);
+}
+QVariant UserProfile::isProtectedValue() const
+{
+    return optionalVariant(isProtected);
+}
+QVariant UserProfile::followingValue() const
+{
+    return optionalVariant(following);
+}
+QVariant UserProfile::notificationsValue() const
+{
+    return optionalVariant(notifications);
+}
+QVariant UserProfile::friendsCountValue() const
+{
+    return optionalVariant(friendsCount);
+}
+QVariant UserProfile::followersCountValue() const
+{
+    return optionalVariant(followersCount);
+}
+QVariant UserProfile::favouritesCountValue() const
+{
+    return optionalVariant(favouritesCount);
+}
+QVariant UserProfile::statusesCountValue() const
+{
+    return optionalVariant(statusesCount);
+}
+QVariant UserProfile::photoCountValue() const
+{
+    return optionalVariant(photoCount);
+}
+QVariant UserProfile::locationValue() const
+{
+    return optionalVariant(location);
+}
+QVariant UserProfile::genderValue() const
+{
+    return optionalVariant(gender);
+}
+QVariant UserProfile::createdAtValue() const
+{
+    return optionalVariant(createdAt);
+}
+QVariant UserProfile::utcOffsetValue() const
+{
+    return optionalVariant(utcOffset);
+}
+QVariant UserProfile::profileImageUrlLargeValue() const
+{
+    return optionalVariant(profileImageUrlLarge);
+}
+QVariant UserProfile::profileBackgroundImageUrlValue() const
+{
+    return optionalVariant(profileBackgroundImageUrl);
+}
+QVariant UserProfile::profileBackgroundTileValue() const
+{
+    return optionalVariant(profileBackgroundTile);
+}
+QVariant UserProfile::profileBackgroundColorValue() const
+{
+    return optionalVariant(profileBackgroundColor);
+}
+QVariant UserProfile::profileSidebarBorderColorValue() const
+{
+    return optionalVariant(profileSidebarBorderColor);
+}
+QVariant UserProfile::profileSidebarFillColorValue() const
+{
+    return optionalVariant(profileSidebarFillColor);
+}
+QVariant UserProfile::profileTextColorValue() const
+{
+    return optionalVariant(profileTextColor);
+}
+QVariant UserProfile::profileLinkColorValue() const
+{
+    return optionalVariant(profileLinkColor);
+}
 
 } // namespace tavlo

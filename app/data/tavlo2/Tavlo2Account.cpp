@@ -25,7 +25,8 @@ OrderedJsonObject Tavlo2Account::toJson() const
     json.insert(QStringLiteral("userID"), userId);
     json.insert(QStringLiteral("displayName"), displayName);
     json.insert(QStringLiteral("avatarURLString"), avatarUrlString);
-    json.insert(QStringLiteral("oauthDict"), oauthDict ? OrderedJsonValue(QJsonValue(*oauthDict)) : OrderedJsonValue());
+    json.insert(QStringLiteral("oauthDict"),
+        oauthDict ? OrderedJsonValue(QJsonValue(*oauthDict)) : OrderedJsonValue());
     return json;
 }
 

@@ -56,16 +56,18 @@ void EventStreamTest::deliversLaterInFiringOrder()
     QVERIFY(seen.isEmpty());
 
     deliverPending();
-    QCOMPARE(seen,
-        QStringList({"tab 1<-0", "awake", "login fluttertavlo://x-callback-url/login_callback?t=1"}));
+    QCOMPARE(
+        seen, QStringList({"tab 1<-0", "awake", "login fluttertavlo://x-callback-url/login_callback?t=1"}));
 }
 
 void EventStreamTest::listenersGetEventsInSubscriptionOrder()
 {
     auto& bus = EventStreamService::instance();
     QStringList seen;
-    const EventSubscription first = bus.listen([&](const AppEvent&) { seen.append(QStringLiteral("first")); });
-    const EventSubscription second = bus.listen([&](const AppEvent&) { seen.append(QStringLiteral("second")); });
+    const EventSubscription first
+        = bus.listen([&](const AppEvent&) { seen.append(QStringLiteral("first")); });
+    const EventSubscription second
+        = bus.listen([&](const AppEvent&) { seen.append(QStringLiteral("second")); });
 
     bus.fireEvent(AppAwakeEvent {});
     deliverPending();

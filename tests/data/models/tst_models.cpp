@@ -94,12 +94,12 @@ void ModelsTest::rejectsMalformedInput_data()
         json.insert(QStringLiteral("sender"), QJsonValue::Null);
         Message::fromJson(json);
     }) << QStringLiteral("Message: \"sender\" is null");
-    QTest::newRow("thread without new_conv") << std::function<void()>([] {
-        MessageThread::fromJson(parse(R"({"otherid":"u","msg_num":1})"));
-    }) << QStringLiteral("MessageThread: \"new_conv\" is missing");
-    QTest::newRow("trend that is not an object") << std::function<void()>([] {
-        Trends::fromJson(parse(R"({"trends":["x"],"as_of":"now"})"));
-    }) << QStringLiteral("Trends.trends: an element is not an object");
+    QTest::newRow("thread without new_conv")
+        << std::function<void()>([] { MessageThread::fromJson(parse(R"({"otherid":"u","msg_num":1})")); })
+        << QStringLiteral("MessageThread: \"new_conv\" is missing");
+    QTest::newRow("trend that is not an object")
+        << std::function<void()>([] { Trends::fromJson(parse(R"({"trends":["x"],"as_of":"now"})")); })
+        << QStringLiteral("Trends.trends: an element is not an object");
     QTest::newRow("rawid beyond 64 bits") << std::function<void()>([] {
         QJsonObject json = minimalStatus();
         json.insert(QStringLiteral("rawid"), 1e19);
@@ -144,8 +144,10 @@ void ModelsTest::decodesEveryFixture_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<std::function<int(const QJsonDocument&)>>("decode");
-    const auto statuses = [](const QJsonDocument& d) { return int(decodeModelList<Status>(d.array(), "s").size()); };
-    const auto users = [](const QJsonDocument& d) { return int(decodeModelList<UserProfile>(d.array(), "u").size()); };
+    const auto statuses
+        = [](const QJsonDocument& d) { return int(decodeModelList<Status>(d.array(), "s").size()); };
+    const auto users
+        = [](const QJsonDocument& d) { return int(decodeModelList<UserProfile>(d.array(), "u").size()); };
     const auto one = [](auto decoder) {
         return std::function<int(const QJsonDocument&)>([decoder](const QJsonDocument& d) {
             decoder(d.object());
@@ -163,10 +165,11 @@ void ModelsTest::decodesEveryFixture_data()
                             << std::function<int(const QJsonDocument&)>(users);
     QTest::newRow("friendships_show") << QStringLiteral("friendships_show.json")
                                       << one([](const QJsonObject& o) { Friendship::fromJson(o); });
-    QTest::newRow("conversation_list") << QStringLiteral("direct_messages_conversation_list.json")
-                                       << std::function<int(const QJsonDocument&)>([](const QJsonDocument& d) {
-                                              return int(decodeModelList<MessageThread>(d.array(), "t").size());
-                                          });
+    QTest::newRow("conversation_list")
+        << QStringLiteral("direct_messages_conversation_list.json")
+        << std::function<int(const QJsonDocument&)>([](const QJsonDocument& d) {
+               return int(decodeModelList<MessageThread>(d.array(), "t").size());
+           });
     QTest::newRow("conversation") << QStringLiteral("direct_messages_conversation.json")
                                   << std::function<int(const QJsonDocument&)>([](const QJsonDocument& d) {
                                          return int(decodeModelList<Message>(d.array(), "m").size());
@@ -200,7 +203,8 @@ void ModelsTest::statusRoundTripKeepsNestedStatuses()
     }
     // The three-level repost chain and the reply survive with their own users.
     const Status& chain = home.at(6);
-    QVERIFY(chain.text->contains(QStringLiteral("转@<a href=\"http://fanfou.com/wangxing\" class=\"former\">")));
+    QVERIFY(
+        chain.text->contains(QStringLiteral("转@<a href=\"http://fanfou.com/wangxing\" class=\"former\">")));
     QVERIFY(chain.repostStatus && chain.repostStatus->repostStatus);
     QCOMPARE(chain.repostStatus->repostStatus->user.id, QStringLiteral("sakura_k"));
     QVERIFY(chain.repostStatus->repostStatus->photo);
@@ -231,7 +235,8 @@ void ModelsTest::neverReadsLocalPathFromService()
     QVERIFY(fromService.photo->largeUrl);
 
     const Status fromDraft = Status::fromJson(json, StatusPhoto::Origin::LocalStore);
-    QCOMPARE(fromDraft.photo->filePath, std::optional<QString>(QStringLiteral("/home/someone/.ssh/id_ed25519")));
+    QCOMPARE(
+        fromDraft.photo->filePath, std::optional<QString>(QStringLiteral("/home/someone/.ssh/id_ed25519")));
 }
 
 void ModelsTest::convertsBetweenProfileForms()
@@ -267,7 +272,8 @@ void ModelsTest::comparesSearchesAndTrendsByValue()
 
 void ModelsTest::copiesNotificationWithChangedCounters()
 {
-    const Notification counters = Notification::fromJson(answer(QStringLiteral("account_notification.json")).object());
+    const Notification counters
+        = Notification::fromJson(answer(QStringLiteral("account_notification.json")).object());
     const Notification read = counters.copyWith(0);
     QCOMPARE(read.mentions, 0);
     QCOMPARE(read.directMessages, counters.directMessages);

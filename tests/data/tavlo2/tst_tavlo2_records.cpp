@@ -53,7 +53,8 @@ void Tavlo2RecordsTest::convertsStatusFieldByField()
     QCOMPARE(status.user.uniqueId, QStringLiteral("wangxing"));
     QCOMPARE(status.user.screenName, QStringLiteral("王兴"));
     QVERIFY(!status.user.followersCount);
-    QCOMPARE(status.photo->largeUrl, std::optional<QString>(QStringLiteral("https://photo.fanfou.com/v1/a.jpg")));
+    QCOMPARE(
+        status.photo->largeUrl, std::optional<QString>(QStringLiteral("https://photo.fanfou.com/v1/a.jpg")));
     QVERIFY(!status.photo->imageUrl);
     QVERIFY(!status.favorited && !status.isSelf && !status.repostStatus && !status.inReplyToStatus);
 }
@@ -88,7 +89,8 @@ void Tavlo2RecordsTest::decodesDraftsWithAndWithoutTargets()
     QVERIFY(!bare.repostStatus);
     QCOMPARE(bare.lastModified, 1702440000.5);
 
-    QJsonObject json = parse(R"({"draftID":"D2","accountID":"A1","lastModified":3,"imagePath":"drafts/D2.jpg"})");
+    QJsonObject json
+        = parse(R"({"draftID":"D2","accountID":"A1","lastModified":3,"imagePath":"drafts/D2.jpg"})");
     json.insert(QStringLiteral("repostStatus"), parse(kRepostedStatus));
     const Tavlo2Draft reposting = Tavlo2Draft::fromJson(json);
     QCOMPARE(reposting.repostStatus->statusId, QStringLiteral("Bp8wXn2VfRs"));
