@@ -3,13 +3,31 @@
 #include <QHash>
 #include <QMutex>
 
+#include <boost/core/demangle.hpp>
 #include <boost/stacktrace.hpp>
+
+#include <dlfcn.h>
 
 namespace tavlo {
 
 namespace {
 
 constexpr std::size_t capturedDepth = 48;
+constexpr std::size_t machinerySearchDepth = 10;
+
+// Frames in libraries without debug information: the nearest exported
+// symbol and the library, else the bare address.
+QString exportedSymbol(const void* address)
+{
+    Dl_info info {};
+    const QString raw = QStringLiteral("0x") + QString::number(quintptr(address), 16);
+    if (dladdr(address, &info) == 0 || !info.dli_fname)
+        return raw;
+    const QString library = QString::fromLocal8Bit(info.dli_fname).section(QLatin1Char('/'), -1);
+    const QString symbol
+        = info.dli_sname ? QString::fromStdString(boost::core::demangle(info.dli_sname)) : raw;
+    return QStringLiteral("%1 (%2)").arg(symbol, library);
+}
 
 // Resolving a frame reads debug information, which is slow; the same few
 // addresses log again and again, so each is resolved once.
@@ -24,7 +42,7 @@ QString resolveFrame(const void* address)
     const boost::stacktrace::frame frame(address);
     QString text = QString::fromStdString(frame.name());
     if (text.isEmpty())
-        text = QStringLiteral("0x") + QString::number(quintptr(address), 16);
+        text = exportedSymbol(address);
     const std::string file = frame.source_file();
     if (!file.empty())
         text += QStringLiteral(" (%1:%2)").arg(QString::fromStdString(file)).arg(frame.source_line());
@@ -38,6 +56,10 @@ bool isMachineryFrame(const QString& frame)
         QStringLiteral("tavlo::StackTrace::"),
         QStringLiteral("tavlo::Logger::"),
         QStringLiteral("tavlo::AppError::AppError"),
+        QStringLiteral("tavlo::(anonymous namespace)::routeMessage"),
+        QStringLiteral("qt_message_output"),
+        QStringLiteral("QMessageLogger::"),
+        QStringLiteral("QDebug::~QDebug"),
     };
     for (const QString& prefix : prefixes) {
         if (frame.startsWith(prefix))
@@ -60,17 +82,16 @@ StackTrace StackTrace::current()
 
 QStringList StackTrace::frames(int maxFrames) const
 {
-    QStringList result;
-    bool insideMachinery = true;
-    for (const void* address : m_addresses) {
-        if (result.size() >= maxFrames)
-            break;
-        QString frame = resolveFrame(address);
-        if (insideMachinery && isMachineryFrame(frame))
-            continue;
-        insideMachinery = false;
-        result.append(std::move(frame));
+    // The machinery may call through unnamed library frames (Qt's message
+    // output), so everything up to its outermost frame near the top is dropped.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < std::min(m_addresses.size(), machinerySearchDepth); ++i) {
+        if (isMachineryFrame(resolveFrame(m_addresses[i])))
+            first = i + 1;
     }
+    QStringList result;
+    for (std::size_t i = first; i < m_addresses.size() && result.size() < maxFrames; ++i)
+        result.append(resolveFrame(m_addresses[i]));
     return result;
 }
 
