@@ -1,5 +1,6 @@
 #include "shell/log/Logger.h"
 
+#include "common/BuiltInKeys.h"
 #include "shell/errors/AppError.h"
 #include "shell/log/LogPrinter.h"
 #include "shell/log/RotatingLogFile.h"
@@ -140,6 +141,12 @@ void Logger::setClock(std::function<QDateTime()> clock)
 Logger& logger()
 {
     static Logger instance;
+    static const bool builtInKeysRegistered = [] {
+        instance.registerSecret(builtInConsumerKey());
+        instance.registerSecret(builtInConsumerSecret());
+        return true;
+    }();
+    Q_UNUSED(builtInKeysRegistered);
     return instance;
 }
 

@@ -83,7 +83,7 @@ private:
     std::unique_ptr<RotatingLogFile> m_file;
 };
 
-// The one logger of the process.
+// The one logger of the process; the built-in consumer key pair is masked in it.
 Logger& logger();
 
 } // namespace tavlo

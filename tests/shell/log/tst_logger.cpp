@@ -241,6 +241,14 @@ private slots:
         QVERIFY(!readAll(m_dir.filePath("latest.log")).contains(secret.toUtf8()));
     }
 
+    void masksBuiltInKeys()
+    {
+        logger().info("key BuiltInKey0123 and secret BuiltInSecret4567");
+        const QString logged = logger().recentEvents().last().lines.join('\n');
+        QVERIFY(!logged.contains("BuiltInKey0123"));
+        QVERIFY(!logged.contains("BuiltInSecret4567"));
+    }
+
     void routesQtMessages()
     {
         routeQtMessagesToLogger();
