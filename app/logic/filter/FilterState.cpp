@@ -1,0 +1,79 @@
+#include "logic/filter/FilterState.h"
+
+#include "common/TavloNames.h"
+#include "data/models/Status.h"
+
+namespace tavlo {
+
+namespace {
+
+const QString kUserGroup = QStringLiteral("User");
+const QString kKeywordGroup = QStringLiteral("Keyword");
+
+// One expression with a named group per kind of rule. User ids are escaped;
+// keywords are expression fragments on purpose. "[s*]" is a class: links
+// over https (or "*"), never over plain http.
+std::shared_ptr<const QRegularExpression> compileTextTest(
+    const QStringList& userIds, const QStringList& keywords)
+{
+    QStringList groups;
+    if (!userIds.isEmpty()) {
+        const QString profileLink
+            = QStringLiteral("http[s*]://%1/").arg(QRegularExpression::escape(names::kServiceWebHost));
+        QStringList links;
+        for (const QString& userId : userIds)
+            links.append(profileLink + QRegularExpression::escape(userId));
+        groups.append(QStringLiteral("(?<%1>%2)").arg(kUserGroup, links.join(u'|')));
+    }
+    QStringList fragments;
+    for (const QString& keyword : keywords) {
+        if (!keyword.isEmpty())
+            fragments.append(keyword);
+    }
+    if (!fragments.isEmpty())
+        groups.append(QStringLiteral("(?<%1>%2)").arg(kKeywordGroup, fragments.join(u'|')));
+    if (groups.isEmpty())
+        return nullptr;
+    auto expression = std::make_shared<QRegularExpression>(
+        QStringLiteral("(*LIMIT_MATCH=%1)").arg(FilterState::kMatchLimit) + groups.join(u'|'));
+    if (!expression->isValid())
+        return nullptr;
+    expression->optimize();
+    return expression;
+}
+
+} // namespace
+
+FilterState::FilterState(QStringList statusIds, QStringList userIds, QStringList keywords)
+    : m_statusIds(std::move(statusIds))
+    , m_userIds(std::move(userIds))
+    , m_keywords(std::move(keywords))
+    , m_textTest(compileTextTest(m_userIds, m_keywords))
+{
+}
+
+std::optional<FilterType> FilterState::decide(const Status& status) const
+{
+    if (m_statusIds.contains(status.id)
+        || (status.repostStatusId && m_statusIds.contains(*status.repostStatusId)))
+        return FilterType::Status;
+    if (m_userIds.contains(status.user.id)
+        || (status.repostUserId && m_userIds.contains(*status.repostUserId)))
+        return FilterType::User;
+    if (!status.text || !m_textTest)
+        return std::nullopt;
+
+    QRegularExpressionMatchIterator matches = m_textTest->globalMatch(*status.text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (!match.isValid())
+            return std::nullopt;
+        if (match.hasCaptured(kUserGroup))
+            return FilterType::User;
+        if (match.hasCaptured(kKeywordGroup))
+            return FilterType::Keyword;
+    }
+    return std::nullopt;
+}
+
+} // namespace tavlo

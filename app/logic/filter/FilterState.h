@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/boxes/Filter.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace tavlo {
+
+struct Status;
+
+// The user's filter rules as three lists, in the order the box yields them,
+// with the text test compiled once for all statuses it is asked about.
+class FilterState {
+    Q_GADGET
+    Q_PROPERTY(QStringList statusIds READ statusIds CONSTANT)
+    Q_PROPERTY(QStringList userIds READ userIds CONSTANT)
+    Q_PROPERTY(QStringList keywords READ keywords CONSTANT)
+
+public:
+    // Bounds the work of one text test: keywords are regular expressions
+    // taken from the user, run over text from the service.
+    static constexpr int kMatchLimit = 100000;
+
+    FilterState() = default;
+    FilterState(QStringList statusIds, QStringList userIds, QStringList keywords);
+
+    const QStringList& statusIds() const { return m_statusIds; }
+    const QStringList& userIds() const { return m_userIds; }
+    const QStringList& keywords() const { return m_keywords; }
+
+    // Why the rules hide the status: its id or its repost's id is filtered
+    // (Status), its author or its repost's author is (User), or its HTML links
+    // to a filtered user's page (User) or contains a keyword (Keyword). The
+    // text test decides nothing when the keywords do not form a valid
+    // expression or the match limit is reached.
+    std::optional<FilterType> decide(const Status& status) const;
+
+    bool isUserFiltered(const QString& userId) const { return m_userIds.contains(userId); }
+
+private:
+    QStringList m_statusIds;
+    QStringList m_userIds;
+    QStringList m_keywords;
+    std::shared_ptr<const QRegularExpression> m_textTest;
+};
+
+} // namespace tavlo
+
+Q_DECLARE_METATYPE(tavlo::FilterState)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tavlo {
+
+// The top-level nodes of the body of an HTML text, parsed leniently as a
+// whole document and reduced to what status text needs: text, and elements
+// with their text content and the attributes "class" and "href". Nothing of
+// the markup itself survives, so it can never reach a rich-text renderer.
+class HtmlFragment {
+public:
+    struct Node {
+        enum class Kind { Text, Anchor, OtherElement };
+        Kind kind = Kind::Text;
+        // A text node's text, or all text inside an element.
+        QString text;
+        // Empty when the element has no such attribute.
+        QString classAttribute;
+        QString href;
+    };
+
+    // Longer texts are not parsed as HTML: the parser's time grows with the
+    // square of the nesting depth. No status comes near this size.
+    static constexpr qsizetype kMaxParsedLength = 32 * 1024;
+
+    HtmlFragment() = default;
+
+    // Never fails: malformed markup is repaired the way browsers do, and a
+    // text longer than kMaxParsedLength becomes one text node holding it as
+    // it is.
+    static HtmlFragment parse(const QString& html);
+
+    const QList<Node>& nodes() const { return m_nodes; }
+
+private:
+    QList<Node> m_nodes;
+};
+
+} // namespace tavlo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/errors/AppError.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace tavlo {
+
+// What a list state tells the shared list footer: how many items it shows,
+// whether more are loading, why the last load failed, and whether more exist.
+class CommonFooterStateMixin {
+public:
+    virtual int currentListCount() const = 0;
+    virtual bool isFooterLoading() const = 0;
+    // The failure of the last load of more items; null when it succeeded.
+    virtual std::exception_ptr footerLoadError() const = 0;
+    virtual bool footerHasMoreItems() const = 0;
+
+    // The sentence the footer shows for footerLoadError(); empty without one.
+    QString footerLoadErrorText() const
+    {
+        const std::exception_ptr error = footerLoadError();
+        return error ? AppError::formatError(error) : QString();
+    }
+
+protected:
+    ~CommonFooterStateMixin() = default;
+};
+
+} // namespace tavlo

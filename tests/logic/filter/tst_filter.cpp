@@ -1,0 +1,164 @@
+#include "data/boxes/Filter.h"
+#include "data/boxes/RecordBox.h"
+#include "logic/filter/FilterCubit.h"
+#include "logic/filter/FilterState.h"
+#include "logic/timeline/StatusListItem.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+
+namespace {
+
+// A status by "author" with the id "s1" and the given HTML text; extra
+// fields are merged in.
+Status statusWith(const QJsonValue& text, const QJsonObject& extra = {})
+{
+    QJsonObject json {
+        {"id", "s1"},
+        {"rawid", 1},
+        {"text", text},
+        {"user", QJsonObject {{"id", "author"}, {"unique_id", "~author"}, {"screen_name", "Author"}}},
+    };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        json.insert(it.key(), it.value());
+    return Status::fromJson(json);
+}
+
+using Decision = std::optional<FilterType>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Decision)
+
+class TestFilter : public QObject {
+    Q_OBJECT
+private slots:
+    void decides_data()
+    {
+        QTest::addColumn<QStringList>("statusIds");
+        QTest::addColumn<QStringList>("userIds");
+        QTest::addColumn<QStringList>("keywords");
+        QTest::addColumn<QJsonValue>("text");
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<Decision>("expected");
+
+        const QJsonValue catText("a cat sat");
+        const QJsonObject none;
+        QTest::newRow("empty lists never hide")
+            << QStringList {} << QStringList {} << QStringList {} << catText << none << Decision {};
+        QTest::newRow("filtered status") << QStringList {"s1"} << QStringList {} << QStringList {} << catText
+                                         << none << Decision {FilterType::Status};
+        QTest::newRow("repost of a filtered status")
+            << QStringList {"orig"} << QStringList {} << QStringList {} << catText
+            << QJsonObject {{"repost_status_id", "orig"}} << Decision {FilterType::Status};
+        QTest::newRow("status rule wins over user rule")
+            << QStringList {"s1"} << QStringList {"author"} << QStringList {} << catText << none
+            << Decision {FilterType::Status};
+        QTest::newRow("filtered author") << QStringList {} << QStringList {"author"} << QStringList {}
+                                         << catText << none << Decision {FilterType::User};
+        QTest::newRow("repost of a filtered user")
+            << QStringList {} << QStringList {"other"} << QStringList {} << catText
+            << QJsonObject {{"repost_user_id", "other"}} << Decision {FilterType::User};
+        QTest::newRow("https link to a filtered user")
+            << QStringList {} << QStringList {"bob"} << QStringList {}
+            << QJsonValue("hi @<a href=\"https://fanfou.com/bob\" class=\"former\">Bob</a>") << none
+            << Decision {FilterType::User};
+        QTest::newRow("http link is not matched")
+            << QStringList {} << QStringList {"bob"} << QStringList {}
+            << QJsonValue("hi @<a href=\"http://fanfou.com/bob\" class=\"former\">Bob</a>") << none
+            << Decision {};
+        QTest::newRow("user id is escaped")
+            << QStringList {} << QStringList {"b.b"} << QStringList {}
+            << QJsonValue("see https://fanfou.com/bxb") << none << Decision {};
+        QTest::newRow("service host is escaped")
+            << QStringList {} << QStringList {"bob"} << QStringList {}
+            << QJsonValue("see https://fanfouxcom/bob") << none << Decision {};
+        QTest::newRow("keyword") << QStringList {} << QStringList {} << QStringList {"cat"} << catText << none
+                                 << Decision {FilterType::Keyword};
+        QTest::newRow("keywords are case-sensitive")
+            << QStringList {} << QStringList {} << QStringList {"CAT"} << catText << none << Decision {};
+        QTest::newRow("keyword with a bar hides either side")
+            << QStringList {} << QStringList {} << QStringList {"dog|sat"} << catText << none
+            << Decision {FilterType::Keyword};
+        QTest::newRow("first deciding match wins")
+            << QStringList {} << QStringList {"bob"} << QStringList {"cat"}
+            << QJsonValue("cat https://fanfou.com/bob") << none << Decision {FilterType::Keyword};
+        QTest::newRow("invalid keyword decides nothing")
+            << QStringList {} << QStringList {} << QStringList {"cat", "(unclosed"} << catText << none
+            << Decision {};
+        QTest::newRow("invalid keyword leaves id rules working")
+            << QStringList {} << QStringList {"author"} << QStringList {"(unclosed"} << catText << none
+            << Decision {FilterType::User};
+        QTest::newRow("empty keyword hides nothing")
+            << QStringList {} << QStringList {} << QStringList {""} << catText << none << Decision {};
+        QTest::newRow("match limit decides nothing")
+            << QStringList {} << QStringList {} << QStringList {"(a+)+$"}
+            << QJsonValue(QString(40, u'a') + u'!') << none << Decision {};
+        QTest::newRow("no text shows") << QStringList {} << QStringList {"bob"} << QStringList {"cat"}
+                                       << QJsonValue(QJsonValue::Null) << none << Decision {};
+    }
+
+    void decides()
+    {
+        QFETCH(QStringList, statusIds);
+        QFETCH(QStringList, userIds);
+        QFETCH(QStringList, keywords);
+        QFETCH(QJsonValue, text);
+        QFETCH(QJsonObject, extra);
+        QFETCH(Decision, expected);
+
+        const FilterState filters(statusIds, userIds, keywords);
+        const StatusListItem item(statusWith(text, extra));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(item.filter(filters), expected);
+        QVERIFY2(elapsed.elapsed() < 1000, "the match limit bounds the work");
+    }
+
+    void cubitReadsAndWritesTheBox()
+    {
+        QTemporaryDir dir;
+        RecordBox<Filter> box(
+            dir.filePath("filter_box.sqlite"), [](const QString&, const DecodingFailure&) {});
+        FilterCubit cubit(box);
+        QSignalSpy changed(&cubit, &CubitBase::stateChanged);
+        QVERIFY(cubit.state().keywords().isEmpty());
+
+        cubit.addFilters({
+            {FilterType::Keyword, "cat", std::nullopt, 1},
+            {FilterType::Status, "s9", std::nullopt, 2},
+            {FilterType::Keyword, "cat", QStringLiteral("again"), 3},
+            {FilterType::Keyword, "dog", std::nullopt, 4},
+        });
+        QCOMPARE(changed.count(), 0);
+        cubit.flushState();
+        QCOMPARE(cubit.state().keywords(), (QStringList {"cat", "dog"}));
+        QCOMPARE(cubit.state().statusIds(), QStringList {"s9"});
+        QCOMPARE(box.get("2-cat")->createdAt, 3);
+
+        UserProfile user;
+        user.id = "bob";
+        user.screenName = "Bob";
+        cubit.toggleFilterUser(user, true);
+        QVERIFY(cubit.isUserFiltered("bob"));
+        const Filter stored = *box.get("1-bob");
+        QCOMPARE(stored.type, FilterType::User);
+        QCOMPARE(
+            QJsonDocument::fromJson(stored.detail->toUtf8()).object().value("screen_name").toString(), "Bob");
+        cubit.toggleFilterUser(user, false);
+        QVERIFY(!cubit.isUserFiltered("bob"));
+
+        cubit.deleteFilter({FilterType::Keyword, "cat", std::nullopt, 0});
+        cubit.flushState();
+        QCOMPARE(cubit.state().keywords(), QStringList {"dog"});
+        QCOMPARE(changed.count(), 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFilter)
+#include "tst_filter.moc"
