@@ -90,6 +90,8 @@ void Logger::log(LogLevel level, const QVariant& message, std::exception_ptr err
             m_file->append(output);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Logging failed: %s\n", failure.what());
+    } catch (...) {
+        std::fprintf(stderr, "Logging failed\n");
     }
 }
 

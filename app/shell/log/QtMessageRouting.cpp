@@ -31,9 +31,9 @@ LogLevel levelOf(QtMsgType type)
     return LogLevel::Debug;
 }
 
-QString describe(const QMessageLogContext& context, const QString& message)
+QString describe(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    QString text = QStringLiteral("DebugPrint: ");
+    QString text = type == QtDebugMsg ? QStringLiteral("DebugPrint: ") : QString();
     if (context.category && qstrcmp(context.category, "default") != 0)
         text += QStringLiteral("[%1] ").arg(QString::fromUtf8(context.category));
     text += message;
@@ -49,7 +49,7 @@ void routeMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         return;
     }
     routingMessage = true;
-    logger().log(levelOf(type), describe(context, message));
+    logger().log(levelOf(type), describe(type, context, message));
     routingMessage = false;
 }
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 using namespace tavlo;
 
 namespace {
@@ -155,6 +157,23 @@ private slots:
         QVERIFY(readAll(path).contains("later info"));
     }
 
+    void logsFromManyThreads()
+    {
+        m_logger->openFile(m_dir.path());
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([this, t] {
+                for (int i = 0; i < 50; ++i)
+                    m_logger->debug(QStringLiteral("thread %1 event %2").arg(t).arg(i));
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        m_logger->flush();
+        QCOMPARE(m_logger->recentEvents().size(), Logger::ringCapacity);
+        QCOMPARE(QString::fromUtf8(readAll(m_dir.filePath("latest.log"))).count(QStringLiteral("┌")), 200);
+    }
+
     void appendsToExistingFile()
     {
         writeBytes(m_dir.filePath("latest.log"), 10);
@@ -259,7 +278,9 @@ private slots:
         QVERIFY(events.size() >= 2);
         QVERIFY(events[events.size() - 2].lines.join('\n').contains("🐛 DebugPrint: routed 7"));
         QCOMPARE(events.last().level, LogLevel::Warning);
-        QVERIFY(events.last().lines.join('\n').contains("DebugPrint: routed warning"));
+        QVERIFY(events.last()
+                    .lines.at(events.last().lines.size() - 2)
+                    .endsWith("⚠️ routed warning\u001b[0m"));
     }
 
 private:
