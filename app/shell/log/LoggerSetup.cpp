@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <utility>
+
 namespace tavlo {
 
 namespace {
@@ -32,6 +34,9 @@ void initLogger()
 void initLogger(const QString& directory)
 {
     logger().openFile(directory);
+    static bool started = false;
+    if (std::exchange(started, true))
+        return;
     startTimer(flushIntervalMs, &Logger::flush);
     startTimer(rotationCheckIntervalMs, &Logger::checkRotation);
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,

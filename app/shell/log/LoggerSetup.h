@@ -7,8 +7,8 @@ namespace tavlo {
 // Opens the process-wide logger's file "latest.log" in the application-support
 // directory (or the given directory), starts its periodic flush (2 s) and
 // rotation check (60 s) on the calling thread's event loop, and routes Qt's
-// own messages into it. Called once at start-up, on the UI thread, after a
-// QCoreApplication exists.
+// own messages into it. Called at start-up, on the UI thread, after a
+// QCoreApplication exists; a later call only moves the file.
 void initLogger();
 void initLogger(const QString& directory);
 

@@ -2,6 +2,7 @@
 #include "shell/errors/HttpFailure.h"
 #include "shell/log/LogPrinter.h"
 #include "shell/log/Logger.h"
+#include "shell/log/LoggerSetup.h"
 #include "shell/log/QtMessageRouting.h"
 #include "shell/log/RotatingLogFile.h"
 
@@ -266,6 +267,16 @@ private slots:
         const QString logged = logger().recentEvents().last().lines.join('\n');
         QVERIFY(!logged.contains("BuiltInKey0123"));
         QVERIFY(!logged.contains("BuiltInSecret4567"));
+    }
+
+    void initLoggerOpensTheFileAndRoutesQt()
+    {
+        initLogger(m_dir.filePath("support"));
+        qWarning("started");
+        stopRoutingQtMessages();
+        const QString path = m_dir.filePath("support/latest.log");
+        QCOMPARE(logger().filePath(), path);
+        QVERIFY(readAll(path).contains("⚠️ started"));
     }
 
     void routesQtMessages()
