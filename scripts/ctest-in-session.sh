@@ -13,7 +13,9 @@ export XDG_RUNTIME_DIR="$test_home/run"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
-eval "$(printf '' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)"
+# A throwaway password: with an empty one gnome-keyring creates no login
+# keyring, and the first write then waits for a prompt that cannot show.
+eval "$(printf 'tavlo-test-keyring' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)"
 export GNOME_KEYRING_CONTROL
 cd "${TAVLO_BUILD_DIR:-build}"
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,519 @@
+#include "data/store/DataStore.h"
+
+#include "common/SecureItemNames.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/KeychainSecureStore.h"
+#include "data/store/PasscodeHash.h"
+#include "data/store/StoreFailure.h"
+
+#include <QCoroFuture>
+#include <QJSEngine>
+#include <QSettings>
+#include <QtConcurrent>
+
+#include <exception>
+#include <type_traits>
+
+namespace tavlo {
+
+namespace {
+
+constexpr auto kFrostedGlass = "frosted-glass";
+constexpr auto kLiquidGlass = "liquid-glass";
+constexpr auto kTextScaleDelta = "text-scale-delta";
+constexpr auto kTextHeightFactor = "text-height-factor";
+constexpr auto kThemeMode = "theme-mode";
+constexpr auto kThemeEngine = "theme-engine";
+constexpr auto kThemeSchemeVariant = "theme-scheme-variant";
+constexpr auto kThemeSeedColor = "theme-seed-color";
+constexpr auto kThemePaletteId = "theme-palette-id";
+constexpr auto kTimelinePhotoStyle = "timeline-photo-style";
+constexpr auto kTimelineNoAvatar = "timeline-no-avatar";
+constexpr auto kTimelineClassicMode = "timeline-classic-mode";
+constexpr auto kHideFilteredContent = "hide-filtered-content";
+constexpr auto kSelfPostsSortMenu = "self-posts-sort-menu";
+constexpr auto kKeepRefreshPosition = "keep-refresh-position";
+constexpr auto kSoundEffect = "sound-effect";
+constexpr auto kAutoRefresh = "auto-refresh";
+constexpr auto kPublicTimeline = "public-timeline";
+constexpr auto kFullRepostText = "full-repost-text";
+constexpr auto kBiometric = "biometric";
+constexpr auto kMultiPhotoTooltipShown = "multi-photo-tooltip-shown";
+constexpr auto kGlassRenderPending = "glass-render-pending";
+constexpr auto kSelectedAccount = "selected-account";
+constexpr auto kHomeWidgetLastRefresh = "home-widget-last-refresh";
+constexpr auto kVersionCheckLastTime = "version-check-last-time";
+// Read only: the photo-style getter's fallback from before the three styles.
+constexpr auto kLegacyTimelineThumbnail = "timeline-thumbnail";
+
+QString prefixed(const char* key)
+{
+    return QLatin1String(DataStore::kKeyPrefix) + QLatin1String(key);
+}
+
+// Runs slow work on a worker thread and hands back its result or its failure
+// (QtConcurrent would turn the failure into QUnhandledException).
+template<typename Work>
+QCoro::Task<std::invoke_result_t<Work&>> runOffThread(Work work)
+{
+    std::exception_ptr failure;
+    auto guarded = [&]() -> std::invoke_result_t<Work&> {
+        try {
+            return work();
+        } catch (...) {
+            failure = std::current_exception();
+            return {};
+        }
+    };
+    QFuture<std::invoke_result_t<Work&>> future = QtConcurrent::run(guarded);
+    auto result = co_await future;
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
+}
+
+std::unique_ptr<DataStore>& instanceSlot()
+{
+    static std::unique_ptr<DataStore> store;
+    return store;
+}
+
+} // namespace
+
+DataStore::DataStore(std::unique_ptr<QSettings> settings, std::shared_ptr<SecureStore> secureStore, QObject* parent)
+    : QObject(parent)
+    , m_settings(std::move(settings))
+    , m_secureStore(std::move(secureStore))
+    , m_timelinePhotoStyle(getTimelinePhotoStyle())
+    , m_timelineNoAvatar(getTimelineNoAvatar())
+    , m_themeMode(getThemeMode())
+    , m_textScaleDelta(getTextScaleDelta())
+    , m_textHeightFactor(getTextHeightFactor())
+    , m_themeSeedColor(getThemeSeedColor())
+    , m_themeSchemeVariant(getThemeSchemeVariant())
+    , m_themeEngine(getThemeEngine())
+    , m_themePaletteId(getThemePaletteId())
+    , m_liquidGlass(getLiquidGlass())
+    , m_frostedGlass(getFrostedGlass())
+    , m_hideFilteredContent(getHideFilteredContent())
+    , m_selfPostsSortMenu(getSelfPostsSortMenu())
+    , m_timelineClassicMode(getTimelineClassicMode())
+    , m_keepRefreshPosition(getKeepRefreshPosition())
+{
+}
+
+DataStore::~DataStore() = default;
+
+void DataStore::init()
+{
+    init(std::make_unique<DataStore>(std::make_unique<QSettings>(),
+        std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService))));
+}
+
+void DataStore::init(std::unique_ptr<DataStore> store)
+{
+    instanceSlot() = std::move(store);
+}
+
+DataStore& DataStore::instance()
+{
+    if (!instanceSlot())
+        throw StoreFailure(QStringLiteral("the settings store is used before DataStore::init"));
+    return *instanceSlot();
+}
+
+DataStore* DataStore::create(QQmlEngine*, QJSEngine*)
+{
+    DataStore* store = &instance();
+    QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
+    return store;
+}
+
+void DataStore::setShaderFiltersSupported(bool supported)
+{
+    m_shaderFiltersSupported = supported;
+    notify(m_frostedGlass, getFrostedGlass(), &DataStore::frostedGlassChanged);
+}
+
+bool DataStore::getFrostedGlass() const
+{
+    return !m_shaderFiltersSupported || readBool(kFrostedGlass, false);
+}
+
+void DataStore::setFrostedGlass(bool value)
+{
+    store(kFrostedGlass, value);
+    notify(m_frostedGlass, getFrostedGlass(), &DataStore::frostedGlassChanged);
+}
+
+bool DataStore::getLiquidGlass() const
+{
+    return readBool(kLiquidGlass, true);
+}
+
+void DataStore::setLiquidGlass(bool value)
+{
+    store(kLiquidGlass, value);
+    notify(m_liquidGlass, value, &DataStore::liquidGlassChanged);
+}
+
+int DataStore::getTextScaleDelta() const
+{
+    return int(readInteger(kTextScaleDelta, 0));
+}
+
+void DataStore::setTextScaleDelta(int value)
+{
+    store(kTextScaleDelta, value);
+    notify(m_textScaleDelta, value, &DataStore::textScaleDeltaChanged);
+}
+
+int DataStore::getTextHeightFactor() const
+{
+    return int(readInteger(kTextHeightFactor, 0));
+}
+
+void DataStore::setTextHeightFactor(int value)
+{
+    store(kTextHeightFactor, value);
+    notify(m_textHeightFactor, value, &DataStore::textHeightFactorChanged);
+}
+
+int DataStore::getThemeMode() const
+{
+    return int(readInteger(kThemeMode, 0));
+}
+
+void DataStore::setThemeMode(int value)
+{
+    store(kThemeMode, value);
+    notify(m_themeMode, value, &DataStore::themeModeChanged);
+}
+
+int DataStore::getThemeEngine() const
+{
+    return int(readInteger(kThemeEngine, int(TavloThemeEngine::Auto)));
+}
+
+void DataStore::setThemeEngine(int value)
+{
+    store(kThemeEngine, value);
+    notify(m_themeEngine, value, &DataStore::themeEngineChanged);
+}
+
+int DataStore::getThemeSchemeVariant() const
+{
+    return int(readInteger(kThemeSchemeVariant, 0));
+}
+
+void DataStore::setThemeSchemeVariant(int value)
+{
+    store(kThemeSchemeVariant, value);
+    notify(m_themeSchemeVariant, value, &DataStore::themeSchemeVariantChanged);
+}
+
+QString DataStore::getThemeSeedColor() const
+{
+    return readString(kThemeSeedColor).value_or(QLatin1String(kDefaultSeedColor));
+}
+
+void DataStore::setThemeSeedColor(const QString& value)
+{
+    store(kThemeSeedColor, value);
+    notify(m_themeSeedColor, value, &DataStore::themeSeedColorChanged);
+}
+
+QString DataStore::getThemePaletteId() const
+{
+    return readString(kThemePaletteId).value_or(QLatin1String(kDefaultPaletteId));
+}
+
+void DataStore::setThemePaletteId(const QString& value)
+{
+    store(kThemePaletteId, value);
+    notify(m_themePaletteId, value, &DataStore::themePaletteIdChanged);
+}
+
+TimelinePhotoStyle DataStore::getTimelinePhotoStyle() const
+{
+    const qint64 stored = readInteger(kTimelinePhotoStyle, -1);
+    if (stored >= int(TimelinePhotoStyle::FullAspect) && stored <= int(TimelinePhotoStyle::SmallThumbnail))
+        return TimelinePhotoStyle(stored);
+    return readBool(kLegacyTimelineThumbnail, false) ? TimelinePhotoStyle::SmallThumbnail
+                                                     : TimelinePhotoStyle::FullAspect;
+}
+
+void DataStore::setTimelinePhotoStyle(TimelinePhotoStyle value)
+{
+    store(kTimelinePhotoStyle, int(value));
+    notify(m_timelinePhotoStyle, value, &DataStore::timelinePhotoStyleChanged);
+}
+
+bool DataStore::getTimelineNoAvatar() const
+{
+    return readBool(kTimelineNoAvatar, false);
+}
+
+void DataStore::setTimelineNoAvatar(bool value)
+{
+    store(kTimelineNoAvatar, value);
+    notify(m_timelineNoAvatar, value, &DataStore::timelineNoAvatarChanged);
+}
+
+bool DataStore::getTimelineClassicMode() const
+{
+    return readBool(kTimelineClassicMode, false);
+}
+
+void DataStore::setTimelineClassicMode(bool value)
+{
+    store(kTimelineClassicMode, value);
+    notify(m_timelineClassicMode, value, &DataStore::timelineClassicModeChanged);
+}
+
+bool DataStore::getHideFilteredContent() const
+{
+    return readBool(kHideFilteredContent, false);
+}
+
+void DataStore::setHideFilteredContent(bool value)
+{
+    store(kHideFilteredContent, value);
+    notify(m_hideFilteredContent, value, &DataStore::hideFilteredContentChanged);
+}
+
+bool DataStore::getSelfPostsSortMenu() const
+{
+    return readBool(kSelfPostsSortMenu, false);
+}
+
+void DataStore::setSelfPostsSortMenu(bool value)
+{
+    store(kSelfPostsSortMenu, value);
+    notify(m_selfPostsSortMenu, value, &DataStore::selfPostsSortMenuChanged);
+}
+
+bool DataStore::getKeepRefreshPosition() const
+{
+    return readBool(kKeepRefreshPosition, false);
+}
+
+void DataStore::setKeepRefreshPosition(bool value)
+{
+    store(kKeepRefreshPosition, value);
+    notify(m_keepRefreshPosition, value, &DataStore::keepRefreshPositionChanged);
+}
+
+bool DataStore::getSoundEffect() const
+{
+    return readBool(kSoundEffect, true);
+}
+
+void DataStore::setSoundEffect(bool value)
+{
+    store(kSoundEffect, value);
+}
+
+bool DataStore::getAutoRefresh() const
+{
+    return readBool(kAutoRefresh, true);
+}
+
+void DataStore::setAutoRefresh(bool value)
+{
+    store(kAutoRefresh, value);
+}
+
+bool DataStore::getPublicTimeline() const
+{
+    return readBool(kPublicTimeline, true);
+}
+
+void DataStore::setPublicTimeline(bool value)
+{
+    store(kPublicTimeline, value);
+}
+
+bool DataStore::getFullRepostText() const
+{
+    return readBool(kFullRepostText, false);
+}
+
+void DataStore::setFullRepostText(bool value)
+{
+    store(kFullRepostText, value);
+}
+
+bool DataStore::getBiometric() const
+{
+    return readBool(kBiometric, false);
+}
+
+void DataStore::setBiometric(bool value)
+{
+    store(kBiometric, value);
+}
+
+bool DataStore::getMultiPhotoTooltipShown() const
+{
+    return readBool(kMultiPhotoTooltipShown, false);
+}
+
+void DataStore::setMultiPhotoTooltipShown()
+{
+    store(kMultiPhotoTooltipShown, true);
+}
+
+bool DataStore::getGlassRenderPending() const
+{
+    return readBool(kGlassRenderPending, false);
+}
+
+void DataStore::setGlassRenderPending(bool value)
+{
+    if (value)
+        store(kGlassRenderPending, true);
+    else
+        removeKey(kGlassRenderPending);
+}
+
+std::optional<QString> DataStore::getSelectedAccountId() const
+{
+    return readString(kSelectedAccount);
+}
+
+void DataStore::setSelectedAccountId(const std::optional<QString>& uniqueId)
+{
+    if (uniqueId)
+        store(kSelectedAccount, *uniqueId);
+    else
+        removeKey(kSelectedAccount);
+}
+
+qint64 DataStore::getHomeWidgetLastRefresh() const
+{
+    return readInteger(kHomeWidgetLastRefresh, 0);
+}
+
+void DataStore::setHomeWidgetLastRefresh(qint64 value)
+{
+    store(kHomeWidgetLastRefresh, value);
+}
+
+qint64 DataStore::getVersionCheckLastTime() const
+{
+    return readInteger(kVersionCheckLastTime, 0);
+}
+
+void DataStore::setVersionCheckLastTime(qint64 value)
+{
+    store(kVersionCheckLastTime, value);
+}
+
+// g++ 12 mishandles temporaries inside a co_await expression, so every
+// awaited call below takes named values only.
+QCoro::Task<bool> DataStore::hasPasscode()
+{
+    const QString key = QLatin1String(names::kPasscodeItem);
+    const std::optional<QString> stored = co_await m_secureStore->read(key);
+    co_return stored.has_value();
+}
+
+QCoro::Task<bool> DataStore::verifyPasscode(QString passcode)
+{
+    const QString key = QLatin1String(names::kPasscodeItem);
+    const std::optional<QString> stored = co_await m_secureStore->read(key);
+    if (!stored)
+        co_return false;
+    auto check = [hash = *stored, passcode] { return PasscodeHash::matches(hash, passcode); };
+    const bool matches = co_await runOffThread(check);
+    co_return matches;
+}
+
+QCoro::Task<> DataStore::setPasscode(std::optional<QString> passcode)
+{
+    const QString key = QLatin1String(names::kPasscodeItem);
+    if (!passcode) {
+        co_await m_secureStore->remove(key);
+        co_return;
+    }
+    auto hashing = [passcode = *passcode] { return PasscodeHash::make(passcode); };
+    const QString hash = co_await runOffThread(hashing);
+    co_await m_secureStore->write(key, hash);
+}
+
+QString DataStore::getDraftImagesDirectory() const
+{
+    const QString path = AppDirectories::documents() + QStringLiteral("/draft_images");
+    AppDirectories::ensurePrivate(path);
+    return path;
+}
+
+bool DataStore::readBool(const char* key, bool fallback) const
+{
+    const QVariant value = m_settings->value(prefixed(key));
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    // The INI file gives back every value as text.
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
+qint64 DataStore::readInteger(const char* key, qint64 fallback) const
+{
+    bool ok = false;
+    const qint64 value = m_settings->value(prefixed(key)).toLongLong(&ok);
+    return ok ? value : fallback;
+}
+
+std::optional<QString> DataStore::readString(const char* key) const
+{
+    const QVariant value = m_settings->value(prefixed(key));
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+void DataStore::store(const char* key, const QVariant& value)
+{
+    m_settings->setValue(prefixed(key), value);
+    sync();
+}
+
+void DataStore::removeKey(const char* key)
+{
+    m_settings->remove(prefixed(key));
+    sync();
+}
+
+void DataStore::sync()
+{
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return;
+    const QString path = m_settings->fileName();
+    const QSettings::Format format = m_settings->format();
+    const QString failure = m_settings->status() == QSettings::AccessError ? QStringLiteral("cannot be written")
+                                                                           : QStringLiteral("is malformed");
+    // QSettings keeps its first error for good and the unsaved change in
+    // memory: a fresh object over the file drops both, so the getters give
+    // what is really stored and the next write is judged on its own.
+    m_settings.reset();
+    m_settings = std::make_unique<QSettings>(path, format);
+    throw StoreFailure(QStringLiteral("the settings file %1 %2").arg(path, failure));
+}
+
+template<typename T>
+void DataStore::notify(T& field, const T& value, void (DataStore::*changed)())
+{
+    if (field == value)
+        return;
+    field = value;
+    emit(this->*changed)();
+}
+
+} // namespace tavlo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/store/SecureStore.h"
+#include "data/store/StoreFailure.h"
+
+#include <QMap>
+
+namespace tavlo {
+
+// A secret store in memory for tests. While locked, every operation fails as
+// a locked Secret Service does.
+class FakeSecureStore : public SecureStore {
+public:
+    QMap<QString, QString> items;
+    bool locked = false;
+    int writes = 0;
+
+    QCoro::Task<std::optional<QString>> read(QString key) override
+    {
+        failWhenLocked();
+        const auto it = items.constFind(key);
+        co_return it == items.cend() ? std::nullopt : std::optional<QString>(*it);
+    }
+
+    QCoro::Task<> write(QString key, QString value) override
+    {
+        failWhenLocked();
+        ++writes;
+        items.insert(key, value);
+        co_return;
+    }
+
+    QCoro::Task<> remove(QString key) override
+    {
+        failWhenLocked();
+        items.remove(key);
+        co_return;
+    }
+
+private:
+    void failWhenLocked() const
+    {
+        if (locked)
+            throw StoreFailure(QStringLiteral("the collection is locked"));
+    }
+};
+
+} // namespace tavlo

@@ -1,0 +1,58 @@
+#include "data/store/KeychainSecureStore.h"
+#include "tests/data/store/AwaitTask.h"
+
+#include <QCoroTask>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUuid>
+
+using namespace tavlo;
+
+// Talks to the session's real Secret Service (gnome-keyring in the test run).
+class TestKeychainSecureStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void itemsRoundTrip();
+    void secretsLandInNoFile();
+
+private:
+    KeychainSecureStore m_store {"tavlo-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces)};
+};
+
+void TestKeychainSecureStore::itemsRoundTrip()
+{
+    QCOMPARE(awaitTask(m_store.read("absent")), std::nullopt);
+
+    const QString value = QStringLiteral(R"([{"unique_id":"~XzdXX_fS7ZA","名前":"値"}])");
+    awaitTask(m_store.write("user-account-list", value));
+    QCOMPARE(awaitTask(m_store.read("user-account-list")), value);
+
+    awaitTask(m_store.write("user-account-list", "[]"));
+    QCOMPARE(awaitTask(m_store.read("user-account-list")), QStringLiteral("[]"));
+
+    awaitTask(m_store.remove("user-account-list"));
+    QCOMPARE(awaitTask(m_store.read("user-account-list")), std::nullopt);
+    awaitTask(m_store.remove("user-account-list"));
+}
+
+void TestKeychainSecureStore::secretsLandInNoFile()
+{
+    const QByteArray secret = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    awaitTask(m_store.write("widget-credentials", QString::fromLatin1(secret)));
+
+    // gnome-keyring encrypts its keyrings; a plain-file fallback would leave
+    // the text readable under the home folder.
+    QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.size() < 10 * 1024 * 1024 && file.open(QIODevice::ReadOnly))
+            QVERIFY2(!file.readAll().contains(secret), qPrintable(file.fileName()));
+    }
+    awaitTask(m_store.remove("widget-credentials"));
+}
+
+QTEST_GUILESS_MAIN(TestKeychainSecureStore)
+#include "tst_keychain_secure_store.moc"
