@@ -5,6 +5,7 @@
 #include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
 #include "shell/errors/DecodingFailure.h"
+#include "shell/log/Logger.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -42,16 +43,17 @@ std::unique_ptr<CubitStorage> CubitStorage::build(const QString& directory)
 {
     AppDirectories::ensurePrivate(directory);
     std::unique_ptr<CubitStorage> storage(new CubitStorage(directory));
-    storage->m_database
-        = std::make_unique<SqliteDatabase>(directory + '/' + QLatin1String(kBoxName) + QStringLiteral(".sqlite"));
+    storage->m_database = std::make_unique<SqliteDatabase>(
+        directory + '/' + QLatin1String(kBoxName) + QStringLiteral(".sqlite"));
     storage->m_table = std::make_unique<KeyedJsonTable>(*storage->m_database);
     for (const auto& [key, json] : storage->m_table->rows()) {
         try {
             storage->m_values.insert(key, JsonText::decode(json));
-        } catch (const DecodingFailure& failure) {
+        } catch (const DecodingFailure&) {
             // The row stays on disk untouched; the holder starts from its
             // initial state and overwrites it with its next write.
-            qWarning("hydrated_box: value of %s does not decode: %s", qPrintable(key), failure.what());
+            logger().error(QStringLiteral("hydrated_box: the value of %1 does not decode").arg(key),
+                std::current_exception());
         }
     }
     storage->importLegacyFile();
@@ -102,7 +104,8 @@ void CubitStorage::clearExcept(const QStringList& keep)
         return;
     QStringList doomed;
     for (const QString& key : m_table->keys()) {
-        const bool kept = std::any_of(keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
+        const bool kept
+            = std::any_of(keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
         if (!kept)
             doomed.append(key);
     }
@@ -126,7 +129,8 @@ void CubitStorage::close()
 
 bool CubitStorage::keeps(const QString& text, const QString& key)
 {
-    return key == text || (key.size() > text.size() && key.startsWith(text) && key.at(text.size()) == kKeySeparator);
+    return key == text
+        || (key.size() > text.size() && key.startsWith(text) && key.at(text.size()) == kKeySeparator);
 }
 
 void CubitStorage::importLegacyFile()
@@ -140,6 +144,9 @@ void CubitStorage::importLegacyFile()
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     complete = complete && error.error == QJsonParseError::NoError && document.isObject();
+    if (!complete)
+        logger().error(QStringLiteral("%1 in %2 is not a JSON object: %3")
+                           .arg(QLatin1String(kLegacyFileName), m_directory, error.errorString()));
 
     QList<KeyedJsonTable::Row> rows;
     const QJsonObject entries = document.object();
@@ -148,9 +155,11 @@ void CubitStorage::importLegacyFile()
             if (!it.value().isString())
                 throw DecodingFailure(QStringLiteral("not a JSON text"));
             rows.append({it.key(), JsonText::encode(JsonText::decode(it.value().toString().toUtf8()))});
-        } catch (const DecodingFailure& failure) {
+        } catch (const DecodingFailure&) {
             complete = false;
-            qWarning("%s: value of %s does not decode: %s", kLegacyFileName, qPrintable(it.key()), failure.what());
+            logger().error(QStringLiteral("%1: the value of %2 does not decode")
+                               .arg(QLatin1String(kLegacyFileName), it.key()),
+                std::current_exception());
         }
     }
     m_table->putAll(rows);

@@ -1,31 +1,31 @@
 #include "data/boxes/Draft.h"
 
-#include "data/boxes/RecordFields.h"
+#include "data/models/JsonFieldReader.h"
 
 namespace tavlo {
 
-QJsonObject Draft::toJson() const
+OrderedJsonObject Draft::toJson() const
 {
-    return {
-        {QStringLiteral("uuid"), uuid},
-        {QStringLiteral("account_id"), accountId},
-        {QStringLiteral("created_at"), createdAt},
-        {QStringLiteral("last_modified"), lastModified},
-        {QStringLiteral("status_json"), statusJson},
-        {QStringLiteral("full_repost_text"), fullRepostText},
-    };
+    OrderedJsonObject json;
+    json.insert(QStringLiteral("uuid"), uuid)
+        .insert(QStringLiteral("account_id"), accountId)
+        .insert(QStringLiteral("created_at"), createdAt)
+        .insert(QStringLiteral("last_modified"), lastModified)
+        .insert(QStringLiteral("status_json"), statusJson)
+        .insert(QStringLiteral("full_repost_text"), fullRepostText);
+    return json;
 }
 
 Draft Draft::fromJson(const QJsonObject& json)
 {
-    const RecordFields fields(json, "Draft");
+    const JsonFieldReader fields(json, "Draft");
     return {
-        .uuid = fields.string("uuid"),
-        .accountId = fields.string("account_id"),
-        .createdAt = fields.integer("created_at"),
-        .lastModified = fields.integer("last_modified"),
-        .statusJson = fields.string("status_json"),
-        .fullRepostText = fields.boolean("full_repost_text", false),
+        .uuid = fields.requiredString("uuid"),
+        .accountId = fields.requiredString("account_id"),
+        .createdAt = fields.requiredInt("created_at"),
+        .lastModified = fields.requiredInt("last_modified"),
+        .statusJson = fields.requiredString("status_json"),
+        .fullRepostText = fields.optionalBool("full_repost_text").value_or(false),
     };
 }
 

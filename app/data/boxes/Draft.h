@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/OrderedJsonObject.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -22,7 +24,8 @@ struct Draft {
 
     QString key() const { return uuid; }
 
-    QJsonObject toJson() const;
+    // The fields in their stored order.
+    OrderedJsonObject toJson() const;
     // Every field but "full_repost_text" (false when absent) is required.
     // Throws DecodingFailure.
     static Draft fromJson(const QJsonObject& json);

@@ -1,27 +1,27 @@
 #include "data/boxes/FavUser.h"
 
-#include "data/boxes/RecordFields.h"
+#include "data/models/JsonFieldReader.h"
 
 namespace tavlo {
 
-QJsonObject FavUser::toJson() const
+OrderedJsonObject FavUser::toJson() const
 {
-    return {
-        {QStringLiteral("userId"), userId},
-        {QStringLiteral("name"), name},
-        {QStringLiteral("avatarUrl"), avatarUrl ? QJsonValue(*avatarUrl) : QJsonValue()},
-        {QStringLiteral("created_at"), createdAt},
-    };
+    OrderedJsonObject json;
+    json.insert(QStringLiteral("userId"), userId)
+        .insert(QStringLiteral("name"), name)
+        .insert(QStringLiteral("avatarUrl"), avatarUrl)
+        .insert(QStringLiteral("created_at"), createdAt);
+    return json;
 }
 
 FavUser FavUser::fromJson(const QJsonObject& json)
 {
-    const RecordFields fields(json, "FavUser");
+    const JsonFieldReader fields(json, "FavUser");
     return {
-        .userId = fields.string("userId"),
-        .name = fields.string("name"),
+        .userId = fields.requiredString("userId"),
+        .name = fields.requiredString("name"),
         .avatarUrl = fields.optionalString("avatarUrl"),
-        .createdAt = fields.integer("created_at"),
+        .createdAt = fields.requiredInt("created_at"),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/OrderedJsonObject.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -18,7 +20,8 @@ struct FavUser {
 
     QString key() const { return userId; }
 
-    QJsonObject toJson() const;
+    // The fields in their stored order.
+    OrderedJsonObject toJson() const;
     // Throws DecodingFailure.
     static FavUser fromJson(const QJsonObject& json);
 

@@ -1,6 +1,7 @@
 #include "data/boxes/Filter.h"
 
-#include "data/boxes/RecordFields.h"
+#include "data/models/JsonFieldReader.h"
+#include "shell/errors/DecodingFailure.h"
 
 namespace tavlo {
 
@@ -9,27 +10,27 @@ QString Filter::key() const
     return QString::number(int(type)) + u'-' + pattern;
 }
 
-QJsonObject Filter::toJson() const
+OrderedJsonObject Filter::toJson() const
 {
-    return {
-        {QStringLiteral("type"), int(type)},
-        {QStringLiteral("pattern"), pattern},
-        {QStringLiteral("detail"), detail ? QJsonValue(*detail) : QJsonValue()},
-        {QStringLiteral("created_at"), createdAt},
-    };
+    OrderedJsonObject json;
+    json.insert(QStringLiteral("type"), int(type))
+        .insert(QStringLiteral("pattern"), pattern)
+        .insert(QStringLiteral("detail"), detail)
+        .insert(QStringLiteral("created_at"), createdAt);
+    return json;
 }
 
 Filter Filter::fromJson(const QJsonObject& json)
 {
-    const RecordFields fields(json, "Filter");
-    const qint64 type = fields.integer("type");
+    const JsonFieldReader fields(json, "Filter");
+    const qint64 type = fields.requiredInt("type");
     if (type < int(FilterType::Status) || type > int(FilterType::Keyword))
-        fields.fail("type", "0, 1 or 2");
+        throw DecodingFailure(QStringLiteral("Filter: \"type\" must be 0, 1 or 2, not %1").arg(type));
     return {
         .type = FilterType(type),
-        .pattern = fields.string("pattern"),
+        .pattern = fields.requiredString("pattern"),
         .detail = fields.optionalString("detail"),
-        .createdAt = fields.integer("created_at"),
+        .createdAt = fields.requiredInt("created_at"),
     };
 }
 

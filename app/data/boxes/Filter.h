@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/OrderedJsonObject.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -29,7 +31,8 @@ struct Filter {
     // The type index, "-" and the pattern: "2-cat" for the keyword cat.
     QString key() const;
 
-    QJsonObject toJson() const;
+    // The fields in their stored order.
+    OrderedJsonObject toJson() const;
     // Throws DecodingFailure, also for a type index outside 0 to 2.
     static Filter fromJson(const QJsonObject& json);
 

@@ -19,8 +19,7 @@ namespace tavlo {
 // A box of records of one kind in its own SQLite file: one row per record,
 // its fields as JSON keyed by field name, under the record's key(), in
 // insertion order. Record provides key(), toJson() and fromJson().
-template<typename Record>
-class RecordBox {
+template<typename Record> class RecordBox {
 public:
     // Called for each stored row that does not decode as a Record.
     using DecodeFailureHandler = std::function<void(const QString& key, const DecodingFailure&)>;
@@ -75,7 +74,7 @@ public:
     void clear() { m_table.clear(); }
 
 private:
-    static QByteArray encode(const Record& record) { return JsonText::encode(record.toJson()); }
+    static QByteArray encode(const Record& record) { return record.toJson().toJsonText(); }
     static Record decode(const QByteArray& json)
     {
         const QJsonValue value = JsonText::decode(json);

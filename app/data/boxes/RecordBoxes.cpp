@@ -2,6 +2,7 @@
 
 #include "data/store/AppDirectories.h"
 #include "data/store/StoreFailure.h"
+#include "shell/log/Logger.h"
 
 namespace tavlo {
 
@@ -22,7 +23,8 @@ QString boxPath(const QString& directory, const char* name)
 RecordBox<Draft>::DecodeFailureHandler reportFailures(const char* box)
 {
     return [box](const QString& key, const DecodingFailure& failure) {
-        qWarning("%s: record %s does not decode: %s", box, qPrintable(key), failure.what());
+        logger().error(QStringLiteral("%1: the record %2 does not decode").arg(QLatin1String(box), key),
+            std::make_exception_ptr(failure));
     };
 }
 

@@ -51,7 +51,8 @@ SqliteStatement& SqliteStatement::bind(int index, const QString& value)
 
 SqliteStatement& SqliteStatement::bind(int index, const QByteArray& value)
 {
-    if (sqlite3_bind_text(m_statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    if (sqlite3_bind_text(m_statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT)
+        != SQLITE_OK)
         m_database->fail(QStringLiteral("bind"));
     return *this;
 }
@@ -103,10 +104,11 @@ SqliteDatabase::SqliteDatabase(const QString& path)
     : m_path(path)
 {
     createPrivateFile(path);
-    const int result = sqlite3_open_v2(path.toUtf8().constData(), &m_handle,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(
+        path.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
-        const QString message = QString::fromUtf8(m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(result));
+        const QString message
+            = QString::fromUtf8(m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(result));
         sqlite3_close(m_handle);
         throw StoreFailure(QStringLiteral("cannot open %1: %2").arg(path, message));
     }
@@ -155,7 +157,8 @@ void SqliteDatabase::compact()
 
 void SqliteDatabase::fail(const QString& what) const
 {
-    throw StoreFailure(QStringLiteral("%1 failed on %2: %3").arg(what, m_path, QString::fromUtf8(sqlite3_errmsg(m_handle))));
+    throw StoreFailure(
+        QStringLiteral("%1 failed on %2: %3").arg(what, m_path, QString::fromUtf8(sqlite3_errmsg(m_handle))));
 }
 
 } // namespace tavlo

@@ -1,13 +1,19 @@
 #include "data/store/DataStore.h"
 
+#include "common/OrderedJsonObject.h"
 #include "common/SecureItemNames.h"
+#include "common/WidgetCredentials.h"
+#include "data/boxes/JsonText.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/KeychainSecureStore.h"
 #include "data/store/PasscodeHash.h"
 #include "data/store/StoreFailure.h"
+#include "shell/errors/DecodingFailure.h"
+#include "shell/log/Logger.h"
 
 #include <QCoroFuture>
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QSettings>
 #include <QtConcurrent>
 
@@ -53,8 +59,7 @@ QString prefixed(const char* key)
 
 // Runs slow work on a worker thread and hands back its result or its failure
 // (QtConcurrent would turn the failure into QUnhandledException).
-template<typename Work>
-QCoro::Task<std::invoke_result_t<Work&>> runOffThread(Work work)
+template<typename Work> QCoro::Task<std::invoke_result_t<Work&>> runOffThread(Work work)
 {
     std::exception_ptr failure;
     auto guarded = [&]() -> std::invoke_result_t<Work&> {
@@ -72,6 +77,14 @@ QCoro::Task<std::invoke_result_t<Work&>> runOffThread(Work work)
     co_return result;
 }
 
+void registerSecrets(const QList<UserAccount>& accounts)
+{
+    for (const UserAccount& account : accounts) {
+        logger().registerSecret(account.credentials.token);
+        logger().registerSecret(account.credentials.tokenSecret);
+    }
+}
+
 std::unique_ptr<DataStore>& instanceSlot()
 {
     static std::unique_ptr<DataStore> store;
@@ -80,7 +93,8 @@ std::unique_ptr<DataStore>& instanceSlot()
 
 } // namespace
 
-DataStore::DataStore(std::unique_ptr<QSettings> settings, std::shared_ptr<SecureStore> secureStore, QObject* parent)
+DataStore::DataStore(
+    std::unique_ptr<QSettings> settings, std::shared_ptr<SecureStore> secureStore, QObject* parent)
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_secureStore(std::move(secureStore))
@@ -412,6 +426,80 @@ void DataStore::setVersionCheckLastTime(qint64 value)
 
 // g++ 12 mishandles temporaries inside a co_await expression, so every
 // awaited call below takes named values only.
+QCoro::Task<QList<UserAccount>> DataStore::getAccountList()
+{
+    const std::optional<QString> text = co_await readAccountListText();
+    if (!text)
+        co_return {};
+    try {
+        QList<UserAccount> accounts;
+        const QJsonValue list = JsonText::decode(text->toUtf8());
+        if (!list.isArray())
+            throw DecodingFailure(QStringLiteral("the account list is not a JSON array"));
+        for (const QJsonValue& entry : list.toArray()) {
+            if (!entry.isObject())
+                throw DecodingFailure(QStringLiteral("an account is not a JSON object"));
+            accounts.append(UserAccount::fromJson(entry.toObject()));
+        }
+        registerSecrets(accounts);
+        co_return accounts;
+    } catch (const DecodingFailure&) {
+        logger().error(QStringLiteral("getAccountList error"), std::current_exception());
+        co_return {};
+    }
+}
+
+QCoro::Task<> DataStore::saveAccountList(QList<UserAccount> accounts)
+{
+    try {
+        if (!m_accountListReadable)
+            co_await readAccountListText();
+        registerSecrets(accounts);
+        std::vector<OrderedJsonValue> list;
+        for (const UserAccount& account : accounts)
+            list.emplace_back(account.toJson());
+        QByteArray text;
+        OrderedJsonValue(std::move(list)).writeTo(text);
+        const QString key = QLatin1String(names::kAccountListItem);
+        const QString value = QString::fromUtf8(text);
+        co_await m_secureStore->write(key, value);
+        m_accountListReadable = true;
+    } catch (...) {
+        logger().error(QStringLiteral("saveAccountList error"), std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<std::optional<QString>> DataStore::readAccountListText()
+{
+    const QString key = QLatin1String(names::kAccountListItem);
+    try {
+        std::optional<QString> text = co_await m_secureStore->read(key);
+        m_accountListReadable = true;
+        co_return text;
+    } catch (...) {
+        m_accountListReadable = false;
+        logger().error(QStringLiteral("getAccountList error"), std::current_exception());
+        throw;
+    }
+}
+
+QCoro::Task<> DataStore::setWidgetCredentials(QList<UserAccount> accounts)
+{
+    WidgetCredentials credentials;
+    for (const UserAccount& account : accounts)
+        credentials.insert(account.uniqueId, {account.credentials.token, account.credentials.tokenSecret});
+    const QString key = QLatin1String(names::kWidgetCredentialsItem);
+    const QString value = QString::fromUtf8(credentials.toJson());
+    co_await m_secureStore->write(key, value);
+}
+
+QCoro::Task<> DataStore::clearWidgetCredentials()
+{
+    const QString key = QLatin1String(names::kWidgetCredentialsItem);
+    co_await m_secureStore->remove(key);
+}
+
 QCoro::Task<bool> DataStore::hasPasscode()
 {
     const QString key = QLatin1String(names::kPasscodeItem);
@@ -497,8 +585,9 @@ void DataStore::sync()
         return;
     const QString path = m_settings->fileName();
     const QSettings::Format format = m_settings->format();
-    const QString failure = m_settings->status() == QSettings::AccessError ? QStringLiteral("cannot be written")
-                                                                           : QStringLiteral("is malformed");
+    const QString failure = m_settings->status() == QSettings::AccessError
+        ? QStringLiteral("cannot be written")
+        : QStringLiteral("is malformed");
     // QSettings keeps its first error for good and the unsaved change in
     // memory: a fresh object over the file drops both, so the getters give
     // what is really stored and the next write is judged on its own.
@@ -507,8 +596,7 @@ void DataStore::sync()
     throw StoreFailure(QStringLiteral("the settings file %1 %2").arg(path, failure));
 }
 
-template<typename T>
-void DataStore::notify(T& field, const T& value, void (DataStore::*changed)())
+template<typename T> void DataStore::notify(T& field, const T& value, void (DataStore::*changed)())
 {
     if (field == value)
         return;

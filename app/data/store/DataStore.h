@@ -2,8 +2,10 @@
 
 #include "data/store/ThemeDefaults.h"
 #include "data/store/TimelinePhotoStyle.h"
+#include "data/store/UserAccount.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -131,6 +133,22 @@ public:
     qint64 getVersionCheckLastTime() const;
     void setVersionCheckLastTime(qint64 value);
 
+    // The stored accounts in list order. An absent item is an empty list, and
+    // so is one that does not decode (logged as "getAccountList error"; the
+    // next save replaces it). A secret store that fails or is locked throws
+    // StoreFailure: that is not an empty list.
+    QCoro::Task<QList<UserAccount>> getAccountList();
+    // Throws StoreFailure when the write fails, and refuses to write while
+    // the stored list cannot be read, so that a list that exists but could
+    // not be read is never replaced.
+    QCoro::Task<> saveAccountList(QList<UserAccount> accounts);
+
+    // The access tokens of all accounts, for the widget: {"<unique id>":
+    // {"token", "secret"}}; a later account with the same id wins. Failures
+    // throw StoreFailure.
+    QCoro::Task<> setWidgetCredentials(QList<UserAccount> accounts);
+    QCoro::Task<> clearWidgetCredentials();
+
     // The passcode of the application lock, kept only as a salted hash.
     // Failures of the secret store throw StoreFailure.
     QCoro::Task<bool> hasPasscode();
@@ -183,11 +201,15 @@ private:
     void store(const char* key, const QVariant& value);
     void removeKey(const char* key);
     void sync();
-    template<typename T>
-    void notify(T& field, const T& value, void (DataStore::*changed)());
+    template<typename T> void notify(T& field, const T& value, void (DataStore::*changed)());
 
     std::unique_ptr<QSettings> m_settings;
+    QCoro::Task<std::optional<QString>> readAccountListText();
+
     std::shared_ptr<SecureStore> m_secureStore;
+    // Whether the account list item was read (or written) successfully in this
+    // process; until it was, a save first checks that it can be read.
+    bool m_accountListReadable = false;
     bool m_shaderFiltersSupported = true;
 
     TimelinePhotoStyle m_timelinePhotoStyle;

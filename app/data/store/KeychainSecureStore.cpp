@@ -16,8 +16,7 @@ struct JobDeleter {
     void operator()(QKeychain::Job* job) const { job->deleteLater(); }
 };
 
-template<typename Job>
-std::unique_ptr<Job, JobDeleter> makeJob(const QString& service, const QString& key)
+template<typename Job> std::unique_ptr<Job, JobDeleter> makeJob(const QString& service, const QString& key)
 {
     std::unique_ptr<Job, JobDeleter> job(new Job(service));
     job->setAutoDelete(false);
@@ -36,8 +35,8 @@ QCoro::Task<> run(QKeychain::Job& job)
 
 [[noreturn]] void fail(const char* operation, const QString& key, const QKeychain::Job& job)
 {
-    throw StoreFailure(
-        QStringLiteral("secret store %1 of \"%2\" failed: %3").arg(QLatin1String(operation), key, job.errorString()));
+    throw StoreFailure(QStringLiteral("secret store %1 of \"%2\" failed: %3")
+                           .arg(QLatin1String(operation), key, job.errorString()));
 }
 
 } // namespace

@@ -25,8 +25,9 @@ QByteArray derive(const QString& passcode, const QByteArray& salt, int iteration
 {
     const QByteArray secret = passcode.toUtf8();
     QByteArray hash(kHashBytes, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-            int(salt.size()), iterations, EVP_sha256(), int(hash.size()), reinterpret_cast<unsigned char*>(hash.data()))
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+            reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
+            EVP_sha256(), int(hash.size()), reinterpret_cast<unsigned char*>(hash.data()))
         != 1)
         throw StoreFailure(QStringLiteral("the passcode hash could not be computed"));
     return hash;
@@ -40,8 +41,8 @@ QString PasscodeHash::make(const QString& passcode)
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), int(salt.size())) != 1)
         throw StoreFailure(QStringLiteral("no random salt for the passcode"));
     const QByteArray hash = derive(passcode, salt, kIterations);
-    return QStringList {QLatin1String(kScheme), QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-        QString::fromLatin1(hash.toBase64())}
+    return QStringList {QLatin1String(kScheme), QString::number(kIterations),
+        QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64())}
         .join(u'$');
 }
 
@@ -50,10 +51,13 @@ bool PasscodeHash::matches(const QString& stored, const QString& passcode)
     const QStringList parts = stored.split(u'$');
     bool numeric = false;
     const int iterations = parts.size() == 4 ? parts.at(1).toInt(&numeric) : 0;
-    const auto salt = QByteArray::fromBase64Encoding(parts.value(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto hash = QByteArray::fromBase64Encoding(parts.value(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto salt
+        = QByteArray::fromBase64Encoding(parts.value(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto hash
+        = QByteArray::fromBase64Encoding(parts.value(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (parts.size() != 4 || parts.at(0) != QLatin1String(kScheme) || !numeric || iterations < 1
-        || iterations > kMaxIterations || !salt || salt.decoded.isEmpty() || !hash || hash.decoded.size() != kHashBytes)
+        || iterations > kMaxIterations || !salt || salt.decoded.isEmpty() || !hash
+        || hash.decoded.size() != kHashBytes)
         throw StoreFailure(QStringLiteral("the stored passcode is not a passcode hash"));
     const QByteArray entered = derive(passcode, salt.decoded, iterations);
     return CRYPTO_memcmp(entered.constData(), hash.decoded.constData(), size_t(kHashBytes)) == 0;

@@ -79,9 +79,8 @@ void TestCubitStorage::clearExceptKeepsNamedStates_data()
         << accountKeys << accountKeep
         << QStringList {"~idhomeTimeline-42", "~idmentions-42", "~idthreads", "~iduserTimeline-42",
                "~idphotoTimeline-42"};
-    QTest::newRow("a shared prefix without the separator is not kept")
-        << QStringList {"~idhomeTimelineX", "~idhomeTimeline"} << QStringList {"~idhomeTimeline"}
-        << QStringList {"~idhomeTimeline"};
+    QTest::newRow("a shared prefix without the separator is not kept") << QStringList {"~idhomeTimelineX",
+        "~idhomeTimeline"} << QStringList {"~idhomeTimeline"} << QStringList {"~idhomeTimeline"};
     QTest::newRow("a longer user id is another user")
         << QStringList {"~iduserTimeline-421", "~iduserTimeline-42-x"} << QStringList {"~iduserTimeline-42"}
         << QStringList {"~iduserTimeline-42-x"};
@@ -113,11 +112,13 @@ void TestCubitStorage::legacyFileIsImportedOnce()
 {
     QTemporaryDir dir;
     const QString legacy = dir.path() + "/.hydrated_bloc.json";
-    writeFile(legacy, R"({"AccountActivityCubit": "{\"drafts\":[1,2]}", "~idmentions-42": "{\"items\":[]}"})");
+    writeFile(
+        legacy, R"({"AccountActivityCubit": "{\"drafts\":[1,2]}", "~idmentions-42": "{\"items\":[]}"})");
 
     {
         auto storage = CubitStorage::build(dir.path());
-        QCOMPARE(storage->read("AccountActivityCubit"), QJsonValue(QJsonObject {{"drafts", QJsonArray {1, 2}}}));
+        QCOMPARE(
+            storage->read("AccountActivityCubit"), QJsonValue(QJsonObject {{"drafts", QJsonArray {1, 2}}}));
         QCOMPARE(storage->read("~idmentions-42"), QJsonValue(QJsonObject {{"items", QJsonArray {}}}));
         QVERIFY(!QFile::exists(legacy));
         storage->write("AccountActivityCubit", QJsonObject {});
@@ -146,7 +147,8 @@ void TestCubitStorage::storageIsPrivate()
     const QString directory = dir.path() + "/account";
     auto storage = CubitStorage::build(directory);
     storage->write("key", 1);
-    QCOMPARE(QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(
+        QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfo box(directory + "/hydrated_box.sqlite");
     QVERIFY(box.exists());
     QCOMPARE(box.permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);

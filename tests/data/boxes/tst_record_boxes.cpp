@@ -15,10 +15,9 @@ QJsonObject json(const char* text)
     return QJsonDocument::fromJson(text).object();
 }
 
-template<typename Record>
-void checkRoundTrip(const Record& record)
+template<typename Record> void checkRoundTrip(const Record& record)
 {
-    QCOMPARE(Record::fromJson(record.toJson()), record);
+    QCOMPARE(Record::fromJson(record.toJson().toJsonObject()), record);
 }
 
 } // namespace
@@ -45,6 +44,8 @@ void TestRecordBoxes::recordsRoundTrip()
     checkRoundTrip(FavUser {"fyjdyl", "Someone", "https://example.invalid/a.jpg", 1700000000000});
     checkRoundTrip(FavUser {"~XzdXX_fS7ZA", "名前", std::nullopt, 0});
     QCOMPARE(Filter({FilterType::Keyword, "cat", std::nullopt, 0}).key(), QStringLiteral("2-cat"));
+    QCOMPARE(Filter({FilterType::Keyword, "cat", std::nullopt, 7}).toJson().toJsonText(),
+        QByteArray(R"({"type":2,"pattern":"cat","detail":null,"created_at":7})"));
 }
 
 void TestRecordBoxes::draftWithoutFullRepostTextReadsFalse()
@@ -57,7 +58,8 @@ void TestRecordBoxes::draftWithoutFullRepostTextReadsFalse()
 void TestRecordBoxes::numbersAreTruncated()
 {
     QCOMPARE(FavUser::fromJson(json(R"({"userId":"u","name":"n","created_at":12.9})")).createdAt, 12);
-    QCOMPARE(Filter::fromJson(json(R"({"type":1.0,"pattern":"p","created_at":-3.5})")).type, FilterType::User);
+    QCOMPARE(
+        Filter::fromJson(json(R"({"type":1.0,"pattern":"p","created_at":-3.5})")).type, FilterType::User);
     QCOMPARE(Filter::fromJson(json(R"({"type":1,"pattern":"p","created_at":-3.5})")).createdAt, -3);
 }
 
@@ -75,11 +77,13 @@ void TestRecordBoxes::wrongShapesFail_data()
         << "draft"
         << QByteArray(R"({"uuid":"u","account_id":"a","created_at":1,"last_modified":2,"status_json":"{}",)"
                       R"("full_repost_text":1})");
-    QTest::newRow("filter type out of range") << "filter" << QByteArray(R"({"type":3,"pattern":"p","created_at":1})");
+    QTest::newRow("filter type out of range")
+        << "filter" << QByteArray(R"({"type":3,"pattern":"p","created_at":1})");
     QTest::newRow("filter with a numeric detail")
         << "filter" << QByteArray(R"({"type":0,"pattern":"p","detail":4,"created_at":1})");
     QTest::newRow("fav user without name") << "favUser" << QByteArray(R"({"userId":"u","created_at":1})");
-    QTest::newRow("fav user with a huge date") << "favUser" << QByteArray(R"({"userId":"u","name":"n","created_at":1e300})");
+    QTest::newRow("fav user with a huge date")
+        << "favUser" << QByteArray(R"({"userId":"u","name":"n","created_at":1e300})");
 }
 
 void TestRecordBoxes::wrongShapesFail()
@@ -114,7 +118,8 @@ void TestRecordBoxes::sameKeywordReplacesTheRule()
 void TestRecordBoxes::recordsSurviveReopeningInInsertionOrder()
 {
     QTemporaryDir dir;
-    const QList<Draft> drafts {{"z", "a", 1, 1, "{}", false}, {"a", "a", 2, 2, "{}", true}, {"m", "b", 3, 3, "{}", false}};
+    const QList<Draft> drafts {
+        {"z", "a", 1, 1, "{}", false}, {"a", "a", 2, 2, "{}", true}, {"m", "b", 3, 3, "{}", false}};
     {
         RecordBoxes boxes(dir.path());
         boxes.drafts().putAll(drafts);

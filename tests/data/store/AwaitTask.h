@@ -9,8 +9,7 @@ namespace tavlo {
 
 // Runs a task to its end in a local event loop and returns its value or
 // rethrows its failure (QCoro::waitFor never returns when the task throws).
-template<typename T>
-T awaitTask(QCoro::Task<T> task)
+template<typename T> T awaitTask(QCoro::Task<T> task)
 {
     std::exception_ptr failure;
     auto capture = [](QCoro::Task<T> inner, std::exception_ptr& caught) -> QCoro::Task<std::optional<T>> {

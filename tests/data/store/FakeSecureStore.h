@@ -8,16 +8,19 @@
 namespace tavlo {
 
 // A secret store in memory for tests. While locked, every operation fails as
-// a locked Secret Service does.
+// a locked Secret Service does; with readsFail only reads fail.
 class FakeSecureStore : public SecureStore {
 public:
     QMap<QString, QString> items;
     bool locked = false;
+    bool readsFail = false;
     int writes = 0;
 
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
         failWhenLocked();
+        if (readsFail)
+            throw StoreFailure(QStringLiteral("the item cannot be read"));
         const auto it = items.constFind(key);
         co_return it == items.cend() ? std::nullopt : std::optional<QString>(*it);
     }

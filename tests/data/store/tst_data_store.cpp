@@ -143,11 +143,15 @@ void TestDataStore::photoStyleFallsBackToLegacyKey_data()
     QTest::addColumn<TimelinePhotoStyle>("expected");
 
     QTest::newRow("stored style wins") << QVariant(1) << QVariant(true) << TimelinePhotoStyle::WideThumbnail;
-    QTest::newRow("out of range, legacy true") << QVariant(3) << QVariant(true) << TimelinePhotoStyle::SmallThumbnail;
-    QTest::newRow("out of range, legacy absent") << QVariant(3) << QVariant() << TimelinePhotoStyle::FullAspect;
-    QTest::newRow("absent, legacy true") << QVariant() << QVariant(true) << TimelinePhotoStyle::SmallThumbnail;
+    QTest::newRow("out of range, legacy true")
+        << QVariant(3) << QVariant(true) << TimelinePhotoStyle::SmallThumbnail;
+    QTest::newRow("out of range, legacy absent")
+        << QVariant(3) << QVariant() << TimelinePhotoStyle::FullAspect;
+    QTest::newRow("absent, legacy true")
+        << QVariant() << QVariant(true) << TimelinePhotoStyle::SmallThumbnail;
     QTest::newRow("absent, legacy false") << QVariant() << QVariant(false) << TimelinePhotoStyle::FullAspect;
-    QTest::newRow("negative, legacy true") << QVariant(-1) << QVariant(true) << TimelinePhotoStyle::SmallThumbnail;
+    QTest::newRow("negative, legacy true")
+        << QVariant(-1) << QVariant(true) << TimelinePhotoStyle::SmallThumbnail;
     QTest::newRow("not a number") << QVariant("wide") << QVariant() << TimelinePhotoStyle::FullAspect;
 }
 
@@ -274,7 +278,8 @@ void TestDataStore::draftImagesDirectoryIsPrivate()
     const QString directory = store->getDraftImagesDirectory();
     QCOMPARE(directory, m_dir->path() + "/me.orvane/Tavlo/Documents/draft_images");
     QVERIFY(QFileInfo(directory).isDir());
-    QCOMPARE(QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(
+        QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,224 @@
+#include "common/WidgetCredentials.h"
+#include "data/store/AccountDirectory.h"
+#include "data/store/DataStore.h"
+#include "data/store/StoreFailure.h"
+#include "shell/errors/DecodingFailure.h"
+#include "shell/log/Logger.h"
+#include "tests/data/store/AwaitTask.h"
+#include "tests/data/store/FakeSecureStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+
+namespace {
+
+UserAccount account(const QString& uniqueId, const QString& token)
+{
+    UserProfile profile;
+    profile.id = uniqueId + "-id";
+    profile.uniqueId = uniqueId;
+    profile.screenName = "Name of " + uniqueId;
+    return {uniqueId, profile, {token, token + "-secret"}};
+}
+
+int errorLines(const QString& message)
+{
+    int count = 0;
+    for (const OutputEvent& event : logger().recentEvents())
+        count += event.lines.join('\n').contains(message) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestAccountStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void accountListRoundTrip();
+    void undecodableListIsEmptyAndLogged();
+    void unreadableListIsNeverOverwritten();
+    void failedSaveReachesCaller();
+    void widgetCredentialsKeepOneEntryPerAccount();
+    void accountCopiesAndPlaceholder();
+    void uniqueIdsThatNameFolders_data();
+    void uniqueIdsThatNameFolders();
+    void accountFolderStaysInsideApplicationSupport();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<FakeSecureStore> m_secrets;
+    std::unique_ptr<DataStore> m_store;
+};
+
+void TestAccountStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", m_dir->path().toUtf8());
+    m_secrets = std::make_shared<FakeSecureStore>();
+    m_store = std::make_unique<DataStore>(
+        std::make_unique<QSettings>(m_dir->path() + "/Tavlo.conf", QSettings::IniFormat), m_secrets);
+}
+
+void TestAccountStore::accountListRoundTrip()
+{
+    QCOMPARE(awaitTask(m_store->getAccountList()), QList<UserAccount> {});
+
+    const QList<UserAccount> accounts {account("~XzdXX_fS7ZA", "token-one"), account("fyjdyl", "token-two")};
+    awaitTask(m_store->saveAccountList(accounts));
+    QCOMPARE(awaitTask(m_store->getAccountList()), accounts);
+
+    const QJsonArray stored
+        = QJsonDocument::fromJson(m_secrets->items.value("user-account-list").toUtf8()).array();
+    QCOMPARE(stored.size(), 2);
+    const QJsonObject first = stored.first().toObject();
+    QCOMPARE(first.value("unique_id").toString(), QStringLiteral("~XzdXX_fS7ZA"));
+    QCOMPARE(first.value("profile").toObject().value("unique_id").toString(), QStringLiteral("~XzdXX_fS7ZA"));
+    QCOMPARE(first.value("credentials").toObject(),
+        (QJsonObject {{"token", "token-one"}, {"tokenSecret", "token-one-secret"}}));
+}
+
+void TestAccountStore::undecodableListIsEmptyAndLogged()
+{
+    m_secrets->items.insert("user-account-list", "[{\"unique_id\": ");
+    const int before = errorLines("getAccountList error");
+    QCOMPARE(awaitTask(m_store->getAccountList()), QList<UserAccount> {});
+    QCOMPARE(errorLines("getAccountList error"), before + 1);
+
+    m_secrets->items.insert("user-account-list", R"([{"unique_id":"a","profile":{}}])");
+    QCOMPARE(awaitTask(m_store->getAccountList()), QList<UserAccount> {});
+
+    awaitTask(m_store->saveAccountList({account("fyjdyl", "token-two")}));
+    QCOMPARE(awaitTask(m_store->getAccountList()).size(), 1);
+}
+
+void TestAccountStore::unreadableListIsNeverOverwritten()
+{
+    const QString stored = account("fyjdyl", "token-two").toJson().toJsonText();
+    m_secrets->items.insert("user-account-list", '[' + stored + ']');
+    m_secrets->readsFail = true;
+
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store->getAccountList()));
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store->saveAccountList({})));
+    QCOMPARE(m_secrets->writes, 0);
+
+    m_secrets->readsFail = false;
+    QCOMPARE(awaitTask(m_store->getAccountList()).size(), 1);
+    awaitTask(m_store->saveAccountList({}));
+    QCOMPARE(awaitTask(m_store->getAccountList()).size(), 0);
+}
+
+void TestAccountStore::failedSaveReachesCaller()
+{
+    QCOMPARE(awaitTask(m_store->getAccountList()).size(), 0);
+    m_secrets->locked = true;
+    QVERIFY_THROWS_EXCEPTION(
+        StoreFailure, awaitTask(m_store->saveAccountList({account("fyjdyl", "token-two")})));
+    QVERIFY(!m_secrets->items.contains("user-account-list"));
+}
+
+void TestAccountStore::widgetCredentialsKeepOneEntryPerAccount()
+{
+    awaitTask(m_store->setWidgetCredentials({account("fyjdyl", "old-token"),
+        account("~XzdXX_fS7ZA", "token-one"), account("fyjdyl", "new-token")}));
+
+    const QByteArray text = m_secrets->items.value("widget-credentials").toUtf8();
+    QCOMPARE(QJsonDocument::fromJson(text).object(),
+        (QJsonObject {{"fyjdyl", QJsonObject {{"token", "new-token"}, {"secret", "new-token-secret"}}},
+            {"~XzdXX_fS7ZA", QJsonObject {{"token", "token-one"}, {"secret", "token-one-secret"}}}}));
+    const auto decoded = WidgetCredentials::fromJson(text);
+    QVERIFY(decoded);
+    QCOMPARE(decoded->tokens("fyjdyl")->token, QStringLiteral("new-token"));
+    QVERIFY(!WidgetCredentials::fromJson(R"({"fyjdyl":{"token":"t"}})"));
+
+    awaitTask(m_store->clearWidgetCredentials());
+    QVERIFY(!m_secrets->items.contains("widget-credentials"));
+}
+
+void TestAccountStore::accountCopiesAndPlaceholder()
+{
+    const UserAccount original = account("fyjdyl", "token-two");
+    UserProfile renamed = original.profile;
+    renamed.screenName = "Renamed";
+    QCOMPARE(original.copyWith(renamed).profile.screenName, QStringLiteral("Renamed"));
+    QCOMPARE(original.copyWith(account("other", "t").profile), original);
+
+    const UserAccount dummy = UserAccount::dummy();
+    QCOMPARE(dummy.uniqueId, QStringLiteral("accountId"));
+    QCOMPARE(dummy.profile.id, QStringLiteral("userId"));
+    QCOMPARE(dummy.profile.uniqueId, QStringLiteral("uniqueId"));
+    QCOMPARE(dummy.profile.screenName, QStringLiteral("name"));
+    QCOMPARE(dummy.credentials, (Credentials {"token", "tokenSecret"}));
+
+    QVERIFY_THROWS_EXCEPTION(DecodingFailure,
+        UserAccount::fromJson(
+            QJsonObject {{"unique_id", "a"}, {"profile", original.profile.toJson().toJsonObject()}}));
+}
+
+void TestAccountStore::uniqueIdsThatNameFolders_data()
+{
+    QTest::addColumn<QString>("uniqueId");
+    QTest::addColumn<bool>("safe");
+
+    QTest::newRow("service id with tilde") << "~XzdXX_fS7ZA" << true;
+    QTest::newRow("plain id") << "fyjdyl" << true;
+    QTest::newRow("dots inside") << "a.b-c" << true;
+    QTest::newRow("64 characters") << QString(64, 'a') << true;
+    QTest::newRow("65 characters") << QString(65, 'a') << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("current folder") << "." << false;
+    QTest::newRow("parent folder") << ".." << false;
+    QTest::newRow("path") << "../x" << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("space") << "a b" << false;
+    QTest::newRow("non-ASCII letter") << "名前" << false;
+}
+
+void TestAccountStore::uniqueIdsThatNameFolders()
+{
+    QFETCH(QString, uniqueId);
+    QFETCH(bool, safe);
+    QCOMPARE(AccountDirectory::isSafeUniqueId(uniqueId), safe);
+    if (!safe)
+        QVERIFY_THROWS_EXCEPTION(StoreFailure, AccountDirectory::path(uniqueId));
+}
+
+void TestAccountStore::accountFolderStaysInsideApplicationSupport()
+{
+    const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = AccountDirectory::path("fyjdyl");
+    QCOMPARE(folder, support + "/fyjdyl");
+
+    QVERIFY(QDir().mkpath(folder + "/nested"));
+    QFile(folder + "/nested/state").open(QIODevice::WriteOnly);
+    AccountDirectory::remove("fyjdyl");
+    QVERIFY(!QFileInfo::exists(folder));
+    AccountDirectory::remove("fyjdyl");
+
+    const QString outside = m_dir->path() + "/outside";
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QFile::link(outside, support + "/linked"));
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, AccountDirectory::path("linked"));
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, AccountDirectory::remove("linked"));
+    QVERIFY(QFileInfo::exists(outside));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("me.orvane");
+    QCoreApplication::setApplicationName("Tavlo");
+    TestAccountStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_account_store.moc"
