@@ -23,4 +23,11 @@ inline constexpr auto kWebBaseUrlEnv = "TAVLO_WEB_BASE_URL";
 inline constexpr auto kConsumerKeyEnv = "TAVLO_CONSUMER_KEY";
 inline constexpr auto kConsumerSecretEnv = "TAVLO_CONSUMER_SECRET";
 
+// The Secret Service items: the service attribute of every item, and the
+// items' keys. The widget reads the widget credentials under the same names.
+inline constexpr auto kSecureStoreService = "flutter_secure_storage_service";
+inline constexpr auto kAccountListItem = "user-account-list";
+inline constexpr auto kPasscodeItem = "passcode";
+inline constexpr auto kWidgetCredentialsItem = "widget-credentials";
+
 } // namespace tavlo::names

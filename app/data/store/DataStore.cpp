@@ -1,7 +1,7 @@
 #include "data/store/DataStore.h"
 
 #include "common/OrderedJsonObject.h"
-#include "common/SecureItemNames.h"
+#include "common/TavloNames.h"
 #include "common/WidgetCredentials.h"
 #include "data/boxes/JsonText.h"
 #include "data/store/AppDirectories.h"
