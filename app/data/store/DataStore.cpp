@@ -12,6 +12,7 @@
 #include "shell/log/Logger.h"
 
 #include <QCoroFuture>
+#include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QSettings>
@@ -581,8 +582,11 @@ void DataStore::removeKey(const char* key)
 void DataStore::sync()
 {
     m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
+    if (m_settings->status() == QSettings::NoError) {
+        // Later saves keep the mode of the file they replace.
+        QFile::setPermissions(m_settings->fileName(), QFile::ReadOwner | QFile::WriteOwner);
         return;
+    }
     const QString path = m_settings->fileName();
     const QSettings::Format format = m_settings->format();
     const QString failure = m_settings->status() == QSettings::AccessError

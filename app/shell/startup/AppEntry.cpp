@@ -1,11 +1,16 @@
 #include "shell/startup/AppEntry.h"
 
+#include "data/boxes/CubitStorage.h"
+#include "data/boxes/RecordBoxes.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/DataStore.h"
 #include "shell/channels/HostChannel.h"
 #include "shell/l10n/AppLocalizations.h"
 #include "shell/log/LoggerSetup.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QUrl>
 
 namespace tavlo {
@@ -17,6 +22,21 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
     AppLocalizations::global().setLanguageFromSystem();
     // Before anything else logs.
     initLogger();
+    // Every preference key carries the prefix "fluttertavlo." (DataStore::kKeyPrefix).
+    // The record boxes, then the process-wide state storage, then the settings.
+    const QString applicationSupport = AppDirectories::applicationSupport();
+    RecordBoxes::setInstance(std::make_unique<RecordBoxes>(applicationSupport));
+    CubitStorage::setGlobal(CubitStorage::build(applicationSupport));
+    DataStore::init();
+    // The software scene graph cannot draw shader image filters; frosted glass
+    // then stands in for them.
+    QObject::connect(
+        &view, &QQuickWindow::sceneGraphInitialized, &DataStore::instance(),
+        [&view] {
+            DataStore::instance().setShaderFiltersSupported(
+                view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
+        },
+        Qt::QueuedConnection);
     QObject::connect(&AppLocalizations::global(), &AppLocalizations::languageChanged, view.engine(),
         &QQmlEngine::retranslate);
     view.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -130,6 +130,7 @@ void TestDataStore::preferencesSurviveRestart()
     QCOMPARE(store->themeEngine(), int(TavloThemeEngine::Tavlo));
     QCOMPARE(store->timelinePhotoStyle(), int(TimelinePhotoStyle::WideThumbnail));
 
+    QCOMPARE(QFileInfo(settingsPath()).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     QSettings raw(settingsPath(), QSettings::IniFormat);
     QCOMPARE(raw.allKeys().size(), 25);
     for (const QString& key : raw.allKeys())
