@@ -2,6 +2,7 @@
 
 #include "shell/errors/AppError.h"
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -10,7 +11,14 @@ namespace tavlo {
 
 // What a list state tells the shared list footer: how many items it shows,
 // whether more are loading, why the last load failed, and whether more exist.
+// A gadget, so the footer reads the same properties from every list state.
 class CommonFooterStateMixin {
+    Q_GADGET
+    Q_PROPERTY(int currentListCount READ currentListCount CONSTANT)
+    Q_PROPERTY(bool isFooterLoading READ isFooterLoading CONSTANT)
+    Q_PROPERTY(QString footerLoadErrorText READ footerLoadErrorText CONSTANT)
+    Q_PROPERTY(bool footerHasMoreItems READ footerHasMoreItems CONSTANT)
+
 public:
     virtual int currentListCount() const = 0;
     virtual bool isFooterLoading() const = 0;
@@ -26,6 +34,9 @@ public:
     }
 
 protected:
+    CommonFooterStateMixin() = default;
+    CommonFooterStateMixin(const CommonFooterStateMixin&) = default;
+    CommonFooterStateMixin& operator=(const CommonFooterStateMixin&) = default;
     ~CommonFooterStateMixin() = default;
 };
 
