@@ -27,10 +27,10 @@ template<typename Job> std::unique_ptr<Job, JobDeleter> makeJob(const QString& s
 
 QCoro::Task<> run(QKeychain::Job& job)
 {
-    // Listen before starting: a job may finish within start().
-    auto finished = qCoro(&job, &QKeychain::Job::finished);
+    // start() only schedules the job, so finished() cannot come before the
+    // await below listens for it.
     job.start();
-    co_await finished;
+    co_await qCoro(&job, &QKeychain::Job::finished);
 }
 
 [[noreturn]] void fail(const char* operation, const QString& key, const QKeychain::Job& job)

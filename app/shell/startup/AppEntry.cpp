@@ -2,6 +2,8 @@
 
 #include "data/boxes/CubitStorage.h"
 #include "data/boxes/RecordBoxes.h"
+#include "data/cache/CacheManagerSingleton.h"
+#include "data/cache/CachedImageProvider.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/DataStore.h"
 #include "shell/channels/HostChannel.h"
@@ -37,6 +39,8 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
                 view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
         },
         Qt::QueuedConnection);
+    view.engine()->addImageProvider(QLatin1String(CachedImageProvider::kProviderId),
+        new CachedImageProvider(CacheManagerSingleton::instance()));
     QObject::connect(&AppLocalizations::global(), &AppLocalizations::languageChanged, view.engine(),
         &QQmlEngine::retranslate);
     view.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -1,0 +1,338 @@
+#include "data/cache/CacheManager.h"
+
+#include "data/boxes/KeyedJsonTable.h"
+#include "data/boxes/SqliteDatabase.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/StoreFailure.h"
+#include "shell/errors/HttpFailure.h"
+#include "shell/log/Logger.h"
+
+#include <QCoroNetworkReply>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
+#include <coroutine>
+#include <utility>
+#include <vector>
+
+namespace tavlo {
+
+namespace {
+
+constexpr auto kTransferTimeout = std::chrono::seconds(60);
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+// The server's max-age when it sent one, else the stale period.
+std::chrono::milliseconds freshness(const QNetworkReply& reply, std::chrono::milliseconds fallback)
+{
+    static const QRegularExpression maxAge(
+        QStringLiteral(R"(max-age\s*=\s*(\d+))"), QRegularExpression::CaseInsensitiveOption);
+    const QString cacheControl = QString::fromLatin1(reply.rawHeader("Cache-Control"));
+    const QRegularExpressionMatch match = maxAge.match(cacheControl);
+    if (!match.hasMatch())
+        return fallback;
+    return std::chrono::seconds(match.captured(1).toLongLong());
+}
+
+// A short, plain extension taken from the URL, so that decoders that look
+// at names still recognise the file.
+QString extensionOf(const QUrl& url)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9]{1,5}$"));
+    const QString suffix = QFileInfo(url.path()).suffix().toLower();
+    return plain.match(suffix).hasMatch() ? u'.' + suffix : QString();
+}
+
+HttpFailure failureOf(const QNetworkReply& reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() >= 400)
+        return HttpFailure(HttpFailure::Kind::BadResponse, reply.errorString(), status.toInt(), QByteArray());
+    switch (reply.error()) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        // Only the transfer time-out cancels these downloads.
+        return HttpFailure(HttpFailure::Kind::ReceiveTimeout, reply.errorString());
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailure(HttpFailure::Kind::BadCertificate, reply.errorString());
+    default:
+        return HttpFailure(HttpFailure::Kind::Unknown, reply.errorString());
+    }
+}
+
+void writePrivateFile(const QString& path, const QByteArray& bytes)
+{
+    const QString partial = path + QStringLiteral(".part");
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner)
+        || file.write(bytes) != bytes.size() || !file.flush()) {
+        file.remove();
+        throw StoreFailure(QStringLiteral("cannot write %1: %2").arg(partial, file.errorString()));
+    }
+    file.close();
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        throw StoreFailure(QStringLiteral("cannot move %1 into place").arg(partial));
+    }
+}
+
+} // namespace
+
+struct CacheManager::Entry {
+    QUrl url;
+    // The file's name inside the cache folder.
+    QString file;
+    QDateTime validTill;
+    QDateTime touched;
+    qint64 length = 0;
+
+    QByteArray toJson() const
+    {
+        return QJsonDocument(QJsonObject {
+                                 {"file", file},
+                                 {"validTill", validTill.toMSecsSinceEpoch()},
+                                 {"touched", touched.toMSecsSinceEpoch()},
+                                 {"length", length},
+                             })
+            .toJson(QJsonDocument::Compact);
+    }
+
+    static std::optional<Entry> fromJson(const QString& key, const QByteArray& text)
+    {
+        const QJsonObject json = QJsonDocument::fromJson(text).object();
+        const QString file = json.value("file").toString();
+        // A name that is not a plain file name never came from this cache.
+        if (file.isEmpty() || file.contains(u'/') || file.startsWith(u'.'))
+            return std::nullopt;
+        return Entry {QUrl(key), file,
+            QDateTime::fromMSecsSinceEpoch(json.value("validTill").toInteger(), Qt::UTC),
+            QDateTime::fromMSecsSinceEpoch(json.value("touched").toInteger(), Qt::UTC),
+            json.value("length").toInteger()};
+    }
+};
+
+// One download in flight, shared by everyone who asked for its URL. Those
+// who asked later wait on it and are resumed when it ends.
+struct CacheManager::Download {
+    std::optional<CachedFile> file;
+    std::exception_ptr failure;
+    bool done = false;
+    std::vector<std::coroutine_handle<>> waiters;
+
+    void finish()
+    {
+        done = true;
+        for (std::coroutine_handle<> waiter : std::exchange(waiters, {}))
+            waiter.resume();
+    }
+
+    struct Awaiter {
+        Download& download;
+        bool await_ready() const noexcept { return download.done; }
+        void await_suspend(std::coroutine_handle<> waiter) { download.waiters.push_back(waiter); }
+        void await_resume() const noexcept { }
+    };
+};
+
+CacheManager::CacheManager(
+    Config config, const QString& baseDirectory, QNetworkAccessManager* network, Clock clock, QObject* parent)
+    : QObject(parent)
+    , m_config(std::move(config))
+    , m_folder(baseDirectory + u'/' + m_config.key)
+    , m_network(network)
+    , m_clock(std::move(clock))
+{
+    AppDirectories::ensurePrivate(m_folder);
+    m_database
+        = std::make_unique<SqliteDatabase>(baseDirectory + u'/' + m_config.key + QStringLiteral(".sqlite"));
+    m_index = std::make_unique<KeyedJsonTable>(*m_database);
+    cleanUp();
+}
+
+CacheManager::~CacheManager() = default;
+
+std::optional<CachedFile> CacheManager::getFileFromCache(const QUrl& url)
+{
+    const std::optional<Entry> found = entry(url);
+    if (!found)
+        return std::nullopt;
+    const QString path = filePath(found->file);
+    if (!QFileInfo::exists(path)) {
+        removeEntries({*found});
+        return std::nullopt;
+    }
+    touch(url);
+    return CachedFile {url, path, found->validTill};
+}
+
+QCoro::Task<CachedFile> CacheManager::getSingleFile(QUrl url)
+{
+    if (const std::optional<CachedFile> cached = getFileFromCache(url)) {
+        if (cached->validTill < m_clock() && !m_downloads.contains(url))
+            refreshInBackground(url);
+        co_return *cached;
+    }
+    CachedFile downloaded = co_await downloadFile(url);
+    co_return downloaded;
+}
+
+QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url)
+{
+    std::shared_ptr<Download> download = m_downloads.value(url);
+    if (!download) {
+        download = std::make_shared<Download>();
+        m_downloads.insert(url, download);
+        QPointer<CacheManager> guard(this);
+        try {
+            download->file = co_await fetch(url);
+        } catch (...) {
+            download->failure = std::current_exception();
+        }
+        if (!guard)
+            throw StoreFailure(QStringLiteral("the cache closed during a download"));
+        m_downloads.remove(url);
+        emit downloadFinished(url, download->file.has_value());
+        download->finish();
+    } else {
+        Download::Awaiter finished {*download};
+        co_await finished;
+    }
+    if (download->failure)
+        std::rethrow_exception(download->failure);
+    // A copy: QCoro's co_return moves from a non-const lvalue, and the
+    // download's result is shared.
+    CachedFile file = *download->file;
+    co_return file;
+}
+
+qint64 CacheManager::size() const
+{
+    qint64 total = 0;
+    for (const Entry& cached : entries())
+        total += cached.length;
+    return total;
+}
+
+void CacheManager::emptyCache()
+{
+    removeEntries(entries());
+}
+
+void CacheManager::refreshInBackground(const QUrl& url)
+{
+    [](QPointer<CacheManager> self, QUrl target) -> QCoro::Task<> {
+        try {
+            co_await self->downloadFile(target);
+        } catch (...) {
+            // The expired copy stays in use; the next request tries again.
+            logger().warning(QStringLiteral("Refreshing a cached file failed"), std::current_exception());
+        }
+    }(this, url);
+}
+
+QCoro::Task<CachedFile> CacheManager::fetch(QUrl url)
+{
+    if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
+        throw HttpFailure(
+            HttpFailure::Kind::Unknown, QStringLiteral("not a web address: %1").arg(url.toString()));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(int(std::chrono::milliseconds(kTransferTimeout).count()));
+    const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(m_network->get(request));
+    connect(reply.get(), &QNetworkReply::downloadProgress, this,
+        [this, url](qint64 received, qint64 total) { emit downloadProgress(url, received, total); });
+
+    QPointer<CacheManager> guard(this);
+    co_await reply.get();
+    if (!guard)
+        throw StoreFailure(QStringLiteral("the cache closed during a download"));
+    if (reply->error() != QNetworkReply::NoError)
+        throw failureOf(*reply);
+
+    const QByteArray bytes = reply->readAll();
+    const QDateTime now = m_clock();
+    const Entry fresh {url, QUuid::createUuid().toString(QUuid::WithoutBraces) + extensionOf(url),
+        now.addDuration(freshness(*reply, m_config.stalePeriod)), now, bytes.size()};
+    writePrivateFile(filePath(fresh.file), bytes);
+    store(fresh);
+    co_return CachedFile {url, filePath(fresh.file), fresh.validTill};
+}
+
+void CacheManager::store(const Entry& fresh)
+{
+    const std::optional<Entry> replaced = entry(fresh.url);
+    m_index->put(fresh.url.toString(QUrl::FullyEncoded), fresh.toJson());
+    if (replaced && replaced->file != fresh.file)
+        QFile::remove(filePath(replaced->file));
+    cleanUp();
+}
+
+std::optional<CacheManager::Entry> CacheManager::entry(const QUrl& url) const
+{
+    const QString key = url.toString(QUrl::FullyEncoded);
+    const std::optional<QByteArray> json = m_index->value(key);
+    if (!json)
+        return std::nullopt;
+    return Entry::fromJson(key, *json);
+}
+
+void CacheManager::touch(const QUrl& url)
+{
+    std::optional<Entry> found = entry(url);
+    if (!found)
+        return;
+    found->touched = m_clock();
+    m_index->put(url.toString(QUrl::FullyEncoded), found->toJson());
+}
+
+void CacheManager::removeEntries(const QList<Entry>& doomed)
+{
+    QStringList keys;
+    for (const Entry& cached : doomed) {
+        QFile::remove(filePath(cached.file));
+        keys.append(cached.url.toString(QUrl::FullyEncoded));
+    }
+    m_index->remove(keys);
+}
+
+QList<CacheManager::Entry> CacheManager::entries() const
+{
+    QList<Entry> result;
+    for (const auto& [key, json] : m_index->rows()) {
+        if (std::optional<Entry> cached = Entry::fromJson(key, json))
+            result.append(*cached);
+    }
+    return result;
+}
+
+void CacheManager::cleanUp()
+{
+    QList<Entry> all = entries();
+    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.touched > b.touched; });
+    const QDateTime oldest = m_clock().addDuration(-m_config.stalePeriod);
+    QList<Entry> doomed;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (i >= m_config.maxObjects || all.at(i).touched < oldest)
+            doomed.append(all.at(i));
+    }
+    removeEntries(doomed);
+}
+
+QString CacheManager::filePath(const QString& name) const
+{
+    return m_folder + u'/' + name;
+}
+
+} // namespace tavlo

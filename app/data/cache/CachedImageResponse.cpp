@@ -1,0 +1,66 @@
+#include "data/cache/CachedImageResponse.h"
+
+#include "data/cache/CacheManager.h"
+#include "data/cache/CachedImageLookup.h"
+#include "data/cache/ScaledImageDecoder.h"
+
+#include <QQuickTextureFactory>
+#include <QtConcurrent>
+
+namespace tavlo {
+
+CachedImageResponse::CachedImageResponse(CacheManager& cache, QUrl url, QSize requestedSize)
+    : m_url(std::move(url))
+    , m_requestedSize(requestedSize)
+    , m_cancelled(std::make_shared<std::atomic<bool>>(false))
+    , m_decoding(new QFutureWatcher<std::pair<QImage, QString>>(this))
+{
+    connect(m_decoding, &QFutureWatcher<std::pair<QImage, QString>>::finished, this, [this] {
+        std::tie(m_image, m_error) = m_decoding->result();
+        emit finished();
+    });
+    auto* lookup = new CachedImageLookup(cache, m_url);
+    connect(lookup, &CachedImageLookup::found, this, &CachedImageResponse::decode, Qt::QueuedConnection);
+    connect(lookup, &CachedImageLookup::failed, this, &CachedImageResponse::fail, Qt::QueuedConnection);
+    lookup->moveToThread(cache.thread());
+    QMetaObject::invokeMethod(lookup, &CachedImageLookup::start, Qt::QueuedConnection);
+}
+
+QQuickTextureFactory* CachedImageResponse::textureFactory() const
+{
+    return QQuickTextureFactory::textureFactoryForImage(m_image);
+}
+
+QString CachedImageResponse::errorString() const
+{
+    return m_error;
+}
+
+void CachedImageResponse::cancel()
+{
+    m_cancelled->store(true);
+}
+
+void CachedImageResponse::decode(const QString& path)
+{
+    if (m_cancelled->load()) {
+        emit finished();
+        return;
+    }
+    m_decoding->setFuture(QtConcurrent::run(
+        [path, size = m_requestedSize, cancelled = m_cancelled]() -> std::pair<QImage, QString> {
+            if (cancelled->load())
+                return {};
+            QString error;
+            QImage image = ScaledImageDecoder::decode(path, size, &error);
+            return {std::move(image), error};
+        }));
+}
+
+void CachedImageResponse::fail(const QString& error)
+{
+    m_error = error;
+    emit finished();
+}
+
+} // namespace tavlo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QImage>
+#include <QQuickImageResponse>
+#include <QSize>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+namespace tavlo {
+
+class CacheManager;
+
+// One request of the cached-image provider. Created on the image loader's
+// thread; the cache is asked on its own (UI) thread and the file decoded on
+// a worker, and every answer comes back through queued signals, so a response
+// that the engine already deleted is never touched.
+class CachedImageResponse : public QQuickImageResponse {
+    Q_OBJECT
+
+public:
+    CachedImageResponse(CacheManager& cache, QUrl url, QSize requestedSize);
+
+    QQuickTextureFactory* textureFactory() const override;
+    QString errorString() const override;
+    void cancel() override;
+
+private:
+    void decode(const QString& path);
+    void fail(const QString& error);
+
+    QUrl m_url;
+    QSize m_requestedSize;
+    QImage m_image;
+    QString m_error;
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    QFutureWatcher<std::pair<QImage, QString>>* m_decoding;
+};
+
+} // namespace tavlo

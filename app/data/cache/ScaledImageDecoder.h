@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace tavlo {
+
+// Decodes an image file upright (EXIF orientation applied) at the requested
+// size: a given width or height keeps the aspect ratio, both fit the picture
+// inside them; never larger than the picture itself. JPEG scales while it
+// decodes. Safe on any thread.
+class ScaledImageDecoder {
+public:
+    // A null image and the reason when the file is not a readable image.
+    static QImage decode(const QString& path, const QSize& requestedSize, QString* error);
+};
+
+} // namespace tavlo

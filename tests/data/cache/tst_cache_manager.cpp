@@ -1,0 +1,271 @@
+#include "FakeService.h"
+#include "data/cache/CacheManager.h"
+#include "data/cache/CacheManagerSingleton.h"
+#include "data/cache/CachedImageProgress.h"
+#include "data/cache/CachedImageProvider.h"
+#include "shell/errors/HttpFailure.h"
+#include "tests/data/store/AwaitTask.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QQuickImageResponse>
+#include <QQuickTextureFactory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCacheManager : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void configuration();
+    void downloadIsServedFromCache();
+    void concurrentRequestsShareOneDownload();
+    void expiredFileIsShownThenRefreshed();
+    void unusedFilesGoAfterTheStalePeriod();
+    void leastRecentlyUsedGoBeyondCapacity();
+    void emptyingRemovesEverything();
+    void failedDownloadCachesNothing();
+    void progressIsReportedPerUrl();
+    void providerDecodesToRequestedSize();
+    void providerReportsUndecodableFiles();
+
+private:
+    std::unique_ptr<CacheManager> makeCache(int maxObjects = 100)
+    {
+        return std::make_unique<CacheManager>(CacheManager::Config {"me.orvane.tavlox", 7 * 24h, maxObjects},
+            m_dir->path(), &m_network, [this] { return m_now; });
+    }
+    QUrl serve(const QByteArray& path, const QByteArray& body, const QByteArray& cacheControl = {})
+    {
+        fake::FakeAnswer answer = fake::FakeAnswer::text(200, body, "image/jpeg");
+        if (!cacheControl.isEmpty())
+            answer.withHeader("Cache-Control", cacheControl);
+        m_service->setAnswer("GET", path, answer);
+        m_service->allowUnsigned(path);
+        return m_service->baseUrl().resolved(QUrl(QString::fromLatin1(path)));
+    }
+    int requestsTo(const QByteArray& path) const { return int(m_service->requestsTo(path).size()); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<fake::FakeService> m_service;
+    QNetworkAccessManager m_network;
+    QDateTime m_now;
+};
+
+void TestCacheManager::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_service = std::make_unique<fake::FakeService>();
+    QVERIFY(m_service->listen());
+    m_now = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+}
+
+void TestCacheManager::configuration()
+{
+    QCOMPARE(QLatin1String(CacheManagerSingleton::kKey), QLatin1String("me.orvane.tavlox"));
+    QCOMPARE(CacheManagerSingleton::kStalePeriod, std::chrono::days(7));
+    QCOMPARE(CacheManagerSingleton::kMaxObjects, 100);
+}
+
+void TestCacheManager::downloadIsServedFromCache()
+{
+    const QByteArray body = jpeg(40, 30);
+    const QUrl url = serve("/photos/a.jpg", body);
+    auto cache = makeCache();
+    QCOMPARE(cache->getFileFromCache(url), std::nullopt);
+
+    const CachedFile file = awaitTask(cache->getSingleFile(url));
+    QCOMPARE(contents(file.path), body);
+    QVERIFY(file.path.startsWith(m_dir->path() + "/me.orvane.tavlox/"));
+    QVERIFY(file.path.endsWith(".jpg"));
+    QCOMPARE(file.validTill, m_now.addDays(7));
+    QCOMPARE(QFileInfo(file.path).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+
+    QCOMPARE(awaitTask(cache->getSingleFile(url)).path, file.path);
+    QCOMPARE(requestsTo("/photos/a.jpg"), 1);
+    QCOMPARE(cache->size(), body.size());
+
+    cache.reset();
+    QCOMPARE(makeCache()->getFileFromCache(url)->path, file.path);
+}
+
+void TestCacheManager::concurrentRequestsShareOneDownload()
+{
+    const QUrl url = serve("/photos/shared.jpg", jpeg(20, 20));
+    auto cache = makeCache();
+    QCoro::Task<CachedFile> first = cache->getSingleFile(url);
+    QCoro::Task<CachedFile> second = cache->getSingleFile(url);
+    const CachedFile downloaded = awaitTask(std::move(first));
+    const CachedFile shared = awaitTask(std::move(second));
+    QVERIFY(QFile::exists(downloaded.path));
+    QCOMPARE(shared.path, downloaded.path);
+    QCOMPARE(requestsTo("/photos/shared.jpg"), 1);
+}
+
+void TestCacheManager::expiredFileIsShownThenRefreshed()
+{
+    const QUrl url = serve("/photos/short.jpg", jpeg(20, 20), "public, max-age=60");
+    auto cache = makeCache();
+    const CachedFile first = awaitTask(cache->getSingleFile(url));
+    QCOMPARE(first.validTill, m_now.addSecs(60));
+
+    m_now = m_now.addSecs(120);
+    QSignalSpy finished(cache.get(), &CacheManager::downloadFinished);
+    QCOMPARE(awaitTask(cache->getSingleFile(url)).path, first.path);
+    QVERIFY(finished.wait());
+    QCOMPARE(requestsTo("/photos/short.jpg"), 2);
+    const std::optional<CachedFile> refreshed = cache->getFileFromCache(url);
+    QCOMPARE(refreshed->validTill, m_now.addSecs(60));
+    QVERIFY(!QFile::exists(first.path));
+}
+
+void TestCacheManager::unusedFilesGoAfterTheStalePeriod()
+{
+    const QUrl old = serve("/photos/old.jpg", jpeg(20, 20));
+    const QUrl fresh = serve("/photos/fresh.jpg", jpeg(20, 20));
+    auto cache = makeCache();
+    const QString oldPath = awaitTask(cache->getSingleFile(old)).path;
+
+    m_now = m_now.addDays(6);
+    awaitTask(cache->getSingleFile(fresh));
+    QVERIFY(QFile::exists(oldPath));
+
+    m_now = m_now.addDays(1).addSecs(1);
+    auto reopened = makeCache();
+    QCOMPARE(reopened->getFileFromCache(old), std::nullopt);
+    QVERIFY(!QFile::exists(oldPath));
+    QVERIFY(reopened->getFileFromCache(fresh));
+}
+
+void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
+{
+    const QUrl a = serve("/photos/a.jpg", jpeg(20, 20));
+    const QUrl b = serve("/photos/b.jpg", jpeg(20, 20));
+    const QUrl c = serve("/photos/c.jpg", jpeg(20, 20));
+    auto cache = makeCache(2);
+    awaitTask(cache->getSingleFile(a));
+    m_now = m_now.addSecs(1);
+    const QString bPath = awaitTask(cache->getSingleFile(b)).path;
+    m_now = m_now.addSecs(1);
+    QVERIFY(cache->getFileFromCache(a));
+    m_now = m_now.addSecs(1);
+    awaitTask(cache->getSingleFile(c));
+
+    QVERIFY(cache->getFileFromCache(a));
+    QCOMPARE(cache->getFileFromCache(b), std::nullopt);
+    QVERIFY(!QFile::exists(bPath));
+    QVERIFY(cache->getFileFromCache(c));
+}
+
+void TestCacheManager::emptyingRemovesEverything()
+{
+    const QUrl url = serve("/photos/a.jpg", jpeg(20, 20));
+    auto cache = makeCache();
+    const QString path = awaitTask(cache->getSingleFile(url)).path;
+    cache->emptyCache();
+    QCOMPARE(cache->size(), 0);
+    QCOMPARE(cache->getFileFromCache(url), std::nullopt);
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestCacheManager::failedDownloadCachesNothing()
+{
+    m_service->setAnswer("GET", "/photos/missing.jpg", fake::FakeAnswer::text(404, "gone"));
+    m_service->allowUnsigned("/photos/missing.jpg");
+    const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/missing.jpg"));
+    auto cache = makeCache();
+    try {
+        awaitTask(cache->getSingleFile(url));
+        QFAIL("a missing photo was cached");
+    } catch (const HttpFailure& failure) {
+        QCOMPARE(failure.kind(), HttpFailure::Kind::BadResponse);
+        QCOMPARE(failure.status(), 404);
+    }
+    QCOMPARE(cache->getFileFromCache(url), std::nullopt);
+    QCOMPARE(cache->size(), 0);
+    QVERIFY_THROWS_EXCEPTION(HttpFailure, awaitTask(cache->getSingleFile(QUrl("file:///etc/passwd"))));
+}
+
+void TestCacheManager::progressIsReportedPerUrl()
+{
+    const QByteArray body = jpeg(200, 200);
+    const QUrl url = serve("/photos/progress.jpg", body);
+    const QUrl other = serve("/photos/other.jpg", jpeg(20, 20));
+    auto cache = makeCache();
+    CachedImageProgress progress(*cache);
+    progress.setSource(url);
+    qint64 lastTotal = 0;
+    double lastFraction = 0;
+    connect(&progress, &CachedImageProgress::progressChanged, this, [&] {
+        if (progress.downloading()) {
+            lastTotal = progress.total();
+            lastFraction = progress.fraction();
+        }
+    });
+
+    awaitTask(cache->getSingleFile(other));
+    QCOMPARE(lastTotal, 0);
+    awaitTask(cache->getSingleFile(url));
+    QCOMPARE(lastTotal, body.size());
+    QCOMPARE(lastFraction, 1.0);
+    QCOMPARE(progress.downloading(), false);
+}
+
+void TestCacheManager::providerDecodesToRequestedSize()
+{
+    const QUrl url = serve("/photos/large.jpg", jpeg(1200, 900));
+    auto cache = makeCache();
+    CachedImageProvider provider(*cache);
+    const QString id = QString::fromLatin1(QUrl::toPercentEncoding(url.toString()));
+
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, QSize(300, 0)));
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    QVERIFY(finished.wait());
+    QCOMPARE(response->errorString(), QString());
+    std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+    QCOMPARE(texture->image().size(), QSize(300, 225));
+    QCOMPARE(requestsTo("/photos/large.jpg"), 1);
+}
+
+void TestCacheManager::providerReportsUndecodableFiles()
+{
+    const QUrl url = serve("/photos/broken.jpg", "not an image");
+    auto cache = makeCache();
+    CachedImageProvider provider(*cache);
+    std::unique_ptr<QQuickImageResponse> response(
+        provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(url.toString())), QSize()));
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    QVERIFY(finished.wait());
+    QVERIFY(!response->errorString().isEmpty());
+}
+
+QTEST_MAIN(TestCacheManager)
+#include "tst_cache_manager.moc"
