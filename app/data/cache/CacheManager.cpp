@@ -319,7 +319,16 @@ QList<CacheManager::Entry> CacheManager::entries() const
 
 void CacheManager::cleanUp()
 {
-    QList<Entry> all = entries();
+    QList<Entry> all;
+    QStringList unreadable;
+    for (const auto& [key, json] : m_index->rows()) {
+        if (std::optional<Entry> cached = Entry::fromJson(key, json))
+            all.append(*cached);
+        else
+            unreadable.append(key);
+    }
+    m_index->remove(unreadable);
+
     std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.touched > b.touched; });
     const QDateTime oldest = m_clock().addDuration(-m_config.stalePeriod);
     QList<Entry> doomed;
