@@ -12,7 +12,7 @@ namespace tavlo {
 // Presents an immutable list of items to QML. Each new list is compared with
 // the shown one by item key and applied as row removals, insertions, moves and
 // data changes, never as a model reset, so views keep their scroll position
-// and delegates of unchanged rows survive. Keys must be unique within a list.
+// and delegates of unchanged rows survive.
 template<typename Item> class KeyedListAdapter : public KeyedListModel {
 public:
     using KeyedListModel::KeyedListModel;
@@ -31,13 +31,21 @@ public:
 
     const QList<Item>& items() const { return m_items; }
 
-    void setItems(const QList<Item>& next)
+    // Of several items with one key only the first is shown.
+    void setItems(const QList<Item>& items)
     {
         const qsizetype oldCount = m_items.size();
         QSet<QString> nextKeys;
-        nextKeys.reserve(next.size());
-        for (const Item& item : next)
-            nextKeys.insert(keyOf(item));
+        nextKeys.reserve(items.size());
+        QList<Item> next;
+        next.reserve(items.size());
+        for (const Item& item : items) {
+            const QString key = keyOf(item);
+            if (!nextKeys.contains(key)) {
+                nextKeys.insert(key);
+                next.append(item);
+            }
+        }
 
         removeRowsNotIn(nextKeys);
 

@@ -48,6 +48,9 @@ public:
     std::optional<double> latitude() const;
     std::optional<double> longitude() const;
 
+    // Whether both are copies of one item.
+    bool isSameItem(const StatusListItem& other) const { return d == other.d; }
+
     // Why the user's filter rules hide this status, or nothing to show it.
     std::optional<FilterType> filter(const FilterState& filters) const;
 

@@ -134,14 +134,19 @@ private slots:
         model.setItems(rowsOf(after));
 
         QStringList expectedKeys;
-        for (const Row& row : rowsOf(after))
-            expectedKeys.append(row.key);
+        QList<int> expectedValues;
+        for (const Row& row : rowsOf(after)) {
+            if (!expectedKeys.contains(row.key)) {
+                expectedKeys.append(row.key);
+                expectedValues.append(row.value);
+            }
+        }
         QCOMPARE(view.keys(), expectedKeys.join(' '));
         QCOMPARE(view.structuralChanges, structuralChanges);
         QCOMPARE(view.changedKeys, changed);
         QCOMPARE(resets.count(), 0);
         for (int row = 0; row < model.rowCount(); ++row)
-            QCOMPARE(model.index(row, 0).data(RowModel::ValueRole).toInt(), rowsOf(after).at(row).value);
+            QCOMPARE(model.index(row, 0).data(RowModel::ValueRole).toInt(), expectedValues.at(row));
     }
 
     void countFollowsRows()
