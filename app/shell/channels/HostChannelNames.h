@@ -9,6 +9,8 @@ inline constexpr auto kOpenFiles = "me.orvane.flutter_tavlo/open_files";
 inline constexpr auto kOpenLinks = "me.orvane.flutter_tavlo/open_links";
 inline constexpr auto kHomeWidget = "me.orvane.flutter_tavlo/home_widget";
 inline constexpr auto kRawConverter = "me.orvane.flutter_tavlo/raw_converter";
+// The application asks for background tasks here; the host does not answer it.
+inline constexpr auto kLifecycle = "me.orvane.flutter_tavlo/lifecycle";
 
 namespace menu {
 inline constexpr auto kShowSettings = "showSettings";
@@ -36,5 +38,10 @@ inline constexpr auto kConvertToImage = "convertToImage";
 inline constexpr auto kInputPath = "inputPath";
 inline constexpr auto kOutputPath = "outputPath";
 } // namespace rawConverter
+
+namespace lifecycle {
+inline constexpr auto kBeginBackgroundTask = "beginBackgroundTask";
+inline constexpr auto kEndBackgroundTask = "endBackgroundTask";
+} // namespace lifecycle
 
 } // namespace tavlo::channels

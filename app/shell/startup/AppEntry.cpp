@@ -7,6 +7,7 @@
 #include "data/store/AppDirectories.h"
 #include "data/store/DataStore.h"
 #include "shell/channels/HostChannel.h"
+#include "shell/channels/HostChannelClient.h"
 #include "shell/l10n/AppLocalizations.h"
 #include "shell/log/LoggerSetup.h"
 
@@ -19,11 +20,14 @@ namespace tavlo {
 
 void startApplication(QQuickView& view, HostMessenger& messenger)
 {
-    Q_UNUSED(messenger);
     // The language first: everything after it may format texts.
     AppLocalizations::global().setLanguageFromSystem();
     // Before anything else logs.
     initLogger();
+    // The application's end of the host channels (opened files and links, the
+    // menu command, the image converter), for the life of the process.
+    static HostChannelClient hostChannels(messenger);
+    HostChannelClient::install(&hostChannels);
     // Every preference key carries the prefix "fluttertavlo." (DataStore::kKeyPrefix).
     // The record boxes, then the process-wide state storage, then the settings.
     const QString applicationSupport = AppDirectories::applicationSupport();

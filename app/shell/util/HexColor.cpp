@@ -1,6 +1,6 @@
 #include "shell/util/HexColor.h"
 
-#include <QDebug>
+#include "shell/log/Logger.h"
 
 namespace tavlo {
 
@@ -26,7 +26,7 @@ QColor HexColor::parseOr(const QString& text, const QString& fallback, const QSt
 {
     if (const auto colour = parse(text))
         return *colour;
-    qWarning().noquote() << purpose << "is not a hex colour:" << text << "- using" << fallback;
+    logger().warning(QStringLiteral("%1 is not a hex colour: \"%2\"; using %3").arg(purpose, text, fallback));
     return parse(fallback).value_or(QColor(Qt::black));
 }
 

@@ -1,3 +1,4 @@
+#include "shell/log/Logger.h"
 #include "shell/util/HexColor.h"
 #include "shell/util/RGBValue.h"
 
@@ -41,10 +42,12 @@ private slots:
 
     void malformedSeedFallsBackWithWarning()
     {
-        QTest::ignoreMessage(
-            QtWarningMsg, "theme-seed-color is not a hex colour: #nonsense - using FF00CCFF");
         const QColor seed = HexColor::parseOr("#nonsense", "FF00CCFF", "theme-seed-color");
         QCOMPARE(seed.rgba(), 0xFF00CCFFu);
+        const OutputEvent warning = logger().recentEvents().last();
+        QCOMPARE(warning.level, LogLevel::Warning);
+        QVERIFY(warning.lines.join('\n').contains(
+            "theme-seed-color is not a hex colour: \"#nonsense\"; using FF00CCFF"));
         QCOMPARE(HexColor::parseOr("#112233", "FF00CCFF", "theme-seed-color").rgba(), 0xFF112233u);
     }
 

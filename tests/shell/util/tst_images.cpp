@@ -1,0 +1,272 @@
+#include "shell/channels/HostChannelClient.h"
+#include "shell/channels/HostChannelNames.h"
+#include "shell/errors/AppError.h"
+#include "shell/l10n/AppLocalizations.h"
+#include "shell/util/CommonUtil.h"
+#include "shell/util/CompositeLayout.h"
+
+#include <QBuffer>
+#include <QCoroTask>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <libheif/heif.h>
+
+using namespace tavlo;
+
+Q_DECLARE_METATYPE(tavlo::ImageInfo)
+
+namespace {
+
+// Photo-like pixels that JPEG cannot squeeze much: a gradient under noise.
+QImage noisyImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const quint32 noise = random.generate();
+            line[x] = qRgb((x * 255 / size.width() + (noise & 0x3F)) & 0xFF,
+                (y * 255 / size.height() + ((noise >> 8) & 0x3F)) & 0xFF, (noise >> 16) & 0xFF);
+        }
+    }
+    return image;
+}
+
+QString writeImage(const QImage& image, const QString& path, int quality = -1)
+{
+    QImageWriter writer(path);
+    writer.setQuality(quality);
+    return writer.write(image) ? path : QString();
+}
+
+// A small HEIC file written with libheif's HEVC encoder; empty when the
+// encoder is not installed.
+QString writeHeic(const QImage& source, const QString& path)
+{
+    if (!heif_have_encoder_for_format(heif_compression_HEVC))
+        return {};
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+    heif_context* context = heif_context_alloc();
+    heif_image* image = nullptr;
+    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgb.height(); ++y)
+        memcpy(plane + y * stride, rgb.constScanLine(y), rgb.width() * 3);
+    heif_encoder* encoder = nullptr;
+    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    const bool written
+        = heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok
+        && heif_context_write_to_file(context, QFile::encodeName(path).constData()).code == heif_error_Ok;
+    heif_encoder_release(encoder);
+    heif_image_release(image);
+    heif_context_free(context);
+    return written ? path : QString();
+}
+
+template<typename T> T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+// QCoro::waitFor never returns from a task that throws, so the failure is
+// caught inside a coroutine.
+QCoro::Task<QString> failureText(QCoro::Task<QString> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const AppError& error) {
+        co_return error.formatError();
+    }
+    co_return QString();
+}
+
+QString appErrorText(QCoro::Task<QString> task)
+{
+    return await(failureText(std::move(task)));
+}
+
+QSize sizeOf(const QString& path)
+{
+    return QImageReader(path).size();
+}
+
+} // namespace
+
+class TestImages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppLocalizations::global().setLanguage(AppLanguage::English);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        m_output = QDir(m_dir.path()).filePath(QTest::currentTestFunction());
+        QDir().mkpath(m_output);
+    }
+
+    void smallJpegIsCopiedAsPrepared()
+    {
+        const QString source = writeImage(noisyImage({320, 240}), m_dir.filePath("small.jpg"));
+        const QString prepared = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+        QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
+        QVERIFY(prepared.endsWith("-small.jpg"));
+        QCOMPARE(QFileInfo(prepared).size(), QFileInfo(source).size());
+    }
+
+    void largeJpegReachesTheBudget()
+    {
+        const QString source = writeImage(noisyImage({4000, 3000}), m_dir.filePath("large.jpg"), 100);
+        QVERIFY(QFileInfo(source).size() > 2 * CommonUtil::uploadBudget);
+        const QString compressed
+            = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+        QVERIFY(QFileInfo(compressed).fileName().startsWith("compressed-"));
+        QVERIFY(QFileInfo(compressed).size() <= CommonUtil::uploadBudget);
+        const QSize size = sizeOf(compressed);
+        QVERIFY(size.width() < 4000);
+        QCOMPARE(qRound(double(size.width()) / size.height() * 100), 133);
+        // Earlier attempts are not left behind.
+        QCOMPARE(QDir(m_output).entryList(QDir::Files).size(), 1);
+    }
+
+    void heicIsConvertedToJpeg()
+    {
+        const QString source = writeHeic(noisyImage({64, 48}), m_dir.filePath("photo.heic"));
+        if (source.isEmpty())
+            QSKIP("libheif has no HEVC encoder here");
+        const QString prepared = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+        QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
+        QVERIFY(prepared.endsWith(".jpg"));
+        QImageReader reader(prepared);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), QSize(64, 48));
+    }
+
+    void hostConvertsWhatNobodyElseReads()
+    {
+        HostMessenger messenger;
+        HostChannelClient client(messenger);
+        HostChannelClient::install(&client);
+        HostChannel host(&messenger, channels::kRawConverter, HostMessenger::Side::Host);
+        host.setMethodCallHandler([](QString, QVariant arguments) -> QCoro::Task<ChannelReply> {
+            const QString output = arguments.toMap().value(channels::rawConverter::kOutputPath).toString();
+            co_return ChannelReply::of(!writeImage(noisyImage({30, 20}), output).isEmpty());
+        });
+        QFile odd(m_dir.filePath("picture.xyz"));
+        QVERIFY(odd.open(QIODevice::WriteOnly));
+        odd.write("only the host knows this format");
+        odd.close();
+
+        const QString prepared
+            = await(CommonUtil::compressImage(odd.fileName(), m_output, CommonUtil::uploadBudget));
+        HostChannelClient::install(nullptr);
+        QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
+        QVERIFY(prepared.endsWith(".png"));
+        QCOMPARE(sizeOf(prepared), QSize(30, 20));
+    }
+
+    void unsupportedFileFailsWithItsText()
+    {
+        QFile odd(m_dir.filePath("notes.txt"));
+        QVERIFY(odd.open(QIODevice::WriteOnly));
+        odd.write("not a picture");
+        odd.close();
+        QCOMPARE(appErrorText(CommonUtil::compressImage(odd.fileName(), m_output, CommonUtil::uploadBudget)),
+            QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
+    }
+
+    void layoutNeverExceedsTheHeightLimit_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrowest photo limits the width") << QList<QSize> {{800, 600}, {1200, 900}} << 800;
+        QTest::newRow("tall photos limit the width") << QList<QSize> {{1000, 6000}, {1000, 6000}} << 682;
+        // Rounding each height up would give 8,193 pixels at width 888.
+        QTest::newRow("rounding overshoot") << QList<QSize> {{2449, 8546}, {2119, 8265}, {2025, 3716}} << 887;
+        QTest::newRow("a thread of a panorama") << QList<QSize> {{1, 20000}, {100, 100}} << 1;
+    }
+
+    void layoutNeverExceedsTheHeightLimit()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(int, width);
+        const CompositeLayout layout = CompositeLayout::fit(sizes, CommonUtil::maxCompositeHeight);
+        QCOMPARE(layout.width, width);
+        QCOMPARE(layout.heights.size(), sizes.size());
+        QVERIFY(layout.totalHeight() <= CommonUtil::maxCompositeHeight);
+    }
+
+    void compositeStacksPhotosAtOneWidth()
+    {
+        const QStringList sources = {
+            writeImage(noisyImage({600, 4000}), m_dir.filePath("tall-a.jpg"), 95),
+            writeImage(noisyImage({500, 5000}), m_dir.filePath("tall-b.png")),
+            writeImage(noisyImage({800, 600}), m_dir.filePath("wide.jpg"), 95),
+        };
+        const QString merged = await(CommonUtil::compositeImages(sources, m_output));
+        QVERIFY(QFileInfo(merged).size() <= CommonUtil::uploadBudget);
+        const QSize size = sizeOf(merged);
+        QVERIFY2(size.height() <= CommonUtil::maxCompositeHeight, qPrintable(QString::number(size.height())));
+        QVERIFY(size.width() <= 500);
+        // The parts keep their shapes: 4000/600 + 5000/500 + 600/800 heights per width.
+        QVERIFY(qAbs(double(size.height()) / size.width() - 17.42) < 0.2);
+    }
+
+    void compositeOfNothingFails()
+    {
+        QCOMPARE(appErrorText(CommonUtil::compositeImages({}, m_output)),
+            QStringLiteral("Can't merge images — the selection is empty"));
+    }
+
+    void imageInfo_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<ImageInfo>("info");
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            noisyImage({40, 30}).save(&buffer, "png");
+        }
+        // One 1x1 frame: header, colour table, frame delay, image.
+        const QByteArray header = QByteArray::fromHex("474946383961010001008000 00ffffff000000");
+        const QByteArray frame = QByteArray::fromHex("21f90400 0a000000 2c00000000010001000002024401 00");
+        QTest::newRow("png") << png << true << ImageInfo {40, 30, false};
+        QTest::newRow("single-frame gif is still")
+            << header + frame + "\x3b" << true << ImageInfo {1, 1, false};
+        QTest::newRow("two-frame gif is animated")
+            << header + frame + frame + "\x3b" << true << ImageInfo {1, 1, true};
+        QTest::newRow("not an image") << QByteArray("hello") << false << ImageInfo {};
+    }
+
+    void imageInfo()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, known);
+        QFETCH(ImageInfo, info);
+        const auto read = await(CommonUtil::readImageInfo(bytes));
+        QCOMPARE(read.has_value(), known);
+        if (known)
+            QCOMPARE(*read, info);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_output;
+};
+
+QTEST_MAIN(TestImages)
+#include "tst_images.moc"
