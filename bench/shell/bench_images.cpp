@@ -169,9 +169,9 @@ BENCHMARK(magickCompositeImages)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     Fixture data;
     fixture = &data;
+    qputenv("XDG_DATA_HOME", data.dir.filePath("data").toUtf8());
     data.photo = writePhoto({4000, 3000}, data.dir.filePath("photo-12mp.jpg"));
     data.photos = {
         writePhoto({4000, 3000}, data.dir.filePath("a.jpg")),

@@ -224,6 +224,24 @@ std::optional<ImageInfo> imageInfoOf(const QByteArray& bytes)
     return ImageInfo {size.width(), size.height(), reader.imageCount() > 1};
 }
 
+// The temporary files of one operation, removed when it ends however it ends.
+class IntermediateFiles {
+public:
+    IntermediateFiles() = default;
+    IntermediateFiles(const IntermediateFiles&) = delete;
+    IntermediateFiles& operator=(const IntermediateFiles&) = delete;
+    ~IntermediateFiles()
+    {
+        for (const QString& path : std::as_const(m_paths))
+            QFile::remove(path);
+    }
+
+    void add(const QString& path) { m_paths << path; }
+
+private:
+    QStringList m_paths;
+};
+
 QString lowerExtension(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -237,6 +255,7 @@ QCoro::Task<QString> CommonUtil::compressImage(QString sourcePath, QString outpu
     const QString temporary = TemporaryDirectory::path();
     QDir().mkpath(outputDirectory);
 
+    IntermediateFiles intermediates;
     QString working = sourcePath;
     QSize dimensions(1000, 1000);
     if (const auto size = co_await headerSize(working))
@@ -259,6 +278,7 @@ QCoro::Task<QString> CommonUtil::compressImage(QString sourcePath, QString outpu
             if (working.isEmpty())
                 throwAppError(AppTexts::errorCompressUnsupportedFormat());
         }
+        intermediates.add(working);
         if (const auto size = co_await headerSize(working))
             dimensions = *size;
         else
@@ -332,11 +352,13 @@ QCoro::Task<QString> CommonUtil::compositeImages(QStringList paths, QString outp
     std::vector<QCoro::Task<QString>> compressions;
     for (const QString& still : std::as_const(stills))
         compressions.push_back(compressImage(still, temporary, budgetPerImage));
+    IntermediateFiles intermediates;
     QStringList compressed;
     std::exception_ptr failure;
     for (auto& compression : compressions) {
         try {
             compressed << co_await std::move(compression);
+            intermediates.add(compressed.last());
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();
@@ -368,6 +390,7 @@ QCoro::Task<QString> CommonUtil::compositeImages(QStringList paths, QString outp
         parts << co_await future;
 
     const QString merged = QDir(temporary).filePath("merged-" + newUuid() + ".jpg");
+    intermediates.add(merged);
     QFuture<qint64> merging = QtConcurrent::run([layout, parts, merged] {
         QImage canvas(layout.width, layout.totalHeight(), QImage::Format_RGB32);
         canvas.fill(Qt::white);

@@ -4,6 +4,7 @@
 #include "shell/l10n/AppLocalizations.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/CompositeLayout.h"
+#include "shell/util/TemporaryDirectory.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -11,7 +12,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +94,12 @@ QString appErrorText(QCoro::Task<QString> task)
     return await(failureText(std::move(task)));
 }
 
+// What an operation left behind in the private temporary folder.
+QStringList temporaryFiles()
+{
+    return QDir(TemporaryDirectory::path()).entryList(QDir::Files);
+}
+
 QSize sizeOf(const QString& path)
 {
     return QImageReader(path).size();
@@ -106,9 +112,10 @@ class TestImages : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        AppLocalizations::global().setLanguage(AppLanguage::English);
         QVERIFY(m_dir.isValid());
+        // A data folder of its own: the private temporary folder lives there.
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
+        AppLocalizations::global().setLanguage(AppLanguage::English);
     }
 
     void init()
@@ -152,6 +159,7 @@ private slots:
         QImageReader reader(prepared);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         QCOMPARE(reader.size(), QSize(64, 48));
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 
     void hostConvertsWhatNobodyElseReads()
@@ -222,6 +230,7 @@ private slots:
         QVERIFY(size.width() <= 500);
         // The parts keep their shapes: 4000/600 + 5000/500 + 600/800 heights per width.
         QVERIFY(qAbs(double(size.height()) / size.width() - 17.42) < 0.2);
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 
     void compositeOfNothingFails()

@@ -4,7 +4,6 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,7 +76,12 @@ QByteArray microVideoXmp(qint64 offset)
 class TestMotionPhoto : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        // A data folder of its own: extracted videos go to its temporary folder.
+        QVERIFY(m_data.isValid());
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+    }
 
     void motionPhotos_data()
     {
@@ -127,6 +131,9 @@ private slots:
         QCOMPARE(detection.stillPath, QDir(bundle).filePath("IMG_0001.HEIC"));
         QCOMPARE(detection.videoPath, QDir(bundle).filePath("IMG_0001.MOV"));
     }
+
+private:
+    QTemporaryDir m_data;
 };
 
 QTEST_GUILESS_MAIN(TestMotionPhoto)
