@@ -4,6 +4,7 @@
 #include "shell/l10n/AppLocalizations.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/CompositeLayout.h"
+#include "shell/util/ImageFileDecoder.h"
 #include "shell/util/TemporaryDirectory.h"
 
 #include <QBuffer>
@@ -160,6 +161,28 @@ private slots:
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         QCOMPARE(reader.size(), QSize(64, 48));
         QCOMPARE(temporaryFiles(), QStringList());
+    }
+
+    // A camera's orientation tag turns the pixels, also when decoding scaled.
+    void orientationIsApplied()
+    {
+        QImage wide = noisyImage({80, 40});
+        QImageWriter writer(m_dir.filePath("turned.jpg"));
+        writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        QVERIFY(writer.write(wide));
+        QCOMPARE(ImageFileDecoder::readSize(writer.fileName()), QSize(40, 80));
+        QCOMPARE(ImageFileDecoder::decode(writer.fileName()).size(), QSize(40, 80));
+        QCOMPARE(ImageFileDecoder::decode(writer.fileName(), QSize(20, 40)).size(), QSize(20, 40));
+    }
+
+    // TIFF goes to LibRaw first (camera RAW files are TIFF inside); a plain
+    // TIFF must still come out whole.
+    void tiffIsConvertedToJpeg()
+    {
+        const QString source = writeImage(noisyImage({90, 60}), m_dir.filePath("scan.tiff"));
+        const QString prepared = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+        QVERIFY(prepared.endsWith(".jpg"));
+        QCOMPARE(sizeOf(prepared), QSize(90, 60));
     }
 
     void hostConvertsWhatNobodyElseReads()
