@@ -19,6 +19,14 @@ void LogRedactor::registerSecret(const QString& secret)
 
 QString LogRedactor::redact(QString text) const
 {
+    text = redactKeyedValues(std::move(text));
+    for (const QString& secret : m_secrets)
+        text.replace(secret, mask);
+    return text;
+}
+
+QString LogRedactor::redactKeyedValues(QString text)
+{
     // The whole credential after an Authorization header name, to the end of the line.
     static const QRegularExpression authorization(
         QStringLiteral(R"(((?:proxy-)?authorization"?\s*[:=]\s*)[^\r\n\x1b]*)"),
@@ -32,8 +40,6 @@ QString LogRedactor::redact(QString text) const
 
     text.replace(authorization, QStringLiteral("\\1") + mask);
     text.replace(keyedValue, QStringLiteral("\\1") + mask);
-    for (const QString& secret : m_secrets)
-        text.replace(secret, mask);
     return text;
 }
 

@@ -16,6 +16,8 @@ public:
 
     void registerSecret(const QString& secret);
     QString redact(QString text) const;
+    // The first net alone; needs no registered secrets, so any thread may call it.
+    static QString redactKeyedValues(QString text);
 
 private:
     QSet<QString> m_secrets;

@@ -5,6 +5,8 @@
 #include "shell/log/LogPrinter.h"
 #include "shell/log/RotatingLogFile.h"
 
+#include <QScopeGuard>
+
 #include <cstdio>
 
 namespace tavlo {
@@ -21,6 +23,10 @@ StackTrace errorStack(std::exception_ptr error)
         return {};
     }
 }
+
+// Set while this thread is inside log(): anything logged meanwhile (a Qt
+// warning raised by the file output) would wait on the logger's own lock.
+thread_local bool loggingOnThisThread = false;
 
 } // namespace
 
@@ -63,6 +69,12 @@ void Logger::fatal(const QVariant& message, std::exception_ptr error, const Stac
 
 void Logger::log(LogLevel level, const QVariant& message, std::exception_ptr error, const StackTrace& stack)
 {
+    if (loggingOnThisThread) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(LogRedactor::redactKeyedValues(LogPrinter::messageText(message))));
+        return;
+    }
+    loggingOnThisThread = true;
+    const auto leave = qScopeGuard([] { loggingOnThisThread = false; });
     try {
         LogPrinter::Event event;
         event.level = level;

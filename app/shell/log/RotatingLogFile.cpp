@@ -61,6 +61,8 @@ void RotatingLogFile::flush()
         return;
     if (!m_file.isOpen())
         open();
+    if (!m_file.isOpen())
+        return;
     const QByteArray text = (m_buffer.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     m_buffer.clear();
     m_bufferedEvents = 0;

@@ -279,6 +279,17 @@ private slots:
         QVERIFY(readAll(path).contains("⚠️ started"));
     }
 
+    void unwritableFileNeitherHangsNorThrows()
+    {
+        // A Qt warning raised while the logger writes comes back into it.
+        writeBytes(m_dir.filePath("blocker"), 1);
+        logger().openFile(m_dir.filePath("blocker/support"));
+        routeQtMessagesToLogger();
+        logger().warning("cannot reach the disk");
+        stopRoutingQtMessages();
+        QVERIFY(logger().recentEvents().last().lines.join('\n').contains("cannot reach the disk"));
+    }
+
     void routesQtMessages()
     {
         routeQtMessagesToLogger();
