@@ -32,10 +32,11 @@ QString LogRedactor::redactKeyedValues(QString text)
         QStringLiteral(R"(((?:proxy-)?authorization"?\s*[:=]\s*)[^\r\n\x1b]*)"),
         QRegularExpression::CaseInsensitiveOption);
     // Any key naming a token, secret, signature, password, passcode or consumer
-    // key, in query strings, form bodies, OAuth headers and JSON alike.
+    // key, in query strings, form bodies, OAuth headers and JSON alike. A quoted
+    // value runs to its closing quote, spaces included (passwords have them).
     static const QRegularExpression keyedValue(
         QStringLiteral(R"(([\w-]*(?:token|secret|signature|password|passcode|consumer_key|verifier)[\w-]*)"
-                       R"("?\s*[:=]\s*"?)[^\s"'&,;<>\x1b]+)"),
+                       R"("?\s*[:=]\s*"?)(?:(?<=")(?:[^"\\\r\n\x1b]|\\.)+|[^\s"'&,;<>\x1b]+))"),
         QRegularExpression::CaseInsensitiveOption);
 
     text.replace(authorization, QStringLiteral("\\1") + mask);

@@ -239,6 +239,8 @@ private slots:
             << QVariant("OAuth oauth_nonce=\"n\", oauth_signature=\"sig%2Babc%3D\"") << "sig%2Babc%3D";
         QTest::newRow("password in a map")
             << QVariant(QVariantMap {{"x_auth_password", "hunter2!"}}) << "hunter2!";
+        QTest::newRow("quoted password with spaces")
+            << QVariant(QVariantMap {{"password", "correct horse battery"}}) << "horse battery";
         QTest::newRow("password in a form")
             << QVariant("x_auth_username=me&x_auth_password=pa55word") << "pa55word";
         QTest::newRow("authorization header")
