@@ -24,8 +24,13 @@ bool isIdCharacter(QChar c)
 
 bool AccountDirectory::isSafeUniqueId(const QString& uniqueId)
 {
+    // The documents folder shares application support with the account folders;
+    // an account of that name would take it over and delete it on sign-out.
+    const bool namesDocuments
+        = uniqueId.compare(QLatin1String(AppDirectories::kDocumentsFolder), Qt::CaseInsensitive) == 0;
     return !uniqueId.isEmpty() && uniqueId.size() <= kMaxIdLength && uniqueId != QLatin1String(".")
-        && uniqueId != QLatin1String("..") && std::all_of(uniqueId.begin(), uniqueId.end(), isIdCharacter);
+        && uniqueId != QLatin1String("..") && !namesDocuments
+        && std::all_of(uniqueId.begin(), uniqueId.end(), isIdCharacter);
 }
 
 QString AccountDirectory::path(const QString& uniqueId)

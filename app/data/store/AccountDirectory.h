@@ -9,8 +9,9 @@ namespace tavlo {
 // is later deleted recursively, so only safe ids are accepted.
 class AccountDirectory {
 public:
-    // 1 to 64 letters, digits, "_", "-", "." or "~", and not "." or "..";
-    // the service's ids look like "~XzdXX_fS7ZA" or "fyjdyl".
+    // 1 to 64 letters, digits, "_", "-", "." or "~", and not "." or ".." nor
+    // the documents folder's name; the service's ids look like "~XzdXX_fS7ZA"
+    // or "fyjdyl".
     static bool isSafeUniqueId(const QString& uniqueId);
 
     // Throws StoreFailure for an unsafe id, or when the folder is a link or

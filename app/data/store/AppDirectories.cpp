@@ -29,7 +29,7 @@ QString AppDirectories::applicationSupport()
 
 QString AppDirectories::documents()
 {
-    const QString path = applicationSupport() + QStringLiteral("/Documents");
+    const QString path = applicationSupport() + u'/' + QLatin1String(kDocumentsFolder);
     ensurePrivate(path);
     return path;
 }

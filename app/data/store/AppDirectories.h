@@ -8,6 +8,9 @@ namespace tavlo {
 // files that the stores put inside them are 0600.
 class AppDirectories {
 public:
+    // The name of the documents folder inside application support.
+    static constexpr auto kDocumentsFolder = "Documents";
+
     // $XDG_DATA_HOME/me.orvane/Tavlo, created when missing.
     static QString applicationSupport();
     // The application's own documents folder inside application support,

@@ -181,6 +181,8 @@ void TestAccountStore::uniqueIdsThatNameFolders_data()
     QTest::newRow("slash") << "a/b" << false;
     QTest::newRow("space") << "a b" << false;
     QTest::newRow("non-ASCII letter") << "名前" << false;
+    QTest::newRow("the documents folder") << "Documents" << false;
+    QTest::newRow("the documents folder in lower case") << "documents" << false;
 }
 
 void TestAccountStore::uniqueIdsThatNameFolders()
