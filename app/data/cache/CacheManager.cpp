@@ -200,10 +200,12 @@ QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url)
         } catch (...) {
             download->failure = std::current_exception();
         }
-        if (!guard)
-            throw StoreFailure(QStringLiteral("the cache closed during a download"));
-        m_downloads.remove(url);
-        emit downloadFinished(url, download->file.has_value());
+        if (guard) {
+            m_downloads.remove(url);
+            emit downloadFinished(url, download->file.has_value());
+        }
+        // Those waiting hold the download, not the cache: they end even when the
+        // cache closed meanwhile, with its failure.
         download->finish();
     } else {
         Download::Awaiter finished {*download};

@@ -3,6 +3,7 @@
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/cache/CachedImageProvider.h"
+#include "data/store/StoreFailure.h"
 #include "shell/errors/HttpFailure.h"
 #include "tests/data/store/AwaitTask.h"
 
@@ -48,6 +49,7 @@ private slots:
     void configuration();
     void downloadIsServedFromCache();
     void concurrentRequestsShareOneDownload();
+    void closingTheCacheEndsEveryWaitingRequest();
     void expiredFileIsShownThenRefreshed();
     void unusedFilesGoAfterTheStalePeriod();
     void leastRecentlyUsedGoBeyondCapacity();
@@ -128,6 +130,24 @@ void TestCacheManager::concurrentRequestsShareOneDownload()
     QVERIFY(QFile::exists(downloaded.path));
     QCOMPARE(shared.path, downloaded.path);
     QCOMPARE(requestsTo("/photos/shared.jpg"), 1);
+}
+
+void TestCacheManager::closingTheCacheEndsEveryWaitingRequest()
+{
+    const QUrl url = serve("/photos/closing.jpg", jpeg(20, 20));
+    auto cache = makeCache();
+    int ended = 0;
+    auto request = [](CacheManager& from, QUrl target, int& count) -> QCoro::Task<> {
+        try {
+            co_await from.getSingleFile(target);
+        } catch (const StoreFailure&) {
+            ++count;
+        }
+    };
+    request(*cache, url, ended);
+    request(*cache, url, ended);
+    cache.reset();
+    QTRY_COMPARE(ended, 2);
 }
 
 void TestCacheManager::expiredFileIsShownThenRefreshed()
