@@ -1,5 +1,6 @@
 #include "OpenedItems.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace tavlo {
@@ -12,9 +13,12 @@ OpenedItems OpenedItems::fromUris(const QStringList& uris)
         if (!url.isValid() || url.isRelative())
             continue;
         if (url.isLocalFile()) {
-            // A file on another host is not a file this machine can open.
-            if (url.host().isEmpty() || url.host() == QLatin1String("localhost"))
-                items.files << url.toLocalFile();
+            // A file on another host is not a file this machine can open, and a
+            // relative path means nothing to the instance that receives it.
+            const QString path = url.toLocalFile();
+            const bool onThisHost = url.host().isEmpty() || url.host() == QLatin1String("localhost");
+            if (onThisHost && QDir::isAbsolutePath(path))
+                items.files << path;
             continue;
         }
         items.links << url.toString(QUrl::FullyEncoded);

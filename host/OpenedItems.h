@@ -10,8 +10,8 @@ struct OpenedItems {
     QStringList files;
     QStringList links;
 
-    // file: URLs become paths; every other absolute URL is a link; anything else
-    // is dropped.
+    // file: URLs of absolute paths on this machine become paths; every other
+    // absolute URL is a link; anything else is dropped.
     static OpenedItems fromUris(const QStringList& uris);
 };
 

@@ -36,6 +36,8 @@ private slots:
             << QString();
         QTest::newRow("neither a file nor a URL")
             << QStringList {"missing.jpg"} << QStringList {} << QStringList {} << QString();
+        QTest::newRow("file URL with a relative path")
+            << QStringList {"file:photo.jpg"} << QStringList {} << QStringList {} << QString();
         QTest::newRow("file on another host")
             << QStringList {"file://server/share/x.jpg"} << QStringList {} << QStringList {} << QString();
         QTest::newRow("settings action")
