@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 
 #include <chrono>
 
@@ -17,7 +18,9 @@ namespace {
 
 constexpr auto kApplicationInterface = "org.freedesktop.Application";
 // A second start must be gone within a second even when the first one hangs.
-constexpr std::chrono::milliseconds kForwardTimeout {400};
+// The calls share one deadline, so a first instance still busy starting up has
+// as long as possible to answer.
+constexpr std::chrono::milliseconds kForwardDeadline {800};
 
 QDBusMessage applicationCall(const char* method, const QVariantList& arguments)
 {
@@ -58,8 +61,12 @@ bool SingleInstance::forward(const LaunchRequest& request)
         calls << applicationCall("Activate", {platformData});
 
     QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDeadlineTimer deadline(kForwardDeadline);
     for (const QDBusMessage& call : calls) {
-        const QDBusMessage reply = bus.call(call, QDBus::Block, int(kForwardTimeout.count()));
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0)
+            return false;
+        const QDBusMessage reply = bus.call(call, QDBus::Block, int(remaining));
         if (reply.type() != QDBusMessage::ReplyMessage)
             return false;
     }
