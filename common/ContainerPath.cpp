@@ -20,7 +20,7 @@ QString containerPath()
 
 QString ensureContainerPath()
 {
-    const QString path = containerPath();
+    QString path = containerPath();
     if (!QDir().mkpath(path))
         return {};
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

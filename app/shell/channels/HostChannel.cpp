@@ -17,7 +17,7 @@ void HostMessenger::setHandler(const QString& channel, Side side, ChannelHandler
 {
     auto& table = side == Side::Host ? m_hostHandlers : m_appHandlers;
     if (handler)
-        table.insert(channel, std::move(handler));
+        table[channel] = std::move(handler);
     else
         table.remove(channel);
 }
@@ -42,8 +42,7 @@ void HostChannel::setMethodCallHandler(ChannelHandler handler)
 
 static HostMessenger::Side otherSide(HostMessenger::Side side)
 {
-    return side == HostMessenger::Side::Host ? HostMessenger::Side::Application
-                                             : HostMessenger::Side::Host;
+    return side == HostMessenger::Side::Host ? HostMessenger::Side::Application : HostMessenger::Side::Host;
 }
 
 QCoro::Task<ChannelReply> HostChannel::invokeMethod(QString method, QVariant arguments)

@@ -7,8 +7,7 @@ using namespace tavlo;
 
 namespace {
 
-template<typename T>
-T runTask(QCoro::Task<T> task)
+template<typename T> T runTask(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
@@ -32,12 +31,12 @@ private slots:
             co_return ChannelReply::notImplemented();
         });
 
-        auto task = app.invokeMethod("echo", QStringList{"a", "b"});
+        auto task = app.invokeMethod("echo", QStringList {"a", "b"});
         calling = false;
         const ChannelReply reply = runTask(std::move(task));
         QVERIFY(!ranInline);
         QVERIFY(reply.isValue());
-        QCOMPARE(reply.value.toStringList(), (QStringList{"a", "b"}));
+        QCOMPARE(reply.value.toStringList(), (QStringList {"a", "b"}));
 
         const ChannelReply unknown = runTask(app.invokeMethod("configuredSources"));
         QCOMPARE(unknown.kind, ChannelReply::Kind::NotImplemented);
@@ -48,9 +47,8 @@ private slots:
         HostMessenger messenger;
         HostChannel app(&messenger, "me.orvane.flutter_tavlo/lifecycle", HostMessenger::Side::Application);
         // A handler on the same end does not answer calls from that end.
-        app.setMethodCallHandler([](QString, QVariant) -> QCoro::Task<ChannelReply> {
-            co_return ChannelReply::nothing();
-        });
+        app.setMethodCallHandler(
+            [](QString, QVariant) -> QCoro::Task<ChannelReply> { co_return ChannelReply::nothing(); });
         auto task = app.invokeMethod("resumed");
         QVERIFY(task.isReady());
         QCOMPARE(runTask(std::move(task)).kind, ChannelReply::Kind::MissingHandler);
@@ -68,7 +66,7 @@ private slots:
         });
         host.sendMethod("showSettings");
         QVERIFY(received.isEmpty());
-        QTRY_COMPARE(received, QStringList{"showSettings"});
+        QTRY_COMPARE(received, QStringList {"showSettings"});
     }
 };
 
