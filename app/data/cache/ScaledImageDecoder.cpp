@@ -15,7 +15,8 @@ QImage ScaledImageDecoder::decode(const QString& path, const QSize& requestedSiz
         size.transpose();
     const int width = requestedSize.width();
     const int height = requestedSize.height();
-    if (size.isValid() && (width > 0 || height > 0)) {
+    // A header may claim a picture of no width or height; scaling one would divide by zero.
+    if (!size.isEmpty() && (width > 0 || height > 0)) {
         QSize bounds(width > 0 ? width : size.width() * height / size.height(),
             height > 0 ? height : size.height() * width / size.width());
         QSize scaled = size.scaled(bounds, Qt::KeepAspectRatio);

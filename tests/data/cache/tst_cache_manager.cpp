@@ -33,6 +33,17 @@ QByteArray jpeg(int width, int height)
     return bytes;
 }
 
+// A GIF whose header and only picture claim the given size, with no pixels.
+QByteArray gifHeader(quint16 width, quint16 height)
+{
+    const auto size = [&] {
+        const char bytes[] {char(width & 0xff), char(width >> 8), char(height & 0xff), char(height >> 8)};
+        return QByteArray(bytes, sizeof bytes);
+    };
+    return "GIF89a" + size() + QByteArray("\x00\x00\x00,\x00\x00\x00\x00", 8) + size()
+        + QByteArray("\x80\x00\x00\x00\xff\xff\xff\x02\x02\x44\x01\x00;", 14);
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -57,6 +68,7 @@ private slots:
     void failedDownloadCachesNothing();
     void progressIsReportedPerUrl();
     void providerDecodesToRequestedSize();
+    void providerReportsUndecodableFiles_data();
     void providerReportsUndecodableFiles();
 
 private:
@@ -275,13 +287,24 @@ void TestCacheManager::providerDecodesToRequestedSize()
     QCOMPARE(requestsTo("/photos/large.jpg"), 1);
 }
 
+void TestCacheManager::providerReportsUndecodableFiles_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QSize>("requestedSize");
+    QTest::newRow("not an image") << QByteArray("not an image") << QSize();
+    QTest::newRow("GIF of no size, width asked") << gifHeader(0, 0) << QSize(600, 0);
+    QTest::newRow("GIF of no height, height asked") << gifHeader(10, 0) << QSize(0, 600);
+}
+
 void TestCacheManager::providerReportsUndecodableFiles()
 {
-    const QUrl url = serve("/photos/broken.jpg", "not an image");
+    QFETCH(QByteArray, body);
+    QFETCH(QSize, requestedSize);
+    const QUrl url = serve("/photos/broken.gif", body);
     auto cache = makeCache();
     CachedImageProvider provider(*cache);
-    std::unique_ptr<QQuickImageResponse> response(
-        provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(url.toString())), QSize()));
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(
+        QString::fromLatin1(QUrl::toPercentEncoding(url.toString())), requestedSize));
     QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
     QVERIFY(finished.wait());
     QVERIFY(!response->errorString().isEmpty());
