@@ -454,7 +454,8 @@ QCoro::Task<> DataStore::saveAccountList(QList<UserAccount> accounts)
 {
     try {
         if (!m_accountListReadable)
-            co_await readAccountListText();
+            throw StoreFailure(
+                QStringLiteral("the stored account list was not read successfully before this save"));
         registerSecrets(accounts);
         std::vector<OrderedJsonValue> list;
         for (const UserAccount& account : accounts)

@@ -138,9 +138,10 @@ public:
     // next save replaces it). A secret store that fails or is locked throws
     // StoreFailure: that is not an empty list.
     QCoro::Task<QList<UserAccount>> getAccountList();
-    // Throws StoreFailure when the write fails, and refuses to write while
-    // the stored list cannot be read, so that a list that exists but could
-    // not be read is never replaced.
+    // Throws StoreFailure when the write fails. The list saved is built from
+    // the stored one, so saving is refused (StoreFailure) until a read of it
+    // succeeded, and again after a read failed: a list that exists but could
+    // not be read is never replaced by one made without it.
     QCoro::Task<> saveAccountList(QList<UserAccount> accounts);
 
     // The access tokens of all accounts, for the widget: {"<unique id>":
@@ -207,8 +208,8 @@ private:
     QCoro::Task<std::optional<QString>> readAccountListText();
 
     std::shared_ptr<SecureStore> m_secureStore;
-    // Whether the account list item was read (or written) successfully in this
-    // process; until it was, a save first checks that it can be read.
+    // Whether the last read of the account list item (or the last write)
+    // succeeded; saves wait for it.
     bool m_accountListReadable = false;
     bool m_shaderFiltersSupported = true;
 

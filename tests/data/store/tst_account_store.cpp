@@ -111,7 +111,12 @@ void TestAccountStore::unreadableListIsNeverOverwritten()
     QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store->saveAccountList({})));
     QCOMPARE(m_secrets->writes, 0);
 
+    // The store works again, but a list built without the stored one must not replace it.
     m_secrets->readsFail = false;
+    QVERIFY_THROWS_EXCEPTION(
+        StoreFailure, awaitTask(m_store->saveAccountList({account("~XzdXX_fS7ZA", "token-one")})));
+    QCOMPARE(m_secrets->writes, 0);
+
     QCOMPARE(awaitTask(m_store->getAccountList()).size(), 1);
     awaitTask(m_store->saveAccountList({}));
     QCOMPARE(awaitTask(m_store->getAccountList()).size(), 0);
