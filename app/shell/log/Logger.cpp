@@ -70,7 +70,8 @@ void Logger::fatal(const QVariant& message, std::exception_ptr error, const Stac
 void Logger::log(LogLevel level, const QVariant& message, std::exception_ptr error, const StackTrace& stack)
 {
     if (loggingOnThisThread) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(LogRedactor::redactKeyedValues(LogPrinter::messageText(message))));
+        std::fprintf(
+            stderr, "%s\n", qUtf8Printable(LogRedactor::redactKeyedValues(LogPrinter::messageText(message))));
         return;
     }
     loggingOnThisThread = true;
