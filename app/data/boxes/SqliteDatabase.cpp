@@ -1,7 +1,9 @@
 #include "data/boxes/SqliteDatabase.h"
 
 #include "data/store/StoreFailure.h"
+#include "shell/log/Logger.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -103,25 +105,56 @@ bool SqliteStatement::isNull(int column) const
 SqliteDatabase::SqliteDatabase(const QString& path)
     : m_path(path)
 {
-    createPrivateFile(path);
-    const int result = sqlite3_open_v2(
-        path.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (result != SQLITE_OK) {
-        const QString message
-            = QString::fromUtf8(m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(result));
-        sqlite3_close(m_handle);
-        throw StoreFailure(QStringLiteral("cannot open %1: %2").arg(path, message));
+    if (open())
+        return;
+    // A damaged file would otherwise fail every start of the application; it
+    // is kept beside the new one for whoever wants to look into it.
+    const QString setAside = path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, setAside + suffix))
+            throw StoreFailure(QStringLiteral("cannot set the unreadable %1 aside").arg(path + suffix));
     }
-    sqlite3_busy_timeout(m_handle, 5000);
-    // WAL with NORMAL sync: commits stay durable across a crash of the process
-    // and cost no fsync each, which matters for state written on every change.
-    execute("PRAGMA journal_mode=WAL");
-    execute("PRAGMA synchronous=NORMAL");
+    logger().error(QStringLiteral("%1 is not a readable database; it was set aside as %2 and a new one begun")
+                       .arg(path, setAside));
+    if (!open())
+        throw StoreFailure(QStringLiteral("cannot begin a new database in place of %1").arg(path));
 }
 
 SqliteDatabase::~SqliteDatabase()
 {
     sqlite3_close(m_handle);
+}
+
+bool SqliteDatabase::open()
+{
+    createPrivateFile(m_path);
+    const int result = sqlite3_open_v2(
+        m_path.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (result != SQLITE_OK) {
+        const QString message
+            = QString::fromUtf8(m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(result));
+        sqlite3_close(std::exchange(m_handle, nullptr));
+        throw StoreFailure(QStringLiteral("cannot open %1: %2").arg(m_path, message));
+    }
+    sqlite3_busy_timeout(m_handle, 5000);
+    // SQLite reads the file's header only with the first statement.
+    const int header = sqlite3_exec(m_handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (header == SQLITE_NOTADB || header == SQLITE_CORRUPT) {
+        sqlite3_close(std::exchange(m_handle, nullptr));
+        return false;
+    }
+    // WAL with NORMAL sync: commits stay durable across a crash of the process
+    // and cost no fsync each, which matters for state written on every change.
+    try {
+        execute("PRAGMA journal_mode=WAL");
+        execute("PRAGMA synchronous=NORMAL");
+    } catch (...) {
+        // The constructor does not finish, so the destructor will not close it.
+        sqlite3_close(std::exchange(m_handle, nullptr));
+        throw;
+    }
+    return true;
 }
 
 void SqliteDatabase::execute(const char* sql)

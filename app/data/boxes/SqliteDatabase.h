@@ -44,7 +44,9 @@ private:
 };
 
 // A SQLite database file owned by this process, created 0600, in WAL mode.
-// Every failure throws StoreFailure naming the file.
+// A file that is not a readable database is renamed aside (".unreadable-"
+// and the time) and a new one begun. Every failure throws StoreFailure naming
+// the file.
 class SqliteDatabase {
 public:
     explicit SqliteDatabase(const QString& path);
@@ -68,6 +70,9 @@ public:
     [[noreturn]] void fail(const QString& what) const;
 
 private:
+    // False when the file is there but is no readable database.
+    bool open();
+
     QString m_path;
     sqlite3* m_handle = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "data/boxes/RecordBoxes.h"
 #include "data/boxes/SqliteDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,7 @@ private slots:
     void sameKeywordReplacesTheRule();
     void recordsSurviveReopeningInInsertionOrder();
     void undecodableRowIsReportedAndKept();
+    void unreadableBoxFileIsSetAside();
 };
 
 void TestRecordBoxes::recordsRoundTrip()
@@ -152,6 +155,28 @@ void TestRecordBoxes::undecodableRowIsReportedAndKept()
     QCOMPARE(reported, QStringList {"bad"});
     QVERIFY_THROWS_EXCEPTION(DecodingFailure, box.get("bad"));
     QCOMPARE(box.count(), 2);
+}
+
+void TestRecordBoxes::unreadableBoxFileIsSetAside()
+{
+    QTemporaryDir dir;
+    const QByteArray damaged(8192, 'x');
+    {
+        QFile file(dir.path() + "/filter_box.sqlite");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+
+    RecordBoxes boxes(dir.path());
+    QCOMPARE(boxes.filters().count(), 0);
+    boxes.filters().put({FilterType::Keyword, "cat", std::nullopt, 1});
+    QCOMPARE(boxes.filters().count(), 1);
+
+    const QStringList setAside = QDir(dir.path()).entryList({"filter_box.sqlite.unreadable-*"}, QDir::Files);
+    QCOMPARE(setAside.size(), 1);
+    QFile kept(dir.path() + '/' + setAside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
 }
 
 QTEST_GUILESS_MAIN(TestRecordBoxes)
