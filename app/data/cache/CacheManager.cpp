@@ -17,6 +17,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -159,6 +160,7 @@ CacheManager::CacheManager(
         = std::make_unique<SqliteDatabase>(baseDirectory + u'/' + m_config.key + QStringLiteral(".sqlite"));
     m_index = std::make_unique<KeyedJsonTable>(*m_database);
     cleanUp();
+    removeUnindexedFiles();
 }
 
 CacheManager::~CacheManager() = default;
@@ -230,6 +232,7 @@ qint64 CacheManager::size() const
 void CacheManager::emptyCache()
 {
     removeEntries(entries());
+    removeUnindexedFiles();
 }
 
 void CacheManager::refreshInBackground(const QUrl& url)
@@ -339,6 +342,18 @@ void CacheManager::cleanUp()
             doomed.append(all.at(i));
     }
     removeEntries(doomed);
+}
+
+void CacheManager::removeUnindexedFiles()
+{
+    QSet<QString> indexed;
+    for (const Entry& cached : entries())
+        indexed.insert(cached.file);
+    const QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!indexed.contains(name))
+            QFile::remove(filePath(name));
+    }
 }
 
 QString CacheManager::filePath(const QString& name) const

@@ -56,7 +56,7 @@ public:
 
     // The bytes of all cached files.
     qint64 size() const;
-    // Deletes every cached file and its index entry.
+    // Deletes every file of the cache and every index entry.
     void emptyCache();
 
 signals:
@@ -77,6 +77,9 @@ private:
     QList<Entry> entries() const;
     // Drops what was not used for the stale period and all beyond maxObjects.
     void cleanUp();
+    // Files the index does not name: left by an interrupted download, or by an
+    // index entry that could not be read.
+    void removeUnindexedFiles();
     QString filePath(const QString& name) const;
 
     Config m_config;

@@ -8,6 +8,7 @@
 #include "tests/data/store/AwaitTask.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -65,6 +66,7 @@ private slots:
     void unusedFilesGoAfterTheStalePeriod();
     void leastRecentlyUsedGoBeyondCapacity();
     void emptyingRemovesEverything();
+    void filesTheIndexDoesNotNameAreRemoved();
     void failedDownloadCachesNothing();
     void progressIsReportedPerUrl();
     void providerDecodesToRequestedSize();
@@ -226,6 +228,25 @@ void TestCacheManager::emptyingRemovesEverything()
     QCOMPARE(cache->size(), 0);
     QCOMPARE(cache->getFileFromCache(url), std::nullopt);
     QVERIFY(!QFile::exists(path));
+}
+
+void TestCacheManager::filesTheIndexDoesNotNameAreRemoved()
+{
+    const QUrl url = serve("/photos/a.jpg", jpeg(20, 20));
+    const QString kept = awaitTask(makeCache()->getSingleFile(url)).path;
+    const QString folder = m_dir->path() + "/me.orvane.tavlox/";
+    const QStringList strays {folder + "interrupted.jpg.part", folder + "unindexed.jpg"};
+    for (const QString& stray : strays)
+        QVERIFY(QFile(stray).open(QIODevice::WriteOnly));
+
+    auto cache = makeCache();
+    for (const QString& stray : strays)
+        QVERIFY(!QFile::exists(stray));
+    QCOMPARE(cache->getFileFromCache(url)->path, kept);
+
+    QVERIFY(QFile(folder + "later.jpg").open(QIODevice::WriteOnly));
+    cache->emptyCache();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {});
 }
 
 void TestCacheManager::failedDownloadCachesNothing()
