@@ -97,11 +97,6 @@ qint64 SqliteStatement::integer(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
-bool SqliteStatement::isNull(int column) const
-{
-    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
-}
-
 SqliteDatabase::SqliteDatabase(const QString& path)
     : m_path(path)
 {

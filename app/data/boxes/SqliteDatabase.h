@@ -33,7 +33,6 @@ public:
     QString text(int column) const;
     QByteArray bytes(int column) const;
     qint64 integer(int column) const;
-    bool isNull(int column) const;
 
 private:
     friend class SqliteDatabase;
