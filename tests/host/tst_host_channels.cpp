@@ -4,6 +4,7 @@
 #include "shell/channels/HostChannelNames.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -139,17 +140,43 @@ private slots:
         QCOMPARE(call(app, method).kind, kind);
     }
 
+    void sharedContainerPathIsCreatedPrivate_data()
+    {
+        QTest::addColumn<bool>("overridden");
+        QTest::addColumn<bool>("existsOpen"); // already there with mode 0755
+
+        QTest::newRow("overridden for tests") << true << false;
+        QTest::newRow("beside the application data") << false << false;
+        QTest::newRow("existing open folder is closed") << false << true;
+    }
+
     void sharedContainerPathIsCreatedPrivate()
     {
+        QFETCH(bool, overridden);
+        QFETCH(bool, existsOpen);
+
         QTemporaryDir root;
-        const QString container = root.filePath("data/group.me.orvane.FlutterTavlo");
-        qputenv(names::kContainerDirEnv, container.toUtf8());
+        const QString container = overridden ? root.filePath("elsewhere/container")
+                                             : root.filePath("data/me.orvane/group.me.orvane.FlutterTavlo");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        auto restore = qScopeGuard([&dataHome] {
+            qunsetenv(names::kContainerDirEnv);
+            qputenv("XDG_DATA_HOME", dataHome);
+        });
+        qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
+        if (overridden)
+            qputenv(names::kContainerDirEnv, container.toUtf8());
+        if (existsOpen) {
+            QVERIFY(QDir().mkpath(container));
+            QVERIFY(QFile::setPermissions(container,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                    | QFile::ReadOther | QFile::ExeOther));
+        }
 
         HostMessenger messenger;
         HostChannels host(messenger, {});
         HostChannel app(&messenger, channels::kHomeWidget, HostMessenger::Side::Application);
         const ChannelReply reply = call(app, channels::homeWidget::kSharedContainerPath);
-        qunsetenv(names::kContainerDirEnv);
 
         QVERIFY(reply.isValue());
         QCOMPARE(reply.value.toString(), container);
