@@ -5,11 +5,11 @@
 namespace tavlo {
 namespace {
 
-    QString environmentOr(const char* variable, const char* compiledDefault)
-    {
-        const QString overridden = qEnvironmentVariable(variable);
-        return overridden.isEmpty() ? QString::fromLatin1(compiledDefault) : overridden;
-    }
+QString environmentOr(const char* variable, const char* compiledDefault)
+{
+    const QString overridden = qEnvironmentVariable(variable);
+    return overridden.isEmpty() ? QString::fromLatin1(compiledDefault) : overridden;
+}
 
 } // namespace
 

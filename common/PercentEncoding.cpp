@@ -7,29 +7,29 @@
 namespace tavlo {
 namespace {
 
-    bool isAlphanumeric(char c)
-    {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    }
+bool isAlphanumeric(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
-    QString encode(const QString& text, const char* unreservedMarks)
-    {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        const QByteArray bytes = text.toUtf8();
-        QByteArray out;
-        out.reserve(bytes.size() * 3);
-        for (const char c : bytes) {
-            if (isAlphanumeric(c) || (c != '\0' && std::strchr(unreservedMarks, c) != nullptr)) {
-                out.append(c);
-                continue;
-            }
-            const auto byte = static_cast<unsigned char>(c);
-            out.append('%');
-            out.append(kHex[byte >> 4]);
-            out.append(kHex[byte & 0x0F]);
+QString encode(const QString& text, const char* unreservedMarks)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const QByteArray bytes = text.toUtf8();
+    QByteArray out;
+    out.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        if (isAlphanumeric(c) || (c != '\0' && std::strchr(unreservedMarks, c) != nullptr)) {
+            out.append(c);
+            continue;
         }
-        return QString::fromLatin1(out);
+        const auto byte = static_cast<unsigned char>(c);
+        out.append('%');
+        out.append(kHex[byte >> 4]);
+        out.append(kHex[byte & 0x0F]);
     }
+    return QString::fromLatin1(out);
+}
 
 } // namespace
 

@@ -7,20 +7,20 @@
 namespace tavlo {
 namespace {
 
-    QUrl baseUrl(const char* variable, const char* serviceHost)
-    {
-        const QUrl overridden(qEnvironmentVariable(variable), QUrl::StrictMode);
-        if (isAcceptableOverrideBaseUrl(overridden)) {
-            QUrl base = overridden.adjusted(QUrl::StripTrailingSlash);
-            if (base.path() == QLatin1String("/"))
-                base.setPath(QString());
-            return base;
-        }
-        QUrl url;
-        url.setScheme(QStringLiteral("https"));
-        url.setHost(QString::fromLatin1(serviceHost));
-        return url;
+QUrl baseUrl(const char* variable, const char* serviceHost)
+{
+    const QUrl overridden(qEnvironmentVariable(variable), QUrl::StrictMode);
+    if (isAcceptableOverrideBaseUrl(overridden)) {
+        QUrl base = overridden.adjusted(QUrl::StripTrailingSlash);
+        if (base.path() == QLatin1String("/"))
+            base.setPath(QString());
+        return base;
     }
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(QString::fromLatin1(serviceHost));
+    return url;
+}
 
 } // namespace
 

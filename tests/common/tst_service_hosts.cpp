@@ -22,7 +22,8 @@ private slots:
         QTest::addColumn<QUrl>("expected");
         const QUrl service("https://api.fanfou.com");
         QTest::newRow("loopback v4") << QByteArray("http://127.0.0.1:8080") << QUrl("http://127.0.0.1:8080");
-        QTest::newRow("trailing slash") << QByteArray("http://127.0.0.1:8080/") << QUrl("http://127.0.0.1:8080");
+        QTest::newRow("trailing slash")
+            << QByteArray("http://127.0.0.1:8080/") << QUrl("http://127.0.0.1:8080");
         QTest::newRow("loopback range") << QByteArray("http://127.5.6.7") << QUrl("http://127.5.6.7");
         QTest::newRow("loopback v6") << QByteArray("http://[::1]:9000") << QUrl("http://[::1]:9000");
         QTest::newRow("localhost") << QByteArray("https://localhost:9000") << QUrl("https://localhost:9000");

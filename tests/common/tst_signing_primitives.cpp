@@ -14,14 +14,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("parameter");
-        QTest::newRow("unreserved") << "AZaz09-_.~" << "AZaz09-_.~" << "AZaz09-_.~";
-        QTest::newRow("marks") << "!*'()" << "!*'()" << "%21%2A%27%28%29";
-        QTest::newRow("space is %20") << "a b" << "a%20b" << "a%20b";
-        QTest::newRow("plus and equals") << "a+b=c&d" << "a%2Bb%3Dc%26d" << "a%2Bb%3Dc%26d";
-        QTest::newRow("url") << "http://x/y" << "http%3A%2F%2Fx%2Fy" << "http%3A%2F%2Fx%2Fy";
+        QTest::newRow("unreserved") << "AZaz09-_.~"
+                                    << "AZaz09-_.~"
+                                    << "AZaz09-_.~";
+        QTest::newRow("marks") << "!*'()"
+                               << "!*'()"
+                               << "%21%2A%27%28%29";
+        QTest::newRow("space is %20") << "a b"
+                                      << "a%20b"
+                                      << "a%20b";
+        QTest::newRow("plus and equals") << "a+b=c&d"
+                                         << "a%2Bb%3Dc%26d"
+                                         << "a%2Bb%3Dc%26d";
+        QTest::newRow("url") << "http://x/y"
+                             << "http%3A%2F%2Fx%2Fy"
+                             << "http%3A%2F%2Fx%2Fy";
         QTest::newRow("utf-8, upper-case hex") << QString::fromUtf8("饭否é") << "%E9%A5%AD%E5%90%A6%C3%A9"
                                                << "%E9%A5%AD%E5%90%A6%C3%A9";
-        QTest::newRow("percent") << "100%" << "100%25" << "100%25";
+        QTest::newRow("percent") << "100%"
+                                 << "100%25"
+                                 << "100%25";
     }
 
     void encoders()
@@ -37,9 +49,11 @@ private slots:
     {
         QTest::addColumn<QString>("encoded");
         QTest::addColumn<QString>("decoded");
-        QTest::newRow("plus is a space") << "a+b" << "a b";
+        QTest::newRow("plus is a space") << "a+b"
+                                         << "a b";
         QTest::newRow("escapes") << "%E9%A5%AD%21" << QString::fromUtf8("饭!");
-        QTest::newRow("encoded plus") << "1%2B1" << "1+1";
+        QTest::newRow("encoded plus") << "1%2B1"
+                                      << "1+1";
     }
 
     void queryDecoding()
@@ -64,10 +78,9 @@ private slots:
         QTest::newRow("case 6, key longer than a block")
             << QByteArray(80, '\xaa') << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
             << QByteArray("aa4ae5e15272d00e95705637ce8a3b55ed402112");
-        QTest::newRow("case 7")
-            << QByteArray(80, '\xaa')
-            << QByteArray("Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data")
-            << QByteArray("e8e99d0f45237d786d6bbaa7965c7808bbff1a91");
+        QTest::newRow("case 7") << QByteArray(80,
+            '\xaa') << QByteArray("Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data")
+                                << QByteArray("e8e99d0f45237d786d6bbaa7965c7808bbff1a91");
     }
 
     void hmacSha1()

@@ -15,7 +15,7 @@ struct FakeAnswer {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    std::chrono::milliseconds delay { 0 };
+    std::chrono::milliseconds delay {0};
     bool dropConnection = false;
 
     static FakeAnswer json(int status, const QJsonDocument& document);

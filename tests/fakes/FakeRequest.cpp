@@ -1,14 +1,13 @@
 #include "FakeRequest.h"
 
-
 namespace tavlo::fake {
 namespace {
 
-    QString decodeFormComponent(QByteArray text)
-    {
-        text.replace('+', ' ');
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(text));
-    }
+QString decodeFormComponent(QByteArray text)
+{
+    text.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text));
+}
 
 } // namespace
 
@@ -35,7 +34,8 @@ QList<QPair<QString, QString>> FakeRequest::oauthParameters() const
         QByteArray value = entry.mid(equals + 1);
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
             value = value.mid(1, value.size() - 2);
-        parameters.append({QString::fromUtf8(entry.left(equals)), QString::fromUtf8(QByteArray::fromPercentEncoding(value))});
+        parameters.append({QString::fromUtf8(entry.left(equals)),
+            QString::fromUtf8(QByteArray::fromPercentEncoding(value))});
     }
     return parameters;
 }

@@ -10,8 +10,8 @@ namespace tavlo::fake {
 // A request exactly as the fake received it.
 struct FakeRequest {
     QByteArray method;
-    QByteArray path;      // raw, as sent, without the query
-    QByteArray rawQuery;  // raw, as sent, without the "?"
+    QByteArray path; // raw, as sent, without the query
+    QByteArray rawQuery; // raw, as sent, without the "?"
     QList<QPair<QByteArray, QByteArray>> headers; // names in lower case, in order
     QByteArray body;
 

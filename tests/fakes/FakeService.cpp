@@ -17,51 +17,51 @@
 namespace tavlo::fake {
 namespace {
 
-    QHash<QString, QString> readTokenSecrets(const QString& path)
-    {
-        QHash<QString, QString> secrets;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return secrets;
-        const QJsonObject tokens = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto it = tokens.begin(); it != tokens.end(); ++it)
-            secrets.insert(it.key(), it.value().toString());
+QHash<QString, QString> readTokenSecrets(const QString& path)
+{
+    QHash<QString, QString> secrets;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return secrets;
-    }
+    const QJsonObject tokens = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = tokens.begin(); it != tokens.end(); ++it)
+        secrets.insert(it.key(), it.value().toString());
+    return secrets;
+}
 
-    QByteArray routeKey(const QByteArray& method, const QByteArray& path)
-    {
-        return method.toUpper() + ' ' + path;
-    }
+QByteArray routeKey(const QByteArray& method, const QByteArray& path)
+{
+    return method.toUpper() + ' ' + path;
+}
 
-    QByteArray reasonPhrase(int status)
-    {
-        switch (status) {
-        case 200:
-            return "OK";
-        case 302:
-            return "Found";
-        case 400:
-            return "Bad Request";
-        case 401:
-            return "Unauthorized";
-        case 403:
-            return "Forbidden";
-        case 404:
-            return "Not Found";
-        case 500:
-            return "Internal Server Error";
-        default:
-            return "Status";
-        }
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
+}
 
-    FakeAnswer serviceError(int status, const FakeRequest& request, const QString& message)
-    {
-        return FakeAnswer::json(status,
-            QJsonDocument(QJsonObject {
-                {QStringLiteral("request"), QString::fromUtf8(request.path)}, {QStringLiteral("error"), message}}));
-    }
+FakeAnswer serviceError(int status, const FakeRequest& request, const QString& message)
+{
+    return FakeAnswer::json(status,
+        QJsonDocument(QJsonObject {{QStringLiteral("request"), QString::fromUtf8(request.path)},
+            {QStringLiteral("error"), message}}));
+}
 
 } // namespace
 
@@ -75,8 +75,9 @@ struct FakeService::Route {
     {
         if (method != request.method || path != request.path)
             return false;
-        return std::all_of(query.begin(), query.end(),
-            [&](const auto& condition) { return request.queryParameter(condition.first) == condition.second; });
+        return std::all_of(query.begin(), query.end(), [&](const auto& condition) {
+            return request.queryParameter(condition.first) == condition.second;
+        });
     }
 };
 
@@ -162,8 +163,9 @@ bool FakeService::loadFixtures(const QString& folder, QString* problem)
     for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));
         QJsonParseError parseError;
-        const QJsonDocument document
-            = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parseError) : QJsonDocument();
+        const QJsonDocument document = file.open(QIODevice::ReadOnly)
+            ? QJsonDocument::fromJson(file.readAll(), &parseError)
+            : QJsonDocument();
         if (!document.isArray()) {
             if (problem)
                 *problem = name + QStringLiteral(": not a JSON array of routes");
@@ -172,7 +174,8 @@ bool FakeService::loadFixtures(const QString& folder, QString* problem)
         for (const QJsonValue& value : document.array()) {
             const QJsonObject object = value.toObject();
             Route route;
-            route.method = object.value(QLatin1String("method")).toString(QStringLiteral("GET")).toUpper().toUtf8();
+            route.method
+                = object.value(QLatin1String("method")).toString(QStringLiteral("GET")).toUpper().toUtf8();
             route.path = object.value(QLatin1String("path")).toString().toUtf8();
             const QJsonObject query = object.value(QLatin1String("query")).toObject();
             for (auto it = query.begin(); it != query.end(); ++it)
@@ -187,15 +190,19 @@ bool FakeService::loadFixtures(const QString& folder, QString* problem)
                 }
                 route.answer = FakeAnswer::text(status, body.readAll(), "application/json; charset=utf-8");
             } else if (object.contains(QLatin1String("text"))) {
-                route.answer = FakeAnswer::text(status, object.value(QLatin1String("text")).toString().toUtf8());
+                route.answer
+                    = FakeAnswer::text(status, object.value(QLatin1String("text")).toString().toUtf8());
             } else {
-                route.answer = FakeAnswer::json(status, QJsonDocument::fromVariant(object.value(QLatin1String("body")).toVariant()));
+                route.answer = FakeAnswer::json(
+                    status, QJsonDocument::fromVariant(object.value(QLatin1String("body")).toVariant()));
             }
             const QJsonObject headers = object.value(QLatin1String("headers")).toObject();
             for (auto it = headers.begin(); it != headers.end(); ++it) {
                 auto& list = route.answer.headers;
                 list.erase(std::remove_if(list.begin(), list.end(),
-                               [&](const auto& header) { return header.first.compare(it.key().toUtf8(), Qt::CaseInsensitive) == 0; }),
+                               [&](const auto& header) {
+                                   return header.first.compare(it.key().toUtf8(), Qt::CaseInsensitive) == 0;
+                               }),
                     list.end());
                 list.append({it.key().toUtf8(), it.value().toString().toUtf8()});
             }
@@ -208,7 +215,8 @@ bool FakeService::loadFixtures(const QString& folder, QString* problem)
         }
     }
     // The most specific route (most query conditions) is tried first.
-    std::stable_sort(routes.begin(), routes.end(), [](const Route& a, const Route& b) { return a.query.size() > b.query.size(); });
+    std::stable_sort(routes.begin(), routes.end(),
+        [](const Route& a, const Route& b) { return a.query.size() > b.query.size(); });
     m_routes = routes;
     return true;
 }
@@ -262,7 +270,8 @@ void FakeService::readFrom(QTcpSocket* socket)
             if (lineEnd < 0)
                 return;
             bool ok = false;
-            const qsizetype size = rest.mid(position, lineEnd - position).split(';').first().trimmed().toLongLong(&ok, 16);
+            const qsizetype size
+                = rest.mid(position, lineEnd - position).split(';').first().trimmed().toLongLong(&ok, 16);
             if (!ok) {
                 socket->abort();
                 return;
@@ -317,8 +326,8 @@ FakeAnswer FakeService::answerFor(const FakeRequest& request)
         const QString problem = m_signatureCheck.problemWith(request);
         if (!problem.isEmpty())
             return serviceError(401, request, problem);
-        const QString nonce = request.oauthParameter(QStringLiteral("oauth_nonce"))
-            + QLatin1Char('/') + request.oauthParameter(QStringLiteral("oauth_timestamp"));
+        const QString nonce = request.oauthParameter(QStringLiteral("oauth_nonce")) + QLatin1Char('/')
+            + request.oauthParameter(QStringLiteral("oauth_timestamp"));
         // A client may resend the very same request after a connection closed
         // without an answer; it was never processed, so it meets the same fate.
         if (m_droppedNonces.contains(nonce))
@@ -346,7 +355,8 @@ FakeAnswer FakeService::nextAnswer(const FakeRequest& request)
 
 void FakeService::send(QTcpSocket* socket, const FakeAnswer& answer)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
+    QByteArray head
+        = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
     for (const auto& [name, value] : answer.headers)
         head += name + ": " + value + "\r\n";
     head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
@@ -363,7 +373,9 @@ void FakeService::appendToLog(const FakeRequest& request) const
     for (const auto& [name, value] : request.headers) {
         const QString key = QString::fromUtf8(name);
         const QString previous = headers.value(key).toString();
-        headers.insert(key, previous.isEmpty() ? QString::fromUtf8(value) : previous + QStringLiteral(", ") + QString::fromUtf8(value));
+        headers.insert(key,
+            previous.isEmpty() ? QString::fromUtf8(value)
+                               : previous + QStringLiteral(", ") + QString::fromUtf8(value));
     }
     const QJsonObject line {
         {QStringLiteral("method"), QString::fromUtf8(request.method)},

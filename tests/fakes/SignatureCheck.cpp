@@ -6,7 +6,8 @@
 
 namespace tavlo::fake {
 
-SignatureCheck::SignatureCheck(QString consumerKey, QString consumerSecret, QHash<QString, QString> tokenSecrets)
+SignatureCheck::SignatureCheck(
+    QString consumerKey, QString consumerSecret, QHash<QString, QString> tokenSecrets)
     : m_consumerKey(std::move(consumerKey))
     , m_consumerSecret(std::move(consumerSecret))
     , m_tokenSecrets(std::move(tokenSecrets))
@@ -22,7 +23,9 @@ QString SignatureCheck::encode(const QString& text)
         if (unreserved)
             out += QLatin1Char(byte);
         else
-            out += QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+            out += QStringLiteral("%%1")
+                       .arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'))
+                       .toUpper();
     }
     return out;
 }
@@ -47,7 +50,8 @@ QString SignatureCheck::expectedSignature(const FakeRequest& request) const
     const QString token = request.oauthParameter(QStringLiteral("oauth_token"));
     const QString key = encode(m_consumerSecret) + QLatin1Char('&') + encode(m_tokenSecrets.value(token));
     return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(baseString.toUtf8(), key.toUtf8(), QCryptographicHash::Sha1).toBase64());
+        QMessageAuthenticationCode::hash(baseString.toUtf8(), key.toUtf8(), QCryptographicHash::Sha1)
+            .toBase64());
 }
 
 QString SignatureCheck::problemWith(const FakeRequest& request) const

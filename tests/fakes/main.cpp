@@ -23,8 +23,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTextStream(stdout) << service.baseUrl().toString() << Qt::endl;
-    QObject::connect(&service, &tavlo::fake::FakeService::requestReceived, [&err](const tavlo::fake::FakeRequest& request) {
-        err << request.method << ' ' << request.path << Qt::endl;
-    });
+    QObject::connect(&service, &tavlo::fake::FakeService::requestReceived,
+        [&err](const tavlo::fake::FakeRequest& request) {
+            err << request.method << ' ' << request.path << Qt::endl;
+        });
     return app.exec();
 }

@@ -11,20 +11,20 @@
 namespace tavlo {
 namespace {
 
-    // Requests signed in the same millisecond must still carry different
-    // nonces, or the service may reject the later ones as replays.
-    std::atomic<quint64> nonceSequence { 0 };
+// Requests signed in the same millisecond must still carry different
+// nonces, or the service may reject the later ones as replays.
+std::atomic<quint64> nonceSequence {0};
 
-    QString uniqueNonce(qint64 milliseconds)
-    {
-        return QString::number(milliseconds) + QString::number(nonceSequence.fetch_add(1));
-    }
+QString uniqueNonce(qint64 milliseconds)
+{
+    return QString::number(milliseconds) + QString::number(nonceSequence.fetch_add(1));
+}
 
 } // namespace
 
-AuthorizationHeader::AuthorizationHeader(const SignatureMethod& signatureMethod, ClientCredentials clientCredentials,
-    std::optional<Credentials> credentials, QString method, QString url, OrderedParameters additionalParameters,
-    MillisecondClock clock)
+AuthorizationHeader::AuthorizationHeader(const SignatureMethod& signatureMethod,
+    ClientCredentials clientCredentials, std::optional<Credentials> credentials, QString method, QString url,
+    OrderedParameters additionalParameters, MillisecondClock clock)
     : m_signatureMethod(signatureMethod)
     , m_clientCredentials(std::move(clientCredentials))
     , m_credentials(std::move(credentials))

@@ -19,8 +19,8 @@ using MillisecondClock = std::function<qint64()>;
 class AuthorizationHeader {
 public:
     AuthorizationHeader(const SignatureMethod& signatureMethod, ClientCredentials clientCredentials,
-        std::optional<Credentials> credentials, QString method, QString url, OrderedParameters additionalParameters,
-        MillisecondClock clock = {});
+        std::optional<Credentials> credentials, QString method, QString url,
+        OrderedParameters additionalParameters, MillisecondClock clock = {});
 
     // The header value. Every call takes a new nonce and timestamp, so two
     // calls give two different headers. The additional parameters are written

@@ -10,7 +10,8 @@ AuthorizationHeaderBuilder& AuthorizationHeaderBuilder::setSignatureMethod(const
     return *this;
 }
 
-AuthorizationHeaderBuilder& AuthorizationHeaderBuilder::setClientCredentials(ClientCredentials clientCredentials)
+AuthorizationHeaderBuilder& AuthorizationHeaderBuilder::setClientCredentials(
+    ClientCredentials clientCredentials)
 {
     m_clientCredentials = std::move(clientCredentials);
     return *this;

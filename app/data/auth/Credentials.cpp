@@ -6,7 +6,8 @@ namespace tavlo {
 
 Credentials Credentials::fromJson(const QJsonObject& json)
 {
-    return {json.value(QLatin1String("token")).toString(), json.value(QLatin1String("tokenSecret")).toString()};
+    return {
+        json.value(QLatin1String("token")).toString(), json.value(QLatin1String("tokenSecret")).toString()};
 }
 
 QJsonObject Credentials::toJson() const

@@ -67,7 +67,8 @@ private slots:
             {"oauth_timestamp", "137131202"},
             {"oauth_nonce", "chapoH"},
         };
-        const QString url = QStringLiteral("http://photos.example.net/photos?file=vacation.jpg&size=original");
+        const QString url
+            = QStringLiteral("http://photos.example.net/photos?file=vacation.jpg&size=original");
         QCOMPARE(signatureBaseString("get", url, params),
             QStringLiteral("GET&http%3A%2F%2Fphotos.example.net%2Fphotos&file%3Dvacation.jpg%26"
                            "oauth_consumer_key%3Ddpf43f3p2l4k3l03%26oauth_nonce%3DchapoH%26"
@@ -81,8 +82,8 @@ private slots:
 
     void baseStringOfServiceRequest()
     {
-        const QString base = signatureBaseString("GET", "http://api.fanfou.com/statuses/home_timeline.json?count=60",
-            {{"oauth_version", "1.0"}});
+        const QString base = signatureBaseString(
+            "GET", "http://api.fanfou.com/statuses/home_timeline.json?count=60", {{"oauth_version", "1.0"}});
         QVERIFY(base.startsWith("GET&http%3A%2F%2Fapi.fanfou.com%2Fstatuses%2Fhome_timeline.json&"));
         QVERIFY(!base.contains('?'));
         QVERIFY(base.contains("count%3D60"));
@@ -90,8 +91,10 @@ private slots:
 
     void baseStringPortAndEmptyParameters()
     {
-        QVERIFY(signatureBaseString("GET", "http://h:80/p", {{"a", "b"}}).startsWith("GET&http%3A%2F%2Fh%2Fp&"));
-        QVERIFY(signatureBaseString("GET", "https://h:8443/p", {{"a", "b"}}).startsWith("GET&https%3A%2F%2Fh%3A8443%2Fp&"));
+        QVERIFY(
+            signatureBaseString("GET", "http://h:80/p", {{"a", "b"}}).startsWith("GET&http%3A%2F%2Fh%2Fp&"));
+        QVERIFY(signatureBaseString("GET", "https://h:8443/p", {{"a", "b"}})
+                    .startsWith("GET&https%3A%2F%2Fh%3A8443%2Fp&"));
         try {
             signatureBaseString("GET", "http://h/p", {});
             QFAIL("an empty parameter map must fail");
@@ -122,23 +125,31 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("writtenValue");
-        const QStringList head {"oauth_nonce", "oauth_signature_method", "oauth_timestamp", "oauth_consumer_key", "oauth_version"};
+        const QStringList head {"oauth_nonce", "oauth_signature_method", "oauth_timestamp",
+            "oauth_consumer_key", "oauth_version"};
         QTest::newRow("query order, no credentials")
             << false << OrderedParameters {{"count", "60"}, {"format", "html"}}
-            << head + QStringList {"count", "format", "oauth_signature"} << "count" << "60";
+            << head + QStringList {"count", "format", "oauth_signature"} << "count"
+            << "60";
         QTest::newRow("oauth_token after oauth_version")
             << true << OrderedParameters {{"count", "60"}, {"format", "html"}}
-            << head + QStringList {"oauth_token", "count", "format", "oauth_signature"} << "oauth_token" << "access-token";
+            << head + QStringList {"oauth_token", "count", "format", "oauth_signature"} << "oauth_token"
+            << "access-token";
         QTest::newRow("component encoding in the header")
-            << false << OrderedParameters {{"q", "a b!"}} << head + QStringList {"q", "oauth_signature"} << "q" << "a%20b!";
-        QTest::newRow("key written unencoded")
-            << false << OrderedParameters {{"a b", "1"}} << head + QStringList {"a b", "oauth_signature"} << "a b" << "1";
+            << false << OrderedParameters {{"q", "a b!"}} << head + QStringList {"q", "oauth_signature"}
+            << "q"
+            << "a%20b!";
+        QTest::newRow("key written unencoded") << false << OrderedParameters {{"a b", "1"}}
+                                               << head + QStringList {"a b", "oauth_signature"} << "a b"
+                                               << "1";
         QTest::newRow("existing key keeps its place")
             << false << OrderedParameters {{"oauth_version", "2.0"}} << head + QStringList {"oauth_signature"}
-            << "oauth_version" << "2.0";
+            << "oauth_version"
+            << "2.0";
         QTest::newRow("given signature is used")
             << false << OrderedParameters {{"oauth_signature", "given"}, {"x", "y"}}
-            << head + QStringList {"oauth_signature", "x"} << "oauth_signature" << "given";
+            << head + QStringList {"oauth_signature", "x"} << "oauth_signature"
+            << "given";
     }
 
     void headerLayout()
@@ -171,8 +182,10 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("withCredentials");
-        QTest::newRow("GET with query and token") << "GET" << "count=60&format=html&q=%E9%A5%AD%20a%2Bb!" << true;
-        QTest::newRow("POST without token") << "POST" << "" << false;
+        QTest::newRow("GET with query and token") << "GET"
+                                                  << "count=60&format=html&q=%E9%A5%AD%20a%2Bb!" << true;
+        QTest::newRow("POST without token") << "POST"
+                                            << "" << false;
     }
 
     void wholeHeaderCheckedIndependently()
@@ -180,7 +193,8 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QString, query);
         QFETCH(bool, withCredentials);
-        const QString signedUrl = "http://127.0.0.1:8080/statuses/update.json" + (query.isEmpty() ? "" : "?" + query);
+        const QString signedUrl
+            = "http://127.0.0.1:8080/statuses/update.json" + (query.isEmpty() ? "" : "?" + query);
         OrderedParameters parameters;
         for (const QString& pair : query.split('&', Qt::SkipEmptyParts))
             parameters.set(QUrl::fromPercentEncoding(pair.section('=', 0, 0).toUtf8()),
@@ -191,9 +205,11 @@ private slots:
         request.path = "/statuses/update.json";
         request.rawQuery = query.toUtf8();
         const QString authorization
-            = header(withCredentials ? std::optional(kToken) : std::nullopt, method, signedUrl, parameters).toString();
+            = header(withCredentials ? std::optional(kToken) : std::nullopt, method, signedUrl, parameters)
+                  .toString();
         request.headers = {{"host", "127.0.0.1:8080"}, {"authorization", authorization.toUtf8()}};
-        const fake::SignatureCheck check(kClient.consumerKey, kClient.consumerSecret, {{kToken.token, kToken.tokenSecret}});
+        const fake::SignatureCheck check(
+            kClient.consumerKey, kClient.consumerSecret, {{kToken.token, kToken.tokenSecret}});
         QCOMPARE(check.problemWith(request), QString());
     }
 

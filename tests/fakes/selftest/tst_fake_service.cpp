@@ -7,8 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -31,10 +31,12 @@ Answer fetch(QNetworkAccessManager& manager, QNetworkRequest request, const QByt
     if (!finished.wait(5000))
         return {};
     reply->deleteLater();
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), reply->error()};
+    return {
+        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), reply->error()};
 }
 
-QNetworkRequest signedRequest(const QUrl& url, const QByteArray& method, std::optional<Credentials> credentials)
+QNetworkRequest signedRequest(
+    const QUrl& url, const QByteArray& method, std::optional<Credentials> credentials)
 {
     OrderedParameters query;
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
@@ -83,7 +85,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("signed with token") << "/x.json?count=60&q=a%20b%2Bc" << true << QByteArray() << 200;
         QTest::newRow("signed without token") << "/x.json" << false << QByteArray() << 200;
-        QTest::newRow("query changed after signing") << "/x.json?count=60" << true << QByteArray("count=61") << 401;
+        QTest::newRow("query changed after signing")
+            << "/x.json?count=60" << true << QByteArray("count=61") << 401;
         QTest::newRow("unsigned") << "/x.json" << true << QByteArray("no header") << 401;
     }
 
@@ -95,7 +98,8 @@ private slots:
         QFETCH(int, status);
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::json(200, QJsonDocument(QJsonObject {{"ok", true}})));
         const QUrl url(m_fake->baseUrl().toString() + path);
-        QNetworkRequest request = signedRequest(url, "GET", withToken ? std::optional(kKnownToken) : std::nullopt);
+        QNetworkRequest request
+            = signedRequest(url, "GET", withToken ? std::optional(kKnownToken) : std::nullopt);
         if (tamper == "no header")
             request.setRawHeader("Authorization", {});
         else if (!tamper.isEmpty())
@@ -122,7 +126,8 @@ private slots:
                 FakeAnswer::text(200, "ok")});
         const QUrl url = m_fake->baseUrl().resolved(QUrl("/x.json"));
         // Resends of the dropped request (same nonce) are dropped as well.
-        QCOMPARE(fetch(m_manager, signedRequest(url, "GET", kKnownToken)).error, QNetworkReply::RemoteHostClosedError);
+        QCOMPARE(fetch(m_manager, signedRequest(url, "GET", kKnownToken)).error,
+            QNetworkReply::RemoteHostClosedError);
         QCOMPARE(fetch(m_manager, signedRequest(url, "GET", kKnownToken)).status, 500);
         QCOMPARE(fetch(m_manager, signedRequest(url, "GET", kKnownToken)).body, QByteArray("ok"));
         QCOMPARE(fetch(m_manager, signedRequest(url, "GET", kKnownToken)).body, QByteArray("ok"));
@@ -156,12 +161,14 @@ private slots:
         routes.close();
         QVERIFY(m_fake->loadFixtures(folder.path()));
         const QUrl base = m_fake->baseUrl();
-        Answer answer = fetch(m_manager, signedRequest(base.resolved(QUrl("/r.json?page=2")), "GET", kKnownToken));
+        Answer answer
+            = fetch(m_manager, signedRequest(base.resolved(QUrl("/r.json?page=2")), "GET", kKnownToken));
         QCOMPARE(answer.status, 201);
         QCOMPARE(QJsonDocument::fromJson(answer.body)["which"].toString(), QStringLiteral("page 2"));
         answer = fetch(m_manager, signedRequest(base.resolved(QUrl("/r.json?page=1")), "GET", kKnownToken));
         QCOMPARE(QJsonDocument::fromJson(answer.body)["which"].toString(), QStringLiteral("plain"));
-        answer = fetch(m_manager, signedRequest(base.resolved(QUrl("/oauth/access_token")), "POST", std::nullopt), "POST");
+        answer = fetch(m_manager,
+            signedRequest(base.resolved(QUrl("/oauth/access_token")), "POST", std::nullopt), "POST");
         QCOMPARE(answer.body, QByteArray("oauth_token=a&oauth_token_secret=b"));
 
         QFile broken(folder.filePath("zz.json"));
@@ -190,7 +197,8 @@ private slots:
         QCOMPARE(line["query"].toString(), QStringLiteral("a=1%202"));
         QCOMPARE(QByteArray::fromBase64(line["body"].toString().toLatin1()), QByteArray("a=1+2"));
         QVERIFY(line["headers"].toObject()["authorization"].toString().startsWith("OAuth "));
-        QCOMPARE(line["headers"].toObject()["content-type"].toString(), QStringLiteral("application/x-www-form-urlencoded"));
+        QCOMPARE(line["headers"].toObject()["content-type"].toString(),
+            QStringLiteral("application/x-www-form-urlencoded"));
     }
 
 private:

@@ -1,0 +1,16 @@
+#include "data/http/ErrorLogInterceptor.h"
+
+#include "shell/log/Logger.h"
+
+namespace tavlo {
+
+QCoro::Task<Interceptor::ErrorOutcome> ErrorLogInterceptor::onError(HttpError error, HttpClient& client)
+{
+    Q_UNUSED(client);
+    const QString response = error.response ? error.response->redactedDescription() : QStringLiteral("null");
+    logger().error(QStringLiteral("Repository onError: ") + error.redactedDescription() + QStringLiteral(", ")
+        + response + QStringLiteral(", ") + error.request.redactedDescription());
+    co_return error;
+}
+
+} // namespace tavlo

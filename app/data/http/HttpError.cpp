@@ -1,0 +1,59 @@
+#include "data/http/HttpError.h"
+
+#include "data/http/SecretMasking.h"
+#include "shell/errors/DecodingFailure.h"
+
+namespace tavlo {
+
+HttpError::HttpError(Kind kind, RequestOptions request, QString message, std::optional<Response> response)
+    : kind(kind)
+    , request(std::move(request))
+    , response(std::move(response))
+    , message(std::move(message))
+{
+}
+
+QString HttpError::kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Unknown:
+        return QStringLiteral("unknown");
+    case Kind::ConnectionTimeout:
+        return QStringLiteral("connection timeout");
+    case Kind::SendTimeout:
+        return QStringLiteral("send timeout");
+    case Kind::ReceiveTimeout:
+        return QStringLiteral("receive timeout");
+    case Kind::BadResponse:
+        return QStringLiteral("bad response");
+    case Kind::ConnectionError:
+        return QStringLiteral("connection error");
+    case Kind::Cancelled:
+        return QStringLiteral("cancelled");
+    case Kind::BadCertificate:
+        return QStringLiteral("bad certificate");
+    }
+    return QStringLiteral("unknown");
+}
+
+QString HttpError::redactedDescription() const
+{
+    return QStringLiteral("HttpError [") + kindName(kind) + QStringLiteral("]: ") + maskedText(message);
+}
+
+void HttpError::rethrowForCaller() const
+{
+    if (decodingFailed)
+        throw DecodingFailure(message);
+    if (response)
+        throw HttpFailure(kind, message, response->statusCode, response->body);
+    throw HttpFailure(kind, message);
+}
+
+const char* HttpError::what() const noexcept
+{
+    m_what = redactedDescription().toUtf8();
+    return m_what.constData();
+}
+
+} // namespace tavlo

@@ -1,0 +1,158 @@
+#include "data/http/NetworkAccessTransport.h"
+
+#include "data/http/HttpError.h"
+#include "data/http/SameOrigin.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+
+namespace tavlo {
+namespace {
+
+using Kind = HttpError::Kind;
+
+// Failures in which the request cannot have reached the server.
+bool failedBeforeConnecting(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Starts a single-shot timer when limit is positive.
+void arm(QTimer& timer, std::chrono::milliseconds limit)
+{
+    if (limit.count() > 0)
+        timer.start(limit);
+}
+
+} // namespace
+
+NetworkAccessTransport::NetworkAccessTransport(std::chrono::milliseconds idleTimeout)
+    : m_manager(std::make_unique<QNetworkAccessManager>())
+    , m_idleTimeout(idleTimeout)
+{
+}
+
+NetworkAccessTransport::~NetworkAccessTransport()
+{
+    // The last owner may let go while one of the manager's replies is still
+    // emitting finished (the fallback swaps transports from there): delete
+    // the manager, and with it its replies, only once that has returned.
+    m_manager.release()->deleteLater();
+}
+
+QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
+{
+    const QUrl url = options.uri();
+    QNetworkRequest request(url);
+    for (const auto& [name, value] : options.headers)
+        request.setRawHeader(name, value);
+    if (!options.body.isEmpty() && options.header("Content-Type").isEmpty())
+        request.setRawHeader("Content-Type", options.contentType);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+        options.followRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                : QNetworkRequest::ManualRedirectPolicy);
+
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+        m_manager->sendCustomRequest(request, options.method, options.body), [](QNetworkReply* r) {
+            r->disconnect();
+            r->deleteLater();
+        });
+
+    std::optional<Kind> timedOut;
+    bool redirectRefused = false;
+    bool tlsFailed = false;
+    QTimer idle, connecting, sending, receiving;
+    for (QTimer* timer : {&idle, &connecting, &sending, &receiving})
+        timer->setSingleShot(true);
+    const auto expire = [&reply, &timedOut](Kind kind) {
+        return [&reply, &timedOut, kind] {
+            timedOut = kind;
+            reply->abort();
+        };
+    };
+    QObject::connect(&idle, &QTimer::timeout, expire(Kind::ReceiveTimeout));
+    QObject::connect(&connecting, &QTimer::timeout, expire(Kind::ConnectionTimeout));
+    QObject::connect(&sending, &QTimer::timeout, expire(Kind::SendTimeout));
+    QObject::connect(&receiving, &QTimer::timeout, expire(Kind::ReceiveTimeout));
+
+    arm(idle, m_idleTimeout);
+    arm(connecting, options.connectTimeout);
+    // Without a body there is nothing to send: the wait for the answer begins at once.
+    if (options.body.isEmpty())
+        arm(receiving, options.receiveTimeout);
+    const auto requestSent = [&] {
+        connecting.stop();
+        sending.stop();
+        arm(receiving, options.receiveTimeout);
+    };
+    QObject::connect(
+        reply.get(), &QNetworkReply::uploadProgress, reply.get(), [&](qint64 sent, qint64 total) {
+            arm(idle, m_idleTimeout);
+            if (connecting.isActive() && sent > 0) {
+                connecting.stop();
+                arm(sending, options.sendTimeout);
+            }
+            if (total > 0 && sent == total)
+                requestSent();
+        });
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), requestSent);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&] {
+        arm(idle, m_idleTimeout);
+        connecting.stop();
+        sending.stop();
+        arm(receiving, options.receiveTimeout);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(), [&] { tlsFailed = true; });
+    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& target) {
+        if (isSameOrigin(url, target)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        redirectRefused = true;
+        reply->abort();
+    });
+
+    co_await reply.get();
+
+    Response response;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        response.statusCode = status.toInt();
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.headers.append({name.toLower(), value});
+    if (reply->isOpen())
+        response.body = reply->readAll();
+    response.request = options;
+
+    const QNetworkReply::NetworkError error = reply->error();
+    if (timedOut)
+        throw HttpError(*timedOut, options, HttpError::kindName(*timedOut));
+    if (redirectRefused)
+        throw HttpError(
+            Kind::BadResponse, options, QStringLiteral("Refused a redirect to another origin"), response);
+    if (tlsFailed || error == QNetworkReply::SslHandshakeFailedError)
+        throw HttpError(Kind::BadCertificate, options, reply->errorString());
+    if (response.statusCode)
+        co_return response;
+    if (error == QNetworkReply::OperationCanceledError)
+        throw HttpError(Kind::Cancelled, options, reply->errorString());
+    HttpError failure(Kind::Unknown, options, reply->errorString());
+    failure.mayHaveReachedServer = !failedBeforeConnecting(error);
+    failure.raisedByTransport = true;
+    throw failure;
+}
+
+} // namespace tavlo

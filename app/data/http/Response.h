@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/http/RequestOptions.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+#include <optional>
+
+namespace tavlo {
+
+// One HTTP answer. The transport fills status, headers and body; the
+// client's transformer then decodes the body into data.
+struct Response {
+    std::optional<int> statusCode;
+    // Names in lower case, in the order received; a repeated header appears repeatedly.
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    // JSON bodies become QVariantMap / QVariantList; plain ones a QString.
+    QVariant data;
+    RequestOptions request;
+
+    QList<QByteArray> headerValues(const QByteArray& lowerCaseName) const;
+
+    // Status and a short, credential-free extract of the body, for log lines.
+    QString redactedDescription() const;
+};
+
+} // namespace tavlo

@@ -1,0 +1,100 @@
+#include "data/oauth/SignInTokenExchange.h"
+
+#include "common/PercentEncoding.h"
+#include "common/ServiceHosts.h"
+#include "data/auth/AuthorizationHeader.h"
+#include "shell/errors/AppError.h"
+
+#include <QUrlQuery>
+
+#include <stdexcept>
+
+namespace tavlo {
+namespace {
+
+[[noreturn]] void failSignIn(const char* reason)
+{
+    throw AppError(std::make_exception_ptr(std::runtime_error(reason)));
+}
+
+} // namespace
+
+SignInTokenExchange::SignInTokenExchange(OAuth1Repository& repository, ClientCredentials client)
+    : m_repository(repository)
+    , m_client(std::move(client))
+{
+}
+
+QString SignInTokenExchange::signedUrl(const QString& endpoint)
+{
+    QUrl url = serviceWebBaseUrl();
+    url.setScheme(QStringLiteral("http"));
+    url.setPath(url.path() + QStringLiteral("/oauth/") + endpoint);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString SignInTokenExchange::authorization(std::optional<Credentials> credentials, const QString& method,
+    const QString& endpoint, OrderedParameters parameters) const
+{
+    return AuthorizationHeader(SignatureMethods::hmacSha1(), m_client, std::move(credentials), method,
+        signedUrl(endpoint), std::move(parameters))
+        .toString();
+}
+
+QMap<QString, QString> SignInTokenExchange::splitFormAnswer(const QString& text)
+{
+    QMap<QString, QString> pairs;
+    for (const QString& pair : text.trimmed().split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        pairs.insert(percentDecodeQueryValue(equals < 0 ? pair : pair.left(equals)),
+            equals < 0 ? QString() : percentDecodeQueryValue(pair.mid(equals + 1)));
+    }
+    return pairs;
+}
+
+QCoro::Task<Credentials> SignInTokenExchange::requestToken()
+{
+    const QString header = authorization(std::nullopt, QStringLiteral("GET"), QStringLiteral("request_token"),
+        {{QStringLiteral("oauth_callback"), callbackWord}});
+    const QString answer = co_await m_repository.apiClient().requestToken(header);
+    co_return Credentials::fromMap(splitFormAnswer(answer));
+}
+
+QUrl SignInTokenExchange::authorizeUrl(const Credentials& requestToken)
+{
+    QUrl url = serviceWebBaseUrl();
+    url.setPath(url.path() + QStringLiteral("/oauth/authorize"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("oauth_token"), percentEncodeComponent(requestToken.token));
+    query.addQueryItem(QStringLiteral("oauth_callback"), percentEncodeComponent(loginCallback));
+    url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
+}
+
+QCoro::Task<Credentials> SignInTokenExchange::accessToken(
+    std::optional<Credentials> requestToken, QUrl callback)
+{
+    const QString callbackToken
+        = QUrlQuery(callback).queryItemValue(QStringLiteral("oauth_token"), QUrl::FullyDecoded);
+    if (callbackToken.isEmpty())
+        failSignIn("The sign-in callback carries no oauth_token");
+    if (!requestToken)
+        failSignIn("No sign-in is waiting for this callback");
+    if (callbackToken != requestToken->token)
+        failSignIn("The sign-in callback's token does not match the request token");
+    const QString header
+        = authorization(requestToken, QStringLiteral("POST"), QStringLiteral("access_token"), {});
+    const QString answer = co_await m_repository.apiClient().accessToken(header);
+    co_return Credentials::fromMap(splitFormAnswer(answer));
+}
+
+QCoro::Task<Credentials> SignInTokenExchange::xauthAccessToken(QString userName, QString password)
+{
+    const QString header = authorization(std::nullopt, QStringLiteral("POST"), QStringLiteral("access_token"),
+        {{QStringLiteral("x_auth_username"), userName}, {QStringLiteral("x_auth_password"), password},
+            {QStringLiteral("x_auth_mode"), QStringLiteral("client_auth")}});
+    const QString answer = co_await m_repository.apiClient().accessToken(header);
+    co_return Credentials::fromMap(splitFormAnswer(answer));
+}
+
+} // namespace tavlo

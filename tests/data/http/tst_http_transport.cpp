@@ -1,0 +1,414 @@
+#include "data/http/AlwaysJSONTransformer.h"
+#include "data/http/ApiRepository.h"
+#include "data/http/CurlTransport.h"
+#include "data/http/DefaultTransport.h"
+#include "data/http/NetworkAccessTransport.h"
+#include "data/http/SigningInterceptor.h"
+#include "shell/errors/DecodingFailure.h"
+#include "shell/log/Logger.h"
+
+#include "CoroutineOutcome.h"
+#include "FakeService.h"
+#include "SignatureCheck.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace tavlo;
+using namespace tavlo::fake;
+using namespace std::chrono_literals;
+using Kind = HttpFailure::Kind;
+
+namespace {
+
+const Credentials kAccount {"test-access-token", "test-access-secret"};
+
+// Answers every request with one fixed response, without any network.
+class CannedTransport : public Transport {
+public:
+    explicit CannedTransport(Response response)
+        : m_response(std::move(response))
+    {
+    }
+    QCoro::Task<Response> fetch(RequestOptions options) override
+    {
+        Response response = m_response;
+        response.request = options;
+        co_return response;
+    }
+
+private:
+    Response m_response;
+};
+
+using Outcome = CoroutineOutcome<Response>;
+
+QJsonDocument statusList()
+{
+    return QJsonDocument(QJsonArray {QJsonObject {{"id", "a1"}, {"text", "hello"}}});
+}
+
+} // namespace
+
+class HttpTransportTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeService> m_fake;
+
+    void send(ApiRepository& repository, Outcome& outcome, const QByteArray& method, const QString& path,
+        OrderedParameters query = {})
+    {
+        RequestOptions options = repository.httpClient()->newRequest(method, path);
+        options.queryParameters = std::move(query);
+        if (method != "GET") {
+            options.contentType = "application/x-www-form-urlencoded";
+            options.body = "status=hi";
+        }
+        outcome.start(repository.httpClient()->send(options));
+    }
+
+    Outcome sendAndWait(ApiRepository& repository, const QByteArray& method, const QString& path,
+        OrderedParameters query = {})
+    {
+        Outcome outcome;
+        send(repository, outcome, method, path, std::move(query));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000); }();
+        return outcome;
+    }
+
+    static bool sawLogLine(const QString& start)
+    {
+        const auto events = logger().recentEvents();
+        return std::any_of(events.begin(), events.end(),
+            [&](const OutputEvent& event) { return event.lines.join('\n').contains(start); });
+    }
+
+private slots:
+    void init()
+    {
+        m_fake = std::make_unique<FakeService>();
+        QVERIFY(m_fake->listen());
+        qputenv("TAVLO_API_BASE_URL", m_fake->baseUrl().toString().toUtf8());
+    }
+
+    void cleanup()
+    {
+        m_fake.reset();
+        qunsetenv("TAVLO_API_BASE_URL");
+    }
+
+    void statusValidation_data()
+    {
+        QTest::addColumn<std::optional<int>>("status");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("200") << std::optional(200) << true;
+        QTest::newRow("399") << std::optional(399) << true;
+        QTest::newRow("400") << std::optional(400) << false;
+        QTest::newRow("503") << std::optional(503) << false;
+        QTest::newRow("no status") << std::optional<int>() << false;
+    }
+
+    void statusValidation()
+    {
+        QFETCH(std::optional<int>, status);
+        QFETCH(bool, success);
+        Response canned;
+        canned.statusCode = status;
+        canned.body = "{\"error\":\"nope\"}";
+        canned.headers = {{"content-type", "application/json"}};
+        ApiRepository repository(kAccount, std::make_shared<CannedTransport>(canned));
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
+        QCOMPARE(outcome.value.has_value(), success);
+        if (!success) {
+            const auto failure = outcome.errorAs<HttpFailure>();
+            QVERIFY(failure);
+            QCOMPARE(failure->kind(), Kind::BadResponse);
+            QCOMPARE(failure->status(), status);
+            QCOMPARE(failure->body(), canned.body);
+        }
+    }
+
+    void statusOverTheWire_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("399") << 399;
+        QTest::newRow("400") << 400;
+    }
+
+    void statusOverTheWire()
+    {
+        QFETCH(int, status);
+        m_fake->setAnswer("GET", "/x.json", FakeAnswer::json(status, statusList()));
+        ApiRepository repository(kAccount);
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json", {{"count", "60"}});
+        QCOMPARE(outcome.value.has_value(), status < 400);
+        if (outcome.value)
+            QCOMPARE(
+                outcome.value->data.toList().first().toMap().value("id").toString(), QStringLiteral("a1"));
+        else
+            QCOMPARE(outcome.errorAs<HttpFailure>()->status(), std::optional(status));
+    }
+
+    void contentTypeRepair_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("repairing");
+        QTest::addColumn<bool>("decodedAsJson");
+        QTest::newRow("trailing semicolon, repaired")
+            << QByteArray("application/json; charset=utf-8;") << true << true;
+        QTest::newRow("trailing semicolon, standard decoder")
+            << QByteArray("application/json; charset=utf-8;") << false << false;
+        QTest::newRow("well-formed") << QByteArray("application/json; charset=utf-8") << false << true;
+        QTest::newRow("text stays text") << QByteArray("text/html") << true << false;
+    }
+
+    void contentTypeRepair()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(bool, repairing);
+        QFETCH(bool, decodedAsJson);
+        Response response;
+        response.statusCode = 200;
+        response.body = "{\"id\":\"x\"}";
+        response.headers = {{"content-type", contentType}};
+        if (repairing)
+            AlwaysJSONTransformer().transform(response);
+        else
+            ResponseTransformer().transform(response);
+        QCOMPARE(response.data.typeId() == QMetaType::QVariantMap, decodedAsJson);
+    }
+
+    void repairedContentTypeOverTheWire()
+    {
+        m_fake->setAnswer(
+            "GET", "/x.json", FakeAnswer::text(200, "{\"id\":\"x\"}", "application/json; charset=utf-8;"));
+        ApiRepository repository(kAccount);
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
+        QVERIFY(outcome.value);
+        QCOMPARE(outcome.value->data.toMap().value("id").toString(), QStringLiteral("x"));
+    }
+
+    void malformedJsonIsADecodingFailureAndNotReplayed()
+    {
+        m_fake->setAnswer("GET", "/x.json", FakeAnswer::text(200, "[{\"id\":", "application/json"));
+        ApiRepository repository(kAccount);
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
+        QVERIFY(outcome.errorAs<DecodingFailure>());
+        QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 1);
+    }
+
+    // Each row: the answers the fake gives in turn, what the caller sees, and
+    // how many differently signed attempts reached the fake.
+    void fallback_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QList<FakeAnswer>>("answers");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("attempts");
+        const FakeAnswer ok = FakeAnswer::json(200, statusList());
+        QTest::newRow("dropped GET replayed once over curl")
+            << QByteArray("GET") << QList {FakeAnswer::dropped(), ok} << true << Kind::Unknown << 2;
+        QTest::newRow("dropped GET twice: the replay's failure")
+            << QByteArray("GET") << QList {FakeAnswer::dropped(), FakeAnswer::dropped(), ok} << false
+            << Kind::ConnectionError << 2;
+        QTest::newRow("5xx never replayed")
+            << QByteArray("GET") << QList {FakeAnswer::text(502, "gateway"), ok} << false << Kind::BadResponse
+            << 1;
+        QTest::newRow("POST that reached the server not replayed")
+            << QByteArray("POST") << QList {FakeAnswer::dropped(), ok} << false << Kind::Unknown << 1;
+    }
+
+    void fallback()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QList<FakeAnswer>, answers);
+        QFETCH(bool, success);
+        QFETCH(Kind, kind);
+        QFETCH(int, attempts);
+        m_fake->setAnswers(method, "/x.json", answers);
+        ApiRepository repository(kAccount);
+        const Outcome outcome = sendAndWait(repository, method, "/x.json", {{"count", "60"}});
+        QCOMPARE(outcome.value.has_value(), success);
+        if (!success)
+            QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), kind);
+        QCOMPARE(m_fake->signedAttemptsTo("/x.json"), attempts);
+        // Every attempt that reached the fake passed its signature check (a
+        // failed check would have answered 401 instead).
+        for (const FakeRequest& request : m_fake->requestsTo("/x.json"))
+            QCOMPARE(request.queryParameter("count"), QStringLiteral("60"));
+    }
+
+    void secondTransportFailureOnTheSameClientNotReplayed()
+    {
+        m_fake->setAnswers("GET", "/x.json",
+            {FakeAnswer::dropped(), FakeAnswer::json(200, statusList()), FakeAnswer::dropped()});
+        ApiRepository repository(kAccount);
+        QVERIFY(sendAndWait(repository, "GET", "/x.json").value);
+        const Outcome second = sendAndWait(repository, "GET", "/x.json");
+        QCOMPARE(second.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
+        QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 3);
+    }
+
+    void receiveTimeoutNeverReplayed()
+    {
+        m_fake->setAnswer("GET", "/x.json", FakeAnswer::json(200, statusList()).withDelay(30s));
+        ApiRepository repository(kAccount, makeDefaultTransport(150ms));
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
+        QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ReceiveTimeout);
+        QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 1);
+    }
+
+    void concurrentFailuresGiveOneReplay()
+    {
+        const FakeAnswer drop = FakeAnswer::dropped();
+        m_fake->setAnswers("GET", "/x.json", {drop, drop, drop, FakeAnswer::json(200, statusList())});
+        ApiRepository repository(kAccount);
+        Outcome outcomes[3];
+        for (Outcome& outcome : outcomes)
+            send(repository, outcome, "GET", "/x.json");
+        QTRY_VERIFY_WITH_TIMEOUT(outcomes[0].done && outcomes[1].done && outcomes[2].done, 20000);
+        const auto succeeded = std::count_if(
+            std::begin(outcomes), std::end(outcomes), [](const Outcome& o) { return o.value.has_value(); });
+        QCOMPARE(succeeded, 1);
+        QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 4);
+    }
+
+    void replayedPostWhenNoConnectionWasMade()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        qputenv("TAVLO_API_BASE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
+        ApiRepository repository(kAccount);
+        const Outcome outcome = sendAndWait(repository, "POST", "/x.json");
+        // Only the libcurl transport reports a connection error: the POST was replayed.
+        QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
+    }
+
+    void transportErrorKinds_data()
+    {
+        QTest::addColumn<bool>("curl");
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<Kind>("kind");
+        enum { Dropped, Refused, Slow };
+        QTest::newRow("system: dropped") << false << int(Dropped) << Kind::Unknown;
+        QTest::newRow("system: refused") << false << int(Refused) << Kind::Unknown;
+        QTest::newRow("system: receive time-out") << false << int(Slow) << Kind::ReceiveTimeout;
+        QTest::newRow("curl: dropped") << true << int(Dropped) << Kind::ConnectionError;
+        QTest::newRow("curl: refused") << true << int(Refused) << Kind::ConnectionError;
+        QTest::newRow("curl: receive time-out") << true << int(Slow) << Kind::ReceiveTimeout;
+    }
+
+    void transportErrorKinds()
+    {
+        QFETCH(bool, curl);
+        QFETCH(int, scenario);
+        QFETCH(Kind, kind);
+        m_fake->allowUnsigned("/x");
+        m_fake->setAnswer("GET", "/x",
+            scenario == 0 ? FakeAnswer::dropped() : FakeAnswer::text(200, "late").withDelay(30s));
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        RequestOptions options;
+        options.baseUrl = scenario == 1 ? QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()))
+                                        : m_fake->baseUrl();
+        closed.close();
+        options.path = "/x";
+        options.receiveTimeout = 200ms;
+        std::shared_ptr<Transport> transport = curl
+            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
+            : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
+        CoroutineOutcome<Response> outcome;
+        outcome.start(transport->fetch(options));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        const auto failure = outcome.errorAs<HttpError>();
+        QVERIFY(failure);
+        QCOMPARE(failure->kind, kind);
+        QCOMPARE(failure->mayHaveReachedServer, scenario != 1);
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<bool>("curl");
+        QTest::addColumn<bool>("sameOrigin");
+        QTest::newRow("system: same origin followed") << false << true;
+        QTest::newRow("system: other origin refused") << false << false;
+        QTest::newRow("curl: same origin followed") << true << true;
+        QTest::newRow("curl: other origin refused") << true << false;
+    }
+
+    void redirects()
+    {
+        QFETCH(bool, curl);
+        QFETCH(bool, sameOrigin);
+        const QByteArray target = sameOrigin
+            ? QByteArray("/moved.json")
+            : "http://localhost:" + QByteArray::number(m_fake->port()) + "/moved.json";
+        m_fake->allowUnsigned("/x.json");
+        m_fake->allowUnsigned("/moved.json");
+        m_fake->setAnswer("GET", "/x.json", FakeAnswer::text(302, "").withHeader("Location", target));
+        m_fake->setAnswer("GET", "/moved.json", FakeAnswer::json(200, statusList()));
+        RequestOptions options = ApiRepository::baseOptions();
+        options.path = "/x.json";
+        std::shared_ptr<Transport> transport = curl
+            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
+            : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
+        CoroutineOutcome<Response> outcome;
+        outcome.start(transport->fetch(options));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        QCOMPARE(outcome.value.has_value(), sameOrigin);
+        if (sameOrigin)
+            QCOMPARE(outcome.value->statusCode, std::optional(200));
+        else
+            QCOMPARE(outcome.errorAs<HttpError>()->kind, Kind::BadResponse);
+        QCOMPARE(m_fake->requestsTo("/moved.json").size(), sameOrigin ? 1 : 0);
+    }
+
+    void signsTheHttpUrlOfAnHttpsRequest()
+    {
+        RequestOptions options = ApiRepository::baseOptions();
+        options.baseUrl = QUrl("https://api.fanfou.com");
+        options.path = "/statuses/home_timeline.json";
+        options.queryParameters = {{"count", "60"}, {"format", "html"}};
+        SigningInterceptor signer(ClientCredentials::builtIn(), kAccount);
+        CoroutineOutcome<RequestOptions> outcome;
+        outcome.start(signer.onRequest(options));
+        QVERIFY(outcome.done);
+        QCOMPARE(outcome.value->uri().scheme(), QStringLiteral("https"));
+        QCOMPARE(outcome.value->header("Accept"), QByteArray("application/json"));
+        FakeRequest request;
+        request.method = "GET";
+        request.path = "/statuses/home_timeline.json";
+        request.rawQuery = "count=60&format=html";
+        request.headers
+            = {{"host", "api.fanfou.com"}, {"authorization", outcome.value->header("Authorization")}};
+        const SignatureCheck check(ClientCredentials::builtIn().consumerKey,
+            ClientCredentials::builtIn().consumerSecret, {{kAccount.token, kAccount.tokenSecret}});
+        QCOMPARE(check.problemWith(request), QString());
+    }
+
+    void errorLogLineCarriesNoSecrets()
+    {
+        m_fake->setAnswer("GET", "/x.json",
+            FakeAnswer::json(401, QJsonDocument(QJsonObject {{"error", "Invalid signature"}})));
+        ApiRepository repository(kAccount);
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json", {{"count", "60"}});
+        QCOMPARE(outcome.errorAs<HttpFailure>()->status(), std::optional(401));
+        QVERIFY(sawLogLine("Repository onError: "));
+        const QString signature = m_fake->requests().last().oauthParameter("oauth_signature");
+        for (const OutputEvent& event : logger().recentEvents()) {
+            const QString text = event.lines.join('\n');
+            for (const QString& secret : {kAccount.token, kAccount.tokenSecret, signature,
+                     ClientCredentials::builtIn().consumerKey, ClientCredentials::builtIn().consumerSecret})
+                QVERIFY2(!text.contains(secret), qPrintable(text));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpTransportTest)
+#include "tst_http_transport.moc"

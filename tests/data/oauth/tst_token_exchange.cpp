@@ -1,0 +1,169 @@
+#include "data/oauth/SignInTokenExchange.h"
+#include "shell/errors/AppError.h"
+#include "shell/errors/DecodingFailure.h"
+#include "shell/log/Logger.h"
+
+#include "CoroutineOutcome.h"
+#include "FakeService.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace tavlo;
+using namespace tavlo::fake;
+
+namespace {
+
+const Credentials kRequestToken {"test-request-token", "test-request-secret"};
+const QByteArray kAccessAnswer = "oauth_token=test-access-token&oauth_token_secret=test-access-secret";
+
+} // namespace
+
+class TokenExchangeTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeService> m_fake;
+    std::unique_ptr<OAuth1Repository> m_repository;
+
+    Credentials await(QCoro::Task<Credentials> task, std::exception_ptr* failure = nullptr)
+    {
+        CoroutineOutcome<Credentials> outcome;
+        outcome.start(std::move(task));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000); }();
+        if (failure)
+            *failure = outcome.error;
+        return outcome.value.value_or(Credentials());
+    }
+
+private slots:
+    void init()
+    {
+        m_fake = std::make_unique<FakeService>();
+        QVERIFY(m_fake->listen());
+        qputenv("TAVLO_WEB_BASE_URL", m_fake->baseUrl().toString().toUtf8());
+        m_repository = std::make_unique<OAuth1Repository>();
+    }
+
+    void cleanup()
+    {
+        m_repository.reset();
+        m_fake.reset();
+        qunsetenv("TAVLO_WEB_BASE_URL");
+    }
+
+    void requestTokenCarriesTheCallbackWord()
+    {
+        m_fake->setAnswer("GET", "/oauth/request_token",
+            FakeAnswer::text(200,
+                "oauth_token=test-request-token&oauth_token_secret=test-request-secret&oauth_callback_"
+                "confirmed=true"));
+        SignInTokenExchange exchange(*m_repository);
+        QCOMPARE(await(exchange.requestToken()), kRequestToken);
+        const FakeRequest request = m_fake->requestsTo("/oauth/request_token").value(0);
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.oauthParameter("oauth_callback"), QStringLiteral("fluttertavlo"));
+        QVERIFY(!request.header("authorization").contains("oauth_token="));
+        QVERIFY(request.rawQuery.isEmpty());
+    }
+
+    void authorizeUrlCarriesTheFullCallback()
+    {
+        QCOMPARE(SignInTokenExchange::authorizeUrl(kRequestToken).toString(QUrl::FullyEncoded),
+            m_fake->baseUrl().toString()
+                + "/oauth/authorize?oauth_token=test-request-token"
+                  "&oauth_callback=fluttertavlo%3A%2F%2Fx-callback-url%2Flogin_callback");
+    }
+
+    void accessTokenWithoutVerifier()
+    {
+        m_fake->setAnswer("POST", "/oauth/access_token", FakeAnswer::text(200, kAccessAnswer));
+        SignInTokenExchange exchange(*m_repository);
+        const QUrl callback("fluttertavlo://x-callback-url/login_callback?oauth_token=test-request-token");
+        QCOMPARE(await(exchange.accessToken(kRequestToken, callback)),
+            (Credentials {"test-access-token", "test-access-secret"}));
+        const FakeRequest request = m_fake->requestsTo("/oauth/access_token").value(0);
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.oauthParameter("oauth_token"), kRequestToken.token);
+        QVERIFY(!request.header("authorization").contains("oauth_verifier"));
+        QVERIFY(request.rawQuery.isEmpty());
+        QVERIFY(request.body.isEmpty());
+    }
+
+    void callbackMismatchSendsNothing_data()
+    {
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("callback");
+        QTest::newRow("other token")
+            << true << "fluttertavlo://x-callback-url/login_callback?oauth_token=someone-else";
+        QTest::newRow("no token") << true << "fluttertavlo://x-callback-url/login_callback";
+        QTest::newRow("no sign-in waiting")
+            << false << "fluttertavlo://x-callback-url/login_callback?oauth_token=test-request-token";
+    }
+
+    void callbackMismatchSendsNothing()
+    {
+        QFETCH(bool, pending);
+        QFETCH(QString, callback);
+        SignInTokenExchange exchange(*m_repository);
+        std::exception_ptr failure;
+        await(exchange.accessToken(pending ? std::optional(kRequestToken) : std::nullopt, QUrl(callback)),
+            &failure);
+        QVERIFY(failure);
+        QVERIFY_THROWS_EXCEPTION(AppError, std::rethrow_exception(failure));
+        QVERIFY(m_fake->requests().isEmpty());
+    }
+
+    void xauthPasswordInTheHeader()
+    {
+        m_fake->setAnswer("POST", "/oauth/access_token", FakeAnswer::text(200, kAccessAnswer));
+        SignInTokenExchange exchange(*m_repository);
+        QCOMPARE(await(exchange.xauthAccessToken("someone", "p@ss w!rd")).token,
+            QStringLiteral("test-access-token"));
+        const FakeRequest request = m_fake->requestsTo("/oauth/access_token").value(0);
+        const QByteArray header = request.header("authorization");
+        QVERIFY(header.contains(
+            "x_auth_username=\"someone\", x_auth_password=\"p%40ss%20w!rd\", x_auth_mode=\"client_auth\""));
+        QVERIFY(!header.contains("oauth_token="));
+        QVERIFY(request.body.isEmpty());
+        QVERIFY(request.rawQuery.isEmpty());
+    }
+
+    void answerFailures_data()
+    {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing secret")
+            << FakeAnswer::text(200, "oauth_token=x") << "params doesn't have a key 'oauth_token_secret'";
+        QTest::newRow("missing token")
+            << FakeAnswer::text(200, "oauth_token_secret=y") << "params doesn't have a key 'oauth_token'";
+        QTest::newRow("http error") << FakeAnswer::text(401, "Invalid consumer") << "http 401";
+        QTest::newRow("empty answer") << FakeAnswer::text(200, "") << "decoding";
+    }
+
+    void answerFailures()
+    {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, expected);
+        m_fake->setAnswer("POST", "/oauth/access_token", answer);
+        SignInTokenExchange exchange(*m_repository);
+        std::exception_ptr failure;
+        await(exchange.xauthAccessToken("someone", "secret"), &failure);
+        QVERIFY(failure);
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::invalid_argument& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), expected);
+        } catch (const HttpFailure& error) {
+            QCOMPARE(expected, QStringLiteral("http ") + QString::number(error.status().value_or(0)));
+        } catch (const DecodingFailure&) {
+            QCOMPARE(expected, QStringLiteral("decoding"));
+            const auto events = logger().recentEvents();
+            QVERIFY(events.last().lines.join('\n').contains("Repository ParseErrorLogger: "));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TokenExchangeTest)
+#include "tst_token_exchange.moc"
