@@ -12,6 +12,7 @@
 #include "shell/log/Logger.h"
 
 #include <QCoroFuture>
+#include <QDateTime>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -115,6 +116,8 @@ DataStore::DataStore(
     , m_timelineClassicMode(getTimelineClassicMode())
     , m_keepRefreshPosition(getKeepRefreshPosition())
 {
+    if (m_settings->status() == QSettings::FormatError)
+        replaceMalformedFile();
 }
 
 DataStore::~DataStore() = default;
@@ -599,6 +602,34 @@ void DataStore::sync()
     m_settings.reset();
     m_settings = std::make_unique<QSettings>(path, format);
     throw StoreFailure(QStringLiteral("the settings file %1 %2").arg(path, failure));
+}
+
+void DataStore::replaceMalformedFile()
+{
+    // QSettings reports a file with lines it cannot parse as malformed and, on
+    // the next save, rewrites it without them while still reporting the save
+    // as failed. Instead, what it could read moves into a new file at once,
+    // and the old file is kept beside it.
+    const QString path = m_settings->fileName();
+    const QSettings::Format format = m_settings->format();
+    QVariantMap values;
+    for (const QString& key : m_settings->allKeys())
+        values.insert(key, m_settings->value(key));
+    const QString setAside
+        = path + QStringLiteral(".malformed-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
+    // Closed first: nothing of it is unsaved, and QSettings objects of one file share what they read.
+    m_settings.reset();
+    const bool renamed = QFile::rename(path, setAside);
+    m_settings = std::make_unique<QSettings>(path, format);
+    if (!renamed)
+        return;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
+    m_settings->sync();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    logger().error(
+        QStringLiteral("The settings file %1 had lines that could not be read; it was set aside as %2")
+            .arg(path, setAside));
 }
 
 template<typename T> void DataStore::notify(T& field, const T& value, void (DataStore::*changed)())

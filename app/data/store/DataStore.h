@@ -202,6 +202,7 @@ private:
     void store(const char* key, const QVariant& value);
     void removeKey(const char* key);
     void sync();
+    void replaceMalformedFile();
     template<typename T> void notify(T& field, const T& value, void (DataStore::*changed)());
 
     std::unique_ptr<QSettings> m_settings;

@@ -28,6 +28,7 @@ private slots:
     void storingNoneRemovesKeys();
     void setterNotifiesAfterWrite();
     void failedWriteReachesCallerAndKeepsValue();
+    void malformedFileIsReplacedKeepingWhatItHeld();
     void passcodeIsKeptAsSaltedHash();
     void lockedStoreFailsPasscodeCalls();
     void draftImagesDirectoryIsPrivate();
@@ -240,6 +241,32 @@ void TestDataStore::failedWriteReachesCallerAndKeepsValue()
     QCOMPARE(changed.count(), 0);
     QVERIFY_THROWS_EXCEPTION(StoreFailure, store.setAutoRefresh(false));
     QCOMPARE(store.getAutoRefresh(), true);
+}
+
+void TestDataStore::malformedFileIsReplacedKeepingWhatItHeld()
+{
+    const QByteArray malformed = "[General]\nfluttertavlo.theme-mode=2\nnot a setting\n";
+    {
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(malformed);
+    }
+    const auto store = makeStore();
+    QCOMPARE(store->getThemeMode(), 2);
+
+    store->setAutoRefresh(false);
+    QCOMPARE(store->getAutoRefresh(), false);
+    const auto restarted = makeStore();
+    QCOMPARE(restarted->getThemeMode(), 2);
+    QCOMPARE(restarted->getAutoRefresh(), false);
+    restarted->setTextScaleDelta(1);
+    QCOMPARE(makeStore()->getTextScaleDelta(), 1);
+
+    const QStringList setAside = QDir(m_dir->path()).entryList({"Tavlo.conf.malformed-*"}, QDir::Files);
+    QCOMPARE(setAside.size(), 1);
+    QFile kept(m_dir->path() + '/' + setAside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), malformed);
 }
 
 void TestDataStore::passcodeIsKeptAsSaltedHash()
