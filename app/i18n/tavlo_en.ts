@@ -220,6 +220,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>Sent</translation>
         </message>
+        <message id="sign-in-link-not-expected">
+            <source>No sign-in is waiting for this link. Please start signing in again.</source>
+            <translation>No sign-in is waiting for this link. Please start signing in again.</translation>
+        </message>
+        <message id="sign-in-link-token-mismatch">
+            <source>This sign-in link belongs to another sign-in. Please sign in again.</source>
+            <translation>This sign-in link belongs to another sign-in. Please sign in again.</translation>
+        </message>
+        <message id="sign-in-link-without-token">
+            <source>The sign-in link carries no token. Please sign in again.</source>
+            <translation>The sign-in link carries no token. Please sign in again.</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>via </translation>

@@ -219,6 +219,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>送信済み</translation>
         </message>
+        <message id="sign-in-link-not-expected">
+            <source>No sign-in is waiting for this link. Please start signing in again.</source>
+            <translation>このリンクを待っているサインインはありません。もう一度サインインを始めてください。</translation>
+        </message>
+        <message id="sign-in-link-token-mismatch">
+            <source>This sign-in link belongs to another sign-in. Please sign in again.</source>
+            <translation>このサインインのリンクは別のサインインのものです。もう一度サインインしてください。</translation>
+        </message>
+        <message id="sign-in-link-without-token">
+            <source>The sign-in link carries no token. Please sign in again.</source>
+            <translation>サインインのリンクにトークンがありません。もう一度サインインしてください。</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>経由 </translation>

@@ -219,6 +219,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已发送</translation>
         </message>
+        <message id="sign-in-link-not-expected">
+            <source>No sign-in is waiting for this link. Please start signing in again.</source>
+            <translation>没有正在等待此链接的登录，请重新开始登录。</translation>
+        </message>
+        <message id="sign-in-link-token-mismatch">
+            <source>This sign-in link belongs to another sign-in. Please sign in again.</source>
+            <translation>此登录链接属于另一次登录，请重新登录。</translation>
+        </message>
+        <message id="sign-in-link-without-token">
+            <source>The sign-in link carries no token. Please sign in again.</source>
+            <translation>登录链接中没有令牌，请重新登录。</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>通过</translation>

@@ -219,6 +219,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已傳送</translation>
         </message>
+        <message id="sign-in-link-not-expected">
+            <source>No sign-in is waiting for this link. Please start signing in again.</source>
+            <translation>沒有正在等待此連結的登入，請重新開始登入。</translation>
+        </message>
+        <message id="sign-in-link-token-mismatch">
+            <source>This sign-in link belongs to another sign-in. Please sign in again.</source>
+            <translation>此登入連結屬於另一次登入，請重新登入。</translation>
+        </message>
+        <message id="sign-in-link-without-token">
+            <source>The sign-in link carries no token. Please sign in again.</source>
+            <translation>登入連結中沒有權杖，請重新登入。</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>透過</translation>

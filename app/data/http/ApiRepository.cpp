@@ -7,6 +7,7 @@
 #include "data/http/ErrorLogInterceptor.h"
 #include "data/http/FallbackInterceptor.h"
 #include "data/http/SigningInterceptor.h"
+#include "shell/log/Logger.h"
 
 namespace tavlo {
 
@@ -17,13 +18,16 @@ ApiRepository::ApiRepository(Credentials credentials)
 
 ApiRepository::ApiRepository(Credentials credentials, std::shared_ptr<Transport> transport)
 {
+    const ClientCredentials client = ClientCredentials::builtIn();
+    for (const QString& secret :
+        {client.consumerKey, client.consumerSecret, credentials.token, credentials.tokenSecret})
+        logger().registerSecret(secret);
     const bool onSystemTransport = isSystemTransport(transport);
     m_client = std::make_shared<HttpClient>(
         baseOptions(), std::move(transport), std::make_unique<AlwaysJSONTransformer>());
     if (onSystemTransport)
         m_client->addInterceptor(std::make_shared<FallbackInterceptor>());
-    m_client->addInterceptor(
-        std::make_shared<SigningInterceptor>(ClientCredentials::builtIn(), std::move(credentials)));
+    m_client->addInterceptor(std::make_shared<SigningInterceptor>(client, std::move(credentials)));
     m_client->addInterceptor(std::make_shared<ErrorLogInterceptor>());
 }
 

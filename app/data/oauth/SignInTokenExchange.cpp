@@ -4,6 +4,8 @@
 #include "common/ServiceHosts.h"
 #include "data/auth/AuthorizationHeader.h"
 #include "shell/errors/AppError.h"
+#include "shell/l10n/AppTexts.h"
+#include "shell/log/Logger.h"
 
 #include <QUrlQuery>
 
@@ -12,9 +14,17 @@
 namespace tavlo {
 namespace {
 
-[[noreturn]] void failSignIn(const char* reason)
+[[noreturn]] void failSignIn(const QString& reason)
 {
-    throw AppError(std::make_exception_ptr(std::runtime_error(reason)));
+    throw AppError(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
+}
+
+// Token pairs obtained here are masked in every later log line.
+Credentials keptSecret(Credentials credentials)
+{
+    logger().registerSecret(credentials.token);
+    logger().registerSecret(credentials.tokenSecret);
+    return credentials;
 }
 
 } // namespace
@@ -23,6 +33,8 @@ SignInTokenExchange::SignInTokenExchange(OAuth1Repository& repository, ClientCre
     : m_repository(repository)
     , m_client(std::move(client))
 {
+    logger().registerSecret(m_client.consumerKey);
+    logger().registerSecret(m_client.consumerSecret);
 }
 
 QString SignInTokenExchange::signedUrl(const QString& endpoint)
@@ -57,7 +69,7 @@ QCoro::Task<Credentials> SignInTokenExchange::requestToken()
     const QString header = authorization(std::nullopt, QStringLiteral("GET"), QStringLiteral("request_token"),
         {{QStringLiteral("oauth_callback"), callbackWord}});
     const QString answer = co_await m_repository.apiClient().requestToken(header);
-    co_return Credentials::fromMap(splitFormAnswer(answer));
+    co_return keptSecret(Credentials::fromMap(splitFormAnswer(answer)));
 }
 
 QUrl SignInTokenExchange::authorizeUrl(const Credentials& requestToken)
@@ -77,24 +89,25 @@ QCoro::Task<Credentials> SignInTokenExchange::accessToken(
     const QString callbackToken
         = QUrlQuery(callback).queryItemValue(QStringLiteral("oauth_token"), QUrl::FullyDecoded);
     if (callbackToken.isEmpty())
-        failSignIn("The sign-in callback carries no oauth_token");
+        failSignIn(AppTexts::signInLinkWithoutToken());
     if (!requestToken)
-        failSignIn("No sign-in is waiting for this callback");
+        failSignIn(AppTexts::signInLinkNotExpected());
     if (callbackToken != requestToken->token)
-        failSignIn("The sign-in callback's token does not match the request token");
+        failSignIn(AppTexts::signInLinkTokenMismatch());
     const QString header
         = authorization(requestToken, QStringLiteral("POST"), QStringLiteral("access_token"), {});
     const QString answer = co_await m_repository.apiClient().accessToken(header);
-    co_return Credentials::fromMap(splitFormAnswer(answer));
+    co_return keptSecret(Credentials::fromMap(splitFormAnswer(answer)));
 }
 
 QCoro::Task<Credentials> SignInTokenExchange::xauthAccessToken(QString userName, QString password)
 {
+    logger().registerSecret(password);
     const QString header = authorization(std::nullopt, QStringLiteral("POST"), QStringLiteral("access_token"),
         {{QStringLiteral("x_auth_username"), userName}, {QStringLiteral("x_auth_password"), password},
             {QStringLiteral("x_auth_mode"), QStringLiteral("client_auth")}});
     const QString answer = co_await m_repository.apiClient().accessToken(header);
-    co_return Credentials::fromMap(splitFormAnswer(answer));
+    co_return keptSecret(Credentials::fromMap(splitFormAnswer(answer)));
 }
 
 } // namespace tavlo

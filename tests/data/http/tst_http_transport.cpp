@@ -45,6 +45,15 @@ private:
 
 using Outcome = CoroutineOutcome<Response>;
 
+// The options as the signing interceptor passes them on.
+RequestOptions signedOptions(RequestOptions options)
+{
+    SigningInterceptor signer(ClientCredentials::builtIn(), kAccount);
+    CoroutineOutcome<RequestOptions> outcome;
+    outcome.start(signer.onRequest(std::move(options)));
+    return *outcome.value;
+}
+
 QJsonDocument statusList()
 {
     return QJsonDocument(QJsonArray {QJsonObject {{"id", "a1"}, {"text", "hello"}}});
@@ -309,7 +318,6 @@ private slots:
         QFETCH(bool, curl);
         QFETCH(int, scenario);
         QFETCH(Kind, kind);
-        m_fake->allowUnsigned("/x");
         m_fake->setAnswer("GET", "/x",
             scenario == 0 ? FakeAnswer::dropped() : FakeAnswer::text(200, "late").withDelay(30s));
         QTcpServer closed;
@@ -320,6 +328,7 @@ private slots:
         closed.close();
         options.path = "/x";
         options.receiveTimeout = 200ms;
+        options = signedOptions(options);
         std::shared_ptr<Transport> transport = curl
             ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
             : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
@@ -349,12 +358,13 @@ private slots:
         const QByteArray target = sameOrigin
             ? QByteArray("/moved.json")
             : "http://localhost:" + QByteArray::number(m_fake->port()) + "/moved.json";
-        m_fake->allowUnsigned("/x.json");
+        // The redirected request still carries the first URL's signature.
         m_fake->allowUnsigned("/moved.json");
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::text(302, "").withHeader("Location", target));
         m_fake->setAnswer("GET", "/moved.json", FakeAnswer::json(200, statusList()));
         RequestOptions options = ApiRepository::baseOptions();
         options.path = "/x.json";
+        options = signedOptions(options);
         std::shared_ptr<Transport> transport = curl
             ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
             : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
