@@ -4,6 +4,7 @@
 #include "data/boxes/RecordBoxes.h"
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/cache/CachedImageProvider.h"
+#include "data/http/ServiceBaseOverrides.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/DataStore.h"
 #include "shell/channels/HostChannel.h"
@@ -24,6 +25,7 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
     AppLocalizations::global().setLanguageFromSystem();
     // Before anything else logs.
     initLogger();
+    warnAboutIgnoredServiceBaseOverrides();
     // The application's end of the host channels (opened files and links, the
     // menu command, the image converter), for the life of the process.
     static HostChannelClient hostChannels(messenger);

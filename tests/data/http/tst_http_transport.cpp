@@ -3,6 +3,7 @@
 #include "data/http/CurlTransport.h"
 #include "data/http/DefaultTransport.h"
 #include "data/http/NetworkAccessTransport.h"
+#include "data/http/ServiceBaseOverrides.h"
 #include "data/http/SigningInterceptor.h"
 #include "shell/errors/DecodingFailure.h"
 #include "shell/log/Logger.h"
@@ -400,6 +401,13 @@ private slots:
         const SignatureCheck check(ClientCredentials::builtIn().consumerKey,
             ClientCredentials::builtIn().consumerSecret, {{kAccount.token, kAccount.tokenSecret}});
         QCOMPARE(check.problemWith(request), QString());
+    }
+
+    void ignoredBaseOverrideIsReported()
+    {
+        qputenv("TAVLO_API_BASE_URL", "http://example.com");
+        warnAboutIgnoredServiceBaseOverrides();
+        QVERIFY(sawLogLine("TAVLO_API_BASE_URL is ignored"));
     }
 
     void errorLogLineCarriesNoSecrets()
