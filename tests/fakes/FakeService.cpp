@@ -93,7 +93,9 @@ FakeService::FakeService(QObject* parent)
     , m_signatureCheck(builtInConsumerKey(), builtInConsumerSecret(), readTokenSecrets(defaultTokensFile()))
 {
     connect(m_server, &QTcpServer::newConnection, this, &FakeService::accept);
-    loadFixtures(defaultFixturesFolder());
+    QString problem;
+    if (!loadFixtures(defaultFixturesFolder(), &problem))
+        qWarning("FakeService: fixture routes not loaded: %s", qPrintable(problem));
 }
 
 FakeService::~FakeService() = default;
