@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,6 +211,31 @@ private slots:
             QVERIFY2(qRed(png.pixel(red)) > 200 && qBlue(png.pixel(red)) < 60, "red half in place");
             QVERIFY2(qBlue(png.pixel(blue)) > 200 && qRed(png.pixel(blue)) < 60, "blue half in place");
         }
+    }
+
+    // Qt declines to decode more than 128 MB of pixels unless told otherwise; a
+    // 34-megapixel photo (134 MB as 32-bit pixels) is well within what phones take.
+    void convertsPhotoAboveQtDecodeLimit()
+    {
+        const QSize size(6000, 5600);
+        QTemporaryDir dir;
+        const QString input = dir.filePath("large.jpg");
+        const QString output = dir.filePath("large.png");
+        {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(qRgb(30, 120, 200));
+            QVERIFY(picture.save(input, "jpeg", 50));
+        }
+
+        HostMessenger messenger;
+        HostChannels host(messenger, {});
+        HostChannel app(&messenger, channels::kRawConverter, HostMessenger::Side::Application);
+        const ChannelReply reply = QCoro::waitFor(app.invokeMethod(channels::rawConverter::kConvertToImage,
+            QVariantMap {{"inputPath", input}, {"outputPath", output}}));
+
+        QCOMPARE(reply.value, QVariant(true));
+        QVERIFY(isRgba8Png(output));
+        QCOMPARE(QImageReader(output).size(), size);
     }
 };
 
