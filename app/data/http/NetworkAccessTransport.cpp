@@ -1,6 +1,7 @@
 #include "data/http/NetworkAccessTransport.h"
 
 #include "data/http/HttpError.h"
+#include "data/http/OneShotBodyDevice.h"
 #include "data/http/SameOrigin.h"
 
 #include <QCoroNetworkReply>
@@ -65,11 +66,21 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
         options.followRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
                                 : QNetworkRequest::ManualRedirectPolicy);
 
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-        m_manager->sendCustomRequest(request, options.method, options.body), [](QNetworkReply* r) {
-            r->disconnect();
-            r->deleteLater();
-        });
+    const bool safeMethod = options.method == "GET" || options.method == "HEAD";
+    QNetworkReply* started = nullptr;
+    if (safeMethod || options.body.isEmpty()) {
+        started = m_manager->sendCustomRequest(request, options.method, options.body);
+    } else {
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, options.body.size());
+        auto* body = new OneShotBodyDevice(options.body);
+        started = m_manager->sendCustomRequest(request, options.method, body);
+        body->setParent(started);
+    }
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(started, [](QNetworkReply* r) {
+        r->disconnect();
+        r->deleteLater();
+    });
 
     std::optional<Kind> timedOut;
     bool redirectRefused = false;

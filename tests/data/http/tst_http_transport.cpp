@@ -225,6 +225,8 @@ private slots:
         QTest::newRow("dropped GET twice: the replay's failure")
             << QByteArray("GET") << QList {FakeAnswer::dropped(), FakeAnswer::dropped(), ok} << false
             << Kind::ConnectionError << 2;
+        QTest::newRow("POST answered at once")
+            << QByteArray("POST") << QList {ok} << true << Kind::Unknown << 1;
         QTest::newRow("5xx never replayed")
             << QByteArray("GET") << QList {FakeAnswer::text(502, "gateway"), ok} << false << Kind::BadResponse
             << 1;
@@ -246,6 +248,11 @@ private slots:
         if (!success)
             QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), kind);
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), attempts);
+        // Nothing but GET is ever sent twice, not even by the transport's own resend.
+        if (method != "GET") {
+            QCOMPARE(m_fake->requestsTo("/x.json").size(), 1);
+            QCOMPARE(m_fake->requestsTo("/x.json").first().body, QByteArray("status=hi"));
+        }
         // Every attempt that reached the fake passed its signature check (a
         // failed check would have answered 401 instead).
         for (const FakeRequest& request : m_fake->requestsTo("/x.json"))
