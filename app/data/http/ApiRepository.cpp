@@ -17,15 +17,15 @@ ApiRepository::ApiRepository(Credentials credentials)
 }
 
 ApiRepository::ApiRepository(Credentials credentials, std::shared_ptr<Transport> transport)
+    : m_client(std::make_shared<HttpClient>(
+        baseOptions(), std::move(transport), std::make_unique<AlwaysJSONTransformer>()))
+    , m_apiClient(m_client)
 {
     const ClientCredentials client = ClientCredentials::builtIn();
     for (const QString& secret :
         {client.consumerKey, client.consumerSecret, credentials.token, credentials.tokenSecret})
         logger().registerSecret(secret);
-    const bool onSystemTransport = isSystemTransport(transport);
-    m_client = std::make_shared<HttpClient>(
-        baseOptions(), std::move(transport), std::make_unique<AlwaysJSONTransformer>());
-    if (onSystemTransport)
+    if (isSystemTransport(m_client->transport()))
         m_client->addInterceptor(std::make_shared<FallbackInterceptor>());
     m_client->addInterceptor(std::make_shared<SigningInterceptor>(client, std::move(credentials)));
     m_client->addInterceptor(std::make_shared<ErrorLogInterceptor>());

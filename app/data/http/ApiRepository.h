@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/api/ApiClient.h"
 #include "data/auth/Credentials.h"
 #include "data/http/HttpClient.h"
 #include "data/http/Transport.h"
@@ -24,11 +25,14 @@ public:
     ApiRepository(Credentials credentials, std::shared_ptr<Transport> transport);
 
     const std::shared_ptr<HttpClient>& httpClient() const { return m_client; }
+    // The service's REST operations over this client.
+    ApiClient& apiClient() { return m_apiClient; }
 
     static RequestOptions baseOptions();
 
 private:
     std::shared_ptr<HttpClient> m_client;
+    ApiClient m_apiClient;
 };
 
 } // namespace tavlo
