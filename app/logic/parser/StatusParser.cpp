@@ -1,0 +1,243 @@
+#include "logic/parser/StatusParser.h"
+
+#include "data/store/DataStore.h"
+#include "data/store/StoreFailure.h"
+#include "shell/l10n/AppTexts.h"
+#include "shell/log/Logger.h"
+#include "shell/util/FanfouDateParser.h"
+#include "shell/util/FanfouDateString.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace tavlo {
+
+namespace {
+
+QRegularExpression unicodeExpression(const QString& pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// Tried in this order; white space is allowed only inside the Chinese markers.
+const std::array<QRegularExpression, 4>& repostMarkers()
+{
+    static const std::array<QRegularExpression, 4> markers {
+        unicodeExpression(QStringLiteral("轉(\\s)*@\\z")),
+        unicodeExpression(QStringLiteral("转(\\s)*@\\z")),
+        unicodeExpression(QStringLiteral("「@\\z")),
+        unicodeExpression(QStringLiteral("RT@\\z")),
+    };
+    return markers;
+}
+
+QString trimmedEnd(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.first(end);
+}
+
+QString withoutWhiteSpace(QString text)
+{
+    static const QRegularExpression whiteSpace = unicodeExpression(QStringLiteral("(\\s)+"));
+    return text.remove(whiteSpace);
+}
+
+QString withoutClosingQuotes(QString text)
+{
+    static const QRegularExpression closingQuotes(QStringLiteral("(」)+\\z"));
+    return text.remove(closingQuotes).trimmed();
+}
+
+} // namespace
+
+StatusParser::StatusParser(StatusListItem item, double fontSizeDelta)
+    : m_item(std::move(item))
+    , m_fontSizeDelta(fontSizeDelta)
+{
+}
+
+bool StatusParser::timelineClassicMode()
+{
+    try {
+        return DataStore::instance().timelineClassicMode();
+    } catch (const StoreFailure&) {
+        // No settings yet (tools, tests): the setting's default.
+        return false;
+    }
+}
+
+const StatusTextSpan& StatusParser::parse(std::optional<bool> classicMode)
+{
+    if (m_result)
+        return *m_result;
+    const bool classic = classicMode.value_or(timelineClassicMode());
+    const Status& status = m_item.status();
+
+    StatusTextSpan result;
+    result.item = m_item;
+    result.userInfoSpans.append(span(StatusSpan::Role::UserInfo, status.user.screenName, status.user.id));
+    parseTimes(result);
+    parseSource(result);
+    parseText(result, classic);
+    parseAuthorIcons(result);
+    parseEmbeddedRepost(result, classic);
+    m_result = std::move(result);
+    return *m_result;
+}
+
+double StatusParser::currentDelta() const
+{
+    return m_inOriginalPart ? m_fontSizeDelta : m_fontSizeDelta - 1;
+}
+
+StatusSpan StatusParser::span(StatusSpan::Role role, QString text, QString href) const
+{
+    return StatusSpan {role, std::move(text), std::move(href), currentDelta(), {}};
+}
+
+StatusSpan StatusParser::spaceSpan() const
+{
+    return span(StatusSpan::Role::Content, QStringLiteral(" "));
+}
+
+StatusSpan StatusParser::iconSpan(StatusSpan::Role role) const
+{
+    return span(role, {});
+}
+
+void StatusParser::parseText(StatusTextSpan& result, bool classicMode)
+{
+    for (const HtmlFragment::Node& node : m_item.parsedText().nodes()) {
+        switch (node.kind) {
+        case HtmlFragment::Node::Kind::Anchor:
+            if (node.classAttribute == QLatin1String("former"))
+                takeMention(result, node, classicMode);
+            else if (node.href.startsWith(QLatin1String("/q/")))
+                m_segment.append(span(StatusSpan::Role::Tag, node.text, node.href));
+            else
+                m_segment.append(span(StatusSpan::Role::Link, node.text, node.href));
+            break;
+        case HtmlFragment::Node::Kind::Text:
+        case HtmlFragment::Node::Kind::OtherElement:
+            m_segment.append(span(StatusSpan::Role::Content, node.text));
+            break;
+        }
+    }
+    if (m_segment.isEmpty())
+        return;
+    if (m_inOriginalPart)
+        result.contentSpans.append(m_segment);
+    else
+        result.repostSpans.append(StatusSpan {StatusSpan::Role::Group, {}, {}, currentDelta(), m_segment});
+    m_segment.clear();
+}
+
+void StatusParser::takeMention(StatusTextSpan& result, const HtmlFragment::Node& anchor, bool classicMode)
+{
+    if (!classicMode && takeRepostMarker()) {
+        if (m_inOriginalPart) {
+            if (m_segment.isEmpty()) {
+                result.userInfoSpans.insert(1, spaceSpan());
+                result.userInfoSpans.insert(2, iconSpan(StatusSpan::Role::RepostIcon));
+            } else {
+                result.contentSpans.append(m_segment);
+                m_segment.clear();
+            }
+        } else {
+            // A level without a comment of its own still shows that it reposts.
+            if (m_segment.size() == 1) {
+                m_segment.append(spaceSpan());
+                m_segment.append(iconSpan(StatusSpan::Role::RepostIcon));
+            }
+            result.repostSpans.append(
+                StatusSpan {StatusSpan::Role::Group, {}, {}, currentDelta(), m_segment});
+            m_segment.clear();
+        }
+        m_inOriginalPart = false;
+    }
+    m_segment.append(span(StatusSpan::Role::Mentions, anchor.text, anchor.href));
+    result.mentions.append({anchor.text, anchor.href});
+}
+
+bool StatusParser::takeRepostMarker()
+{
+    if (m_segment.isEmpty())
+        return false;
+    const StatusSpan& last = m_segment.last();
+    for (const QRegularExpression& marker : repostMarkers()) {
+        if (!marker.match(last.text).hasMatch())
+            continue;
+        StatusSpan rest = m_segment.takeLast();
+        rest.text = trimmedEnd(rest.text.remove(marker));
+        if (!rest.text.isEmpty())
+            m_segment.append(std::move(rest));
+        return true;
+    }
+    return false;
+}
+
+void StatusParser::parseAuthorIcons(StatusTextSpan& result) const
+{
+    const Status& status = m_item.status();
+    if (!status.inReplyToStatusId.value_or(QString()).isEmpty()) {
+        result.userInfoSpans.append(spaceSpan());
+        result.userInfoSpans.append(iconSpan(StatusSpan::Role::ReplyIcon));
+    }
+    if (m_item.latitude() && m_item.longitude()) {
+        result.userInfoSpans.append(spaceSpan());
+        result.userInfoSpans.append(iconSpan(StatusSpan::Role::LocationIcon));
+    }
+}
+
+void StatusParser::parseTimes(StatusTextSpan& result) const
+{
+    const QString createdAt = m_item.status().createdAt.value_or(QString());
+    result.relativeTimeSpans.append(
+        span(StatusSpan::Role::Timestamp, FanfouDateParser::toFanfouRelativeFormat(createdAt)));
+    const QDateTime date = FanfouDateParser::parseFanfouDate(createdAt);
+    result.dateTimeSpans.append(span(StatusSpan::Role::Timestamp,
+        date.isValid() ? FanfouDateString::toShortDayAndTimeString(date) : QString()));
+}
+
+void StatusParser::parseSource(StatusTextSpan& result) const
+{
+    result.sourceSpans.append(span(StatusSpan::Role::Timestamp, AppTexts::statusViaPrefix()));
+    const HtmlFragment source = HtmlFragment::parse(m_item.status().source.value_or(QString()));
+    for (const HtmlFragment::Node& node : source.nodes()) {
+        if (node.kind == HtmlFragment::Node::Kind::Anchor)
+            result.sourceSpans.append(span(StatusSpan::Role::SourceLink, node.text, node.href));
+        else
+            result.sourceSpans.append(span(StatusSpan::Role::Timestamp, node.text));
+    }
+}
+
+void StatusParser::parseEmbeddedRepost(StatusTextSpan& result, bool classicMode) const
+{
+    const StatusListItem* repostItem = m_item.repostItem();
+    if (!repostItem)
+        return;
+    StatusParser repostParser(*repostItem, std::max(0.0, m_fontSizeDelta - 2));
+    result.repostTextSpan = std::make_shared<const StatusTextSpan>(repostParser.parse(classicMode));
+    if (result.repostSpans.isEmpty())
+        return;
+
+    // The last level repeats the embedded status, which is shown in full.
+    const StatusSpan& lastLevel = result.repostSpans.last();
+    const QString repeated = withoutClosingQuotes(plainTextOf(lastLevel.children.mid(1)));
+    const QString embedded = plainTextOf(result.repostTextSpan->contentSpans);
+    if (embedded.startsWith(repeated)
+        || withoutWhiteSpace(embedded).startsWith(withoutWhiteSpace(repeated))) {
+        result.repostSpans.removeLast();
+        return;
+    }
+    logger().debug(QStringLiteral("repost ") + embedded);
+    logger().debug(QStringLiteral("last plainText ") + lastLevel.toPlainText());
+    logger().debug(QStringLiteral("last ") + repeated);
+}
+
+} // namespace tavlo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+namespace tavlo {
+
+// One piece of parsed status text: plain text with the role that decides its
+// style and tap, or an icon, or a group of spans. Text and href are plain
+// strings from the parser, never markup: whoever draws them as rich text
+// escapes both.
+class StatusSpan {
+    Q_GADGET
+    Q_PROPERTY(Role role MEMBER role CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString href MEMBER href CONSTANT)
+    Q_PROPERTY(double fontSizeDelta MEMBER fontSizeDelta CONSTANT)
+    Q_PROPERTY(QVariantList children READ childrenValue CONSTANT)
+
+public:
+    enum class Role {
+        // The author's name; a tap opens the profile whose user id is href.
+        UserInfo,
+        // Plain text, no tap.
+        Content,
+        // A mentioned user; a tap follows href.
+        Mentions,
+        // A tag; a tap follows href.
+        Tag,
+        // A link; a tap follows href.
+        Link,
+        // The times and the client line's text, no tap.
+        Timestamp,
+        // A link in the client line: timestamp style in the link colour; a
+        // tap follows href.
+        SourceLink,
+        // Icons, drawn in the size and colour of the indicator style.
+        RepostIcon,
+        ReplyIcon,
+        LocationIcon,
+        // No text of its own: its children are one repost level.
+        Group,
+    };
+    Q_ENUM(Role)
+
+    Role role = Role::Content;
+    QString text;
+    QString href;
+    // Added to the style's font size: smaller inside repost levels.
+    double fontSizeDelta = 0;
+    QList<StatusSpan> children;
+
+    bool isIcon() const
+    {
+        return role == Role::RepostIcon || role == Role::ReplyIcon || role == Role::LocationIcon;
+    }
+    // The text with that of all children, icons left out.
+    QString toPlainText() const;
+
+    QVariantList childrenValue() const;
+};
+
+// The spans' text, icons left out.
+QString plainTextOf(const QList<StatusSpan>& spans);
+QVariantList spansValue(const QList<StatusSpan>& spans);
+
+} // namespace tavlo
+
+Q_DECLARE_METATYPE(tavlo::StatusSpan)

@@ -1,0 +1,103 @@
+// Parsing a page of statuses and merging a page into a timeline, in
+// microseconds per status (the "per_status" counter).
+#include "logic/parser/StatusParser.h"
+#include "logic/timeline/TimelineMerge.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+using namespace tavlo;
+
+namespace {
+
+QJsonObject userJson(const QString& id)
+{
+    return {{"id", id}, {"unique_id", "~" + id}, {"screen_name", id}, {"statuses_count", 5321}};
+}
+
+QString mention(const QString& id)
+{
+    return QStringLiteral("<a href=\"http://fanfou.com/%1\" class=\"former\">%1</a>").arg(id);
+}
+
+// Statuses like the service's: mentions, tags, links, and reposts two levels deep.
+Status realisticStatus(int rawId)
+{
+    static const QStringList texts {
+        "@" + mention("lanzhou") + " @" + mention("sakura_k")
+            + " 周末一起去 #<a href=\"/q/798艺术区\">798艺术区</a># "
+              "看展？详情 <a href=\"http://fanfou.com/statuses/Ff2kLp9WmQa\" title=\"x\" rel=\"nofollow\" "
+              "target=\"_blank\">http://fanfou.com/statuses/Ff2kLp9WmQa</a>",
+        "收藏了 转@" + mention("wangxing") + " 太美了 转@" + mention("sakura_k")
+            + " 今天的晚霞像一幅油画 #<a href=\"/q/晚霞\">晚霞</a>#",
+        "有人用过 <a href=\"https://example.org/fanfou-api\" rel=\"nofollow\" target=\"_blank\">"
+        "https://example.org/fanfou-api</a> 里的新接口吗？ &amp; 转义 &lt;b&gt;",
+        "第一次用 #<a href=\"/q/Tavlo\">Tavlo</a># 发消息【审核中】",
+    };
+    QJsonObject json {
+        {"id", QStringLiteral("s%1").arg(rawId)},
+        {"rawid", rawId},
+        {"text", texts.at(rawId % texts.size())},
+        {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
+        {"source", "<a href=\"https://github.com/orvane/tavlo\" target=\"_blank\">Tavlo</a>"},
+        {"in_reply_to_status_id", rawId % 3 == 0 ? "s1" : ""},
+        {"location", "39.9,116.4"},
+        {"user", userJson("lanzhou")},
+    };
+    if (rawId % texts.size() == 1) {
+        json.insert("repost_status",
+            QJsonObject {{"id", "r1"}, {"rawid", 1},
+                {"text", "太美了 转@" + mention("sakura_k") + " 今天的晚霞"},
+                {"user", userJson("wangxing")}});
+    }
+    return Status::fromJson(json);
+}
+
+QList<Status> statusesFrom(int newest, int count)
+{
+    QList<Status> statuses;
+    for (int rawId = newest; rawId > newest - count; --rawId)
+        statuses.append(realisticStatus(rawId));
+    return statuses;
+}
+
+void parseSixtyStatuses(benchmark::State& state)
+{
+    const QList<Status> statuses = statusesFrom(1000, 60);
+    for (auto _ : state) {
+        for (const Status& status : statuses) {
+            StatusParser parser {StatusListItem(status)};
+            benchmark::DoNotOptimize(parser.parse(false).contentSpans.size());
+        }
+    }
+    state.counters["per_status"] = benchmark::Counter(
+        double(statuses.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(parseSixtyStatuses)->Unit(benchmark::kMicrosecond);
+
+void mergeSixtyIntoThreeHundred(benchmark::State& state)
+{
+    const QList<StatusListItem> timeline = TimelineMerge::itemsOf(statusesFrom(1000, 300));
+    const QList<Status> page = statusesFrom(1030, 60);
+    for (auto _ : state) {
+        QList<StatusListItem> merged
+            = TimelineMerge::newerPage(timeline, TimelineMerge::itemsOf(page), page.constLast(), false);
+        benchmark::DoNotOptimize(merged.size());
+    }
+    state.counters["per_status"] = benchmark::Counter(
+        double(page.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(mergeSixtyIntoThreeHundred)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
