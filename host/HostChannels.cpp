@@ -124,7 +124,13 @@ QCoro::Task<ChannelReply> HostChannels::handleRawConverterCall(QString method, Q
         || output.metaType() != QMetaType::fromType<QString>())
         co_return ChannelReply::of(false);
     // Decoding a large photo takes long; the answer comes back on this thread.
-    const bool written = co_await QtConcurrent::run(&convertToPNG, input.toString(), output.toString());
+    // The decoders can still throw (out of memory): that is failed work too.
+    bool written = false;
+    try {
+        written = co_await QtConcurrent::run(&convertToPNG, input.toString(), output.toString());
+    } catch (...) {
+        written = false;
+    }
     co_return ChannelReply::of(written);
 }
 
