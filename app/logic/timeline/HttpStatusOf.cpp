@@ -1,0 +1,23 @@
+#include "logic/timeline/HttpStatusOf.h"
+
+#include "shell/errors/AppError.h"
+#include "shell/errors/HttpFailure.h"
+
+namespace tavlo {
+
+std::optional<int> httpStatusOf(std::exception_ptr failure)
+{
+    const std::exception_ptr inner = AppError::unwrap(failure);
+    if (!inner)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(inner);
+    } catch (const HttpFailure& http) {
+        if (http.kind() == HttpFailure::Kind::BadResponse)
+            return http.status();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+} // namespace tavlo

@@ -1,0 +1,354 @@
+#include "logic/timeline/TimelineCubit.h"
+
+#include "data/events/EventStreamService.h"
+#include "data/events/StatusActivityEvent.h"
+#include "logic/base/CubitGuard.h"
+#include "logic/timeline/HttpStatusOf.h"
+#include "logic/timeline/TimelineMerge.h"
+#include "shell/errors/Checkpoint.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cmath>
+
+namespace tavlo {
+
+namespace {
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// Paging ends on answers that will not change by asking again.
+bool endsPaging(std::optional<int> httpStatus)
+{
+    return httpStatus == 400 || httpStatus == 401 || httpStatus == 403 || httpStatus == 404;
+}
+
+} // namespace
+
+TimelineCubit::TimelineCubit(UserAccount account, std::shared_ptr<ApiRepository> repository, QString userId,
+    std::optional<QList<StatusListItem>> initialStatusList, QString timelineId, QObject* parent)
+    : TimelineCubit(&ApiClient::getHomeTimeline, std::move(account), std::move(repository), std::move(userId),
+        std::move(initialStatusList), std::move(timelineId), parent)
+{
+}
+
+TimelineCubit::TimelineCubit(PageOperation operation, UserAccount account,
+    std::shared_ptr<ApiRepository> repository, QString userId,
+    std::optional<QList<StatusListItem>> initialStatusList, QString timelineId, QObject* parent)
+    : HydratedCubit<TimelineState>(
+        [&] {
+            TimelineState initial;
+            initial.statusList = std::move(initialStatusList);
+            return initial;
+        }(),
+        parent)
+    , m_operation(operation)
+    , m_account(std::move(account))
+    , m_repository(std::move(repository))
+    , m_userId(std::move(userId))
+    , m_timelineId(std::move(timelineId))
+{
+    m_events = EventStreamService::instance().listen<StatusActivityEvent>(
+        [this](const StatusActivityEvent& event) {
+            if (event.activity == StatusActivity::Deleted)
+                removeDeletedStatus(event.status.id);
+        });
+    hydrate();
+}
+
+TimelineCubit::~TimelineCubit() = default;
+
+QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(FetchOptions options)
+{
+    const TimelineState& current = state();
+    if (isClosed())
+        co_return std::nullopt;
+    if (options.isRefresh && (current.isRefreshing || !current.statusList))
+        co_return std::nullopt;
+    if (!options.isRefresh && (current.isLoadingMore || !current.hasMoreItems))
+        co_return std::nullopt;
+
+    TimelineState busy = current;
+    if (options.isRefresh) {
+        busy.isRefreshing = true;
+        busy.refreshError = nullptr;
+    } else {
+        busy.isLoadingMore = true;
+        busy.loadMoreError = nullptr;
+    }
+    emitState(std::move(busy));
+
+    const CubitGuard alive = guard();
+    // The request must not outlive the client it runs on, even if the holder goes.
+    const std::shared_ptr<ApiRepository> repository = m_repository;
+    QCoro::Task<QList<Status>> page = options.isRefresh ? refresh(options.count) : fetchMore(options.count);
+    QList<Status> statuses;
+    std::exception_ptr failure;
+    try {
+        statuses = co_await runCheckpointAsync(std::move(page));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return std::nullopt;
+
+    if (failure) {
+        TimelineState failed = state();
+        if (options.isRefresh) {
+            failed.isRefreshing = false;
+            failed.refreshError = failure;
+        } else {
+            failed.isLoadingMore = false;
+            failed.hasMoreItems = !endsPaging(httpStatusOf(failure));
+            failed.loadMoreError = failure;
+        }
+        emitState(std::move(failed));
+        co_return std::nullopt;
+    }
+
+    const QList<StatusListItem> newItems = TimelineMerge::itemsOf(statuses);
+    const QList<StatusListItem> existing = state().statusList.value_or(QList<StatusListItem>());
+    const QSet<qint64> existingIds = TimelineMerge::rawIdsOf(existing);
+    const bool hasNewItems = std::any_of(newItems.cbegin(), newItems.cend(),
+        [&](const StatusListItem& item) { return !existingIds.contains(item.status().rawId); });
+
+    if (options.isRefresh) {
+        const bool pageWasFull = statuses.size() >= options.count;
+        const Status oldest = statuses.isEmpty() ? Status() : statuses.constLast();
+        auto applied = std::make_shared<bool>(false);
+        std::function<void()> apply
+            = [this, alive, applied, newItems, pageWasFull, oldest, detect = options.detectGapOnRefresh] {
+                  if (*applied || !alive)
+                      return;
+                  *applied = true;
+                  commitRefresh(newItems, pageWasFull, oldest, detect);
+              };
+        if (options.onRefresh)
+            options.onRefresh(std::move(apply), hasNewItems);
+        else
+            apply();
+        co_return newItems;
+    }
+
+    TimelineState loaded = state();
+    loaded.statusList = TimelineMerge::olderPage(existing, newItems);
+    loaded.isLoadingMore = false;
+    loaded.hasMoreItems = hasNewItems || keepsPagingWithoutNewItems();
+    if (existing.isEmpty())
+        loaded.timestamp = now();
+    emitState(std::move(loaded));
+    co_return newItems;
+}
+
+// Merges with the list as it is when the page commits, so that a load of
+// more that finished in between is kept.
+void TimelineCubit::commitRefresh(
+    QList<StatusListItem> newItems, bool pageWasFull, const Status& oldest, bool detectGapOnRefresh)
+{
+    TimelineState next = state();
+    next.statusList = TimelineMerge::newerPage(next.statusList.value_or(QList<StatusListItem>()),
+        std::move(newItems), pageWasFull && detectGapOnRefresh ? std::optional(oldest) : std::nullopt,
+        pageWasFull && !detectGapOnRefresh);
+    next.isRefreshing = false;
+    next.timestamp = now();
+    emitState(std::move(next));
+}
+
+QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
+{
+    if (isClosed() || state().loadingGapIds.contains(gapKey) || !state().statusList)
+        co_return;
+    const QList<StatusListItem>& list = *state().statusList;
+    const auto gap = std::find_if(
+        list.cbegin(), list.cend(), [&](const StatusListItem& item) { return item.key() == gapKey; });
+    if (gap == list.cend() || !gap->isGap())
+        co_return;
+    const qsizetype index = gap - list.cbegin();
+    const QString maxId = index > 0 ? list.at(index - 1).status().id : QString();
+    const QString sinceId = index + 1 < list.size() ? list.at(index + 1).status().id : QString();
+
+    TimelineState loading = state();
+    loading.loadingGapIds.insert(gapKey);
+    loading.gapErrors.remove(gapKey);
+    emitState(loading);
+    if (maxId.isEmpty() || sinceId.isEmpty()) {
+        TimelineState idle = state();
+        idle.loadingGapIds.remove(gapKey);
+        emitState(std::move(idle));
+        co_return;
+    }
+
+    const CubitGuard alive = guard();
+    const std::shared_ptr<ApiRepository> repository = m_repository;
+    QList<Status> statuses;
+    std::exception_ptr failure;
+    try {
+        statuses = co_await fetchGap(maxId, sinceId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+
+    TimelineState next = state();
+    next.loadingGapIds.remove(gapKey);
+    if (failure) {
+        next.gapErrors.insert(gapKey, failure);
+        emitState(std::move(next));
+        co_return;
+    }
+    next.gapErrors.remove(gapKey);
+    const QList<StatusListItem> items = next.statusList.value_or(QList<StatusListItem>());
+    const auto place = std::find_if(
+        items.cbegin(), items.cend(), [&](const StatusListItem& item) { return item.key() == gapKey; });
+    if (place != items.cend()) {
+        // The gap page is always asked for a full page of 60.
+        next.statusList
+            = TimelineMerge::gapPage(items, place - items.cbegin(), TimelineMerge::itemsOf(statuses),
+                statuses.size() >= kPageSize ? std::optional(statuses.constLast()) : std::nullopt);
+    }
+    emitState(std::move(next));
+}
+
+void TimelineCubit::clearTimeline()
+{
+    if (!isBusy())
+        emitEmptyList();
+}
+
+void TimelineCubit::emitEmptyList()
+{
+    TimelineState cleared = state();
+    cleared.statusList = QList<StatusListItem>();
+    cleared.hasMoreItems = true;
+    emitState(std::move(cleared));
+}
+
+void TimelineCubit::close()
+{
+    m_events.cancel();
+    HydratedCubit<TimelineState>::close();
+}
+
+void TimelineCubit::load(bool isRefresh, bool detectGapOnRefresh)
+{
+    fetchTimeline({kPageSize, detectGapOnRefresh, isRefresh, {}});
+}
+
+void TimelineCubit::fillGap(const QString& gapKey)
+{
+    loadGap(gapKey);
+}
+
+QCoro::Task<QList<Status>> TimelineCubit::refresh(int count)
+{
+    return page(count, refreshSinceId(), std::nullopt);
+}
+
+QCoro::Task<QList<Status>> TimelineCubit::fetchMore(int count)
+{
+    return page(count, std::nullopt, lastId());
+}
+
+QCoro::Task<QList<Status>> TimelineCubit::fetchGap(QString maxId, QString sinceId)
+{
+    return page(kPageSize, std::move(sinceId), std::move(maxId));
+}
+
+QCoro::Task<QList<Status>> TimelineCubit::page(
+    int count, std::optional<QString> sinceId, std::optional<QString> maxId)
+{
+    return (api().*m_operation)(count, m_userId, std::move(sinceId), std::move(maxId));
+}
+
+std::optional<QString> TimelineCubit::firstId() const
+{
+    if (!state().statusList || state().statusList->isEmpty())
+        return std::nullopt;
+    return state().statusList->constFirst().status().id;
+}
+
+std::optional<QString> TimelineCubit::lastId() const
+{
+    if (!state().statusList || state().statusList->isEmpty())
+        return std::nullopt;
+    return state().statusList->constLast().status().id;
+}
+
+void TimelineCubit::removeDeletedStatus(const QString& statusId)
+{
+    if (isClosed() || !state().statusList)
+        return;
+    TimelineState next = state();
+    next.statusList->removeIf([&](const StatusListItem& item) { return item.status().id == statusId; });
+    emitState(std::move(next));
+}
+
+QString TimelineCubit::storagePrefix() const
+{
+    return m_account.uniqueId;
+}
+
+QString TimelineCubit::id() const
+{
+    return m_timelineId + CubitStorage::kKeySeparator + m_userId;
+}
+
+std::optional<QJsonValue> TimelineCubit::toJson(const TimelineState& state) const
+{
+    if (m_timelineId.isEmpty() || !state.statusList)
+        return std::nullopt;
+    QByteArray timeline("[");
+    qsizetype stored = 0;
+    for (const StatusListItem& item : *state.statusList) {
+        if (item.isGap() || stored == kMaxStoredItems)
+            break;
+        if (stored++ > 0)
+            timeline.append(',');
+        item.status().toJson().writeTo(timeline);
+    }
+    timeline.append(']');
+    return QJsonObject {
+        {QStringLiteral("timeline"), QString::fromUtf8(timeline)},
+        {QStringLiteral("hasMoreItems"), state.hasMoreItems},
+        {QStringLiteral("timestamp"), state.timestamp ? QJsonValue(*state.timestamp) : QJsonValue()},
+    };
+}
+
+std::optional<TimelineState> TimelineCubit::fromJson(const QJsonValue& json) const
+{
+    if (m_timelineId.isEmpty() || !json.isObject())
+        return std::nullopt;
+    const QJsonObject stored = json.toObject();
+    const QJsonValue timeline = stored.value(QStringLiteral("timeline"));
+    if (!timeline.isString())
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(timeline.toString().toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+
+    TimelineState restored;
+    QList<StatusListItem> items;
+    for (const QJsonValue element : document.array()) {
+        if (!element.isObject())
+            return std::nullopt;
+        items.append(StatusListItem(Status::fromJson(element.toObject())));
+    }
+    restored.statusList = std::move(items);
+    const QJsonValue timestamp = stored.value(QStringLiteral("timestamp"));
+    if (timestamp.isDouble() && std::trunc(timestamp.toDouble()) == timestamp.toDouble())
+        restored.timestamp = timestamp.toInteger();
+    const QJsonValue hasMoreItems = stored.value(QStringLiteral("hasMoreItems"));
+    restored.hasMoreItems = hasMoreItems.isBool() ? hasMoreItems.toBool() : true;
+    return restored;
+}
+
+} // namespace tavlo

@@ -1,0 +1,448 @@
+#include "data/boxes/CubitStorage.h"
+#include "data/events/EventStreamService.h"
+#include "data/events/StatusActivityEvent.h"
+#include "data/http/ApiRepository.h"
+#include "logic/timeline/ContextTimelineCubit.h"
+#include "logic/timeline/TimelineCubit.h"
+#include "logic/timeline/TimelineListModel.h"
+#include "logic/timeline/UserTimelineCubit.h"
+
+#include "FakeService.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace tavlo;
+using namespace tavlo::fake;
+
+namespace {
+
+const QByteArray kHome = "/statuses/home_timeline.json";
+const QByteArray kUserTimeline = "/statuses/user_timeline.json";
+const QByteArray kContext = "/statuses/context_timeline.json";
+
+QJsonObject statusJson(int rawId, const QString& text = {})
+{
+    return {
+        {"id", QStringLiteral("s%1").arg(rawId)},
+        {"rawid", rawId},
+        {"text", text.isNull() ? QStringLiteral("status %1").arg(rawId) : text},
+        {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
+        {"user", QJsonObject {{"id", "me"}, {"unique_id", "~me"}, {"screen_name", "Me"}}},
+    };
+}
+
+// Statuses with the raw ids from first down to last.
+QList<int> idsFrom(int first, int last)
+{
+    QList<int> ids;
+    for (int id = first; id >= last; --id)
+        ids.append(id);
+    return ids;
+}
+
+FakeAnswer page(const QList<int>& rawIds)
+{
+    QJsonArray array;
+    for (int rawId : rawIds)
+        array.append(statusJson(rawId));
+    return FakeAnswer::json(200, QJsonDocument(array));
+}
+
+QList<StatusListItem> itemsWithIds(const QList<int>& rawIds)
+{
+    QList<StatusListItem> items;
+    for (int rawId : rawIds)
+        items.append(StatusListItem(Status::fromJson(statusJson(rawId))));
+    return items;
+}
+
+// From a description as describe() writes it.
+QList<StatusListItem> itemsOf(const QString& description)
+{
+    QList<StatusListItem> items;
+    for (const QString& part : description.split(u' ', Qt::SkipEmptyParts)) {
+        const bool gap = part.endsWith(u'g');
+        items.append(StatusListItem(Status::fromJson(statusJson(QString(part).remove(u'g').toInt())), gap));
+    }
+    return items;
+}
+
+// "9 8 7g 5": the raw ids of the list, gap items marked with "g".
+QString describe(const std::optional<QList<StatusListItem>>& list)
+{
+    if (!list)
+        return QStringLiteral("null");
+    QStringList parts;
+    for (const StatusListItem& item : *list)
+        parts.append(QString::number(item.status().rawId) + (item.isGap() ? "g" : ""));
+    return parts.join(u' ');
+}
+
+} // namespace
+
+class TestTimelineCubit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fake.listen());
+        qputenv("TAVLO_API_BASE_URL", m_fake.baseUrl().toString().toUtf8());
+        m_account.uniqueId = "~me";
+        m_account.profile.id = "me";
+        m_account.credentials = Credentials {"test-access-token", "test-access-secret"};
+    }
+
+    void init()
+    {
+        m_dir.emplace();
+        CubitStorage::setCurrent(CubitStorage::build(m_dir->path()));
+        m_fake.clearRequests();
+    }
+
+    void cleanup() { CubitStorage::setCurrent(nullptr); }
+
+    void mergesPages_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("isRefresh");
+        QTest::addColumn<bool>("detectGap");
+        QTest::addColumn<QList<int>>("fetched");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("hasMoreItems");
+
+        QTest::newRow("full refresh with gap detection")
+            << "5 4 3" << true << true << QList<int> {9, 8, 7} << "9 8 7 7g 5 4 3" << true;
+        QTest::newRow("full refresh without gap detection")
+            << "5 4 3" << true << false << QList<int> {9, 8, 7} << "9 8 7" << true;
+        QTest::newRow("short refresh keeps the old items")
+            << "5 4 3" << true << true << QList<int> {9, 8} << "9 8 5 4 3" << true;
+        QTest::newRow("refresh overlapping the list")
+            << "5 4 3" << true << false << QList<int> {6, 5} << "6 5 4 3" << true;
+        QTest::newRow("first load") << "null" << false << false << QList<int> {3, 2} << "3 2" << true;
+        QTest::newRow("load of more appends")
+            << "9 8" << false << false << QList<int> {7, 6} << "9 8 7 6" << true;
+        QTest::newRow("page of duplicates only ends paging")
+            << "9 8" << false << false << QList<int> {8} << "9 8" << false;
+    }
+
+    void mergesPages()
+    {
+        QFETCH(QString, existing);
+        QFETCH(bool, isRefresh);
+        QFETCH(bool, detectGap);
+        QFETCH(QList<int>, fetched);
+        QFETCH(QString, expected);
+        QFETCH(bool, hasMoreItems);
+
+        m_fake.setAnswer("GET", kHome, page(fetched));
+        TimelineCubit cubit(m_account, repository(), "me",
+            existing == "null" ? std::nullopt : std::optional(itemsOf(existing)));
+        const auto newItems = QCoro::waitFor(cubit.fetchTimeline({3, detectGap, isRefresh, {}}));
+
+        QVERIFY(newItems);
+        QCOMPARE(newItems->size(), fetched.size());
+        QCOMPARE(describe(cubit.state().statusList), expected);
+        QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
+        QVERIFY(!cubit.state().isRefreshing && !cubit.state().isLoadingMore);
+        QCOMPARE(cubit.state().timestamp.has_value(), isRefresh || existing == "null");
+        const FakeRequest request = m_fake.requestsTo(kHome).constLast();
+        QCOMPARE(request.queryParameter("count"), "3");
+        QCOMPARE(request.queryParameter("format"), "html");
+        QCOMPARE(request.queryParameter("mode"), "lite");
+        if (isRefresh)
+            QCOMPARE(request.queryParameter("since_id"), "s" + existing.section(u' ', 0, 0));
+    }
+
+    void gapItemHasItsOwnKey()
+    {
+        m_fake.setAnswer("GET", kHome, page({9, 8, 7}));
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5"));
+        QCoro::waitFor(cubit.fetchTimeline({3, true, true, {}}));
+        const QList<StatusListItem>& list = *cubit.state().statusList;
+        QCOMPARE(list.at(3).status().id, list.at(2).status().id);
+        QVERIFY(list.at(3).key() != list.at(2).key());
+    }
+
+    void refreshWaitsForThePageToApply()
+    {
+        m_fake.setAnswer("GET", kHome, page({9}));
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5"));
+        std::function<void()> apply;
+        bool sawNewItems = false;
+        QCoro::waitFor(
+            cubit.fetchTimeline({3, false, true, [&](std::function<void()> commit, bool hasNewItems) {
+                                     apply = std::move(commit);
+                                     sawNewItems = hasNewItems;
+                                 }}));
+        QVERIFY(sawNewItems);
+        QCOMPARE(describe(cubit.state().statusList), "5");
+        QVERIFY(cubit.state().isRefreshing);
+        apply();
+        apply();
+        QCOMPARE(describe(cubit.state().statusList), "9 5");
+        QVERIFY(!cubit.state().isRefreshing);
+    }
+
+    void failuresEndPagingOnlyForClientErrors_data()
+    {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<bool>("hasMoreItems");
+        QTest::newRow("404") << FakeAnswer::json(404, QJsonDocument(QJsonObject {{"error", "gone"}}))
+                             << false;
+        QTest::newRow("500") << FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})) << true;
+    }
+
+    void failuresEndPagingOnlyForClientErrors()
+    {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(bool, hasMoreItems);
+        m_fake.setAnswer("GET", kHome, answer);
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5"));
+        QVERIFY(!QCoro::waitFor(cubit.fetchTimeline({})));
+        QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
+        QVERIFY(cubit.state().loadMoreError);
+        QVERIFY(!cubit.state().footerLoadErrorText().isEmpty());
+        QVERIFY(!cubit.state().isLoadingMore);
+        QCOMPARE(describe(cubit.state().statusList), "5");
+
+        QVERIFY(!QCoro::waitFor(cubit.fetchTimeline({3, false, true, {}})));
+        QVERIFY(cubit.state().refreshError);
+        QVERIFY(!cubit.state().isRefreshing);
+    }
+
+    void fillsGaps_data()
+    {
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<int>("gapsAfter");
+        QTest::newRow("a full page leaves a gap") << 60 << 1;
+        QTest::newRow("a short page closes it") << 59 << 0;
+    }
+
+    void fillsGaps()
+    {
+        QFETCH(int, pageSize);
+        QFETCH(int, gapsAfter);
+        m_fake.setAnswer("GET", kHome, page({1000, 999}));
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("10 9"));
+        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        QCOMPARE(describe(cubit.state().statusList), "1000 999 999g 10 9");
+        const QString gapKey = cubit.state().statusList->at(2).key();
+
+        m_fake.setAnswer("GET", kHome, page(idsFrom(999, 1000 - pageSize)));
+        QCoro::waitFor(cubit.loadGap(gapKey));
+        const FakeRequest request = m_fake.requestsTo(kHome).constLast();
+        QCOMPARE(request.queryParameter("max_id"), "s999");
+        QCOMPARE(request.queryParameter("since_id"), "s10");
+        QCOMPARE(request.queryParameter("count"), "60");
+
+        const QList<StatusListItem>& list = *cubit.state().statusList;
+        QCOMPARE(list.size(), 2 + (pageSize - 1) + gapsAfter + 2);
+        QCOMPARE(std::count_if(list.cbegin(), list.cend(), [](const auto& item) { return item.isGap(); }),
+            gapsAfter);
+        QCOMPARE(list.at(2).status().rawId, 998);
+        QVERIFY(cubit.state().loadingGapIds.isEmpty());
+    }
+
+    void gapWithoutNeighbourOnlyClearsItsMark()
+    {
+        m_fake.setAnswer("GET", kHome, page({9, 8}));
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf(""));
+        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        QCOMPARE(describe(cubit.state().statusList), "9 8 8g");
+        m_fake.clearRequests();
+        QSignalSpy changes(&cubit, &CubitBase::stateChanged);
+        QCoro::waitFor(cubit.loadGap(cubit.state().statusList->at(2).key()));
+        QCOMPARE(changes.count(), 2);
+        QVERIFY(cubit.state().loadingGapIds.isEmpty());
+        QCOMPARE(describe(cubit.state().statusList), "9 8 8g");
+        QVERIFY(m_fake.requests().isEmpty());
+    }
+
+    void gapFailureStaysOnTheGap()
+    {
+        m_fake.setAnswer("GET", kHome, page({9, 8}));
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("3"));
+        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        const QString gapKey = cubit.state().statusList->at(2).key();
+        m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
+        QCoro::waitFor(cubit.loadGap(gapKey));
+        QVERIFY(cubit.state().gapErrors.contains(gapKey));
+        QCOMPARE(cubit.state().gapErrorText(gapKey), "busy");
+        QCOMPARE(describe(cubit.state().statusList), "9 8 8g 3");
+    }
+
+    void deletedStatusLeavesTheList()
+    {
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("9 8 7"));
+        Status deleted = Status::fromJson(statusJson(8));
+        EventStreamService::instance().fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleting, {}});
+        EventStreamService::instance().fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleted, {}});
+        QTRY_COMPARE(describe(cubit.state().statusList), "9 7");
+    }
+
+    void persistsTheHeadOfTheList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("gap first stores nothing") << "9g 9 8"
+                                                  << "";
+        QTest::newRow("items before the first gap") << "9 8 8g 5"
+                                                    << "9 8";
+        QTest::newRow("500 items store 300")
+            << describe(itemsWithIds(idsFrom(1000, 501))) << describe(itemsWithIds(idsFrom(1000, 701)));
+    }
+
+    void persistsTheHeadOfTheList()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, restored);
+        m_fake.setAnswer("GET", kHome, page({}));
+        {
+            TimelineCubit cubit(m_account, repository(), "me", itemsOf(list), "homeTimeline");
+            QCoro::waitFor(cubit.fetchTimeline({}));
+        }
+        QVERIFY(CubitStorage::current()->read("~mehomeTimeline-me").isObject());
+        TimelineCubit reopened(m_account, repository(), "me", std::nullopt, "homeTimeline");
+        QCOMPARE(describe(reopened.state().statusList), restored);
+        QCOMPARE(reopened.state().hasMoreItems, false);
+
+        TimelineCubit unnamed(m_account, repository(), "me");
+        QCOMPARE(describe(unnamed.state().statusList), "null");
+    }
+
+    void restoresOnlyWhatHasTheRightType_data()
+    {
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("hasMoreItems");
+        QTest::addColumn<bool>("hasTimestamp");
+        const QString twoStatuses = QJsonDocument(QJsonArray {statusJson(9), statusJson(8)}).toJson();
+        QTest::newRow("all well") << QJsonObject {{"timeline", twoStatuses}, {"hasMoreItems", false},
+            {"timestamp", 5}} << "9 8"
+                                  << false << true;
+        QTest::newRow("wrong field types take defaults")
+            << QJsonObject {{"timeline", twoStatuses}, {"hasMoreItems", "no"}, {"timestamp", "5"}} << "9 8"
+            << true << false;
+        QTest::newRow("fractional timestamp")
+            << QJsonObject {{"timeline", twoStatuses}, {"timestamp", 5.5}} << "9 8" << true << false;
+        QTest::newRow("timeline not a text") << QJsonObject {{"timeline", 5}} << "null" << true << false;
+        QTest::newRow("timeline not JSON") << QJsonObject {{"timeline", "[{"}} << "null" << true << false;
+        QTest::newRow("status without its fields")
+            << QJsonObject {{"timeline", "[{\"id\":\"s1\"}]"}} << "null" << true << false;
+    }
+
+    void restoresOnlyWhatHasTheRightType()
+    {
+        QFETCH(QJsonObject, stored);
+        QFETCH(QString, list);
+        QFETCH(bool, hasMoreItems);
+        QFETCH(bool, hasTimestamp);
+        CubitStorage::current()->write("~mehomeTimeline-me", stored);
+        TimelineCubit cubit(m_account, repository(), "me", std::nullopt, "homeTimeline");
+        QCOMPARE(describe(cubit.state().statusList), list);
+        QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
+        QCOMPARE(cubit.state().timestamp.has_value(), hasTimestamp);
+    }
+
+    void holderClosedOrGoneDuringAFetchIsLeftAlone()
+    {
+        m_fake.setAnswer("GET", kHome, page({9}));
+        TimelineCubit closed(m_account, repository(), "me", itemsOf("5"));
+        auto task = closed.fetchTimeline({3, false, true, {}});
+        QVERIFY(closed.state().isRefreshing);
+        QSignalSpy changes(&closed, &CubitBase::stateChanged);
+        closed.close();
+        QVERIFY(!QCoro::waitFor(std::move(task)));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(describe(closed.state().statusList), "5");
+
+        auto* gone = new TimelineCubit(m_account, repository(), "me", itemsOf("5"));
+        auto orphan = gone->fetchTimeline({});
+        delete gone;
+        QVERIFY(!QCoro::waitFor(std::move(orphan)));
+    }
+
+    void userTimelineAsksFromTheNewestReviewedStatus()
+    {
+        QList<StatusListItem> items {StatusListItem(Status::fromJson(statusJson(9, "draft【审核中】"))),
+            StatusListItem(Status::fromJson(statusJson(8)))};
+        m_fake.setAnswer("GET", kUserTimeline, page({}));
+        UserTimelineCubit cubit(m_account, repository(), "someone", std::nullopt, items);
+        QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
+        const FakeRequest request = m_fake.requestsTo(kUserTimeline).constLast();
+        QCOMPARE(request.queryParameter("since_id"), "s8");
+        QCOMPARE(request.queryParameter("id"), "someone");
+    }
+
+    void contextJoinsBothConversations_data()
+    {
+        QTest::addColumn<FakeAnswer>("first");
+        QTest::addColumn<FakeAnswer>("second");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("errorStatus");
+        const FakeAnswer forbidden = FakeAnswer::json(403, QJsonDocument(QJsonObject {{"error", "private"}}));
+        const FakeAnswer missing = FakeAnswer::json(404, QJsonDocument(QJsonObject {{"error", "gone"}}));
+        QTest::newRow("both answer") << page({5, 7}) << page({7, 6}) << "7 6 5" << 0;
+        QTest::newRow("one fails") << missing << page({7, 6}) << "7 6" << 0;
+        QTest::newRow("both fail") << missing << forbidden << "" << 404;
+        QTest::newRow("a refusal yields to the other reason") << forbidden << missing << "" << 404;
+    }
+
+    void contextJoinsBothConversations()
+    {
+        QFETCH(FakeAnswer, first);
+        QFETCH(FakeAnswer, second);
+        QFETCH(QString, expected);
+        QFETCH(int, errorStatus);
+        m_fake.setAnswers("GET", kContext, {first, second});
+        ContextTimelineCubit cubit(m_account, repository(), "s5", "s4");
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        QCOMPARE(describe(cubit.state().statusList.value_or(QList<StatusListItem>())), expected);
+        QCOMPARE(bool(cubit.state().loadMoreError), errorStatus != 0);
+        if (errorStatus)
+            QCOMPARE(cubit.state().hasMoreItems, false);
+        const QList<FakeRequest> requests = m_fake.requestsTo(kContext);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).queryParameter("id"), "s5");
+        QCOMPARE(requests.at(1).queryParameter("id"), "s4");
+    }
+
+    void listModelFollowsTheState()
+    {
+        m_fake.setAnswer("GET", kHome, page({9, 8}));
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5 4"));
+        TimelineListModel model(&cubit);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QCOMPARE(model.rowCount(), 2);
+        const QString firstKey = model.index(0).data(TimelineListModel::KeyRole).toString();
+        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(model.index(3).data(TimelineListModel::KeyRole).toString(), firstKey);
+        QVERIFY(model.index(2).data(TimelineListModel::IsGapRole).toBool());
+    }
+
+private:
+    std::shared_ptr<ApiRepository> repository() const
+    {
+        return std::make_shared<ApiRepository>(m_account.credentials);
+    }
+
+    FakeService m_fake;
+    UserAccount m_account;
+    std::optional<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestTimelineCubit)
+#include "tst_timeline_cubit.moc"
