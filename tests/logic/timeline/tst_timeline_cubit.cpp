@@ -3,8 +3,11 @@
 #include "data/events/StatusActivityEvent.h"
 #include "data/http/ApiRepository.h"
 #include "logic/timeline/ContextTimelineCubit.h"
+#include "logic/timeline/FavoritesTimelineCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
+#include "logic/timeline/UserPagedTimelineCubit.h"
+#include "logic/timeline/UserReversedPagedTimelineCubit.h"
 #include "logic/timeline/UserTimelineCubit.h"
 
 #include "FakeService.h"
@@ -27,6 +30,8 @@ namespace {
 const QByteArray kHome = "/statuses/home_timeline.json";
 const QByteArray kUserTimeline = "/statuses/user_timeline.json";
 const QByteArray kContext = "/statuses/context_timeline.json";
+const QByteArray kFavorites = "/favorites/list.json";
+const QByteArray kUserShow = "/users/show.json";
 
 QJsonObject statusJson(int rawId, const QString& text = {})
 {
@@ -54,6 +59,31 @@ FakeAnswer page(const QList<int>& rawIds)
     for (int rawId : rawIds)
         array.append(statusJson(rawId));
     return FakeAnswer::json(200, QJsonDocument(array));
+}
+
+// The newest status of a user who has posted `total` statuses.
+FakeAnswer newestOf(int rawId, int total)
+{
+    QJsonObject status = statusJson(rawId);
+    QJsonObject user = status.value("user").toObject();
+    user.insert("statuses_count", total);
+    status.insert("user", user);
+    return FakeAnswer::json(200, QJsonDocument(QJsonArray {status}));
+}
+
+FakeAnswer profileWith(int total)
+{
+    return FakeAnswer::json(200,
+        QJsonDocument(QJsonObject {
+            {"id", "me"}, {"unique_id", "~me"}, {"screen_name", "Me"}, {"statuses_count", total}}));
+}
+
+QString queryOf(const FakeRequest& request, const QStringList& names)
+{
+    QStringList parts;
+    for (const QString& name : names)
+        parts.append(name + "=" + request.queryParameter(name));
+    return parts.join(u' ');
 }
 
 QList<StatusListItem> itemsWithIds(const QList<int>& rawIds)
@@ -431,6 +461,54 @@ private slots:
         QCOMPARE(resets.count(), 0);
         QCOMPARE(model.index(3).data(TimelineListModel::KeyRole).toString(), firstKey);
         QVERIFY(model.index(2).data(TimelineListModel::IsGapRole).toBool());
+    }
+
+    void pagedTimelineAnchorsEveryPage()
+    {
+        m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 120), page({30, 29}), page({28})});
+        UserPagedTimelineCubit cubit(m_account, repository(), "me", 2);
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
+        QCOMPARE(requests.size(), 3);
+        const QStringList names {"count", "page", "max_id", "format"};
+        QCOMPARE(queryOf(requests.at(0), names), "count=1 page= max_id= format=");
+        QCOMPARE(queryOf(requests.at(1), names), "count=60 page=2 max_id=s50 format=html");
+        QCOMPARE(queryOf(requests.at(2), names), "count=60 page=3 max_id=s50 format=html");
+        QCOMPARE(describe(cubit.state().statusList), "30 29 28");
+        QCOMPARE(cubit.totalStatusesValue(), QVariant(qint64(120)));
+    }
+
+    void reversedTimelineReadsOldestFirst()
+    {
+        m_fake.setAnswers(
+            "GET", kUserTimeline, {newestOf(50, 70), page({12, 11}), page({50, 13}), page({51})});
+        m_fake.setAnswer("GET", kUserShow, profileWith(71));
+        UserReversedPagedTimelineCubit cubit(m_account, repository(), "me");
+        for (int load = 0; load < 3; ++load)
+            QCoro::waitFor(cubit.fetchTimeline({}));
+        const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
+        QCOMPARE(requests.size(), 4);
+        const QStringList names {"page", "max_id", "since_id"};
+        QCOMPARE(queryOf(requests.at(1), names), "page=2 max_id=s50 since_id=");
+        QCOMPARE(queryOf(requests.at(2), names), "page=1 max_id=s50 since_id=");
+        QCOMPARE(queryOf(requests.at(3), names), "page=1 max_id= since_id=s50");
+        QCOMPARE(describe(cubit.state().statusList), "11 12 13 50 51");
+        QVERIFY(cubit.state().hasMoreItems);
+    }
+
+    void favoritesPageByNumber()
+    {
+        m_fake.setAnswers("GET", kFavorites, {page({9}), page({8})});
+        FavoritesTimelineCubit cubit(m_account, repository(), "me");
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        const QList<FakeRequest> requests = m_fake.requestsTo(kFavorites);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).queryParameter("page"), "1");
+        QCOMPARE(requests.at(1).queryParameter("page"), "2");
+        QCOMPARE(describe(cubit.state().statusList), "9 8");
     }
 
 private:
