@@ -235,9 +235,9 @@ void StatusParser::parseEmbeddedRepost(StatusTextSpan& result, bool classicMode)
         result.repostSpans.removeLast();
         return;
     }
-    logger().debug(QStringLiteral("repost ") + embedded);
-    logger().debug(QStringLiteral("last plainText ") + lastLevel.toPlainText());
-    logger().debug(QStringLiteral("last ") + repeated);
+    // One event of three lines: each event costs a stack trace.
+    logger().debug(QStringLiteral("repost %1\nlast plainText %2\nlast %3")
+                       .arg(embedded, lastLevel.toPlainText(), repeated));
 }
 
 } // namespace tavlo
