@@ -24,6 +24,8 @@ packages=(
   libsqlite3-dev libwebp-dev libgumbo-dev libzip-dev libssl-dev libcurl4-openssl-dev
   libheif-dev libraw-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgif-dev libboost-stacktrace-dev libbenchmark-dev libexif-dev
+  # fuzzing (fuzz/run.sh, not part of the default build)
+  clang libclang-rt-14-dev
   # run and test environment
   dbus dbus-x11 gnome-keyring xvfb xauth x11-utils desktop-file-utils
   libgl1-mesa-dri mesa-utils fonts-noto-cjk fonts-dejavu-core imagemagick
