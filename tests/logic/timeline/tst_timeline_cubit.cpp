@@ -228,6 +228,7 @@ private slots:
         QTest::newRow("404") << FakeAnswer::json(404, QJsonDocument(QJsonObject {{"error", "gone"}}))
                              << false;
         QTest::newRow("500") << FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})) << true;
+        QTest::newRow("connection dropped") << FakeAnswer::dropped() << true;
     }
 
     void failuresEndPagingOnlyForClientErrors()
