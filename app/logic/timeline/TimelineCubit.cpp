@@ -75,14 +75,11 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
     if (!options.isRefresh && (current.isLoadingMore || !current.hasMoreItems))
         co_return std::nullopt;
 
-    TimelineState busy = current;
-    if (options.isRefresh) {
+    TimelineState busy = current.copyWithoutErrors();
+    if (options.isRefresh)
         busy.isRefreshing = true;
-        busy.refreshError = nullptr;
-    } else {
+    else
         busy.isLoadingMore = true;
-        busy.loadMoreError = nullptr;
-    }
     emitState(std::move(busy));
 
     const CubitGuard alive = guard();
@@ -100,7 +97,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         co_return std::nullopt;
 
     if (failure) {
-        TimelineState failed = state();
+        TimelineState failed = state().copyWithoutErrors();
         if (options.isRefresh) {
             failed.isRefreshing = false;
             failed.refreshError = failure;
@@ -137,7 +134,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         co_return newItems;
     }
 
-    TimelineState loaded = state();
+    TimelineState loaded = state().copyWithoutErrors();
     loaded.statusList = TimelineMerge::olderPage(existing, newItems);
     loaded.isLoadingMore = false;
     loaded.hasMoreItems = hasNewItems || keepsPagingWithoutNewItems();
@@ -152,7 +149,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
 void TimelineCubit::commitRefresh(
     QList<StatusListItem> newItems, bool pageWasFull, const Status& oldest, bool detectGapOnRefresh)
 {
-    TimelineState next = state();
+    TimelineState next = state().copyWithoutErrors();
     next.statusList = TimelineMerge::newerPage(next.statusList.value_or(QList<StatusListItem>()),
         std::move(newItems), pageWasFull && detectGapOnRefresh ? std::optional(oldest) : std::nullopt,
         pageWasFull && !detectGapOnRefresh);
@@ -174,12 +171,12 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     const QString maxId = index > 0 ? list.at(index - 1).status().id : QString();
     const QString sinceId = index + 1 < list.size() ? list.at(index + 1).status().id : QString();
 
-    TimelineState loading = state();
+    TimelineState loading = state().copyWithoutErrors();
     loading.loadingGapIds.insert(gapKey);
     loading.gapErrors.remove(gapKey);
     emitState(loading);
     if (maxId.isEmpty() || sinceId.isEmpty()) {
-        TimelineState idle = state();
+        TimelineState idle = state().copyWithoutErrors();
         idle.loadingGapIds.remove(gapKey);
         emitState(std::move(idle));
         co_return;
@@ -197,7 +194,7 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     if (!alive)
         co_return;
 
-    TimelineState next = state();
+    TimelineState next = state().copyWithoutErrors();
     next.loadingGapIds.remove(gapKey);
     if (failure) {
         next.gapErrors.insert(gapKey, failure);
@@ -225,7 +222,7 @@ void TimelineCubit::clearTimeline()
 
 void TimelineCubit::emitEmptyList()
 {
-    TimelineState cleared = state();
+    TimelineState cleared = state().copyWithoutErrors();
     cleared.statusList = QList<StatusListItem>();
     cleared.hasMoreItems = true;
     emitState(std::move(cleared));
@@ -286,7 +283,7 @@ void TimelineCubit::removeDeletedStatus(const QString& statusId)
 {
     if (isClosed() || !state().statusList)
         return;
-    TimelineState next = state();
+    TimelineState next = state().copyWithoutErrors();
     next.statusList->removeIf([&](const StatusListItem& item) { return item.status().id == statusId; });
     emitState(std::move(next));
 }

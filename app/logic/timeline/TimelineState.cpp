@@ -4,6 +4,14 @@
 
 namespace tavlo {
 
+TimelineState TimelineState::copyWithoutErrors() const
+{
+    TimelineState copy = *this;
+    copy.refreshError = nullptr;
+    copy.loadMoreError = nullptr;
+    return copy;
+}
+
 QString TimelineState::refreshErrorText() const
 {
     return refreshError ? AppError::formatError(refreshError) : QString();

@@ -15,7 +15,7 @@
 namespace tavlo {
 
 // What a timeline shows and what it is doing. Errors are the AppErrors the
-// holder caught; they stay until the next attempt of the same kind.
+// holder caught; each describes only the state it was reported in.
 class TimelineState : public CommonFooterStateMixin {
     Q_GADGET
     Q_PROPERTY(bool isLoaded READ isLoaded CONSTANT)
@@ -41,6 +41,10 @@ public:
     QSet<QString> loadingGapIds;
     // The last failure per gap key.
     QHash<QString, std::exception_ptr> gapErrors;
+
+    // A copy to change into the next state: without the errors of the last
+    // refresh and load of more, which a new failure sets again.
+    TimelineState copyWithoutErrors() const;
 
     bool isLoaded() const { return statusList.has_value(); }
     QString refreshErrorText() const;

@@ -249,6 +249,30 @@ private slots:
         QVERIFY(!cubit.state().isRefreshing);
     }
 
+    void errorLastsUntilTheNextChange()
+    {
+        m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
+        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5 4"));
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        QVERIFY(cubit.state().loadMoreError);
+
+        QCoro::waitFor(cubit.fetchTimeline({3, false, true, {}}));
+        QVERIFY(cubit.state().refreshError);
+        QVERIFY(!cubit.state().loadMoreError);
+        QVERIFY(cubit.state().footerLoadErrorText().isEmpty());
+
+        EventStreamService::instance().fireEvent(
+            StatusActivityEvent {Status::fromJson(statusJson(4)), StatusActivity::Deleted, {}});
+        QTRY_COMPARE(describe(cubit.state().statusList), "5");
+        QVERIFY(!cubit.state().refreshError);
+
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        m_fake.setAnswer("GET", kHome, page({9}));
+        QCoro::waitFor(cubit.fetchTimeline({3, false, true, {}}));
+        QCOMPARE(describe(cubit.state().statusList), "9 5");
+        QVERIFY(!cubit.state().loadMoreError && !cubit.state().refreshError);
+    }
+
     void fillsGaps_data()
     {
         QTest::addColumn<int>("pageSize");
