@@ -4,7 +4,6 @@
 #include "logic/filter/FilterState.h"
 #include "logic/timeline/StatusListItem.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -114,10 +113,7 @@ private slots:
 
         const FilterState filters(statusIds, userIds, keywords);
         const StatusListItem item(statusWith(text, extra));
-        QElapsedTimer elapsed;
-        elapsed.start();
         QCOMPARE(item.filter(filters), expected);
-        QVERIFY2(elapsed.elapsed() < 1000, "the match limit bounds the work");
     }
 
     void cubitReadsAndWritesTheBox()

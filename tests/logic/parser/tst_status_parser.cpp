@@ -1,4 +1,5 @@
 #include "logic/parser/StatusParser.h"
+#include "shell/errors/DecodingFailure.h"
 #include "shell/l10n/AppLocalizations.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QSet>
 #include <QTest>
 
 using namespace tavlo;
@@ -51,24 +53,106 @@ QString describe(const QList<StatusSpan>& spans)
     return parts.join(u' ');
 }
 
-QList<QJsonObject> fixtureStatuses()
+void collectStatuses(const QJsonValue& value, QList<QJsonObject>& statuses)
 {
-    QList<QJsonObject> statuses;
+    if (value.isArray()) {
+        for (const QJsonValue element : value.toArray())
+            collectStatuses(element, statuses);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    if (object.contains("rawid") && object.contains("text"))
+        statuses.append(object);
+    for (const QJsonValue inner : object)
+        collectStatuses(inner, statuses);
+}
+
+// Every status the fake service answers with, nested ones included, that
+// the model decoder accepts (some answers are broken on purpose).
+QList<Status> fixtureStatuses()
+{
+    QList<QJsonObject> objects;
     const QDir answers(QStringLiteral(TAVLO_ANSWERS_DIR));
     for (const QString& name : answers.entryList({"*.json"})) {
         QFile file(answers.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("unreadable fixture %s", qPrintable(name));
         const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-        for (const QJsonValue value : document.array()) {
-            if (value.toObject().contains("rawid"))
-                statuses.append(value.toObject());
+        collectStatuses(
+            document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), objects);
+    }
+    QList<Status> statuses;
+    for (const QJsonObject& object : std::as_const(objects)) {
+        try {
+            statuses.append(Status::fromJson(object));
+        } catch (const DecodingFailure&) {
         }
     }
     return statuses;
 }
 
+QString describe(const QList<StatusLinkMetaData>& mentions)
+{
+    QStringList parts;
+    for (const StatusLinkMetaData& mention : mentions)
+        parts.append(mention.text + u'=' + mention.href);
+    return parts.join(u' ');
+}
+
+// The spans every fixture status parses into, by status id.
+struct FixtureSpans {
+    QString id;
+    QString userInfo;
+    QString content;
+    QString reposts;
+    QString mentions;
+    QString source;
+    // The content of the embedded repost status; "none" without one.
+    QString embedded;
+};
+
+const QList<FixtureSpans>& documentedFixtureSpans()
+{
+    const QString web = "Timestamp(via ) Timestamp(网页)";
+    const QString tavlo = "Timestamp(via ) SourceLink(Tavlo)";
+    const QString apiQuestion
+        = "Content(有人用过 ) Link(https://example.org/fanfou-api) Content( 里的新接口吗？)";
+    const QString sunset = "Content(今天的晚霞像一幅油画 #) Tag(晚霞) Content(#)";
+    static const QList<FixtureSpans> spans {
+        {"Ff2kLp9WmQa", "UserInfo(Dave Chen)", apiQuestion, "", "", web, "none"},
+        {"340002000", "UserInfo(Dave Chen)", apiQuestion, "", "", web, "none"},
+        {"Mn4bVc8XzAq", "UserInfo(王兴)",
+            "Content(@) Mentions(兰州拉面) Content( @) Mentions(さくら) Content( 周末一起去 #) "
+            "Tag(798艺术区) "
+            "Content(# 看展？详情 ) Link(http://fanfou.com/statuses/Ff2kLp9WmQa)",
+            "", "兰州拉面=http://fanfou.com/lanzhou さくら=http://fanfou.com/sakura_k", web, "none"},
+        {"6zJqkGsRbWw", "UserInfo(さくら)", sunset, "", "", web, "none"},
+        {"Up1oAd2PhOt", "UserInfo(测试账号)", "Content(新拍的照片)", "", "", tavlo, "none"},
+        {"Ph9oTo2PiCs", "UserInfo(さくら)", "Content(窗外下雪了 ❄️)", "", "", web, "none"},
+        // The only level repeats the embedded status and gives way to it.
+        {"Bp8wXn2VfRs", "UserInfo(王兴)", "Content(太美了)", "", "さくら=http://fanfou.com/sakura_k", web,
+            sunset},
+        // The embedded status is the middle level, so the last one stays.
+        {"Kd3mPq7YtZe", "UserInfo(兰州拉面)", "Content(收藏了)",
+            "[Mentions(王兴)@ Content( 太美了)@]@ "
+            "[Mentions(さくら)@ Content( 今天的晚霞像一幅油画 #)@ Tag(晚霞)@ Content(#)@]@",
+            "王兴=http://fanfou.com/wangxing さくら=http://fanfou.com/sakura_k", tavlo, "Content(太美了)"},
+        {"Rr7nVb3XcUe", "UserInfo(王兴) Content( ) ReplyIcon",
+            "Content(@) Mentions(Dave Chen) Content( 用过，分页参数要带 since_id，别忘了 & 转义 <b>)", "",
+            "Dave Chen=http://fanfou.com/techdave", web, "none"},
+        {"Tq1wEr2TyUi", "UserInfo(测试账号)", "Content(第一次用 #) Tag(Tavlo) Content(# 发消息)", "", "",
+            tavlo, "none"},
+        {"Pz5tGh1JkLm", "UserInfo(兰州拉面)", "Content(新年计划写好了，明天开始执行)", "", "", web, "none"},
+        {"Nw0pOs7TeDa", "UserInfo(测试账号) Content( ) ReplyIcon",
+            "Content(回复 @) Mentions(王兴) Content( 说得对)", "", "王兴=http://fanfou.com/wangxing", tavlo,
+            "none"},
+    };
+    return spans;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FixtureSpans)
 
 class TestStatusParser : public QObject {
     Q_OBJECT
@@ -221,39 +305,46 @@ private slots:
         QCOMPARE(first->repostSpans.size(), 1);
     }
 
-    void everyFixtureStatusParses()
+    void fixtureStatusParsesIntoItsSpans_data()
     {
-        const QList<QJsonObject> statuses = fixtureStatuses();
-        QVERIFY(statuses.size() > 10);
-        for (const QJsonObject& json : statuses) {
-            const StatusListItem item(Status::fromJson(json));
-            StatusParser parser(item);
-            const StatusTextSpan& result = parser.parse(false);
-            const QString text = plainTextOf(result.contentSpans) + plainTextOf(result.repostSpans);
-            QVERIFY2(
-                !text.contains(u'<') || json.value("text").toString().contains("&lt;"), qPrintable(text));
-            QCOMPARE(result.userInfoSpans.constFirst().text, item.status().user.screenName);
-            QCOMPARE(bool(result.repostTextSpan), bool(item.repostItem()));
-            QVERIFY(!result.contentSpans.isEmpty() || !result.repostSpans.isEmpty() || text.isEmpty());
-        }
+        QTest::addColumn<FixtureSpans>("expected");
+        for (const FixtureSpans& spans : documentedFixtureSpans())
+            QTest::newRow(qPrintable(spans.id)) << spans;
     }
 
-    void fixtureRepostChainIsSplit()
+    void fixtureStatusParsesIntoItsSpans()
     {
-        for (const QJsonObject& json : fixtureStatuses()) {
-            if (json.value("id") != "Kd3mPq7YtZe")
+        QFETCH(FixtureSpans, expected);
+        int parsed = 0;
+        for (const Status& status : fixtureStatuses()) {
+            if (status.id != expected.id)
                 continue;
-            StatusParser parser(StatusListItem(Status::fromJson(json)));
+            StatusParser parser((StatusListItem(status)));
             const StatusTextSpan& result = parser.parse(false);
-            QCOMPARE(describe(result.contentSpans), "Content(收藏了)");
-            QCOMPARE(describe(result.repostSpans),
-                "[Mentions(王兴)@ Content( 太美了)@]@ [Mentions(さくら)@ Content( 今天的晚霞像一幅油画 #)@ "
-                "Tag(晚霞)@ "
-                "Content(#)@]@");
-            QCOMPARE(describe(result.repostTextSpan->contentSpans), "Content(太美了)");
-            return;
+            QCOMPARE(describe(result.userInfoSpans), expected.userInfo);
+            QCOMPARE(describe(result.contentSpans), expected.content);
+            QCOMPARE(describe(result.repostSpans), expected.reposts);
+            QCOMPARE(describe(result.mentions), expected.mentions);
+            QCOMPARE(describe(result.sourceSpans), expected.source);
+            QCOMPARE(result.repostTextSpan ? describe(result.repostTextSpan->contentSpans) : "none",
+                expected.embedded);
+            QCOMPARE(result.relativeTimeSpans.size(), 1);
+            QCOMPARE(result.dateTimeSpans.size(), 1);
+            QVERIFY(!result.dateTimeSpans.constFirst().text.isEmpty());
+            ++parsed;
         }
-        QFAIL("the fixture with a repost chain is missing");
+        QVERIFY2(parsed > 0, "no fixture status has this id");
+    }
+
+    void everyFixtureStatusIsDocumented()
+    {
+        QSet<QString> documented;
+        for (const FixtureSpans& spans : documentedFixtureSpans())
+            documented.insert(spans.id);
+        const QList<Status> statuses = fixtureStatuses();
+        QVERIFY(statuses.size() > 40);
+        for (const Status& status : statuses)
+            QVERIFY2(documented.contains(status.id), qPrintable(status.id));
     }
 };
 
