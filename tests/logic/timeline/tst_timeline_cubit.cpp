@@ -425,6 +425,29 @@ private slots:
         QVERIFY(!QCoro::waitFor(std::move(orphan)));
     }
 
+    void holderClosedOrGoneDuringAGapOrPagedLoadIsLeftAlone()
+    {
+        m_fake.setAnswer("GET", kHome, page({9, 8}));
+        TimelineCubit closed(m_account, repository(), "me", itemsOf("3"));
+        QCoro::waitFor(closed.fetchTimeline({2, true, true, {}}));
+        const QString gapKey = closed.state().statusList->at(2).key();
+        auto gapLoad = closed.loadGap(gapKey);
+        QVERIFY(closed.state().isGapLoading(gapKey));
+        QSignalSpy changes(&closed, &CubitBase::stateChanged);
+        closed.close();
+        QCoro::waitFor(std::move(gapLoad));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(describe(closed.state().statusList), "9 8 8g 3");
+
+        m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 70), page({12, 11})});
+        m_fake.setAnswer("GET", kUserShow, profileWith(71));
+        auto* gone = new UserReversedPagedTimelineCubit(m_account, repository(), "me");
+        auto orphan = gone->fetchTimeline({});
+        delete gone;
+        QVERIFY(!QCoro::waitFor(std::move(orphan)));
+        QCOMPARE(m_fake.requestsTo(kUserTimeline).size(), 1);
+    }
+
     void userTimelineAsksFromTheNewestReviewedStatus()
     {
         QList<StatusListItem> items {StatusListItem(Status::fromJson(statusJson(9, "draft【审核中】"))),
