@@ -25,9 +25,11 @@ std::shared_ptr<const QRegularExpression> compileTextTest(
             links.append(profileLink + QRegularExpression::escape(userId));
         groups.append(QStringLiteral("(?<%1>%2)").arg(kUserGroup, links.join(u'|')));
     }
+    // A keyword that is no expression of its own is left out, so that one
+    // mistyped rule does not switch off all the others.
     QStringList fragments;
     for (const QString& keyword : keywords) {
-        if (!keyword.isEmpty())
+        if (!keyword.isEmpty() && QRegularExpression(keyword).isValid())
             fragments.append(keyword);
     }
     if (!fragments.isEmpty())

@@ -34,9 +34,10 @@ public:
 
     // Why the rules hide the status: its id or its repost's id is filtered
     // (Status), its author or its repost's author is (User), or its HTML links
-    // to a filtered user's page (User) or contains a keyword (Keyword). The
-    // text test decides nothing when the keywords do not form a valid
-    // expression or the match limit is reached.
+    // to a filtered user's page (User) or contains a keyword (Keyword).
+    // Keywords that are no valid expression are left out; the text test
+    // decides nothing when the rest still do not form one or the match limit
+    // is reached.
     std::optional<FilterType> decide(const Status& status) const;
 
     bool isUserFiltered(const QString& userId) const { return m_userIds.contains(userId); }

@@ -87,9 +87,15 @@ private slots:
         QTest::newRow("first deciding match wins")
             << QStringList {} << QStringList {"bob"} << QStringList {"cat"}
             << QJsonValue("cat https://fanfou.com/bob") << none << Decision {FilterType::Keyword};
-        QTest::newRow("invalid keyword decides nothing")
-            << QStringList {} << QStringList {} << QStringList {"cat", "(unclosed"} << catText << none
-            << Decision {};
+        QTest::newRow("invalid keyword leaves the other keywords working")
+            << QStringList {} << QStringList {} << QStringList {"(unclosed", "cat"} << catText << none
+            << Decision {FilterType::Keyword};
+        QTest::newRow("invalid keyword leaves user links working")
+            << QStringList {} << QStringList {"bob"} << QStringList {"(unclosed"}
+            << QJsonValue("see https://fanfou.com/bob") << none << Decision {FilterType::User};
+        QTest::newRow("keywords that break the expression together decide nothing")
+            << QStringList {} << QStringList {"bob"} << QStringList {"(?<User>x)"}
+            << QJsonValue("see https://fanfou.com/bob") << none << Decision {};
         QTest::newRow("invalid keyword leaves id rules working")
             << QStringList {} << QStringList {"author"} << QStringList {"(unclosed"} << catText << none
             << Decision {FilterType::User};
