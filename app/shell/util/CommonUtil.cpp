@@ -378,7 +378,7 @@ QCoro::Task<QString> CommonUtil::compositeImages(QStringList paths, QString outp
     if (readable.isEmpty())
         co_return co_await compressImage(paths.first(), outputDirectory, uploadBudget);
 
-    const CompositeLayout layout = CompositeLayout::fit(sizes, maxCompositeHeight);
+    const CompositeLayout layout = CompositeLayout::fit(sizes, QSize(maxCompositeWidth, maxCompositeHeight));
     QList<QFuture<QImage>> resized;
     for (qsizetype i = 0; i < readable.size(); ++i) {
         const QSize size(layout.width, layout.heights[i]);

@@ -11,16 +11,18 @@ int CompositeLayout::totalHeight() const
     return std::accumulate(heights.cbegin(), heights.cend(), 0);
 }
 
-CompositeLayout CompositeLayout::fit(const QList<QSize>& sizes, int maxHeight)
+CompositeLayout CompositeLayout::fit(const QList<QSize>& sizes, QSize maxSize)
 {
+    const int maxHeight = maxSize.height();
     double heightPerWidth = 0;
-    int narrowest = sizes.isEmpty() ? 0 : sizes.first().width();
+    // Wide panoramas would otherwise make a canvas of gigabytes.
+    int narrowest = maxSize.width();
     for (const QSize& size : sizes) {
         heightPerWidth += double(size.height()) / size.width();
         narrowest = std::min(narrowest, size.width());
     }
     CompositeLayout layout;
-    layout.width = std::max(1, std::min(int(std::floor(maxHeight / heightPerWidth)), narrowest));
+    layout.width = std::max(1, int(std::min(std::floor(maxHeight / heightPerWidth), double(narrowest))));
     const auto layOut = [&sizes, &layout] {
         layout.heights.clear();
         for (const QSize& size : sizes)

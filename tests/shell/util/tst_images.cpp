@@ -218,7 +218,7 @@ private slots:
             QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
     }
 
-    void layoutNeverExceedsTheHeightLimit_data()
+    void layoutStaysWithinTheLimits_data()
     {
         QTest::addColumn<QList<QSize>>("sizes");
         QTest::addColumn<int>("width");
@@ -227,13 +227,18 @@ private slots:
         // Rounding each height up would give 8,193 pixels at width 888.
         QTest::newRow("rounding overshoot") << QList<QSize> {{2449, 8546}, {2119, 8265}, {2025, 3716}} << 887;
         QTest::newRow("a thread of a panorama") << QList<QSize> {{1, 20000}, {100, 100}} << 1;
+        // 33,280 x 8,192 would take a gigabyte of pixels.
+        QTest::newRow("wide panoramas") << QList<QSize> {{65000, 8000}, {65000, 8000}} << 8192;
+        QTest::newRow("headers claiming absurd widths")
+            << QList<QSize> {{2000000000, 1}, {2000000000, 1}} << 8192;
     }
 
-    void layoutNeverExceedsTheHeightLimit()
+    void layoutStaysWithinTheLimits()
     {
         QFETCH(QList<QSize>, sizes);
         QFETCH(int, width);
-        const CompositeLayout layout = CompositeLayout::fit(sizes, CommonUtil::maxCompositeHeight);
+        const CompositeLayout layout = CompositeLayout::fit(
+            sizes, QSize(CommonUtil::maxCompositeWidth, CommonUtil::maxCompositeHeight));
         QCOMPARE(layout.width, width);
         QCOMPARE(layout.heights.size(), sizes.size());
         QVERIFY(layout.totalHeight() <= CommonUtil::maxCompositeHeight);
