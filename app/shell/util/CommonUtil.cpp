@@ -193,6 +193,11 @@ QCoro::Task<SaveResult> saveToDownloads(QString name, ContentWriter write)
     co_return result;
 }
 
+bool isLivePhotoBundle(const QString& path)
+{
+    return path.mid(path.lastIndexOf('.') + 1) == QLatin1String("pvt");
+}
+
 MotionDetection liveBundleParts(const QString& bundle)
 {
     MotionDetection detection {bundle, {}};
@@ -241,6 +246,17 @@ public:
 private:
     QStringList m_paths;
 };
+
+// The still a composite takes. A motion photo's still is the file itself, so
+// its video is not extracted only to be left behind in the temporary folder.
+QCoro::Task<QString> stillImageOf(QString path)
+{
+    if (!isLivePhotoBundle(path))
+        co_return path;
+    QFuture<MotionDetection> listing = QtConcurrent::run(liveBundleParts, path);
+    const MotionDetection parts = co_await listing;
+    co_return parts.stillPath;
+}
 
 QString lowerExtension(const QString& path)
 {
@@ -344,7 +360,7 @@ QCoro::Task<QString> CommonUtil::compositeImages(QStringList paths, QString outp
     const QString temporary = TemporaryDirectory::path();
     QStringList stills;
     for (const QString& path : std::as_const(paths))
-        stills << (co_await detectMotionImage(path)).stillPath;
+        stills << co_await stillImageOf(path);
 
     // Each photo is compressed on its own worker at the same time; every task
     // is awaited before a failure is passed on.
@@ -413,7 +429,7 @@ QCoro::Task<QString> CommonUtil::compositeImages(QStringList paths, QString outp
 
 QCoro::Task<MotionDetection> CommonUtil::detectMotionImage(QString path)
 {
-    if (path.mid(path.lastIndexOf('.') + 1) == QLatin1String("pvt")) {
+    if (isLivePhotoBundle(path)) {
         QFuture<MotionDetection> listing = QtConcurrent::run(liveBundleParts, path);
         co_return co_await listing;
     }

@@ -1,4 +1,5 @@
 #include "shell/util/CommonUtil.h"
+#include "shell/util/TemporaryDirectory.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -130,6 +131,22 @@ private slots:
         const MotionDetection detection = QCoro::waitFor(CommonUtil::detectMotionImage(bundle));
         QCOMPARE(detection.stillPath, QDir(bundle).filePath("IMG_0001.HEIC"));
         QCOMPARE(detection.videoPath, QDir(bundle).filePath("IMG_0001.MOV"));
+    }
+
+    // Only the stills are merged; the videos are not left in the temporary folder.
+    void compositeOfMotionPhotosLeavesNoVideo()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const char* name : {"a.MP.jpg", "b.MP.jpg"}) {
+            QFile out(dir.filePath(name));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(withXmp(jpegBytes(), containerXmp(video.size())) + video);
+            paths << out.fileName();
+        }
+        const QString merged = QCoro::waitFor(CommonUtil::compositeImages(paths, dir.filePath("out")));
+        QCOMPARE(QImage(merged).size(), QSize(16, 32));
+        QCOMPARE(QDir(TemporaryDirectory::path()).entryList(QDir::Files), QStringList());
     }
 
 private:
