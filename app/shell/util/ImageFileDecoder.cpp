@@ -14,13 +14,24 @@ namespace {
 
 // Qt refuses images above 128 MB by default; phone cameras reach 50
 // megapixels (200 MB as 32-bit pixels).
+constexpr int allocationLimitMegabytes = 512;
+
 void raiseAllocationLimit()
 {
     static const bool raised = [] {
-        QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), 512));
+        QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), allocationLimitMegabytes));
         return true;
     }();
     Q_UNUSED(raised);
+}
+
+// libheif and LibRaw allow gigabytes for what a header claims, so a tiny file
+// claiming a huge picture is refused before it is decoded, at the same bound
+// as Qt's readers.
+bool exceedsPixelLimit(qint64 width, qint64 height)
+{
+    constexpr qint64 maxPixels = qint64(allocationLimitMegabytes) * 1024 * 1024 / 4;
+    return width * height > maxPixels;
 }
 
 QImage scaledTo(QImage image, QSize targetSize)
@@ -102,7 +113,9 @@ QImage decodeHeif(const QString& path)
 {
     HeifContext context;
     const HeifHandle handle = openHeif(path, context);
-    if (!handle)
+    if (!handle
+        || exceedsPixelLimit(
+            heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get())))
         return {};
     heif_image* decoded = nullptr;
     // The default options apply the file's rotation and mirroring.
@@ -143,6 +156,9 @@ QImage decodeRaw(const QString& path)
 {
     const auto raw = openRaw(path);
     if (!raw)
+        return {};
+    const auto& sizes = raw->imgdata.sizes;
+    if (exceedsPixelLimit(sizes.raw_width, sizes.raw_height) || exceedsPixelLimit(sizes.width, sizes.height))
         return {};
     raw->imgdata.params.use_camera_wb = 1;
     raw->imgdata.params.output_bps = 8;

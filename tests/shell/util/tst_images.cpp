@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <libheif/heif.h>
 
@@ -99,6 +100,35 @@ QString appErrorText(QCoro::Task<QString> task)
 QStringList temporaryFiles()
 {
     return QDir(TemporaryDirectory::path()).entryList(QDir::Files);
+}
+
+QString writeBytes(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
+// A HEIC whose header claims a picture of the given size over a small one.
+QString writeHeicClaiming(QSize claimed, const QString& path)
+{
+    if (writeHeic(noisyImage({64, 48}), path).isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return {};
+    QByteArray bytes = file.readAll();
+    // "ispe", then version and flags, then the width and height; the last
+    // one is the size of the image as shown.
+    const qsizetype box = bytes.lastIndexOf("ispe");
+    if (box < 0)
+        return {};
+    QByteArray size(8, '\0');
+    qToBigEndian<quint32>(claimed.width(), size.data());
+    qToBigEndian<quint32>(claimed.height(), size.data() + 4);
+    bytes.replace(box + 8, 8, size);
+    file.seek(0);
+    file.write(bytes);
+    return path;
 }
 
 QSize sizeOf(const QString& path)
@@ -259,6 +289,56 @@ private slots:
         // The parts keep their shapes: 4000/600 + 5000/500 + 600/800 heights per width.
         QVERIFY(qAbs(double(size.height()) / size.width() - 17.42) < 0.2);
         QCOMPARE(temporaryFiles(), QStringList());
+    }
+
+    // Files a stranger may send: nothing is decoded from a header that claims
+    // more pixels than the decoders allow, and a merge with such a file
+    // still finishes within the limits.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("decodes");
+        // Formats other than JPEG, PNG and GIF are refused when they cannot be converted.
+        QTest::addColumn<bool>("merges");
+        // 100,000 x 100,000 RGBA in a 90-byte PNG.
+        const QByteArray bomb
+            = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000a8520bc8000000"
+                                  "0c49444154789c6360a00c000000400001b7347cef0000000049454e44ae426082");
+        QTest::newRow("png claiming 40 GB") << writeBytes(bomb, m_dir.filePath("bomb.png")) << false << true;
+        const QByteArray zeroWidth
+            = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000000000000100806000000385d7e89000000"
+                                  "0c49444154789c6360a00c000000400001b7347cef0000000049454e44ae426082");
+        QTest::newRow("png of zero width")
+            << writeBytes(zeroWidth, m_dir.filePath("zero.png")) << false << true;
+        const QString jpeg = writeImage(noisyImage({64, 48}), m_dir.filePath("whole.jpg"));
+        QFile whole(jpeg);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QTest::newRow("truncated jpeg")
+            << writeBytes(whole.read(whole.size() / 3), m_dir.filePath("truncated.jpg")) << true << true;
+        const QString heic = writeHeicClaiming({20000, 20000}, m_dir.filePath("bomb.heic"));
+        if (!heic.isEmpty())
+            QTest::newRow("heic claiming 1.6 GB") << heic << false << false;
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, decodes);
+        QFETCH(bool, merges);
+        QCOMPARE(!ImageFileDecoder::decode(path).isNull(), decodes);
+        QCOMPARE(!ImageFileDecoder::decode(path, QSize(32, 24)).isNull(), decodes);
+
+        const QString photo = writeImage(noisyImage({64, 48}), m_dir.filePath("photo.jpg"));
+        if (!merges) {
+            QCOMPARE(appErrorText(CommonUtil::compositeImages({path, photo}, m_output)),
+                QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
+            return;
+        }
+        const QString merged = await(CommonUtil::compositeImages({path, photo}, m_output));
+        const QSize size = sizeOf(merged);
+        QVERIFY(size.width() <= CommonUtil::maxCompositeWidth);
+        QVERIFY(size.height() <= CommonUtil::maxCompositeHeight);
+        QVERIFY(QFileInfo(merged).size() <= CommonUtil::uploadBudget);
     }
 
     void compositeOfNothingFails()
