@@ -305,7 +305,10 @@ QCoro::Task<QString> CommonUtil::compressImage(QString sourcePath, QString outpu
     if (size <= byteBudget) {
         const QString prepared
             = QDir(outputDirectory).filePath("prepared-" + newUuid() + "-" + QFileInfo(working).fileName());
-        if (!QFile::copy(working, prepared))
+        QFuture<bool> copying
+            = QtConcurrent::run([working, prepared] { return QFile::copy(working, prepared); });
+        const bool copied = co_await copying;
+        if (!copied)
             throwAppError(AppTexts::errorCompressFailed());
         co_return prepared;
     }
