@@ -25,9 +25,10 @@ void raiseAllocationLimit()
     Q_UNUSED(raised);
 }
 
-// libheif and LibRaw allow gigabytes for what a header claims, so a tiny file
-// claiming a huge picture is refused before it is decoded, at the same bound
-// as Qt's readers.
+// A tiny file may claim a huge picture: libheif and LibRaw allow gigabytes for
+// it, and Qt checks its limit only against the size it decodes at, which for a
+// scaled JPEG is an eighth of each side. So every header is held to the bound
+// of Qt's readers before anything is decoded.
 bool exceedsPixelLimit(qint64 width, qint64 height)
 {
     constexpr qint64 maxPixels = qint64(allocationLimitMegabytes) * 1024 * 1024 / 4;
@@ -50,6 +51,8 @@ bool swapsAxes(QImageIOHandler::Transformations transformation)
 // target size is given.
 QImage readWithQt(QImageReader& reader, QSize targetSize)
 {
+    if (const QSize claimed = reader.size(); exceedsPixelLimit(claimed.width(), claimed.height()))
+        return {};
     reader.setAutoTransform(true);
     if (targetSize.isValid()) {
         // The reader scales before it turns the image upright.

@@ -131,6 +131,22 @@ QString writeHeicClaiming(QSize claimed, const QString& path)
     return path;
 }
 
+// A JPEG whose frame header claims the given size over a small picture.
+QString writeJpegClaiming(QSize claimed, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    noisyImage({64, 48}).save(&buffer, "jpeg");
+    // The baseline frame marker, its length and precision, then height and width.
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    if (frame < 0)
+        return {};
+    qToBigEndian<quint16>(claimed.height(), bytes.data() + frame + 5);
+    qToBigEndian<quint16>(claimed.width(), bytes.data() + frame + 7);
+    return writeBytes(bytes, path);
+}
+
 QSize sizeOf(const QString& path)
 {
     return QImageReader(path).size();
@@ -310,6 +326,9 @@ private slots:
                                   "0c49444154789c6360a00c000000400001b7347cef0000000049454e44ae426082");
         QTest::newRow("png of zero width")
             << writeBytes(zeroWidth, m_dir.filePath("zero.png")) << false << true;
+        // Decoding it at an eighth of each side would still take 260 MB.
+        QTest::newRow("jpeg claiming 17 GB")
+            << writeJpegClaiming({65000, 65000}, m_dir.filePath("bomb.jpg")) << false << true;
         const QString jpeg = writeImage(noisyImage({64, 48}), m_dir.filePath("whole.jpg"));
         QFile whole(jpeg);
         QVERIFY(whole.open(QIODevice::ReadOnly));
