@@ -41,7 +41,16 @@ QCoro::Task<Response> HttpClient::dispatch(RequestOptions options)
     for (const auto& interceptor : m_interceptors)
         options = co_await interceptor->onRequest(std::move(options));
     const std::shared_ptr<Transport> transport = m_transport;
-    Response response = co_await transport->fetch(options);
+    Response response;
+    try {
+        response = co_await transport->fetch(options);
+    } catch (HttpError& error) {
+        // A transport may have adapted the options (the system transport
+        // drops the connect and receive limits); a replay starts from what
+        // the chain sent.
+        error.request = options;
+        throw;
+    }
     response.request = options;
     const auto& validate = options.validateStatus;
     if (validate ? !validate(response.statusCode) : !response.statusCode) {

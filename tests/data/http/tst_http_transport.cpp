@@ -2,6 +2,7 @@
 #include "data/http/ApiRepository.h"
 #include "data/http/CurlTransport.h"
 #include "data/http/DefaultTransport.h"
+#include "data/http/NativeTimeoutFixAdapter.h"
 #include "data/http/NetworkAccessTransport.h"
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/http/SigningInterceptor.h"
@@ -42,6 +43,32 @@ public:
 
 private:
     Response m_response;
+};
+
+// Keeps the options it was handed and fails as a transport that reached nobody.
+class UnreachableTransport : public Transport {
+public:
+    QCoro::Task<Response> fetch(RequestOptions options) override
+    {
+        received = options;
+        throw HttpError(HttpError::Kind::Unknown, options, QStringLiteral("network down"));
+        co_return Response();
+    }
+
+    std::optional<RequestOptions> received;
+};
+
+// Keeps the request options of the last error it saw.
+class ErrorRecorder : public Interceptor {
+public:
+    QCoro::Task<ErrorOutcome> onError(HttpError error, HttpClient& client) override
+    {
+        Q_UNUSED(client);
+        seen = error.request;
+        co_return error;
+    }
+
+    std::optional<RequestOptions> seen;
 };
 
 using Outcome = CoroutineOutcome<Response>;
@@ -277,6 +304,29 @@ private slots:
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ReceiveTimeout);
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 1);
+    }
+
+    // The system transport runs without the client's connect and receive
+    // limits, but a replay starts from the options the chain sent, so the
+    // fallback transport gets all three limits back.
+    void transportFailureCarriesTheChainsTimeouts()
+    {
+        auto system = std::make_shared<UnreachableTransport>();
+        auto recorder = std::make_shared<ErrorRecorder>();
+        const auto client = std::make_shared<HttpClient>(ApiRepository::baseOptions(),
+            std::make_shared<NativeTimeoutFixAdapter>(system, NativeTimeoutMode::platformIdle),
+            std::make_unique<ResponseTransformer>());
+        client->addInterceptor(recorder);
+        Outcome outcome;
+        outcome.start(client->send(client->newRequest("GET", "/x.json")));
+        QTRY_VERIFY(outcome.done);
+        QVERIFY(outcome.errorAs<HttpFailure>());
+        QCOMPARE(system->received->connectTimeout, 0ms);
+        QCOMPARE(system->received->receiveTimeout, 0ms);
+        QCOMPARE(system->received->sendTimeout, 120s);
+        QCOMPARE(recorder->seen->connectTimeout, 30s);
+        QCOMPARE(recorder->seen->receiveTimeout, 60s);
+        QCOMPARE(recorder->seen->sendTimeout, 120s);
     }
 
     void concurrentFailuresGiveOneReplay()
