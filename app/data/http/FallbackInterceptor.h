@@ -14,8 +14,6 @@ class FallbackInterceptor : public Interceptor {
 public:
     QCoro::Task<ErrorOutcome> onError(HttpError error, HttpClient& client) override;
 
-    bool hasFallenBack() const { return m_fellBack; }
-
 private:
     static bool isReplayable(const HttpError& error);
 
