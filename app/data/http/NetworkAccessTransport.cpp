@@ -109,17 +109,26 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
         sending.stop();
         arm(receiving, options.receiveTimeout);
     };
-    QObject::connect(
-        reply.get(), &QNetworkReply::uploadProgress, reply.get(), [&](qint64 sent, qint64 total) {
-            arm(idle, m_idleTimeout);
-            if (connecting.isActive() && sent > 0) {
-                connecting.stop();
-                arm(sending, options.sendTimeout);
-            }
-            if (total > 0 && sent == total)
-                requestSent();
-        });
-    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), requestSent);
+    // The reply's own totals and its requestSent signal follow the chunks
+    // handed to the socket, not the body: only the body's size tells when
+    // it has all gone. The send limit runs from its first byte on, whether
+    // or not a connect limit ran before (the system transport keeps none).
+    const qint64 bodySize = options.body.size();
+    bool sendingStarted = false;
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(), [&](qint64 sent, qint64) {
+        arm(idle, m_idleTimeout);
+        if (bodySize == 0 || sent <= 0)
+            return;
+        if (!sendingStarted) {
+            sendingStarted = true;
+            connecting.stop();
+            arm(sending, options.sendTimeout);
+        }
+        if (sent >= bodySize)
+            requestSent();
+    });
+    if (bodySize == 0)
+        QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), requestSent);
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&] {
         arm(idle, m_idleTimeout);
         connecting.stop();

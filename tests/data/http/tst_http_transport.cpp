@@ -399,6 +399,39 @@ private slots:
         QCOMPARE(failure->mayHaveReachedServer, scenario != 1);
     }
 
+    void sendTimeoutWhileTheServerReadsNothing_data()
+    {
+        QTest::addColumn<bool>("curl");
+        QTest::newRow("system, as the client configures it") << false;
+        QTest::newRow("curl") << true;
+    }
+
+    void sendTimeoutWhileTheServerReadsNothing()
+    {
+        QFETCH(bool, curl);
+        // Never accepts, so nobody reads: a large body stalls once the
+        // socket buffers are full.
+        QTcpServer deaf;
+        QVERIFY(deaf.listen(QHostAddress::LocalHost));
+        deaf.pauseAccepting();
+        RequestOptions options = ApiRepository::baseOptions();
+        options.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(deaf.serverPort()));
+        options.method = "POST";
+        options.path = "/photos/upload.json";
+        options.body = QByteArray(64 * 1024 * 1024, 'x');
+        options.sendTimeout = 300ms;
+        std::shared_ptr<Transport> transport = curl
+            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
+            : std::make_shared<NativeTimeoutFixAdapter>(
+                std::make_shared<NetworkAccessTransport>(10s), NativeTimeoutMode::platformIdle);
+        CoroutineOutcome<Response> outcome;
+        outcome.start(transport->fetch(options));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        const auto failure = outcome.errorAs<HttpError>();
+        QVERIFY(failure);
+        QCOMPARE(failure->kind, Kind::SendTimeout);
+    }
+
     void redirects_data()
     {
         QTest::addColumn<bool>("curl");
