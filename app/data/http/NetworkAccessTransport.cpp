@@ -100,6 +100,9 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
     QObject::connect(&receiving, &QTimer::timeout, expire(Kind::ReceiveTimeout));
 
     arm(idle, m_idleTimeout);
+    // The reply tells nothing when a request without a body has gone, so
+    // there the connect limit lasts until the answer begins. The client
+    // never sets one here: NativeTimeoutFixAdapter clears it.
     arm(connecting, options.connectTimeout);
     // Without a body there is nothing to send: the wait for the answer begins at once.
     if (options.body.isEmpty())
@@ -127,8 +130,14 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
         if (sent >= bodySize)
             requestSent();
     });
-    if (bodySize == 0)
-        QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), requestSent);
+    // Once the request line has gone the connection stands; with a body the
+    // wait for the answer begins only after its last byte.
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [&] {
+        if (bodySize == 0)
+            requestSent();
+        else
+            connecting.stop();
+    });
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&] {
         arm(idle, m_idleTimeout);
         connecting.stop();

@@ -399,6 +399,38 @@ private slots:
         QCOMPARE(failure->mayHaveReachedServer, scenario != 1);
     }
 
+    void connectLimitEndsOnceConnected_data()
+    {
+        QTest::addColumn<bool>("curl");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("system, body") << false << QByteArray("status=hi");
+        QTest::newRow("curl, body") << true << QByteArray("status=hi");
+    }
+
+    // A slow answer is the receive limit's business, not the connect limit's.
+    void connectLimitEndsOnceConnected()
+    {
+        QFETCH(bool, curl);
+        QFETCH(QByteArray, body);
+        m_fake->setAnswer("POST", "/x.json", FakeAnswer::json(200, statusList()).withDelay(900ms));
+        RequestOptions options = ApiRepository::baseOptions();
+        options.baseUrl = m_fake->baseUrl();
+        options.method = "POST";
+        options.path = "/x.json";
+        options.body = body;
+        options.contentType = "application/x-www-form-urlencoded";
+        options.connectTimeout = 300ms;
+        options = signedOptions(options);
+        std::shared_ptr<Transport> transport = curl
+            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
+            : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
+        CoroutineOutcome<Response> outcome;
+        outcome.start(transport->fetch(options));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        QVERIFY(outcome.value);
+        QCOMPARE(outcome.value->statusCode, std::optional(200));
+    }
+
     void sendTimeoutWhileTheServerReadsNothing_data()
     {
         QTest::addColumn<bool>("curl");
