@@ -116,6 +116,18 @@ private:
         return outcome;
     }
 
+    // Fetches over libcurl or the given system transport alone, without a client.
+    Outcome fetchAndWait(bool curl, const RequestOptions& options,
+        std::shared_ptr<Transport> system = std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout))
+    {
+        const std::shared_ptr<Transport> transport
+            = curl ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>()) : std::move(system);
+        Outcome outcome;
+        outcome.start(transport->fetch(options));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000); }();
+        return outcome;
+    }
+
     static bool sawLogLine(const QString& start)
     {
         const auto events = logger().recentEvents();
@@ -387,12 +399,7 @@ private slots:
         options.path = "/x";
         options.receiveTimeout = 200ms;
         options = signedOptions(options);
-        std::shared_ptr<Transport> transport = curl
-            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
-            : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
-        CoroutineOutcome<Response> outcome;
-        outcome.start(transport->fetch(options));
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        const Outcome outcome = fetchAndWait(curl, options);
         const auto failure = outcome.errorAs<HttpError>();
         QVERIFY(failure);
         QCOMPARE(failure->kind, kind);
@@ -421,12 +428,7 @@ private slots:
         options.contentType = "application/x-www-form-urlencoded";
         options.connectTimeout = 300ms;
         options = signedOptions(options);
-        std::shared_ptr<Transport> transport = curl
-            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
-            : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
-        CoroutineOutcome<Response> outcome;
-        outcome.start(transport->fetch(options));
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        const Outcome outcome = fetchAndWait(curl, options);
         QVERIFY(outcome.value);
         QCOMPARE(outcome.value->statusCode, std::optional(200));
     }
@@ -452,13 +454,9 @@ private slots:
         options.path = "/photos/upload.json";
         options.body = QByteArray(64 * 1024 * 1024, 'x');
         options.sendTimeout = 300ms;
-        std::shared_ptr<Transport> transport = curl
-            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
-            : std::make_shared<NativeTimeoutFixAdapter>(
-                std::make_shared<NetworkAccessTransport>(10s), NativeTimeoutMode::platformIdle);
-        CoroutineOutcome<Response> outcome;
-        outcome.start(transport->fetch(options));
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        const Outcome outcome = fetchAndWait(curl, options,
+            std::make_shared<NativeTimeoutFixAdapter>(
+                std::make_shared<NetworkAccessTransport>(10s), NativeTimeoutMode::platformIdle));
         const auto failure = outcome.errorAs<HttpError>();
         QVERIFY(failure);
         QCOMPARE(failure->kind, Kind::SendTimeout);
@@ -488,12 +486,7 @@ private slots:
         RequestOptions options = ApiRepository::baseOptions();
         options.path = "/x.json";
         options = signedOptions(options);
-        std::shared_ptr<Transport> transport = curl
-            ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>())
-            : std::make_shared<NetworkAccessTransport>(kSystemIdleTimeout);
-        CoroutineOutcome<Response> outcome;
-        outcome.start(transport->fetch(options));
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000);
+        const Outcome outcome = fetchAndWait(curl, options);
         QCOMPARE(outcome.value.has_value(), sameOrigin);
         if (sameOrigin)
             QCOMPARE(outcome.value->statusCode, std::optional(200));
