@@ -42,18 +42,8 @@ public:
         return false;
     }
 
-    QString value(const QString& name) const
-    {
-        for (const auto& entry : m_entries) {
-            if (entry.first == name)
-                return entry.second;
-        }
-        return {};
-    }
-
     bool isEmpty() const { return m_entries.isEmpty(); }
     qsizetype size() const { return m_entries.size(); }
-    const QList<Entry>& entries() const { return m_entries; }
     auto begin() const { return m_entries.begin(); }
     auto end() const { return m_entries.end(); }
 
