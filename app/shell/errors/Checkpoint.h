@@ -17,8 +17,12 @@ namespace tavlo {
 // AppError::formatError().
 //
 //   const auto page = co_await runCheckpointAsync(api.homeTimeline(query));
-//   const auto page = co_await runCheckpointAsync([&] { return api.homeTimeline(query); });
+//   const auto fetch = [&] { return api.homeTimeline(query); };
+//   const auto page = co_await runCheckpointAsync(fetch);
 //   const Draft draft = runCheckpointSync([&] { return box.get(key); });
+//
+// Name the lambda rather than writing it inside the co_await: g++ 12
+// destroys temporaries of a co_await expression twice.
 
 template<typename T> QCoro::Task<T> runCheckpointAsync(QCoro::Task<T> task)
 {

@@ -2,9 +2,11 @@
 
 #include "shell/log/Logger.h"
 #include "shell/log/QtMessageRouting.h"
+#include "shell/log/StackTrace.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <utility>
@@ -37,6 +39,7 @@ void initLogger(const QString& directory)
     static bool started = false;
     if (std::exchange(started, true))
         return;
+    QThreadPool::globalInstance()->start([] { StackTrace::loadDebugInformation(); });
     startTimer(flushIntervalMs, &Logger::flush);
     startTimer(rotationCheckIntervalMs, &Logger::checkRotation);
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,

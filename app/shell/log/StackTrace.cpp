@@ -6,7 +6,10 @@
 #include <boost/core/demangle.hpp>
 #include <boost/stacktrace.hpp>
 
+#include <backtrace.h>
 #include <dlfcn.h>
+
+#include <cstdint>
 
 namespace tavlo {
 
@@ -15,8 +18,47 @@ namespace {
 constexpr std::size_t capturedDepth = 48;
 constexpr std::size_t machinerySearchDepth = 10;
 
-// Frames in libraries without debug information: the nearest exported
-// symbol and the library, else the bare address.
+void ignoreBacktraceError(void*, const char*, int)
+{
+}
+
+// One state for the whole process, safe to share between threads. Its first
+// lookup reads the debug information of every loaded module, which takes long
+// enough to stall a UI; Boost.Stacktrace keeps a state per thread and so pays
+// that again on every thread that logs.
+backtrace_state* sharedBacktraceState()
+{
+    static backtrace_state* const state = backtrace_create_state(nullptr, 1, ignoreBacktraceError, nullptr);
+    return state;
+}
+
+struct SourceLocation {
+    std::string function;
+    std::string file;
+    int line = 0;
+};
+
+// Called innermost inlined function first; the last call is the function that
+// actually holds the address, whose line is the one inside that function.
+int takeSourceLocation(void* data, std::uintptr_t, const char* file, int line, const char* function)
+{
+    auto& location = *static_cast<SourceLocation*>(data);
+    if (file)
+        location.file = file;
+    if (function)
+        location.function = function;
+    location.line = line;
+    return 0;
+}
+
+void takeSymbolName(void* data, std::uintptr_t, const char* symbol, std::uintptr_t, std::uintptr_t)
+{
+    if (symbol)
+        static_cast<SourceLocation*>(data)->function = symbol;
+}
+
+// Frames in libraries without debug information or symbol table: the nearest
+// exported symbol and the library, else the bare address.
 QString exportedSymbol(const void* address)
 {
     Dl_info info {};
@@ -29,23 +71,40 @@ QString exportedSymbol(const void* address)
     return QStringLiteral("%1 (%2)").arg(symbol, library);
 }
 
-// Resolving a frame reads debug information, which is slow; the same few
-// addresses log again and again, so each is resolved once.
+QString describeFrame(const void* address)
+{
+    SourceLocation location;
+    backtrace_state* state = sharedBacktraceState();
+    if (state) {
+        // A captured address is where the call returns to, which may already
+        // be the next line; the byte before it is still the call.
+        const auto pc = reinterpret_cast<std::uintptr_t>(address) - 1;
+        backtrace_pcinfo(state, pc, takeSourceLocation, ignoreBacktraceError, &location);
+        backtrace_syminfo(state, pc, takeSymbolName, ignoreBacktraceError, &location);
+    }
+    QString text = location.function.empty()
+        ? exportedSymbol(address)
+        : QString::fromStdString(boost::core::demangle(location.function.c_str()));
+    if (!location.file.empty())
+        text += QStringLiteral(" (%1:%2)").arg(QString::fromStdString(location.file)).arg(location.line);
+    return text;
+}
+
+// The same few addresses log again and again, so each is resolved once. The
+// lock is not held while resolving: a slow first lookup on one thread must
+// not hold up threads whose frames are already known.
 QString resolveFrame(const void* address)
 {
     static QMutex mutex;
     static QHash<const void*, QString> resolved;
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = resolved.constFind(address);
+        if (found != resolved.constEnd())
+            return *found;
+    }
+    QString text = describeFrame(address);
     QMutexLocker lock(&mutex);
-    const auto found = resolved.constFind(address);
-    if (found != resolved.constEnd())
-        return *found;
-    const boost::stacktrace::frame frame(address);
-    QString text = QString::fromStdString(frame.name());
-    if (text.isEmpty())
-        text = exportedSymbol(address);
-    const std::string file = frame.source_file();
-    if (!file.empty())
-        text += QStringLiteral(" (%1:%2)").arg(QString::fromStdString(file)).arg(frame.source_line());
     resolved.insert(address, text);
     return text;
 }
@@ -78,6 +137,13 @@ StackTrace StackTrace::current()
     for (const boost::stacktrace::frame& frame : captured)
         trace.m_addresses.push_back(frame.address());
     return trace;
+}
+
+void StackTrace::loadDebugInformation()
+{
+    // Resolving this very stack reads the modules' debug information and,
+    // for this file, the per-file part that every logged event needs.
+    current().frames(machinerySearchDepth);
 }
 
 QStringList StackTrace::frames(int maxFrames) const

@@ -16,6 +16,12 @@ public:
     // The caller's stack, without this function's own frame.
     static StackTrace current();
 
+    // Reads the debug information that turning addresses into text needs,
+    // once per process. Slow (a tenth of a second and more), so initLogger()
+    // runs it on a worker thread before the UI thread logs; frames() works
+    // without it and then pays that time itself.
+    static void loadDebugInformation();
+
     bool isEmpty() const { return m_addresses.empty(); }
 
     // Up to maxFrames resolved frames, innermost first. Frames inside the
