@@ -20,7 +20,7 @@ public:
     };
 
     // Adding an account id again replaces its earlier tokens.
-    void insert(const QString& accountId, Tokens tokens) { m_tokens.insert(accountId, std::move(tokens)); }
+    void insert(const QString& accountId, const Tokens& tokens) { m_tokens.insert(accountId, tokens); }
     std::optional<Tokens> tokens(const QString& accountId) const;
     const QMap<QString, Tokens>& all() const { return m_tokens; }
 

@@ -72,7 +72,7 @@ QJsonDocument answerDocument(const Response& response)
     if (response.body.trimmed().isEmpty())
         throw DecodingFailure(QStringLiteral("The service sent an empty answer"));
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
+    QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
     if (error.error != QJsonParseError::NoError)
         throw DecodingFailure(QStringLiteral("The service's answer is not JSON: ") + error.errorString());
     return document;

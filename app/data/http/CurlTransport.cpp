@@ -58,8 +58,10 @@ QThreadPool& curlWorkers()
 
 size_t collectBody(char* data, size_t size, size_t count, void* user)
 {
-    static_cast<Outcome*>(user)->body.append(data, qsizetype(size * count));
-    return size * count;
+    // libcurl hands over at most its receive buffer (a few megabytes) at once.
+    const size_t bytes = size * count;
+    static_cast<Outcome*>(user)->body.append(data, qsizetype(bytes));
+    return bytes;
 }
 
 size_t collectHeader(char* data, size_t size, size_t count, void* user)

@@ -41,7 +41,7 @@ void JsonFieldReader::fail(const char* key, const char* expected) const
 QJsonValue JsonFieldReader::checked(
     const char* key, QJsonValue::Type type, const char* expected, bool required) const
 {
-    const QJsonValue value = m_object.value(QLatin1String(key));
+    QJsonValue value = m_object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull()) {
         if (required)
             fail(key, expected);

@@ -38,7 +38,7 @@ QString AccountDirectory::path(const QString& uniqueId)
     if (!isSafeUniqueId(uniqueId))
         throw StoreFailure(QStringLiteral("\"%1\" is not a usable account id").arg(uniqueId));
     const QString support = AppDirectories::applicationSupport();
-    const QString path = support + u'/' + uniqueId;
+    QString path = support + u'/' + uniqueId;
     if (QFileInfo(path).isSymLink() || !AppDirectories::contains(support, path))
         throw StoreFailure(QStringLiteral("the folder of account %1 lies outside %2").arg(uniqueId, support));
     return path;

@@ -22,21 +22,21 @@ bool isSameOrBelow(const QString& parent, const QString& path)
 
 QString AppDirectories::applicationSupport()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ensurePrivate(path);
     return path;
 }
 
 QString AppDirectories::documents()
 {
-    const QString path = applicationSupport() + u'/' + QLatin1String(kDocumentsFolder);
+    QString path = applicationSupport() + u'/' + QLatin1String(kDocumentsFolder);
     ensurePrivate(path);
     return path;
 }
 
 QString AppDirectories::cache()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     ensurePrivate(path);
     return path;
 }

@@ -440,7 +440,8 @@ QCoro::Task<QList<UserAccount>> DataStore::getAccountList()
         const QJsonValue list = JsonText::decode(text->toUtf8());
         if (!list.isArray())
             throw DecodingFailure(QStringLiteral("the account list is not a JSON array"));
-        for (const QJsonValue& entry : list.toArray()) {
+        const QJsonArray entries = list.toArray();
+        for (const QJsonValue entry : entries) {
             if (!entry.isObject())
                 throw DecodingFailure(QStringLiteral("an account is not a JSON object"));
             accounts.append(UserAccount::fromJson(entry.toObject()));
@@ -537,7 +538,7 @@ QCoro::Task<> DataStore::setPasscode(std::optional<QString> passcode)
 
 QString DataStore::getDraftImagesDirectory() const
 {
-    const QString path = AppDirectories::documents() + QStringLiteral("/draft_images");
+    QString path = AppDirectories::documents() + QStringLiteral("/draft_images");
     AppDirectories::ensurePrivate(path);
     return path;
 }

@@ -45,7 +45,8 @@ QCoro::Task<QStringList> drainList(HostChannel& channel, QString method, QString
 // not ours.
 ChannelHandler listHandler(QString method, std::function<void(const QStringList&)> handler)
 {
-    return [method, handler](QString called, QVariant arguments) -> QCoro::Task<ChannelReply> {
+    return [method = std::move(method), handler = std::move(handler)](
+               QString called, QVariant arguments) -> QCoro::Task<ChannelReply> {
         if (called != method)
             co_return ChannelReply::notImplemented();
         if (arguments.typeId() == QMetaType::QStringList || arguments.typeId() == QMetaType::QVariantList)
@@ -99,12 +100,13 @@ void HostChannelClient::setOpenFilesHandler(std::function<void(const QStringList
 
 void HostChannelClient::setMenuCommandHandler(std::function<void()> handler)
 {
-    m_menu.setMethodCallHandler([handler](QString method, QVariant) -> QCoro::Task<ChannelReply> {
-        if (method != QLatin1String(channels::menu::kShowSettings))
-            co_return ChannelReply::notImplemented();
-        handler();
-        co_return ChannelReply::nothing();
-    });
+    m_menu.setMethodCallHandler(
+        [handler = std::move(handler)](QString method, QVariant) -> QCoro::Task<ChannelReply> {
+            if (method != QLatin1String(channels::menu::kShowSettings))
+                co_return ChannelReply::notImplemented();
+            handler();
+            co_return ChannelReply::nothing();
+        });
 }
 
 QCoro::Task<std::optional<int>> HostChannelClient::beginBackgroundTask()

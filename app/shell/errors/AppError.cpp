@@ -82,8 +82,8 @@ QString genericText(const HttpFailure& failure)
 
 QString formatHttpFailure(const HttpFailure& failure)
 {
-    const QString fromService = serviceMessage(failure);
-    const QString generic = genericText(failure);
+    QString fromService = serviceMessage(failure);
+    QString generic = genericText(failure);
     if (!fromService.isEmpty() && !generic.isEmpty())
         return AppTexts::errorFanfouMessage(fromService);
     if (!fromService.isEmpty())
@@ -96,7 +96,8 @@ QString formatHttpFailure(const HttpFailure& failure)
 } // namespace
 
 AppError::AppError(std::exception_ptr wrapped)
-    : m_wrapped(std::move(wrapped))
+    : m_wrapped(std::move(
+        wrapped)) // NOLINT(bugprone-throw-keyword-missing): an exception_ptr member, not a thrown object
     , m_stackTrace(StackTrace::current())
     , m_description(describe(m_wrapped).toUtf8())
 {

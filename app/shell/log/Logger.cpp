@@ -13,7 +13,7 @@ namespace tavlo {
 
 namespace {
 
-StackTrace errorStack(std::exception_ptr error)
+StackTrace errorStack(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
@@ -37,37 +37,38 @@ Logger::Logger()
 
 Logger::~Logger() = default;
 
-void Logger::trace(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+void Logger::trace(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Trace, message, error, stack);
 }
 
-void Logger::debug(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+void Logger::debug(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Debug, message, error, stack);
 }
 
-void Logger::info(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+void Logger::info(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Info, message, error, stack);
 }
 
-void Logger::warning(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+void Logger::warning(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Warning, message, error, stack);
 }
 
-void Logger::error(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+void Logger::error(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Error, message, error, stack);
 }
 
-void Logger::fatal(const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+void Logger::fatal(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Fatal, message, error, stack);
 }
 
-void Logger::log(LogLevel level, const QVariant& message, std::exception_ptr error, const StackTrace& stack)
+void Logger::log(
+    LogLevel level, const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     if (loggingOnThisThread) {
         std::fprintf(

@@ -47,13 +47,19 @@ public:
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
-    void trace(const QVariant& message, std::exception_ptr error = nullptr, const StackTrace& stack = {});
-    void debug(const QVariant& message, std::exception_ptr error = nullptr, const StackTrace& stack = {});
-    void info(const QVariant& message, std::exception_ptr error = nullptr, const StackTrace& stack = {});
-    void warning(const QVariant& message, std::exception_ptr error = nullptr, const StackTrace& stack = {});
-    void error(const QVariant& message, std::exception_ptr error = nullptr, const StackTrace& stack = {});
-    void fatal(const QVariant& message, std::exception_ptr error = nullptr, const StackTrace& stack = {});
-    void log(LogLevel level, const QVariant& message, std::exception_ptr error = nullptr,
+    void trace(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void debug(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void info(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void warning(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void error(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void fatal(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void log(LogLevel level, const QVariant& message, const std::exception_ptr& error = nullptr,
         const StackTrace& stack = {});
 
     // A secret value (a token, a token secret, a key) to mask wherever it

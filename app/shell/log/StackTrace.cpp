@@ -62,7 +62,7 @@ void takeSymbolName(void* data, std::uintptr_t, const char* symbol, std::uintptr
 QString exportedSymbol(const void* address)
 {
     Dl_info info {};
-    const QString raw = QStringLiteral("0x") + QString::number(quintptr(address), 16);
+    QString raw = QStringLiteral("0x") + QString::number(quintptr(address), 16);
     if (dladdr(address, &info) == 0 || !info.dli_fname)
         return raw;
     const QString library = QString::fromLocal8Bit(info.dli_fname).section(QLatin1Char('/'), -1);

@@ -302,7 +302,7 @@ QCoro::Task<QString> CommonUtil::compressImage(QString sourcePath, QString outpu
     }
 
     const qint64 size = QFileInfo(working).size();
-    if (size <= byteBudget) {
+    if (double(size) <= byteBudget) {
         const QString prepared
             = QDir(outputDirectory).filePath("prepared-" + newUuid() + "-" + QFileInfo(working).fileName());
         QFuture<bool> copying
@@ -339,7 +339,7 @@ QCoro::Task<QString> CommonUtil::compressImage(QString sourcePath, QString outpu
                            .arg(target.height())
                            .arg(previousSize)
                            .arg(newSize));
-        if (newSize <= byteBudget)
+        if (double(newSize) <= byteBudget)
             co_return output;
         previousSize = newSize;
         scale *= std::sqrt(byteBudget / double(newSize)) * 0.95;
@@ -367,7 +367,7 @@ QCoro::Task<QString> CommonUtil::compositeImages(QStringList paths, QString outp
 
     // Each photo is compressed on its own worker at the same time; every task
     // is awaited before a failure is passed on.
-    const double budgetPerImage = uploadBudget / stills.size();
+    const double budgetPerImage = uploadBudget / double(stills.size());
     std::vector<QCoro::Task<QString>> compressions;
     for (const QString& still : std::as_const(stills))
         compressions.push_back(compressImage(still, temporary, budgetPerImage));
@@ -475,7 +475,8 @@ QCoro::Task<QImage> CommonUtil::getDecodedImage(QString path)
 
 QCoro::Task<SaveResult> CommonUtil::saveMediaFile(QString path)
 {
-    return saveToDownloads(QFileInfo(path).fileName(), [path](QFile& target, QString& error) {
+    QString name = QFileInfo(path).fileName();
+    return saveToDownloads(std::move(name), [path = std::move(path)](QFile& target, QString& error) {
         QFile source(path);
         if (!source.open(QIODevice::ReadOnly)) {
             error = source.errorString();
@@ -494,7 +495,7 @@ QCoro::Task<SaveResult> CommonUtil::saveMediaFile(QString path)
 
 QCoro::Task<SaveResult> CommonUtil::saveMediaBytes(QByteArray bytes, QString fileName)
 {
-    return saveToDownloads(fileName, [bytes](QFile& target, QString& error) {
+    return saveToDownloads(std::move(fileName), [bytes = std::move(bytes)](QFile& target, QString& error) {
         if (target.write(bytes) == bytes.size())
             return true;
         error = target.errorString();

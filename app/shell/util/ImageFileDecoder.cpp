@@ -174,7 +174,8 @@ QImage decodeRaw(const QString& path)
     if (!bitmap || error != LIBRAW_SUCCESS || bitmap->type != LIBRAW_IMAGE_BITMAP || bitmap->colors != 3
         || bitmap->bits != 8)
         return {};
-    return QImage(bitmap->data, bitmap->width, bitmap->height, bitmap->width * 3, QImage::Format_RGB888)
+    return QImage(
+        bitmap->data, bitmap->width, bitmap->height, qsizetype(bitmap->width) * 3, QImage::Format_RGB888)
         .copy();
 }
 

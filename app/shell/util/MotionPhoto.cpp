@@ -152,7 +152,7 @@ QString MotionPhoto::extractVideo(const QString& path, const VideoRange& range, 
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly) || !source.seek(range.offset))
         return {};
-    const QString target = QDir(directory).filePath(
+    QString target = QDir(directory).filePath(
         QStringLiteral("motion-%1.mp4").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     QFile output(target);
     if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))

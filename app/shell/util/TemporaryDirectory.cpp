@@ -8,7 +8,7 @@ namespace tavlo {
 
 QString TemporaryDirectory::path()
 {
-    const QString directory
+    QString directory
         = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("tmp");
     if (!QFileInfo::exists(directory)) {
         QDir().mkpath(directory);
