@@ -91,7 +91,7 @@ template<typename Job> void timed(benchmark::State& state, Timing& timing, Job j
 
 QString outputFolder(const char* name)
 {
-    const QString folder = fixture->dir.filePath(name);
+    QString folder = fixture->dir.filePath(name);
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     return folder;
@@ -103,7 +103,7 @@ void compressImage(benchmark::State& state)
         const QString out = QCoro::waitFor(CommonUtil::compressImage(
             fixture->photo, outputFolder("tavlo-compress"), CommonUtil::uploadBudget));
         fixture->compressedSize = QImageReader(out).size();
-        return QFileInfo(out).size() <= CommonUtil::uploadBudget;
+        return double(QFileInfo(out).size()) <= CommonUtil::uploadBudget;
     });
 }
 

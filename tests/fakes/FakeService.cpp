@@ -125,9 +125,10 @@ QUrl FakeService::baseUrl() const
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()));
 }
 
-void FakeService::setAnswers(const QByteArray& method, const QByteArray& path, QList<FakeAnswer> answers)
+void FakeService::setAnswers(
+    const QByteArray& method, const QByteArray& path, const QList<FakeAnswer>& answers)
 {
-    m_answers.insert(routeKey(method, path), std::move(answers));
+    m_answers.insert(routeKey(method, path), answers);
 }
 
 void FakeService::setAnswer(const QByteArray& method, const QByteArray& path, FakeAnswer answer)
@@ -173,7 +174,8 @@ bool FakeService::loadFixtures(const QString& folder, QString* problem)
                 *problem = name + QStringLiteral(": not a JSON array of routes");
             return false;
         }
-        for (const QJsonValue& value : document.array()) {
+        const QJsonArray entries = document.array();
+        for (const QJsonValue value : entries) {
             const QJsonObject object = value.toObject();
             Route route;
             route.method
@@ -253,7 +255,7 @@ void FakeService::readFrom(QTcpSocket* socket)
         return;
     }
     request.method = requestLine[0];
-    const QByteArray target = requestLine[1];
+    const QByteArray& target = requestLine[1];
     const qsizetype question = target.indexOf('?');
     request.path = question < 0 ? target : target.left(question);
     request.rawQuery = question < 0 ? QByteArray() : target.mid(question + 1);
@@ -336,7 +338,7 @@ FakeAnswer FakeService::answerFor(const FakeRequest& request)
             return FakeAnswer::dropped();
         if (m_seenNonces.contains(nonce))
             return serviceError(401, request, QStringLiteral("Duplicate nonce"));
-        const FakeAnswer answer = nextAnswer(request);
+        FakeAnswer answer = nextAnswer(request);
         (answer.dropConnection ? m_droppedNonces : m_seenNonces).insert(nonce);
         return answer;
     }

@@ -37,7 +37,7 @@ public:
 
     // Answers for METHOD PATH, used in turn; the last one repeats. They take
     // precedence over the routes of the fixture files.
-    void setAnswers(const QByteArray& method, const QByteArray& path, QList<FakeAnswer> answers);
+    void setAnswers(const QByteArray& method, const QByteArray& path, const QList<FakeAnswer>& answers);
     void setAnswer(const QByteArray& method, const QByteArray& path, FakeAnswer answer);
     // Requests on this path are answered without a signature check.
     void allowUnsigned(const QByteArray& path);

@@ -23,7 +23,7 @@ public:
 
     // Longer texts are not parsed as HTML: the parser's time grows with the
     // square of the nesting depth. No status comes near this size.
-    static constexpr qsizetype kMaxParsedLength = 32 * 1024;
+    static constexpr qsizetype kMaxParsedLength = qsizetype {32} * 1024;
 
     HtmlFragment() = default;
 

@@ -7,7 +7,7 @@ namespace tavlo {
 
 std::optional<int> httpStatusOf(std::exception_ptr failure)
 {
-    const std::exception_ptr inner = AppError::unwrap(failure);
+    const std::exception_ptr inner = AppError::unwrap(std::move(failure));
     if (!inner)
         return std::nullopt;
     try {

@@ -96,8 +96,8 @@ QString formatHttpFailure(const HttpFailure& failure)
 } // namespace
 
 AppError::AppError(std::exception_ptr wrapped)
-    : m_wrapped(std::move(
-        wrapped)) // NOLINT(bugprone-throw-keyword-missing): an exception_ptr member, not a thrown object
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): an exception_ptr member, not a thrown object
+    : m_wrapped(std::move(wrapped))
     , m_stackTrace(StackTrace::current())
     , m_description(describe(m_wrapped).toUtf8())
 {

@@ -293,7 +293,7 @@ void ApiClientTest::sendsEachOperationExactly_data()
                 [](ApiClient& api) { return api.destroyBlock(QStringLiteral("wangxing")); }},
         };
     for (const auto& [path, operation] : userForms) {
-        QTest::newRow(path) << Call([operation](ApiClient& api) { return one(operation(api)); })
+        QTest::newRow(path) << Call([operation = operation](ApiClient& api) { return one(operation(api)); })
                             << QByteArray("POST") << QByteArray(path) << QByteArray("id=wangxing&mode=lite")
                             << form << Fields({{"id", "wangxing"}}) << 1;
     }

@@ -452,7 +452,7 @@ private slots:
         options.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(deaf.serverPort()));
         options.method = "POST";
         options.path = "/photos/upload.json";
-        options.body = QByteArray(64 * 1024 * 1024, 'x');
+        options.body = QByteArray(qsizetype {64} * 1024 * 1024, 'x');
         options.sendTimeout = 300ms;
         const Outcome outcome = fetchAndWait(curl, options,
             std::make_shared<NativeTimeoutFixAdapter>(

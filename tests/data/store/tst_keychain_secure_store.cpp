@@ -48,7 +48,7 @@ void TestKeychainSecureStore::secretsLandInNoFile()
     QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
-        if (file.size() < 10 * 1024 * 1024 && file.open(QIODevice::ReadOnly))
+        if (file.size() < qint64 {10} * 1024 * 1024 && file.open(QIODevice::ReadOnly))
             QVERIFY2(!file.readAll().contains(secret), qPrintable(file.fileName()));
     }
     awaitTask(m_store.remove("widget-credentials"));

@@ -23,7 +23,7 @@ struct Answer {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
 };
 
-Answer fetch(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& method = "GET",
+Answer fetch(QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray& method = "GET",
     const QByteArray& body = {})
 {
     QNetworkReply* reply = manager.sendCustomRequest(request, method, body);

@@ -27,6 +27,7 @@ private slots:
         const Status status = statusWith({});
         const StatusListItem first(status);
         const StatusListItem gap(status, true);
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): copying is under test
         const StatusListItem copy = first;
         QCOMPARE(QUuid::fromString(first.key()).version(), QUuid::Random);
         QVERIFY(first.key() != gap.key());

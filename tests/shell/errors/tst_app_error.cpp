@@ -47,7 +47,7 @@ template<typename T> QCoro::Task<Outcome> failureOf(QCoro::Task<T> task)
     co_return Outcome {};
 }
 
-AppError asAppError(std::exception_ptr failure)
+AppError asAppError(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -82,9 +82,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         using Kind = HttpFailure::Kind;
         const QByteArray serviceError = R"({"request":"/x.json","error":"Too fast"})";
-        const auto row = [](const char* name, Kind kind, int status, QByteArray body, QString expected) {
-            QTest::newRow(name) << kind << status << body << expected;
-        };
+        const auto row
+            = [](const char* name, Kind kind, int status, const QByteArray& body, const QString& expected) {
+                  QTest::newRow(name) << kind << status << body << expected;
+              };
         const QString timedOut = "The request timed out, please check your connection";
         row("connection timeout", Kind::ConnectionTimeout, 0, {}, timedOut);
         row("send timeout", Kind::SendTimeout, 0, {}, timedOut);

@@ -65,7 +65,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("preferred");
         QTest::addColumn<AppLanguage>("expected");
-        const auto row = [](const char* name, QStringList preferred, AppLanguage expected) {
+        const auto row = [](const char* name, const QStringList& preferred, AppLanguage expected) {
             QTest::newRow(name) << preferred << expected;
         };
         row("French first, then Traditional by script", {"fr", "zh-Hant-TW"},

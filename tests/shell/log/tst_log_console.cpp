@@ -101,9 +101,10 @@ private slots:
         const QList<OutputEvent> ring {formatted(LogLevel::Info, "info with error"),
             formatted(LogLevel::Warning, "an ERROR"), formatted(LogLevel::Warning, "plain warning"),
             formatted(LogLevel::Error, "Error here"), formatted(LogLevel::Fatal, "fatal error")};
+        // NOLINTNEXTLINE(performance-no-automatic-move): a captured list is copied, never moved
         LogConsoleState state([&] { return ring; });
         state.refresh();
-        state.setFilterLevel(state.levelNames().indexOf("WARNING"));
+        state.setFilterLevel(int(state.levelNames().indexOf("WARNING")));
         state.setFilterText("error");
         QCOMPARE(shownTexts(state), (QStringList {"⚠️ an error", "⛔ error here", "👾 fatal error"}));
         QCOMPARE(state.events()->data(state.events()->index(0), LogEventModel::LevelRole).toInt(), 3);

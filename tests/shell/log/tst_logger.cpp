@@ -162,6 +162,7 @@ private slots:
     {
         m_logger->openFile(m_dir.path());
         std::vector<std::thread> threads;
+        threads.reserve(4);
         for (int t = 0; t < 4; ++t) {
             threads.emplace_back([this, t] {
                 for (int i = 0; i < 50; ++i)

@@ -34,8 +34,8 @@ QImage noisyImage(QSize size)
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const quint32 noise = random.generate();
-            line[x] = qRgb((x * 255 / size.width() + (noise & 0x3F)) & 0xFF,
-                (y * 255 / size.height() + ((noise >> 8) & 0x3F)) & 0xFF, (noise >> 16) & 0xFF);
+            line[x] = qRgb((x * 255 / size.width() + int(noise & 0x3F)) & 0xFF,
+                (y * 255 / size.height() + int((noise >> 8) & 0x3F)) & 0xFF, int((noise >> 16) & 0xFF));
         }
     }
     return image;
@@ -62,7 +62,7 @@ QString writeHeic(const QImage& source, const QString& path)
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
     for (int y = 0; y < rgb.height(); ++y)
-        memcpy(plane + y * stride, rgb.constScanLine(y), rgb.width() * 3);
+        memcpy(plane + qsizetype(y) * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
     heif_encoder* encoder = nullptr;
     heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
     const bool written
