@@ -4,7 +4,7 @@
 #include "WidgetCenter.h"
 
 #include "common/ContainerPath.h"
-#include "shell/channels/HostChannelNames.h"
+#include "common/HostChannelNames.h"
 
 #include <QCoroFuture>
 #include <QtConcurrent>

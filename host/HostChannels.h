@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/channels/HostChannel.h"
+#include "common/HostChannel.h"
 
 #include <QObject>
 #include <QStringList>

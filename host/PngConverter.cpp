@@ -1,9 +1,12 @@
 #include "PngConverter.h"
 
-#include "shell/util/ImageFileDecoder.h"
+#include "RawImageDecoder.h"
+
+#include "common/ImageFileDecoder.h"
 
 #include <QColorSpace>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -27,11 +30,25 @@ bool writePng(QImage image, const QString& path)
     return file.commit();
 }
 
+// Most camera RAW files are TIFF containers whose TIFF view is only a small
+// preview, so for "tiff" LibRaw gets the first look; HEIF is no Qt format here.
+QImage decodeAny(const QString& path)
+{
+    ImageFileDecoder::raiseAllocationLimit();
+    QImageReader probe(path);
+    const QByteArray format = probe.canRead() ? probe.format() : QByteArray();
+    if (!format.isEmpty() && format != "tiff")
+        return ImageFileDecoder::decode(path);
+    if (QImage image = RawImageDecoder::decode(path); !image.isNull())
+        return image;
+    return format.isEmpty() ? QImage() : ImageFileDecoder::decode(path);
+}
+
 } // namespace
 
 bool convertToPNG(const QString& inputPath, const QString& outputPath)
 {
-    const QImage image = ImageFileDecoder::decode(inputPath);
+    const QImage image = decodeAny(inputPath);
     if (image.isNull())
         return false;
     return writePng(image, outputPath);

@@ -6,7 +6,7 @@
 #include "SingleInstance.h"
 
 #include "common/TavloNames.h"
-#include "shell/channels/HostChannel.h"
+#include "common/HostChannel.h"
 #include "shell/startup/AppEntry.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "HostChannels.h"
 
-#include "shell/channels/HostChannelNames.h"
+#include "common/HostChannelNames.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <libheif/heif.h>
 
@@ -20,7 +21,7 @@ using namespace tavlo;
 
 namespace {
 
-enum class Fixture { RotatedJpeg, Tiff, Heic, Text, Missing };
+enum class Fixture { RotatedJpeg, Tiff, Heic, HeicClaimingHuge, Text, Missing };
 enum class Arguments { Paths, InputAsNumber, NotAMap, NoOutput, OutputInMissingFolder };
 
 // 32 x 16, left half red, right half blue.
@@ -88,6 +89,27 @@ bool writeHeic(const QString& path)
         == heif_error_Ok;
 }
 
+// A HEIC whose "ispe" box claims 20,000 x 20,000 pixels over a small picture:
+// libheif would allocate 1.6 GB for it.
+bool writeHeicClaimingHuge(const QString& path)
+{
+    if (!writeHeic(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const qsizetype box = bytes.lastIndexOf("ispe");
+    if (box < 0)
+        return false;
+    QByteArray size(8, '\0');
+    qToBigEndian<quint32>(20000, size.data());
+    qToBigEndian<quint32>(20000, size.data() + 4);
+    bytes.replace(box + 8, 8, size);
+    file.seek(0);
+    return file.write(bytes) == bytes.size();
+}
+
 // Color type 6 with 8 bits per channel in the PNG header: RGBA, 8-bit.
 bool isRgba8Png(const QString& path)
 {
@@ -120,6 +142,8 @@ private slots:
                               << QPoint(28, 8);
         QTest::newRow("HEIC") << Fixture::Heic << Arguments::Paths << true << QSize(64, 32) << QPoint()
                               << QPoint();
+        QTest::newRow("HEIC claiming 1.6 GB")
+            << Fixture::HeicClaimingHuge << Arguments::Paths << false << QSize() << QPoint() << QPoint();
         QTest::newRow("input path as a number")
             << Fixture::RotatedJpeg << Arguments::InputAsNumber << false << QSize() << QPoint() << QPoint();
         QTest::newRow("arguments not a map")
@@ -155,6 +179,10 @@ private slots:
             break;
         case Fixture::Heic:
             if (!writeHeic(input))
+                QSKIP("libheif has no HEVC encoder here");
+            break;
+        case Fixture::HeicClaimingHuge:
+            if (!writeHeicClaimingHuge(input))
                 QSKIP("libheif has no HEVC encoder here");
             break;
         case Fixture::Text: {

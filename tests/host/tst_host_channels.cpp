@@ -1,7 +1,7 @@
 #include "HostChannels.h"
 
 #include "common/TavloNames.h"
-#include "shell/channels/HostChannelNames.h"
+#include "common/HostChannelNames.h"
 
 #include <QDBusConnection>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "SingleInstance.h"
 
 #include "common/TavloNames.h"
-#include "shell/channels/HostChannelNames.h"
+#include "common/HostChannelNames.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

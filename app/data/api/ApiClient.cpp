@@ -5,7 +5,7 @@
 #include "data/auth/OrderedParameters.h"
 #include "data/http/HttpClient.h"
 #include "data/models/ModelList.h"
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
-#include "shell/errors/DecodingFailure.h"
-#include "shell/log/Logger.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 
 #include <QFile>
 #include <QJsonDocument>

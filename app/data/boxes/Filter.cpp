@@ -1,7 +1,7 @@
 #include "data/boxes/Filter.h"
 
 #include "data/models/JsonFieldReader.h"
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 namespace tavlo {
 

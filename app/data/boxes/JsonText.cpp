@@ -1,6 +1,6 @@
 #include "data/boxes/JsonText.h"
 
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

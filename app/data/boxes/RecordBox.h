@@ -3,7 +3,7 @@
 #include "data/boxes/JsonText.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "data/store/AppDirectories.h"
 #include "data/store/StoreFailure.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace tavlo {
 

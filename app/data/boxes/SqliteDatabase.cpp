@@ -1,7 +1,7 @@
 #include "data/boxes/SqliteDatabase.h"
 
 #include "data/store/StoreFailure.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 #include <QDateTime>
 #include <QFile>

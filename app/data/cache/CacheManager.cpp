@@ -4,8 +4,8 @@
 #include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/StoreFailure.h"
-#include "shell/errors/HttpFailure.h"
-#include "shell/log/Logger.h"
+#include "core/errors/HttpFailure.h"
+#include "core/log/Logger.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "data/cache/CachedImageLookup.h"
 
 #include "data/cache/CacheManager.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 #include <QCoroTask>
 #include <QPointer>

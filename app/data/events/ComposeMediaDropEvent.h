@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/util/DroppedMedia.h"
+#include "core/util/DroppedMedia.h"
 
 #include <QList>
 

@@ -7,7 +7,7 @@
 #include "data/http/ErrorLogInterceptor.h"
 #include "data/http/FallbackInterceptor.h"
 #include "data/http/SigningInterceptor.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace tavlo {
 

@@ -3,7 +3,7 @@
 #include "data/http/CurlTransport.h"
 #include "data/http/NativeTimeoutFixAdapter.h"
 #include "data/http/NetworkAccessTransport.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
 #include "data/http/ErrorLogInterceptor.h"
 
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace tavlo {
 

@@ -2,7 +2,7 @@
 
 #include "data/http/CurlTransport.h"
 #include "data/http/HttpClient.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
 #include "data/http/HttpClient.h"
 
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 namespace tavlo {
 

@@ -1,7 +1,7 @@
 #include "data/http/HttpError.h"
 
 #include "data/http/SecretMasking.h"
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 namespace tavlo {
 

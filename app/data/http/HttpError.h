@@ -2,7 +2,7 @@
 
 #include "data/http/RequestOptions.h"
 #include "data/http/Response.h"
-#include "shell/errors/HttpFailure.h"
+#include "core/errors/HttpFailure.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "common/ServiceHosts.h"
 #include "common/TavloNames.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
 #include "data/models/JsonFieldReader.h"
 
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 #include "data/oauth/OAuth1Client.h"
 
-#include "shell/errors/DecodingFailure.h"
-#include "shell/log/Logger.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 
 namespace tavlo {
 

@@ -3,9 +3,9 @@
 #include "common/PercentEncoding.h"
 #include "common/ServiceHosts.h"
 #include "data/auth/AuthorizationHeader.h"
-#include "shell/errors/AppError.h"
-#include "shell/l10n/AppTexts.h"
-#include "shell/log/Logger.h"
+#include "core/errors/AppError.h"
+#include "core/l10n/AppTexts.h"
+#include "core/log/Logger.h"
 
 #include <QUrlQuery>
 

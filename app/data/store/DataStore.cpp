@@ -8,8 +8,8 @@
 #include "data/store/KeychainSecureStore.h"
 #include "data/store/PasscodeHash.h"
 #include "data/store/StoreFailure.h"
-#include "shell/errors/DecodingFailure.h"
-#include "shell/log/Logger.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 
 #include <QCoroFuture>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "data/boxes/CubitStorage.h"
 #include "logic/base/Cubit.h"
-#include "shell/log/Logger.h"
+#include "core/log/Logger.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "data/store/DataStore.h"
 #include "data/store/StoreFailure.h"
-#include "shell/l10n/AppTexts.h"
-#include "shell/log/Logger.h"
-#include "shell/util/FanfouDateParser.h"
-#include "shell/util/FanfouDateString.h"
+#include "core/l10n/AppTexts.h"
+#include "core/log/Logger.h"
+#include "core/util/FanfouDateParser.h"
+#include "core/util/FanfouDateString.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "logic/timeline/HttpStatusOf.h"
 
-#include "shell/errors/AppError.h"
-#include "shell/errors/HttpFailure.h"
+#include "core/errors/AppError.h"
+#include "core/errors/HttpFailure.h"
 
 namespace tavlo {
 

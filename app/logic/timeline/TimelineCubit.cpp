@@ -5,7 +5,7 @@
 #include "logic/base/CubitGuard.h"
 #include "logic/timeline/HttpStatusOf.h"
 #include "logic/timeline/TimelineMerge.h"
-#include "shell/errors/Checkpoint.h"
+#include "core/errors/Checkpoint.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "logic/timeline/TimelineState.h"
 
-#include "shell/errors/AppError.h"
+#include "core/errors/AppError.h"
 
 namespace tavlo {
 

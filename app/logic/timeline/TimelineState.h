@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/timeline/StatusListItem.h"
-#include "shell/list/CommonFooterStateMixin.h"
+#include "core/list/CommonFooterStateMixin.h"
 
 #include <QHash>
 #include <QList>

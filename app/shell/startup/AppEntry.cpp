@@ -7,10 +7,10 @@
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/DataStore.h"
-#include "shell/channels/HostChannel.h"
-#include "shell/channels/HostChannelClient.h"
-#include "shell/l10n/AppLocalizations.h"
-#include "shell/log/LoggerSetup.h"
+#include "common/HostChannel.h"
+#include "core/channels/HostChannelClient.h"
+#include "core/l10n/AppLocalizations.h"
+#include "core/log/LoggerSetup.h"
 
 #include <QQmlEngine>
 #include <QQuickView>

@@ -1,7 +1,7 @@
 #include "data/api/ApiClient.h"
 #include "data/http/ApiRepository.h"
-#include "shell/errors/DecodingFailure.h"
-#include "shell/errors/HttpFailure.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/errors/HttpFailure.h"
 
 #include "CoroutineOutcome.h"
 #include "FakeService.h"

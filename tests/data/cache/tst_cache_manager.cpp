@@ -4,7 +4,7 @@
 #include "data/cache/CachedImageProgress.h"
 #include "data/cache/CachedImageProvider.h"
 #include "data/store/StoreFailure.h"
-#include "shell/errors/HttpFailure.h"
+#include "core/errors/HttpFailure.h"
 #include "tests/data/store/AwaitTask.h"
 
 #include <QBuffer>

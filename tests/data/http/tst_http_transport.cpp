@@ -6,8 +6,8 @@
 #include "data/http/NetworkAccessTransport.h"
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/http/SigningInterceptor.h"
-#include "shell/errors/DecodingFailure.h"
-#include "shell/log/Logger.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 
 #include "CoroutineOutcome.h"
 #include "FakeService.h"

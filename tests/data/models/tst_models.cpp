@@ -8,7 +8,7 @@
 #include "data/models/Status.h"
 #include "data/models/Trends.h"
 #include "data/models/UserProfile.h"
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 #include <QFile>
 #include <QJsonArray>

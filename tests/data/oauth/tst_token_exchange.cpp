@@ -1,7 +1,7 @@
 #include "data/oauth/SignInTokenExchange.h"
-#include "shell/errors/AppError.h"
-#include "shell/errors/DecodingFailure.h"
-#include "shell/log/Logger.h"
+#include "core/errors/AppError.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 
 #include "CoroutineOutcome.h"
 #include "FakeService.h"

@@ -2,8 +2,8 @@
 #include "data/store/AccountDirectory.h"
 #include "data/store/DataStore.h"
 #include "data/store/StoreFailure.h"
-#include "shell/errors/DecodingFailure.h"
-#include "shell/log/Logger.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 #include "tests/data/store/AwaitTask.h"
 #include "tests/data/store/FakeSecureStore.h"
 

@@ -1,7 +1,7 @@
 #include "data/tavlo2/Tavlo2Account.h"
 #include "data/tavlo2/Tavlo2Draft.h"
 #include "data/tavlo2/Tavlo2Status.h"
-#include "shell/errors/DecodingFailure.h"
+#include "core/errors/DecodingFailure.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "logic/parser/StatusParser.h"
-#include "shell/errors/DecodingFailure.h"
-#include "shell/l10n/AppLocalizations.h"
+#include "core/errors/DecodingFailure.h"
+#include "core/l10n/AppLocalizations.h"
 
 #include <QDir>
 #include <QFile>

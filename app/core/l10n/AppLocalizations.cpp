@@ -1,0 +1,93 @@
+#include "core/l10n/AppLocalizations.h"
+
+#include "core/l10n/LocaleResolution.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace tavlo {
+
+namespace {
+
+QString translationFile(AppLanguage language)
+{
+    switch (language) {
+    case AppLanguage::English:
+        return QStringLiteral(":/i18n/tavlo_en.qm");
+    case AppLanguage::Japanese:
+        return QStringLiteral(":/i18n/tavlo_ja.qm");
+    case AppLanguage::SimplifiedChinese:
+        return QStringLiteral(":/i18n/tavlo_zh_Hans.qm");
+    case AppLanguage::TraditionalChinese:
+        return QStringLiteral(":/i18n/tavlo_zh_Hant.qm");
+    }
+    return {};
+}
+
+std::unique_ptr<QTranslator> installedTranslator(AppLanguage language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(translationFile(language)))
+        qFatal("The translation %s is missing from the App resources", qPrintable(translationFile(language)));
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+} // namespace
+
+AppLocalizations::AppLocalizations()
+    : m_english(installedTranslator(AppLanguage::English))
+{
+}
+
+AppLocalizations::~AppLocalizations() = default;
+
+AppLocalizations& AppLocalizations::global()
+{
+    static AppLocalizations instance;
+    return instance;
+}
+
+AppLocalizations* AppLocalizations::create(QQmlEngine* engine, QJSEngine*)
+{
+    AppLocalizations& instance = global();
+    QJSEngine::setObjectOwnership(&instance, QJSEngine::CppOwnership);
+    connect(&instance, &AppLocalizations::languageChanged, engine, &QQmlEngine::retranslate);
+    return &instance;
+}
+
+void AppLocalizations::setLanguage(AppLanguage language)
+{
+    if (language == m_language)
+        return;
+    if (m_chosen)
+        QCoreApplication::removeTranslator(m_chosen.get());
+    m_chosen.reset();
+    if (language != AppLanguage::English)
+        m_chosen = installedTranslator(language);
+    m_language = language;
+    emit languageChanged();
+}
+
+void AppLocalizations::setLanguageFromSystem()
+{
+    setLanguage(resolvePreferredLanguage(QLocale::system().uiLanguages()));
+}
+
+QString AppLocalizations::localeName() const
+{
+    switch (m_language) {
+    case AppLanguage::English:
+        return QStringLiteral("en");
+    case AppLanguage::Japanese:
+        return QStringLiteral("ja");
+    case AppLanguage::SimplifiedChinese:
+        return QStringLiteral("zh");
+    case AppLanguage::TraditionalChinese:
+        return QStringLiteral("zh_Hant");
+    }
+    return {};
+}
+
+} // namespace tavlo

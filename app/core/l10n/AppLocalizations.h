@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/l10n/AppLanguage.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QJSEngine;
+class QQmlEngine;
+class QTranslator;
+
+namespace tavlo {
+
+// The current language of the application's texts. Texts are Qt Linguist
+// text ids: C++ calls the generated functions of "core/l10n/AppTexts.h"
+// (AppTexts::commonCancel(), AppTexts::commonCountItems(n)); QML calls
+// qsTrId("common-cancel") and is retranslated when the language changes.
+//
+// global() is the one instance (for code without a UI, and the QML singleton
+// AppLocalizations). English is always loaded underneath the chosen language,
+// so a text missing from a translation shows in English. Needs a
+// QCoreApplication.
+class AppLocalizations : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The canonical locale name dates are formatted in: "en", "ja", "zh" or "zh_Hant".
+    Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
+
+public:
+    static AppLocalizations& global();
+    static AppLocalizations* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    ~AppLocalizations() override;
+
+    AppLanguage language() const { return m_language; }
+    void setLanguage(AppLanguage language);
+    // Chooses the first of the system's preferred languages that is supported.
+    void setLanguageFromSystem();
+
+    QString localeName() const;
+    QLocale locale() const { return QLocale(localeName()); }
+
+signals:
+    void languageChanged();
+
+private:
+    AppLocalizations();
+
+    AppLanguage m_language = AppLanguage::English;
+    std::unique_ptr<QTranslator> m_english;
+    std::unique_ptr<QTranslator> m_chosen;
+};
+
+} // namespace tavlo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/errors/AppError.h"
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+
+namespace tavlo {
+
+// What a list state tells the shared list footer: how many items it shows,
+// whether more are loading, why the last load failed, and whether more exist.
+// A gadget, so the footer reads the same properties from every list state.
+class CommonFooterStateMixin {
+    Q_GADGET
+    Q_PROPERTY(int currentListCount READ currentListCount CONSTANT)
+    Q_PROPERTY(bool isFooterLoading READ isFooterLoading CONSTANT)
+    Q_PROPERTY(QString footerLoadErrorText READ footerLoadErrorText CONSTANT)
+    Q_PROPERTY(bool footerHasMoreItems READ footerHasMoreItems CONSTANT)
+
+public:
+    virtual int currentListCount() const = 0;
+    virtual bool isFooterLoading() const = 0;
+    // The failure of the last load of more items; null when it succeeded.
+    virtual std::exception_ptr footerLoadError() const = 0;
+    virtual bool footerHasMoreItems() const = 0;
+
+    // The sentence the footer shows for footerLoadError(); empty without one.
+    QString footerLoadErrorText() const
+    {
+        const std::exception_ptr error = footerLoadError();
+        return error ? AppError::formatError(error) : QString();
+    }
+
+protected:
+    CommonFooterStateMixin() = default;
+    CommonFooterStateMixin(const CommonFooterStateMixin&) = default;
+    CommonFooterStateMixin& operator=(const CommonFooterStateMixin&) = default;
+    ~CommonFooterStateMixin() = default;
+};
+
+} // namespace tavlo

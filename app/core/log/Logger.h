@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/log/LogLevel.h"
+#include "core/log/LogRedactor.h"
+#include "core/log/OutputEvent.h"
+#include "core/log/StackTrace.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QVariant>
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace tavlo {
+
+class RotatingLogFile;
+
+// The process-wide logger. Use it through tavlo::logger():
+//
+//   logger().info("Timeline refreshed");
+//   logger().debug(QVariantMap {{"count", 60}});       // maps and lists print as JSON
+//   try { ... } catch (...) {
+//       logger().error("fetchTimeline failed", std::current_exception());
+//   }
+//
+// Every call takes a message (text, number, map or list), optionally the
+// failure it is about (std::current_exception() in a catch block, or any
+// std::exception_ptr) and optionally a stack trace. Without an error the
+// block shows the caller's two innermost frames; with one it shows eight
+// frames of the given trace, else of the trace an AppError captured where it
+// was made, else of the caller.
+//
+// Each event is formatted once (see LogPrinter), redacted, kept in the ring of
+// the last 20 events that the log console shows, and written to "latest.log"
+// once initLogger() has opened it. Safe to call from any thread; it never
+// throws.
+class Logger {
+public:
+    static constexpr int ringCapacity = 20;
+
+    Logger();
+    ~Logger();
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    void trace(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void debug(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void info(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void warning(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void error(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void fatal(
+        const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void log(LogLevel level, const QVariant& message, const std::exception_ptr& error = nullptr,
+        const StackTrace& stack = {});
+
+    // A secret value (a token, a token secret, a key) to mask wherever it
+    // appears in later events. Owners register each secret once they hold it.
+    void registerSecret(const QString& secret);
+
+    // The last 20 events, oldest first.
+    QList<OutputEvent> recentEvents() const;
+
+    // Starts writing "latest.log" in the directory (replacing an earlier file).
+    void openFile(const QString& directory);
+    // Writes buffered events now; the periodic flush of initLogger calls it.
+    void flush();
+    // Rotates "latest.log" when it grew too large; called periodically.
+    void checkRotation();
+    // The path of the open log file, empty before openFile().
+    QString filePath() const;
+
+    // Where the time of each event and of each rotation comes from (tests).
+    void setClock(std::function<QDateTime()> clock);
+
+private:
+    mutable QMutex m_mutex;
+    std::function<QDateTime()> m_clock;
+    LogRedactor m_redactor;
+    std::deque<OutputEvent> m_ring;
+    std::unique_ptr<RotatingLogFile> m_file;
+};
+
+// The one logger of the process; the built-in consumer key pair is masked in it.
+Logger& logger();
+
+} // namespace tavlo

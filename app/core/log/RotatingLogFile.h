@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/log/OutputEvent.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStringList>
+
+#include <functional>
+
+namespace tavlo {
+
+// "latest.log" in a directory: events are buffered and appended as UTF-8; a
+// warning or worse is written at once, so is a full buffer; the rest waits
+// for the next flush(). checkRotation() renames a file that grew past the
+// threshold to its rotation time ("2024-03-05-09-07-02-045.log") and starts
+// a new one, keeping the ten newest rotated files. Files are private to the
+// user (0600). Not thread safe: the logger serialises calls.
+//
+// Failures never reach the caller: they are printed to standard output and
+// the file is reopened.
+class RotatingLogFile {
+public:
+    static constexpr qint64 rotationThreshold = 1048576;
+    static constexpr int keptRotatedFiles = 10;
+    static constexpr int bufferedEventLimit = 2000;
+    static inline const QString fileName = QStringLiteral("latest.log");
+
+    RotatingLogFile(const QString& directory, std::function<QDateTime()> clock);
+    ~RotatingLogFile();
+
+    void append(const OutputEvent& event);
+    void flush();
+    void checkRotation();
+
+    QString path() const;
+
+private:
+    void open();
+    void pruneRotatedFiles();
+
+    QString m_directory;
+    std::function<QDateTime()> m_clock;
+    QFile m_file;
+    QStringList m_buffer;
+    int m_bufferedEvents = 0;
+};
+
+} // namespace tavlo

@@ -1,0 +1,49 @@
+#include "core/util/FanfouDateString.h"
+
+#include "core/l10n/AppLocalizations.h"
+#include "core/l10n/AppTexts.h"
+#include "core/util/CalendarPeriod.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace tavlo {
+
+QString FanfouDateString::toFanfouDateString(const QDateTime& date)
+{
+    return QLocale::c().toString(date.toUTC(), QStringLiteral("ddd MMM dd HH:mm:ss '+0000' yyyy"));
+}
+
+QString FanfouDateString::toShortDayString(const QDateTime& date)
+{
+    return QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy/MM/dd"));
+}
+
+QString FanfouDateString::toShortDayAndTimeString(const QDateTime& date)
+{
+    return QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+QString FanfouDateString::toLongDayAndTimeString(const QDateTime& date)
+{
+    const AppLocalizations& texts = AppLocalizations::global();
+    const bool cjk = texts.language() != AppLanguage::English;
+    const QString format
+        = cjk ? QStringLiteral("yyyy年M月d日 HH:mm:ss") : QStringLiteral("yyyy/MM/dd HH:mm:ss");
+    return texts.locale().toString(date.toLocalTime(), format);
+}
+
+QString FanfouDateString::differenceSince(const QDateTime& date, const QDateTime& earlier)
+{
+    const CalendarPeriod period = calendarPeriodBetween(earlier, date);
+    QStringList parts;
+    if (period.years != 0)
+        parts << AppTexts::unitYears(QString::number(period.years));
+    if (period.months != 0)
+        parts << AppTexts::unitMonths(QString::number(period.months));
+    if (period.days != 0)
+        parts << AppTexts::unitDays(QString::number(period.days));
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace tavlo

@@ -1,0 +1,317 @@
+#include "core/errors/AppError.h"
+#include "core/errors/HttpFailure.h"
+#include "core/log/LogPrinter.h"
+#include "core/log/Logger.h"
+#include "core/log/LoggerSetup.h"
+#include "core/log/QtMessageRouting.h"
+#include "core/log/RotatingLogFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+using namespace tavlo;
+
+namespace {
+
+const QString top = QStringLiteral("┌") + QString(119, QChar(u'─'));
+const QString separator = QStringLiteral("├") + QString(119, QChar(u'┄'));
+const QString bottom = QStringLiteral("└") + QString(119, QChar(u'─'));
+const QDateTime fixedTime(QDate(2024, 3, 5), QTime(9, 7, 2, 45));
+
+QStringList coloured(const QStringList& lines, int colour)
+{
+    if (colour < 0)
+        return lines;
+    QStringList result;
+    for (const QString& line : lines)
+        result.append(QStringLiteral("\u001b[38;5;%1m").arg(colour) + line + QStringLiteral("\u001b[0m"));
+    return result;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    file.write(QByteArray(size, 'x'));
+}
+
+} // namespace
+
+class TestLogger : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_logger = std::make_unique<Logger>();
+        m_logger->setClock([] { return fixedTime; });
+    }
+
+    void cleanup()
+    {
+        m_logger.reset();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+
+    void formatsFramedBlock_data()
+    {
+        QTest::addColumn<LogLevel>("level");
+        QTest::addColumn<QVariant>("message");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("frames");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString time = QStringLiteral("│ 2024-03-05 09:07:02.045");
+        QTest::newRow("info text with caller frames")
+            << LogLevel::Info << QVariant(QStringLiteral("hello")) << QString()
+            << QStringList {"tavlo::a() (a.cpp:1)", "#1   tavlo::b() (b.cpp:2)"} << 12
+            << QStringList {top, "│ #0   tavlo::a() (a.cpp:1)", "│ #1   tavlo::b() (b.cpp:2)", separator,
+                   time, separator, "│ 💡 hello", bottom};
+        QTest::newRow("debug map as two-space JSON, no colour")
+            << LogLevel::Debug << QVariant(QVariantMap {{"count", 60}, {"ids", QVariantList {1}}})
+            << QString() << QStringList() << -1
+            << QStringList {top, time, separator, "│ 🐛 {", "│ 🐛   \"count\": 60,", "│ 🐛   \"ids\": [",
+                   "│ 🐛     1", "│ 🐛   ]", "│ 🐛 }", bottom};
+        QTest::newRow("trace has no emoji") << LogLevel::Trace << QVariant(42) << QString() << QStringList()
+                                            << 244 << QStringList {top, time, separator, "│ 42", bottom};
+        QTest::newRow("error with its text and frames")
+            << LogLevel::Error << QVariant(QStringLiteral("fetch failed\nsecond line"))
+            << QStringLiteral("HttpFailure (bad response, status 500): boom\n{}") << QStringList {"f()"}
+            << 196
+            << QStringList {top, "│ #0   f()", separator, "│ HttpFailure (bad response, status 500): boom",
+                   "│ {}", separator, time, separator, "│ ⛔ fetch failed", "│ ⛔ second line", bottom};
+        QTest::newRow("warning") << LogLevel::Warning << QVariant(QStringLiteral("w")) << QString()
+                                 << QStringList() << 208
+                                 << QStringList {top, time, separator, "│ ⚠️ w", bottom};
+        QTest::newRow("fatal") << LogLevel::Fatal << QVariant(QStringLiteral("f")) << QString()
+                               << QStringList() << 199 << QStringList {top, time, separator, "│ 👾 f", bottom};
+    }
+
+    void formatsFramedBlock()
+    {
+        QFETCH(LogLevel, level);
+        QFETCH(QVariant, message);
+        QFETCH(QString, error);
+        QFETCH(QStringList, frames);
+        QFETCH(int, colour);
+        QFETCH(QStringList, expected);
+        const LogPrinter::Event event {level, LogPrinter::messageText(message), error, frames, fixedTime};
+        QCOMPARE(LogPrinter::format(event), coloured(expected, colour));
+    }
+
+    void showsCallerFramesAndMoreForErrors()
+    {
+        const auto frameLines
+            = [](const OutputEvent& event) { return event.lines.filter(QStringLiteral("│ #")).size(); };
+        m_logger->info("ordinary");
+        m_logger->error("failed",
+            std::make_exception_ptr(
+                AppError(std::make_exception_ptr(HttpFailure(HttpFailure::Kind::BadResponse, "boom", 500)))));
+        const auto events = m_logger->recentEvents();
+        QCOMPARE(events.size(), 2);
+        QVERIFY(frameLines(events[0]) >= 1 && frameLines(events[0]) <= 2);
+        QVERIFY(frameLines(events[1]) >= 1 && frameLines(events[1]) <= 8);
+        QVERIFY(events[1].lines.join('\n').contains("HttpFailure (bad response, status 500): boom"));
+    }
+
+    void ringKeepsLastTwenty()
+    {
+        for (int i = 1; i <= 21; ++i)
+            m_logger->info(QStringLiteral("event %1.").arg(i));
+        const auto events = m_logger->recentEvents();
+        QCOMPARE(events.size(), 20);
+        QVERIFY(events.first().lines.join('\n').contains("event 2."));
+        QVERIFY(events.last().lines.join('\n').contains("event 21."));
+        QCOMPARE(events.last().level, LogLevel::Info);
+    }
+
+    void warningReachesDiskAtOnce()
+    {
+        m_logger->openFile(m_dir.path());
+        const QString path = m_dir.filePath("latest.log");
+        QCOMPARE(m_logger->filePath(), path);
+        QCOMPARE(QFile(path).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+        m_logger->debug("buffered debug");
+        QVERIFY(readAll(path).isEmpty());
+        m_logger->warning("urgent warning");
+        const QString written = QString::fromUtf8(readAll(path));
+        QVERIFY(written.contains("buffered debug"));
+        QVERIFY(written.contains("urgent warning"));
+        QVERIFY(written.endsWith("\u001b[0m\n"));
+
+        m_logger->info("later info");
+        QVERIFY(!readAll(path).contains("later info"));
+        m_logger->flush();
+        QVERIFY(readAll(path).contains("later info"));
+    }
+
+    void logsFromManyThreads()
+    {
+        m_logger->openFile(m_dir.path());
+        std::vector<std::thread> threads;
+        threads.reserve(4);
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([this, t] {
+                for (int i = 0; i < 50; ++i)
+                    m_logger->debug(QStringLiteral("thread %1 event %2").arg(t).arg(i));
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        m_logger->flush();
+        QCOMPARE(m_logger->recentEvents().size(), Logger::ringCapacity);
+        QCOMPARE(QString::fromUtf8(readAll(m_dir.filePath("latest.log"))).count(QStringLiteral("┌")), 200);
+    }
+
+    void appendsToExistingFile()
+    {
+        writeBytes(m_dir.filePath("latest.log"), 10);
+        m_logger->openFile(m_dir.path());
+        m_logger->error("appended");
+        QVERIFY(readAll(m_dir.filePath("latest.log")).startsWith("xxxxxxxxxx\u001b[38;5;196m┌"));
+    }
+
+    void rotatesPastThreshold_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("rotated");
+        QTest::newRow("exactly the threshold stays") << RotatingLogFile::rotationThreshold << false;
+        QTest::newRow("one byte more rotates") << RotatingLogFile::rotationThreshold + 1 << true;
+    }
+
+    void rotatesPastThreshold()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, rotated);
+        m_logger->openFile(m_dir.path());
+        writeBytes(m_dir.filePath("latest.log"), size);
+        m_logger->checkRotation();
+        const QString rotatedPath = m_dir.filePath("2024-03-05-09-07-02-045.log");
+        QCOMPARE(QFile::exists(rotatedPath), rotated);
+        QCOMPARE(QFileInfo(m_dir.filePath("latest.log")).size(), rotated ? 0 : size);
+        if (rotated)
+            QCOMPARE(QFileInfo(rotatedPath).size(), size);
+        m_logger->error("after the check");
+        QVERIFY(readAll(m_dir.filePath("latest.log")).contains("after the check"));
+    }
+
+    void keepsTenNewestRotatedFiles()
+    {
+        QStringList older;
+        for (int day = 1; day <= 12; ++day) {
+            const QString name
+                = QStringLiteral("2024-02-%1-10-00-00-000.log").arg(day, 2, 10, QLatin1Char('0'));
+            writeBytes(m_dir.filePath(name), 1);
+            older.append(name);
+        }
+        writeBytes(m_dir.filePath("notes.log"), 1);
+        m_logger->openFile(m_dir.path());
+        writeBytes(m_dir.filePath("latest.log"), RotatingLogFile::rotationThreshold + 1);
+        m_logger->checkRotation();
+
+        const QStringList expected = older.mid(3) + QStringList {"2024-03-05-09-07-02-045.log"};
+        QStringList kept = QDir(m_dir.path()).entryList({"2024-*.log"}, QDir::Files, QDir::Name);
+        QCOMPARE(kept, expected);
+        QVERIFY(QFile::exists(m_dir.filePath("notes.log")));
+    }
+
+    void redactsSecrets_data()
+    {
+        QTest::addColumn<QVariant>("message");
+        QTest::addColumn<QString>("secret");
+
+        QTest::newRow("token in a query") << QVariant("GET /a?oauth_token=tok123456&count=60") << "tok123456";
+        QTest::newRow("token secret in a form body")
+            << QVariant("oauth_token=abc&oauth_token_secret=sec987654") << "sec987654";
+        QTest::newRow("signature in an OAuth header value")
+            << QVariant("OAuth oauth_nonce=\"n\", oauth_signature=\"sig%2Babc%3D\"") << "sig%2Babc%3D";
+        QTest::newRow("password in a map")
+            << QVariant(QVariantMap {{"x_auth_password", "hunter2!"}}) << "hunter2!";
+        QTest::newRow("quoted password with spaces")
+            << QVariant(QVariantMap {{"password", "correct horse battery"}}) << "horse battery";
+        QTest::newRow("password in a form")
+            << QVariant("x_auth_username=me&x_auth_password=pa55word") << "pa55word";
+        QTest::newRow("authorization header")
+            << QVariant("Authorization: OAuth realm=\"x\", oauth_consumer_key=\"ck\"") << "realm";
+        QTest::newRow("registered token on its own")
+            << QVariant("value RegisteredTok42 leaked") << "RegisteredTok42";
+    }
+
+    void redactsSecrets()
+    {
+        QFETCH(QVariant, message);
+        QFETCH(QString, secret);
+        m_logger->openFile(m_dir.path());
+        m_logger->registerSecret("RegisteredTok42");
+        m_logger->warning(
+            message, std::make_exception_ptr(std::runtime_error(message.toString().toStdString())));
+        const QString ring = m_logger->recentEvents().last().lines.join('\n');
+        QVERIFY2(!ring.contains(secret), qPrintable(ring));
+        QVERIFY(ring.contains("[redacted]"));
+        QVERIFY(!readAll(m_dir.filePath("latest.log")).contains(secret.toUtf8()));
+    }
+
+    void masksBuiltInKeys()
+    {
+        logger().info("key BuiltInKey0123 and secret BuiltInSecret4567");
+        const QString logged = logger().recentEvents().last().lines.join('\n');
+        QVERIFY(!logged.contains("BuiltInKey0123"));
+        QVERIFY(!logged.contains("BuiltInSecret4567"));
+    }
+
+    void initLoggerOpensTheFileAndRoutesQt()
+    {
+        initLogger(m_dir.filePath("support"));
+        qWarning("started");
+        stopRoutingQtMessages();
+        const QString path = m_dir.filePath("support/latest.log");
+        QCOMPARE(logger().filePath(), path);
+        QVERIFY(readAll(path).contains("⚠️ started"));
+    }
+
+    void unwritableFileNeitherHangsNorThrows()
+    {
+        // A Qt warning raised while the logger writes comes back into it.
+        writeBytes(m_dir.filePath("blocker"), 1);
+        logger().openFile(m_dir.filePath("blocker/support"));
+        routeQtMessagesToLogger();
+        logger().warning("cannot reach the disk");
+        stopRoutingQtMessages();
+        QVERIFY(logger().recentEvents().last().lines.join('\n').contains("cannot reach the disk"));
+    }
+
+    void routesQtMessages()
+    {
+        routeQtMessagesToLogger();
+        qDebug("routed %d", 7);
+        qWarning() << "routed warning";
+        stopRoutingQtMessages();
+        const auto events = logger().recentEvents();
+        QVERIFY(events.size() >= 2);
+        QVERIFY(events[events.size() - 2].lines.join('\n').contains("🐛 DebugPrint: routed 7"));
+        QCOMPARE(events.last().level, LogLevel::Warning);
+        QVERIFY(events.last()
+                    .lines.at(events.last().lines.size() - 2)
+                    .endsWith("⚠️ routed warning\u001b[0m"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Logger> m_logger;
+};
+
+QTEST_GUILESS_MAIN(TestLogger)
+#include "tst_logger.moc"

@@ -1,0 +1,134 @@
+#include "core/util/CommonUtil.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+
+class TestCommonUtil : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        // Downloads is wherever the user's XDG directories say.
+        const QString config = m_home.filePath("config");
+        QDir().mkpath(config);
+        QFile dirs(config + "/user-dirs.dirs");
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOWNLOAD_DIR=\"" + m_home.filePath("Downloads").toUtf8() + "\"\n");
+        dirs.close();
+        qputenv("XDG_CONFIG_HOME", config.toUtf8());
+        QCOMPARE(
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), m_home.filePath("Downloads"));
+    }
+
+    void init() { QDir(m_home.filePath("Downloads")).removeRecursively(); }
+
+    void savingTwiceNumbersTheSecondCopy()
+    {
+        QFile source(m_home.filePath("photo.jpg"));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("pixels");
+        source.close();
+        for (int i = 0; i < 2; ++i) {
+            const SaveResult saved = QCoro::waitFor(CommonUtil::saveMediaFile(source.fileName()));
+            QVERIFY(saved.success);
+            QVERIFY(saved.error.isEmpty());
+        }
+        QDir downloads(m_home.filePath("Downloads"));
+        QCOMPARE(downloads.entryList(QDir::Files, QDir::Name), (QStringList {"photo (1).jpg", "photo.jpg"}));
+        QFile copy(downloads.filePath("photo (1).jpg"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("pixels"));
+    }
+
+    void savedNamesStayInDownloads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("parent folders") << "../../evil.txt" << QStringList {"evil.txt"};
+        QTest::newRow("absolute path") << "/etc/passwd" << QStringList {"passwd"};
+        QTest::newRow("backslashes") << "..\\..\\evil.txt" << QStringList {"evil.txt"};
+        QTest::newRow("dot dot") << ".." << QStringList {"media"};
+        QTest::newRow("dot") << "." << QStringList {"media"};
+        QTest::newRow("empty") << "" << QStringList {"media"};
+        QTest::newRow("trailing slash") << "folder/" << QStringList {"media"};
+        QTest::newRow("control characters") << "a\nb\x01.png" << QStringList {"ab.png"};
+        QTest::newRow("hidden file keeps its dot") << ".profile" << QStringList {".profile"};
+    }
+
+    void savedNamesStayInDownloads()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, files);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(QCoro::waitFor(CommonUtil::saveMediaBytes("data", name)).success);
+        const QStringList saved
+            = QDir(m_home.filePath("Downloads")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const QString numbered = files.first().lastIndexOf('.') > 0
+            ? QString(files.first()).insert(files.first().lastIndexOf('.'), " (1)")
+            : files.first() + " (1)";
+        QCOMPARE(QSet<QString>(saved.cbegin(), saved.cend()), (QSet<QString> {files.first(), numbered}));
+        QVERIFY(!QFile::exists(m_home.filePath("evil.txt")));
+    }
+
+    void unwritableDownloadsReportsTheError()
+    {
+        QFile blocker(m_home.filePath("Downloads"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const SaveResult saved = QCoro::waitFor(CommonUtil::saveMediaBytes("data", "a.txt"));
+        QFile::remove(blocker.fileName());
+        QVERIFY(!saved.success);
+        QVERIFY(!saved.error.isEmpty());
+    }
+    void classifyKeepsMediaInOrder()
+    {
+        const auto media = CommonUtil::classifyDroppedMedia(
+            {"/in/a.JPG", "/in/b.txt", "/in/c.mov", "/in/d.CR3", "/in/noext", "/in/e.tar.webm"});
+        const QList<DroppedMedia> expected = {
+            {"/in/a.JPG", DroppedMedia::Kind::Image},
+            {"/in/c.mov", DroppedMedia::Kind::Video},
+            {"/in/d.CR3", DroppedMedia::Kind::Image},
+            {"/in/e.tar.webm", DroppedMedia::Kind::Video},
+        };
+        QCOMPARE(media, expected);
+    }
+
+    void originalImageUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("resized copy") << "https://photo.fanfou.com/v1/mss_1/ff/n0/abc.jpg@100w_1l.jpg"
+                                      << "https://photo.fanfou.com/v1/mss_1/ff/n0/abc.jpg";
+        QTest::newRow("query kept") << "https://photo.fanfou.com/n0/abc.jpg@596w_1l.jpg?x=1"
+                                    << "https://photo.fanfou.com/n0/abc.jpg?x=1";
+        QTest::newRow("already original") << "https://photo.fanfou.com/n0/abc.jpg"
+                                          << "https://photo.fanfou.com/n0/abc.jpg";
+        QTest::newRow("two at signs") << "https://photo.fanfou.com/n0/a@b@c.jpg"
+                                      << "https://photo.fanfou.com/n0/a@b@c.jpg";
+        QTest::newRow("nothing before the at sign") << "https://photo.fanfou.com/n0/@100w.jpg"
+                                                    << "https://photo.fanfou.com/n0/@100w.jpg";
+        QTest::newRow("no path") << "https://photo.fanfou.com"
+                                 << "https://photo.fanfou.com";
+        QTest::newRow("not a link") << "::::"
+                                    << "::::";
+    }
+
+    void originalImageUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        QCOMPARE(CommonUtil::originalImageUrl(url), expected);
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_GUILESS_MAIN(TestCommonUtil)
+#include "tst_common_util.moc"
