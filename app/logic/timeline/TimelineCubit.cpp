@@ -1,11 +1,11 @@
 #include "logic/timeline/TimelineCubit.h"
 
+#include "core/errors/Checkpoint.h"
 #include "data/events/EventStreamService.h"
 #include "data/events/StatusActivityEvent.h"
 #include "logic/base/CubitGuard.h"
 #include "logic/timeline/HttpStatusOf.h"
 #include "logic/timeline/TimelineMerge.h"
-#include "core/errors/Checkpoint.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -32,16 +32,9 @@ bool endsPaging(std::optional<int> httpStatus)
 
 } // namespace
 
-TimelineCubit::TimelineCubit(UserAccount account, std::shared_ptr<ApiRepository> repository, QString userId,
-    std::optional<QList<StatusListItem>> initialStatusList, QString timelineId, QObject* parent)
-    : TimelineCubit(&ApiClient::getHomeTimeline, std::move(account), std::move(repository), std::move(userId),
-        std::move(initialStatusList), std::move(timelineId), parent)
-{
-}
-
-TimelineCubit::TimelineCubit(PageOperation operation, UserAccount account,
-    std::shared_ptr<ApiRepository> repository, QString userId,
-    std::optional<QList<StatusListItem>> initialStatusList, QString timelineId, QObject* parent)
+TimelineCubit::TimelineCubit(UserAccount account, std::shared_ptr<ApiRepository> repository,
+    TimelineSource source, std::optional<QList<StatusListItem>> initialStatusList, QString timelineId,
+    QObject* parent)
     : HydratedCubit<TimelineState>(
         [&] {
             TimelineState initial;
@@ -49,11 +42,11 @@ TimelineCubit::TimelineCubit(PageOperation operation, UserAccount account,
             return initial;
         }(),
         parent)
-    , m_operation(operation)
     , m_account(std::move(account))
     , m_repository(std::move(repository))
-    , m_userId(std::move(userId))
+    , m_source(std::move(source))
     , m_timelineId(std::move(timelineId))
+    , m_position(TimelinePosition::startOf(m_source))
 {
     m_events = EventStreamService::instance().listen<StatusActivityEvent>(
         [this](const StatusActivityEvent& event) {
@@ -72,7 +65,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         co_return std::nullopt;
     if (options.isRefresh && (current.isRefreshing || !current.statusList))
         co_return std::nullopt;
-    if (!options.isRefresh && (current.isLoadingMore || !current.hasMoreItems))
+    if (!options.isRefresh && (current.isLoadingMore || !current.hasMoreItems || !m_source.canLoadMore()))
         co_return std::nullopt;
 
     TimelineState busy = current.copyWithoutErrors();
@@ -80,20 +73,40 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         busy.isRefreshing = true;
     else
         busy.isLoadingMore = true;
+    // Read oldest first, a list is only whole from its anchor on: a list shown
+    // before there is one goes.
+    if (!options.isRefresh && m_source.paging == TimelineSource::Paging::AnchoredPagesOldestFirst
+        && !m_position.anchorId && busy.statusList && !busy.statusList->isEmpty()) {
+        busy.statusList = QList<StatusListItem>();
+        busy.hasMoreItems = true;
+    }
     emitState(std::move(busy));
 
     const CubitGuard alive = guard();
+    const quint64 generation = m_generation;
     // The request must not outlive the client it runs on, even if the holder goes.
     const std::shared_ptr<ApiRepository> repository = m_repository;
-    QCoro::Task<QList<Status>> page = options.isRefresh ? refresh(options.count) : fetchMore(options.count);
-    QList<Status> statuses;
+    ApiClient& api = repository->apiClient();
+    const QList<StatusListItem> shown = state().statusList.value_or(QList<StatusListItem>());
+    TimelinePage page {{}, m_position};
     std::exception_ptr failure;
     try {
-        statuses = co_await runCheckpointAsync(std::move(page));
+        if (options.isRefresh) {
+            QCoro::Task<QList<Status>> request = TimelineRequests::newer(api, m_source, shown, options.count);
+            page.statuses = co_await runCheckpointAsync(std::move(request));
+        } else {
+            const std::optional<QString> lastId
+                = shown.isEmpty() ? std::nullopt : std::optional(shown.constLast().status().id);
+            std::function<bool()> isWanted
+                = [this, alive, generation] { return isCurrent(alive, generation); };
+            QCoro::Task<TimelinePage> request = TimelineRequests::older(
+                api, m_source, m_position, lastId, options.count, std::move(isWanted));
+            page = co_await runCheckpointAsync(std::move(request));
+        }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!alive)
+    if (!isCurrent(alive, generation))
         co_return std::nullopt;
 
     if (failure) {
@@ -110,6 +123,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         co_return std::nullopt;
     }
 
+    const QList<Status>& statuses = page.statuses;
     const QList<StatusListItem> newItems = TimelineMerge::itemsOf(statuses);
     const QList<StatusListItem> existing = state().statusList.value_or(QList<StatusListItem>());
     const QSet<qint64> existingIds = TimelineMerge::rawIdsOf(existing);
@@ -120,13 +134,13 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         const bool pageWasFull = statuses.size() >= options.count;
         const Status oldest = statuses.isEmpty() ? Status() : statuses.constLast();
         auto applied = std::make_shared<bool>(false);
-        std::function<void()> apply
-            = [this, alive, applied, newItems, pageWasFull, oldest, detect = options.detectGapOnRefresh] {
-                  if (*applied || !alive)
-                      return;
-                  *applied = true;
-                  commitRefresh(newItems, pageWasFull, oldest, detect);
-              };
+        std::function<void()> apply = [this, alive, generation, applied, newItems, pageWasFull, oldest,
+                                          detect = options.detectGapOnRefresh] {
+            if (*applied || !isCurrent(alive, generation))
+                return;
+            *applied = true;
+            commitRefresh(newItems, pageWasFull, oldest, detect);
+        };
         if (options.onRefresh)
             options.onRefresh(std::move(apply), hasNewItems);
         else
@@ -134,14 +148,20 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         co_return newItems;
     }
 
+    m_position = std::move(page.next);
     TimelineState loaded = state().copyWithoutErrors();
     loaded.statusList = TimelineMerge::olderPage(existing, newItems);
     loaded.isLoadingMore = false;
-    loaded.hasMoreItems = hasNewItems || keepsPagingWithoutNewItems();
+    loaded.hasMoreItems = hasNewItems || m_source.paging == TimelineSource::Paging::AnchoredPagesOldestFirst;
     if (existing.isEmpty())
         loaded.timestamp = now();
     emitState(std::move(loaded));
     co_return newItems;
+}
+
+bool TimelineCubit::isCurrent(const CubitGuard& alive, quint64 generation) const
+{
+    return alive && generation == m_generation;
 }
 
 // Merges with the list as it is when the page commits, so that a load of
@@ -160,7 +180,8 @@ void TimelineCubit::commitRefresh(
 
 QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
 {
-    if (isClosed() || state().loadingGapIds.contains(gapKey) || !state().statusList)
+    if (isClosed() || !m_source.canFillGaps() || state().loadingGapIds.contains(gapKey)
+        || !state().statusList)
         co_return;
     const QList<StatusListItem>& list = *state().statusList;
     const auto gap = std::find_if(
@@ -183,15 +204,18 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     }
 
     const CubitGuard alive = guard();
+    const quint64 generation = m_generation;
     const std::shared_ptr<ApiRepository> repository = m_repository;
     QList<Status> statuses;
     std::exception_ptr failure;
     try {
-        statuses = co_await fetchGap(maxId, sinceId);
+        QCoro::Task<QList<Status>> request
+            = TimelineRequests::between(repository->apiClient(), m_source, sinceId, maxId);
+        statuses = co_await std::move(request);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!alive)
+    if (!isCurrent(alive, generation))
         co_return;
 
     TimelineState next = state().copyWithoutErrors();
@@ -206,10 +230,10 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     const auto place = std::find_if(
         items.cbegin(), items.cend(), [&](const StatusListItem& item) { return item.key() == gapKey; });
     if (place != items.cend()) {
-        // The gap page is always asked for a full page of 60.
         next.statusList
             = TimelineMerge::gapPage(items, place - items.cbegin(), TimelineMerge::itemsOf(statuses),
-                statuses.size() >= kPageSize ? std::optional(statuses.constLast()) : std::nullopt);
+                statuses.size() >= TimelineRequests::kFullPage ? std::optional(statuses.constLast())
+                                                               : std::nullopt);
     }
     emitState(std::move(next));
 }
@@ -217,15 +241,41 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
 void TimelineCubit::clearTimeline()
 {
     if (!isBusy())
-        emitEmptyList();
+        startOver(TimelinePosition::startOf(m_source));
 }
 
-void TimelineCubit::emitEmptyList()
+void TimelineCubit::updateSearch(const QString& query)
 {
-    TimelineState cleared = state().copyWithoutErrors();
-    cleared.statusList = QList<StatusListItem>();
-    cleared.hasMoreItems = true;
-    emitState(std::move(cleared));
+    if (query.isEmpty() || !m_source.canSearch() || query == m_source.query)
+        return;
+    m_source.query = query;
+    startOver(TimelinePosition::startOf(m_source));
+}
+
+void TimelineCubit::goToPage(int page)
+{
+    if (isBusy())
+        return;
+    m_source.startPage = page;
+    // Keeps the anchor, so that the page numbers stay those the user saw.
+    TimelinePosition position = m_position;
+    position.page = page;
+    startOver(std::move(position));
+    fetchTimeline({});
+}
+
+void TimelineCubit::startOver(TimelinePosition position)
+{
+    ++m_generation;
+    m_position = std::move(position);
+    TimelineState next = state().copyWithoutErrors();
+    next.statusList = QList<StatusListItem>();
+    next.isRefreshing = false;
+    next.isLoadingMore = false;
+    next.hasMoreItems = true;
+    next.loadingGapIds.clear();
+    next.gapErrors.clear();
+    emitState(std::move(next));
 }
 
 void TimelineCubit::close()
@@ -244,39 +294,9 @@ void TimelineCubit::fillGap(const QString& gapKey)
     loadGap(gapKey);
 }
 
-QCoro::Task<QList<Status>> TimelineCubit::refresh(int count)
+QVariant TimelineCubit::totalStatusesValue() const
 {
-    return page(count, refreshSinceId(), std::nullopt);
-}
-
-QCoro::Task<QList<Status>> TimelineCubit::fetchMore(int count)
-{
-    return page(count, std::nullopt, lastId());
-}
-
-QCoro::Task<QList<Status>> TimelineCubit::fetchGap(QString maxId, QString sinceId)
-{
-    return page(kPageSize, std::move(sinceId), std::move(maxId));
-}
-
-QCoro::Task<QList<Status>> TimelineCubit::page(
-    int count, std::optional<QString> sinceId, std::optional<QString> maxId)
-{
-    return (api().*m_operation)(count, m_userId, std::move(sinceId), std::move(maxId));
-}
-
-std::optional<QString> TimelineCubit::firstId() const
-{
-    if (!state().statusList || state().statusList->isEmpty())
-        return std::nullopt;
-    return state().statusList->constFirst().status().id;
-}
-
-std::optional<QString> TimelineCubit::lastId() const
-{
-    if (!state().statusList || state().statusList->isEmpty())
-        return std::nullopt;
-    return state().statusList->constLast().status().id;
+    return m_position.totalStatuses ? QVariant(*m_position.totalStatuses) : QVariant();
 }
 
 void TimelineCubit::removeDeletedStatus(const QString& statusId)
@@ -295,7 +315,7 @@ QString TimelineCubit::storagePrefix() const
 
 QString TimelineCubit::id() const
 {
-    return m_timelineId + CubitStorage::kKeySeparator + m_userId;
+    return m_timelineId + CubitStorage::kKeySeparator + m_source.userId;
 }
 
 std::optional<QJsonValue> TimelineCubit::toJson(const TimelineState& state) const

@@ -2,13 +2,9 @@
 #include "data/events/EventStreamService.h"
 #include "data/events/StatusActivityEvent.h"
 #include "data/http/ApiRepository.h"
-#include "logic/timeline/ContextTimelineCubit.h"
-#include "logic/timeline/FavoritesTimelineCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
-#include "logic/timeline/UserPagedTimelineCubit.h"
-#include "logic/timeline/UserReversedPagedTimelineCubit.h"
-#include "logic/timeline/UserTimelineCubit.h"
+#include "logic/timeline/TimelineSource.h"
 
 #include "FakeService.h"
 
@@ -25,7 +21,16 @@
 using namespace tavlo;
 using namespace tavlo::fake;
 
+Q_DECLARE_METATYPE(tavlo::TimelineSource)
+
 namespace {
+
+using Operation = TimelineSource::Operation;
+using Paging = TimelineSource::Paging;
+
+const TimelineSource kHomeOfMe {.userId = "me"};
+const TimelineSource kOldestFirstOfMe {
+    .operation = Operation::UserTimeline, .paging = Paging::AnchoredPagesOldestFirst, .userId = "me"};
 
 const QByteArray kHome = "/statuses/home_timeline.json";
 const QByteArray kUserTimeline = "/statuses/user_timeline.json";
@@ -173,7 +178,7 @@ private slots:
         QFETCH(bool, hasMoreItems);
 
         m_fake.setAnswer("GET", kHome, page(fetched));
-        TimelineCubit cubit(m_account, repository(), "me",
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe,
             existing == "null" ? std::nullopt : std::optional(itemsOf(existing)));
         const auto newItems = QCoro::waitFor(cubit.fetchTimeline({3, detectGap, isRefresh, {}}));
 
@@ -194,7 +199,7 @@ private slots:
     void gapItemHasItsOwnKey()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8, 7}));
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
         QCoro::waitFor(cubit.fetchTimeline({3, true, true, {}}));
         const QList<StatusListItem>& list = *cubit.state().statusList;
         QCOMPARE(list.at(3).status().id, list.at(2).status().id);
@@ -204,7 +209,7 @@ private slots:
     void refreshWaitsForThePageToApply()
     {
         m_fake.setAnswer("GET", kHome, page({9}));
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
         std::function<void()> apply;
         bool sawNewItems = false;
         QCoro::waitFor(
@@ -236,7 +241,7 @@ private slots:
         QFETCH(FakeAnswer, answer);
         QFETCH(bool, hasMoreItems);
         m_fake.setAnswer("GET", kHome, answer);
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
         QVERIFY(!QCoro::waitFor(cubit.fetchTimeline({})));
         QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
         QVERIFY(cubit.state().loadMoreError);
@@ -252,7 +257,7 @@ private slots:
     void errorLastsUntilTheNextChange()
     {
         m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5 4"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5 4"));
         QCoro::waitFor(cubit.fetchTimeline({}));
         QVERIFY(cubit.state().loadMoreError);
 
@@ -286,7 +291,7 @@ private slots:
         QFETCH(int, pageSize);
         QFETCH(int, gapsAfter);
         m_fake.setAnswer("GET", kHome, page({1000, 999}));
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("10 9"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("10 9"));
         QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
         QCOMPARE(describe(cubit.state().statusList), "1000 999 999g 10 9");
         const QString gapKey = cubit.state().statusList->at(2).key();
@@ -309,7 +314,7 @@ private slots:
     void gapWithoutNeighbourOnlyClearsItsMark()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf(""));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf(""));
         QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
         QCOMPARE(describe(cubit.state().statusList), "9 8 8g");
         m_fake.clearRequests();
@@ -324,7 +329,7 @@ private slots:
     void gapFailureStaysOnTheGap()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("3"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("3"));
         QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
         const QString gapKey = cubit.state().statusList->at(2).key();
         m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
@@ -336,7 +341,7 @@ private slots:
 
     void deletedStatusLeavesTheList()
     {
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("9 8 7"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("9 8 7"));
         Status deleted = Status::fromJson(statusJson(8));
         EventStreamService::instance().fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleting, {}});
         EventStreamService::instance().fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleted, {}});
@@ -361,15 +366,15 @@ private slots:
         QFETCH(QString, restored);
         m_fake.setAnswer("GET", kHome, page({}));
         {
-            TimelineCubit cubit(m_account, repository(), "me", itemsOf(list), "homeTimeline");
+            TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf(list), "homeTimeline");
             QCoro::waitFor(cubit.fetchTimeline({}));
         }
         QVERIFY(CubitStorage::current()->read("~mehomeTimeline-me").isObject());
-        TimelineCubit reopened(m_account, repository(), "me", std::nullopt, "homeTimeline");
+        TimelineCubit reopened(m_account, repository(), kHomeOfMe, std::nullopt, "homeTimeline");
         QCOMPARE(describe(reopened.state().statusList), restored);
         QCOMPARE(reopened.state().hasMoreItems, false);
 
-        TimelineCubit unnamed(m_account, repository(), "me");
+        TimelineCubit unnamed(m_account, repository(), kHomeOfMe);
         QCOMPARE(describe(unnamed.state().statusList), "null");
     }
 
@@ -401,7 +406,7 @@ private slots:
         QFETCH(bool, hasMoreItems);
         QFETCH(bool, hasTimestamp);
         CubitStorage::current()->write("~mehomeTimeline-me", stored);
-        TimelineCubit cubit(m_account, repository(), "me", std::nullopt, "homeTimeline");
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, std::nullopt, "homeTimeline");
         QCOMPARE(describe(cubit.state().statusList), list);
         QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
         QCOMPARE(cubit.state().timestamp.has_value(), hasTimestamp);
@@ -410,7 +415,7 @@ private slots:
     void holderClosedOrGoneDuringAFetchIsLeftAlone()
     {
         m_fake.setAnswer("GET", kHome, page({9}));
-        TimelineCubit closed(m_account, repository(), "me", itemsOf("5"));
+        TimelineCubit closed(m_account, repository(), kHomeOfMe, itemsOf("5"));
         auto task = closed.fetchTimeline({3, false, true, {}});
         QVERIFY(closed.state().isRefreshing);
         QSignalSpy changes(&closed, &CubitBase::stateChanged);
@@ -419,7 +424,7 @@ private slots:
         QCOMPARE(changes.count(), 0);
         QCOMPARE(describe(closed.state().statusList), "5");
 
-        auto* gone = new TimelineCubit(m_account, repository(), "me", itemsOf("5"));
+        auto* gone = new TimelineCubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
         auto orphan = gone->fetchTimeline({});
         delete gone;
         QVERIFY(!QCoro::waitFor(std::move(orphan)));
@@ -428,7 +433,7 @@ private slots:
     void holderClosedOrGoneDuringAGapOrPagedLoadIsLeftAlone()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit closed(m_account, repository(), "me", itemsOf("3"));
+        TimelineCubit closed(m_account, repository(), kHomeOfMe, itemsOf("3"));
         QCoro::waitFor(closed.fetchTimeline({2, true, true, {}}));
         const QString gapKey = closed.state().statusList->at(2).key();
         auto gapLoad = closed.loadGap(gapKey);
@@ -441,7 +446,7 @@ private slots:
 
         m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 70), page({12, 11})});
         m_fake.setAnswer("GET", kUserShow, profileWith(71));
-        auto* gone = new UserReversedPagedTimelineCubit(m_account, repository(), "me");
+        auto* gone = new TimelineCubit(m_account, repository(), kOldestFirstOfMe);
         auto orphan = gone->fetchTimeline({});
         delete gone;
         QVERIFY(!QCoro::waitFor(std::move(orphan)));
@@ -453,7 +458,8 @@ private slots:
         QList<StatusListItem> items {StatusListItem(Status::fromJson(statusJson(9, "draft【审核中】"))),
             StatusListItem(Status::fromJson(statusJson(8)))};
         m_fake.setAnswer("GET", kUserTimeline, page({}));
-        UserTimelineCubit cubit(m_account, repository(), "someone", std::nullopt, items);
+        TimelineCubit cubit(
+            m_account, repository(), {.operation = Operation::UserTimeline, .userId = "someone"}, items);
         QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
         const FakeRequest request = m_fake.requestsTo(kUserTimeline).constLast();
         QCOMPARE(request.queryParameter("since_id"), "s8");
@@ -462,41 +468,48 @@ private slots:
 
     void contextJoinsBothConversations_data()
     {
-        QTest::addColumn<FakeAnswer>("first");
-        QTest::addColumn<FakeAnswer>("second");
+        QTest::addColumn<QString>("inReplyTo");
+        QTest::addColumn<QList<FakeAnswer>>("answers");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("errorStatus");
         const FakeAnswer forbidden = FakeAnswer::json(403, QJsonDocument(QJsonObject {{"error", "private"}}));
         const FakeAnswer missing = FakeAnswer::json(404, QJsonDocument(QJsonObject {{"error", "gone"}}));
-        QTest::newRow("both answer") << page({5, 7}) << page({7, 6}) << "7 6 5" << 0;
-        QTest::newRow("one fails") << missing << page({7, 6}) << "7 6" << 0;
-        QTest::newRow("both fail") << missing << forbidden << "" << 404;
-        QTest::newRow("a refusal yields to the other reason") << forbidden << missing << "" << 404;
+        QTest::newRow("both answer") << "s4" << QList {page({5, 7}), page({7, 6})} << "7 6 5" << 0;
+        QTest::newRow("one fails") << "s4" << QList {missing, page({7, 6})} << "7 6" << 0;
+        QTest::newRow("both fail") << "s4" << QList {missing, forbidden} << "" << 404;
+        QTest::newRow("a refusal yields to the other reason")
+            << "s4" << QList {forbidden, missing} << "" << 404;
+        QTest::newRow("no reply target answers") << "" << QList {page({5})} << "5" << 0;
+        QTest::newRow("no reply target fails") << "" << QList {forbidden} << "" << 403;
     }
 
     void contextJoinsBothConversations()
     {
-        QFETCH(FakeAnswer, first);
-        QFETCH(FakeAnswer, second);
+        QFETCH(QString, inReplyTo);
+        QFETCH(QList<FakeAnswer>, answers);
         QFETCH(QString, expected);
         QFETCH(int, errorStatus);
-        m_fake.setAnswers("GET", kContext, {first, second});
-        ContextTimelineCubit cubit(m_account, repository(), "s5", "s4");
+        m_fake.setAnswers("GET", kContext, answers);
+        TimelineCubit cubit(m_account, repository(),
+            {.operation = Operation::Context, .statusId = "s5", .inReplyToStatusId = inReplyTo});
         QCoro::waitFor(cubit.fetchTimeline({}));
         QCOMPARE(describe(cubit.state().statusList.value_or(QList<StatusListItem>())), expected);
         QCOMPARE(bool(cubit.state().loadMoreError), errorStatus != 0);
-        if (errorStatus)
+        if (errorStatus) {
             QCOMPARE(cubit.state().hasMoreItems, false);
-        const QList<FakeRequest> requests = m_fake.requestsTo(kContext);
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(0).queryParameter("id"), "s5");
-        QCOMPARE(requests.at(1).queryParameter("id"), "s4");
+            QVERIFY(!cubit.state().footerLoadErrorText().isEmpty());
+        }
+        QStringList ids;
+        for (const FakeRequest& request : m_fake.requestsTo(kContext))
+            ids.append(request.queryParameter("id"));
+        const QStringList expectedIds = inReplyTo.isEmpty() ? QStringList {"s5"} : QStringList {"s5", "s4"};
+        QCOMPARE(ids, expectedIds);
     }
 
     void listModelFollowsTheState()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit cubit(m_account, repository(), "me", itemsOf("5 4"));
+        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5 4"));
         TimelineListModel model(&cubit);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
@@ -514,7 +527,11 @@ private slots:
     void pagedTimelineAnchorsEveryPage()
     {
         m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 120), page({30, 29}), page({28})});
-        UserPagedTimelineCubit cubit(m_account, repository(), "me", 2);
+        TimelineCubit cubit(m_account, repository(),
+            {.operation = Operation::UserTimeline,
+                .paging = Paging::AnchoredPages,
+                .userId = "me",
+                .startPage = 2});
         QCoro::waitFor(cubit.fetchTimeline({}));
         QCoro::waitFor(cubit.fetchTimeline({}));
         const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
@@ -532,7 +549,7 @@ private slots:
         m_fake.setAnswers(
             "GET", kUserTimeline, {newestOf(50, 70), page({12, 11}), page({50, 13}), page({51})});
         m_fake.setAnswer("GET", kUserShow, profileWith(71));
-        UserReversedPagedTimelineCubit cubit(m_account, repository(), "me");
+        TimelineCubit cubit(m_account, repository(), kOldestFirstOfMe);
         for (int load = 0; load < 3; ++load)
             QCoro::waitFor(cubit.fetchTimeline({}));
         const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
@@ -548,7 +565,7 @@ private slots:
     void favoritesPageByNumber()
     {
         m_fake.setAnswers("GET", kFavorites, {page({9}), page({8})});
-        FavoritesTimelineCubit cubit(m_account, repository(), "me");
+        TimelineCubit cubit(m_account, repository(), {.operation = Operation::Favorites, .userId = "me"});
         QCoro::waitFor(cubit.fetchTimeline({}));
         QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
         QCoro::waitFor(cubit.fetchTimeline({}));
@@ -557,6 +574,136 @@ private slots:
         QCOMPARE(requests.at(0).queryParameter("page"), "1");
         QCOMPARE(requests.at(1).queryParameter("page"), "2");
         QCOMPARE(describe(cubit.state().statusList), "9 8");
+    }
+
+    void eachSourceAsksOnlyWhatItCan_data()
+    {
+        QTest::addColumn<TimelineSource>("source");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QStringList>("requests");
+        const TimelineSource anchored {
+            .operation = Operation::UserTimeline, .paging = Paging::AnchoredPages, .userId = "me"};
+        const TimelineSource context {.operation = Operation::Context, .statusId = "s9"};
+        QTest::newRow("home refresh")
+            << kHomeOfMe << "refresh"
+            << QStringList {"/statuses/home_timeline.json id=me since_id=s9 max_id="};
+        QTest::newRow("home gap") << kHomeOfMe << "gap"
+                                  << QStringList {"/statuses/home_timeline.json id=me since_id=s5 max_id=s8"};
+        QTest::newRow("mentions more") << TimelineSource {.operation = Operation::Mentions,
+            .userId = "me"} << "more" << QStringList {"/statuses/mentions.json id=me since_id= max_id=s5"};
+        QTest::newRow("photos refresh")
+            << TimelineSource {.operation = Operation::PhotoTimeline, .userId = "u1"} << "refresh"
+            << QStringList {"/photos/user_timeline.json id=u1 since_id=s9 max_id="};
+        QTest::newRow("public search gap")
+            << TimelineSource {.operation = Operation::PublicTimeline, .query = "cats"} << "gap"
+            << QStringList {"/search/public_timeline.json id= q=cats since_id=s5 max_id=s8"};
+        QTest::newRow("user search more")
+            << TimelineSource {.operation = Operation::UserTimeline, .userId = "u1", .query = "cats"}
+            << "more" << QStringList {"/search/user_timeline.json id=u1 q=cats since_id= max_id=s5"};
+        QTest::newRow("context refresh asks nothing") << context << "refresh" << QStringList {};
+        QTest::newRow("context gap asks nothing") << context << "gap" << QStringList {};
+        QTest::newRow("anchored pages refresh asks nothing") << anchored << "refresh" << QStringList {};
+        QTest::newRow("anchored pages gap asks nothing") << anchored << "gap" << QStringList {};
+        QTest::newRow("oldest first refresh asks nothing") << kOldestFirstOfMe << "refresh" << QStringList {};
+        QTest::newRow("favourites refresh asks nothing") << TimelineSource {.operation = Operation::Favorites,
+            .userId = "me"} << "refresh" << QStringList {};
+        QTest::newRow("favourites by status id cannot load") << TimelineSource {
+            .operation = Operation::Favorites,
+            .paging = Paging::ByStatusId,
+            .userId = "me"} << "more" << QStringList {};
+        QTest::newRow("home by page number cannot load")
+            << TimelineSource {.operation = Operation::HomeTimeline, .paging = Paging::ByPageNumber} << "more"
+            << QStringList {};
+    }
+
+    void eachSourceAsksOnlyWhatItCan()
+    {
+        QFETCH(TimelineSource, source);
+        QFETCH(QString, load);
+        QFETCH(QStringList, requests);
+        for (const QByteArray& path :
+            {kHome, QByteArray("/statuses/mentions.json"), QByteArray("/photos/user_timeline.json"),
+                QByteArray("/search/public_timeline.json"), QByteArray("/search/user_timeline.json")})
+            m_fake.setAnswer("GET", path, page({}));
+        TimelineCubit cubit(m_account, repository(), source, itemsOf("9 8 8g 5"));
+        if (load == "gap")
+            QCoro::waitFor(cubit.loadGap(cubit.state().statusList->at(2).key()));
+        else
+            QCoro::waitFor(cubit.fetchTimeline({60, false, load == "refresh", {}}));
+        QStringList asked;
+        for (const FakeRequest& request : m_fake.requests())
+            asked.append(QString::fromUtf8(request.path) + " "
+                + queryOf(request,
+                    request.path.contains("search") ? QStringList {"id", "q", "since_id", "max_id"}
+                                                    : QStringList {"id", "since_id", "max_id"}));
+        QCOMPARE(asked, requests);
+        QVERIFY(!cubit.state().isRefreshing && !cubit.state().isLoadingMore);
+        QVERIFY(cubit.state().loadingGapIds.isEmpty());
+    }
+
+    void queryChangeMidLoadShowsOnlyTheNewQuery_data()
+    {
+        QTest::addColumn<TimelineSource>("source");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("public search") << TimelineSource {.operation = Operation::PublicTimeline,
+            .query = "old"} << QByteArray("/search/public_timeline.json");
+        QTest::newRow("user search") << TimelineSource {.operation = Operation::UserTimeline,
+            .userId = "u1",
+            .query = "old"} << QByteArray("/search/user_timeline.json");
+    }
+
+    void queryChangeMidLoadShowsOnlyTheNewQuery()
+    {
+        QFETCH(TimelineSource, source);
+        QFETCH(QByteArray, path);
+        FakeAnswer late = page({9, 8});
+        late.withDelay(std::chrono::milliseconds(300));
+        m_fake.setAnswers("GET", path, {late, late, page({5})});
+        TimelineCubit cubit(m_account, repository(), source, itemsOf("20"));
+        auto oldLoad = cubit.fetchTimeline({});
+        auto oldRefresh = cubit.fetchTimeline({60, false, true, {}});
+        QTRY_COMPARE(m_fake.requestsTo(path).size(), 2);
+
+        cubit.updateSearch("new");
+        QCOMPARE(describe(cubit.state().statusList), "");
+        QVERIFY(!cubit.state().isLoadingMore && !cubit.state().isRefreshing);
+        const auto newLoad = QCoro::waitFor(cubit.fetchTimeline({}));
+        QVERIFY(newLoad);
+        QVERIFY(!QCoro::waitFor(std::move(oldLoad)));
+        QVERIFY(!QCoro::waitFor(std::move(oldRefresh)));
+
+        QCOMPARE(describe(cubit.state().statusList), "5");
+        QVERIFY(!cubit.state().isLoadingMore && !cubit.state().isRefreshing);
+        const QList<FakeRequest> requests = m_fake.requestsTo(path);
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.at(2).queryParameter("q"), "new");
+    }
+
+    void startingOverPagesFromTheStart_data()
+    {
+        QTest::addColumn<TimelineSource>("source");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("firstPageAfterClearing");
+        QTest::newRow("favourites") << TimelineSource {.operation = Operation::Favorites, .userId = "me"}
+                                    << kFavorites << "page=1 max_id=";
+        QTest::newRow("oldest first takes a new anchor")
+            << kOldestFirstOfMe << kUserTimeline << "page= max_id=";
+    }
+
+    void startingOverPagesFromTheStart()
+    {
+        QFETCH(TimelineSource, source);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, firstPageAfterClearing);
+        m_fake.setAnswers("GET", path, {newestOf(50, 70), page({12, 11})});
+        m_fake.setAnswer("GET", kUserShow, profileWith(70));
+        TimelineCubit cubit(m_account, repository(), source);
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        cubit.clearTimeline();
+        QCOMPARE(describe(cubit.state().statusList), "");
+        const qsizetype before = m_fake.requestsTo(path).size();
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        QCOMPARE(queryOf(m_fake.requestsTo(path).at(before), {"page", "max_id"}), firstPageAfterClearing);
     }
 
 private:
