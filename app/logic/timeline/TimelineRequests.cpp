@@ -250,7 +250,7 @@ QCoro::Task<TimelinePage> TimelineRequests::older(ApiClient& api, TimelineSource
 }
 
 QCoro::Task<QList<Status>> TimelineRequests::between(
-    ApiClient& api, TimelineSource source, QString sinceId, QString maxId)
+    ApiClient& api, const TimelineSource& source, QString sinceId, QString maxId)
 {
     return byStatusId(api, source, kFullPage, std::move(sinceId), std::move(maxId));
 }

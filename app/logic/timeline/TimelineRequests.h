@@ -42,7 +42,7 @@ public:
     // The statuses newer than sinceId and not newer than maxId; only for a
     // source that can fill gaps.
     static QCoro::Task<QList<Status>> between(
-        ApiClient& api, TimelineSource source, QString sinceId, QString maxId);
+        ApiClient& api, const TimelineSource& source, QString sinceId, QString maxId);
 };
 
 } // namespace tavlo

@@ -544,6 +544,20 @@ private slots:
         QCOMPARE(cubit.totalStatusesValue(), QVariant(qint64(120)));
     }
 
+    void goingToAPageKeepsTheAnchor()
+    {
+        m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 600), page({30, 29}), page({10})});
+        TimelineCubit cubit(m_account, repository(),
+            {.operation = Operation::UserTimeline, .paging = Paging::AnchoredPages, .userId = "me"});
+        QCoro::waitFor(cubit.fetchTimeline({}));
+        cubit.goToPage(7);
+        QTRY_COMPARE(describe(cubit.state().statusList), "10");
+        const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(queryOf(requests.at(2), {"page", "max_id"}), "page=7 max_id=s50");
+        QCOMPARE(cubit.currentPage(), 8);
+    }
+
     void reversedTimelineReadsOldestFirst()
     {
         m_fake.setAnswers(
