@@ -671,7 +671,7 @@ private slots:
         QFETCH(TimelineSource, source);
         QFETCH(QByteArray, path);
         FakeAnswer late = page({9, 8});
-        late.withDelay(std::chrono::milliseconds(300));
+        late.withDelay(std::chrono::milliseconds(600));
         m_fake.setAnswers("GET", path, {late, late, page({5})});
         TimelineCubit cubit(m_account, repository(), source, itemsOf("20"));
         auto oldLoad = cubit.fetchTimeline({});
