@@ -4,12 +4,12 @@
 #include "FakeService.h"
 #include "data/cache/CacheManager.h"
 #include "data/cache/CachedImageProvider.h"
+#include "data/http/NetworkTransport.h"
 
 #include <QBuffer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QTemporaryDir>
@@ -47,7 +47,7 @@ QByteArray photoJpeg(int width, int height)
 struct CachedPhoto {
     QTemporaryDir dir;
     fake::FakeService service;
-    QNetworkAccessManager network;
+    NetworkTransport network;
     std::unique_ptr<CacheManager> cache;
     QUrl url;
 
@@ -58,7 +58,7 @@ struct CachedPhoto {
         service.allowUnsigned("/photos/large.jpg");
         url = service.baseUrl().resolved(QUrl("/photos/large.jpg"));
         cache = std::make_unique<CacheManager>(
-            CacheManager::Config {"me.orvane.tavlox", 7 * 24h, 100}, dir.path(), &network);
+            CacheManager::Config {"me.orvane.tavlox", 7 * 24h, 100}, dir.path(), network);
         QEventLoop loop;
         QObject::connect(cache.get(), &CacheManager::downloadFinished, &loop, &QEventLoop::quit);
         cache->downloadFile(url);

@@ -1,15 +1,14 @@
 #include "data/api/ApiClient.h"
 
 #include "common/PercentEncoding.h"
+#include "core/errors/DecodingFailure.h"
 #include "data/api/MultipartForm.h"
 #include "data/auth/OrderedParameters.h"
 #include "data/http/HttpClient.h"
 #include "data/models/ModelList.h"
-#include "core/errors/DecodingFailure.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -67,31 +66,44 @@ QString pathSegment(const QString& id)
     return percentEncodeComponent(id);
 }
 
-QJsonDocument answerDocument(const Response& response)
+// The transformer decoded the answer already; a body that is not JSON by
+// its content type arrives as text.
+QJsonValue answerValue(const Response& response)
 {
+    if (response.data.isObject() || response.data.isArray())
+        return response.data;
     if (response.body.trimmed().isEmpty())
         throw DecodingFailure(QStringLiteral("The service sent an empty answer"));
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw DecodingFailure(QStringLiteral("The service's answer is not JSON: ") + error.errorString());
-    return document;
+    throw DecodingFailure(QStringLiteral("The service's answer is not JSON"));
 }
 
 template<class Model> Model decodeOne(const Response& response)
 {
-    const QJsonDocument document = answerDocument(response);
-    if (!document.isObject())
+    const QJsonValue answer = answerValue(response);
+    if (!answer.isObject())
         throw DecodingFailure(QStringLiteral("The service's answer is not a JSON object"));
-    return Model::fromJson(document.object());
+    return Model::fromJson(answer.toObject());
 }
 
 template<class Model> QList<Model> decodeList(const Response& response, const char* what)
 {
-    const QJsonDocument document = answerDocument(response);
-    if (!document.isArray())
+    const QJsonValue answer = answerValue(response);
+    if (!answer.isArray())
         throw DecodingFailure(QStringLiteral("The service's answer is not a JSON array"));
-    return decodeModelList<Model>(document.array(), what);
+    return decodeModelList<Model>(answer.toArray(), what);
+}
+
+// The user search answers {"total_number": n, "users": [...]}; a bare list
+// is read too.
+QList<UserProfile> decodeUserSearch(const Response& response)
+{
+    const QJsonValue answer = answerValue(response);
+    if (answer.isArray())
+        return decodeModelList<UserProfile>(answer.toArray(), "user search");
+    const QJsonValue users = answer.toObject().value(QLatin1String("users"));
+    if (!users.isArray())
+        throw DecodingFailure(QStringLiteral("The user search answer has no list of users"));
+    return decodeModelList<UserProfile>(users.toArray(), "user search");
 }
 
 // The fields of a new status, each only when present.
@@ -309,7 +321,7 @@ QCoro::Task<QList<UserProfile>> ApiClient::searchUsers(QString q, Number count, 
 {
     const Response response = co_await get(QStringLiteral("/search/users.json"),
         Fields().add("q", q).htmlLite().add("count", count).add("page", page));
-    co_return decodeList<UserProfile>(response, "user search");
+    co_return decodeUserSearch(response);
 }
 
 QCoro::Task<QList<UserProfile>> ApiClient::getBlocking(Number count, Number page)

@@ -65,6 +65,7 @@ public:
     QCoro::Task<UserProfile> getAccountProfile();
     QCoro::Task<QList<UserProfile>> getFollowing(Text id, Number count, Number page);
     QCoro::Task<QList<UserProfile>> getFollowers(Text id, Number count, Number page);
+    // The service answers {"total_number": n, "users": [...]}; a bare list is read too.
     QCoro::Task<QList<UserProfile>> searchUsers(QString q, Number count, Number page);
     QCoro::Task<QList<UserProfile>> getBlocking(Number count, Number page);
     QCoro::Task<QList<UserProfile>> getFriendshipRequests(Number count, Number page);

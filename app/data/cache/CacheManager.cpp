@@ -1,20 +1,20 @@
 #include "data/cache/CacheManager.h"
 
-#include "data/boxes/KeyedJsonTable.h"
-#include "data/boxes/SqliteDatabase.h"
-#include "data/store/AppDirectories.h"
-#include "data/store/StoreFailure.h"
 #include "core/errors/HttpFailure.h"
 #include "core/log/Logger.h"
+#include "data/boxes/KeyedJsonTable.h"
+#include "data/boxes/SqliteDatabase.h"
+#include "data/http/CancelHandle.h"
+#include "data/http/HttpClient.h"
+#include "data/http/NetworkTransport.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/StoreFailure.h"
 
-#include <QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -31,16 +31,24 @@ namespace {
 
 constexpr auto kTransferTimeout = std::chrono::seconds(60);
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
+RequestOptions downloadOptions(std::shared_ptr<CancelHandle> cancelHandle)
+{
+    RequestOptions options;
+    // The system transport's idle limit is as long; this one holds on libcurl.
+    options.receiveTimeout = kTransferTimeout;
+    options.redirects = RedirectPolicy::NoLessSafe;
+    options.responseType = ResponseType::Bytes;
+    options.validateStatus = [](std::optional<int> status) { return status && *status < 400; };
+    options.cancelHandle = std::move(cancelHandle);
+    return options;
+}
 
 // The server's max-age when it sent one, else the stale period.
-std::chrono::milliseconds freshness(const QNetworkReply& reply, std::chrono::milliseconds fallback)
+std::chrono::milliseconds freshness(const Response& response, std::chrono::milliseconds fallback)
 {
     static const QRegularExpression maxAge(
         QStringLiteral(R"(max-age\s*=\s*(\d+))"), QRegularExpression::CaseInsensitiveOption);
-    const QString cacheControl = QString::fromLatin1(reply.rawHeader("Cache-Control"));
+    const QString cacheControl = QString::fromLatin1(response.headerValues("cache-control").join(", "));
     const QRegularExpressionMatch match = maxAge.match(cacheControl);
     if (!match.hasMatch())
         return fallback;
@@ -54,23 +62,6 @@ QString extensionOf(const QUrl& url)
     static const QRegularExpression plain(QStringLiteral("^[a-z0-9]{1,5}$"));
     const QString suffix = QFileInfo(url.path()).suffix().toLower();
     return plain.match(suffix).hasMatch() ? u'.' + suffix : QString();
-}
-
-HttpFailure failureOf(const QNetworkReply& reply)
-{
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() >= 400)
-        return HttpFailure(HttpFailure::Kind::BadResponse, reply.errorString(), status.toInt(), QByteArray());
-    switch (reply.error()) {
-    case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::TimeoutError:
-        // Only the transfer time-out cancels these downloads.
-        return HttpFailure(HttpFailure::Kind::ReceiveTimeout, reply.errorString());
-    case QNetworkReply::SslHandshakeFailedError:
-        return HttpFailure(HttpFailure::Kind::BadCertificate, reply.errorString());
-    default:
-        return HttpFailure(HttpFailure::Kind::Unknown, reply.errorString());
-    }
 }
 
 void writePrivateFile(const QString& path, const QByteArray& bytes)
@@ -147,12 +138,14 @@ struct CacheManager::Download {
     };
 };
 
-CacheManager::CacheManager(
-    Config config, const QString& baseDirectory, QNetworkAccessManager* network, Clock clock, QObject* parent)
+CacheManager::CacheManager(Config config, const QString& baseDirectory, const NetworkTransport& network,
+    Clock clock, QObject* parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_folder(baseDirectory + u'/' + m_config.key)
-    , m_network(network)
+    , m_cancelHandle(std::make_shared<CancelHandle>())
+    , m_http(std::make_shared<HttpClient>(
+          downloadOptions(m_cancelHandle), network.primary(), std::make_unique<ResponseTransformer>()))
     , m_clock(std::move(clock))
 {
     AppDirectories::ensurePrivate(m_folder);
@@ -163,7 +156,10 @@ CacheManager::CacheManager(
     removeUnindexedFiles();
 }
 
-CacheManager::~CacheManager() = default;
+CacheManager::~CacheManager()
+{
+    m_cancelHandle->cancel();
+}
 
 std::optional<CachedFile> CacheManager::getFileFromCache(const QUrl& url)
 {
@@ -252,24 +248,30 @@ QCoro::Task<CachedFile> CacheManager::fetch(QUrl url)
     if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
         throw HttpFailure(
             HttpFailure::Kind::Unknown, QStringLiteral("not a web address: %1").arg(url.toString()));
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(int(std::chrono::milliseconds(kTransferTimeout).count()));
-    const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(m_network->get(request));
-    connect(reply.get(), &QNetworkReply::downloadProgress, this,
-        [this, url](qint64 received, qint64 total) { emit downloadProgress(url, received, total); });
+    RequestOptions options = m_http->newRequest("GET", QString());
+    options.baseUrl = url;
+    options.onReceiveProgress = [guard = QPointer(this), url](qint64 received, qint64 total) {
+        if (guard)
+            emit guard->downloadProgress(url, received, total);
+    };
 
     QPointer<CacheManager> guard(this);
-    co_await reply.get();
+    Response response;
+    std::exception_ptr failure;
+    try {
+        response = co_await m_http->send(std::move(options));
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!guard)
         throw StoreFailure(QStringLiteral("the cache closed during a download"));
-    if (reply->error() != QNetworkReply::NoError)
-        throw failureOf(*reply);
+    if (failure)
+        std::rethrow_exception(failure);
 
-    const QByteArray bytes = reply->readAll();
+    const QByteArray& bytes = response.body;
     const QDateTime now = m_clock();
     const Entry fresh {url, QUuid::createUuid().toString(QUuid::WithoutBraces) + extensionOf(url),
-        now.addDuration(freshness(*reply, m_config.stalePeriod)), now, bytes.size()};
+        now.addDuration(freshness(response, m_config.stalePeriod)), now, bytes.size()};
     writePrivateFile(filePath(fresh.file), bytes);
     store(fresh);
     co_return CachedFile {url, filePath(fresh.file), fresh.validTill};

@@ -13,17 +13,20 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-
 namespace tavlo {
 
+class CancelHandle;
+class HttpClient;
 class KeyedJsonTable;
+class NetworkTransport;
 class SqliteDatabase;
 
 // A cache of downloaded files (network images, mostly): the files in a folder
 // and an index of them in a SQLite database beside it, both named after the
 // cache key. A file is kept until it was not used for the stale period, and
-// at most the newest-used maxObjects files are kept. Lives on the UI thread.
+// at most the newest-used maxObjects files are kept. Downloads go over the
+// process's shared transport and fail as HttpFailure like every request;
+// closing the cache cancels those in flight. Lives on the UI thread.
 class CacheManager : public QObject {
     Q_OBJECT
 
@@ -37,7 +40,7 @@ public:
 
     // The folder "<baseDirectory>/<key>" and the index "<baseDirectory>/<key>.sqlite".
     // Throws StoreFailure when they cannot be opened.
-    CacheManager(Config config, const QString& baseDirectory, QNetworkAccessManager* network,
+    CacheManager(Config config, const QString& baseDirectory, const NetworkTransport& network,
         Clock clock = &QDateTime::currentDateTimeUtc, QObject* parent = nullptr);
     ~CacheManager() override;
 
@@ -84,7 +87,8 @@ private:
 
     Config m_config;
     QString m_folder;
-    QNetworkAccessManager* m_network;
+    std::shared_ptr<CancelHandle> m_cancelHandle;
+    std::shared_ptr<HttpClient> m_http;
     Clock m_clock;
     std::unique_ptr<SqliteDatabase> m_database;
     std::unique_ptr<KeyedJsonTable> m_index;

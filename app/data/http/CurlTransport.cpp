@@ -1,7 +1,7 @@
 #include "data/http/CurlTransport.h"
 
+#include "data/http/CancelHandle.h"
 #include "data/http/HttpError.h"
-#include "data/http/SameOrigin.h"
 
 #include <QCoroFuture>
 #include <QThreadPool>
@@ -20,23 +20,25 @@ namespace {
 using Kind = HttpError::Kind;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMaxRedirects = 5;
-
 // What one transfer brought back, handed from the worker thread to the caller.
 struct Outcome {
     CURLcode code = CURLE_OK;
     QString errorText;
     std::optional<Kind> timedOut;
+    bool cancelled = false;
     bool connected = false;
-    bool redirectRefused = false;
     std::optional<int> status;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
 };
 
-// The progress callback's view of one transfer, for the send and receive time-outs.
+// The progress callback's view of one transfer: the send and receive
+// time-outs, the caller's cancellation and its progress report.
 struct Transfer {
     CURL* handle = nullptr;
+    CancelHandle::Flag cancelled;
+    RequestOptions::ProgressReport reportProgress;
+    curl_off_t reportedDownload = -1;
     qint64 uploadSize = 0;
     std::chrono::milliseconds sendTimeout {0};
     std::chrono::milliseconds receiveTimeout {0};
@@ -44,6 +46,7 @@ struct Transfer {
     std::optional<Clock::time_point> receivingSince;
     curl_off_t lastDownloaded = 0;
     std::optional<Kind> timedOut;
+    bool wasCancelled = false;
 };
 
 QThreadPool& curlWorkers()
@@ -80,9 +83,18 @@ size_t collectHeader(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
-int watchTimeouts(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+int watchTransfer(
+    void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
 {
     auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->cancelled && transfer->cancelled->load()) {
+        transfer->wasCancelled = true;
+        return 1;
+    }
+    if (transfer->reportProgress && downloaded != transfer->reportedDownload) {
+        transfer->reportedDownload = downloaded;
+        transfer->reportProgress(qint64(downloaded), downloadTotal > 0 ? qint64(downloadTotal) : -1);
+    }
     const auto now = Clock::now();
     if (!transfer->connectedAt) {
         curl_off_t connectTime = 0;
@@ -108,9 +120,14 @@ int watchTimeouts(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, cur
     return expired ? 1 : 0;
 }
 
-Outcome performOnce(
-    const RequestOptions& options, const QUrl& url, const QByteArray& method, const QByteArray& body)
+// Runs on a worker: the options carry neither cancel handle nor progress
+// report, which belong to the caller's thread; the transfer gets their
+// thread-safe stand-ins instead.
+Outcome perform(const RequestOptions& options, CancelHandle::Flag cancelled,
+    RequestOptions::ProgressReport reportProgress)
 {
+    const QByteArray& method = options.method;
+    const QByteArray& body = options.body;
     Outcome outcome;
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
     curl_slist* headerList = nullptr;
@@ -128,12 +145,14 @@ Outcome performOnce(
 
     Transfer transfer;
     transfer.handle = handle.get();
+    transfer.cancelled = std::move(cancelled);
+    transfer.reportProgress = std::move(reportProgress);
     transfer.uploadSize = body.size();
     transfer.sendTimeout = options.sendTimeout;
     transfer.receiveTimeout = options.receiveTimeout;
 
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    const QByteArray urlText = url.toEncoded();
+    const QByteArray urlText = options.uri().toEncoded();
     CURL* curl = handle.get();
     curl_easy_setopt(curl, CURLOPT_URL, urlText.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -146,7 +165,7 @@ Outcome performOnce(
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &outcome);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, watchTimeouts);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, watchTransfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     if (options.connectTimeout.count() > 0)
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
@@ -163,45 +182,11 @@ Outcome performOnce(
     outcome.code = curl_easy_perform(curl);
     outcome.errorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(outcome.code));
     outcome.timedOut = transfer.timedOut;
+    outcome.cancelled = transfer.wasCancelled;
     curl_off_t connectTime = 0;
     curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     outcome.connected = connectTime > 0 || outcome.status.has_value();
     return outcome;
-}
-
-QByteArray headerValue(const Outcome& outcome, const QByteArray& name)
-{
-    for (const auto& [key, value] : outcome.headers) {
-        if (key == name)
-            return value;
-    }
-    return {};
-}
-
-Outcome perform(const RequestOptions& options)
-{
-    QUrl url = options.uri();
-    QByteArray method = options.method;
-    QByteArray body = options.body;
-    for (int redirects = 0;; ++redirects) {
-        Outcome outcome = performOnce(options, url, method, body);
-        const int status = outcome.status.value_or(0);
-        const QByteArray location = headerValue(outcome, "location");
-        const bool redirect = outcome.code == CURLE_OK && options.followRedirects && !location.isEmpty()
-            && (status == 301 || status == 302 || status == 303 || status == 307 || status == 308);
-        if (!redirect || redirects == kMaxRedirects)
-            return outcome;
-        const QUrl target = url.resolved(QUrl::fromEncoded(location));
-        if (!isSameOrigin(url, target)) {
-            outcome.redirectRefused = true;
-            return outcome;
-        }
-        if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
-            method = "GET";
-            body.clear();
-        }
-        url = target;
-    }
 }
 
 bool isTlsFailure(CURLcode code)
@@ -238,9 +223,27 @@ CurlTransport::CurlTransport()
 
 QCoro::Task<Response> CurlTransport::fetch(RequestOptions options)
 {
+    if (options.isCancelled())
+        throw HttpError::cancelled(options);
+    // Progress reaches the caller through its own thread's event loop, and
+    // none is delivered once this transfer has returned.
+    QObject caller;
+    RequestOptions::ProgressReport reportProgress;
+    if (options.onReceiveProgress) {
+        reportProgress = [&caller, report = options.onReceiveProgress](qint64 received, qint64 total) {
+            QMetaObject::invokeMethod(
+                &caller, [report, received, total] { report(received, total); }, Qt::QueuedConnection);
+        };
+    }
+    RequestOptions workerOptions = options;
+    workerOptions.cancelHandle.reset();
+    workerOptions.onReceiveProgress = nullptr;
+    const CancelHandle::Flag cancelled = options.cancelHandle ? options.cancelHandle->flag() : nullptr;
     // Named, not a temporary inside co_await: g++ 12 may destroy such a
     // temporary lambda twice, releasing its copy of the options early.
-    QFuture<Outcome> transfer = QtConcurrent::run(&curlWorkers(), [options] { return perform(options); });
+    QFuture<Outcome> transfer = QtConcurrent::run(&curlWorkers(), [workerOptions, cancelled, reportProgress] {
+        return perform(workerOptions, cancelled, reportProgress);
+    });
     const Outcome outcome = co_await transfer;
 
     Response response;
@@ -248,15 +251,14 @@ QCoro::Task<Response> CurlTransport::fetch(RequestOptions options)
     response.headers = outcome.headers;
     response.body = outcome.body;
     response.request = options;
+    if (outcome.cancelled)
+        throw HttpError::cancelled(options);
     if (outcome.timedOut)
         throw HttpError(*outcome.timedOut, options, HttpError::kindName(*outcome.timedOut));
     if (outcome.code == CURLE_OPERATION_TIMEDOUT && !outcome.connected)
         throw HttpError(Kind::ConnectionTimeout, options, outcome.errorText);
     if (isTlsFailure(outcome.code))
         throw HttpError(Kind::BadCertificate, options, outcome.errorText);
-    if (outcome.redirectRefused)
-        throw HttpError(
-            Kind::BadResponse, options, QStringLiteral("Refused a redirect to another origin"), response);
     if (outcome.code != CURLE_OK) {
         HttpError failure(Kind::ConnectionError, options, outcome.errorText);
         failure.mayHaveReachedServer = outcome.connected;

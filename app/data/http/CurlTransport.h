@@ -7,7 +7,9 @@ namespace tavlo {
 // The fallback transport, over libcurl (standing in for a plain socket HTTP
 // client). Each transfer runs on a worker thread, so the UI thread never
 // blocks. It applies the request's connect, send and receive time-outs and
-// follows redirects only within the same origin.
+// returns a redirect as the answer: the client decides whether to follow.
+// A cancelled request stops within about a second (libcurl's progress
+// interval while a transfer is idle).
 class CurlTransport : public Transport {
 public:
     CurlTransport();

@@ -1,10 +1,14 @@
 #include "data/http/FallbackInterceptor.h"
 
-#include "data/http/CurlTransport.h"
-#include "data/http/HttpClient.h"
 #include "core/log/Logger.h"
+#include "data/http/HttpClient.h"
 
 namespace tavlo {
+
+FallbackInterceptor::FallbackInterceptor(std::shared_ptr<Transport> fallback)
+    : m_fallback(std::move(fallback))
+{
+}
 
 bool FallbackInterceptor::isReplayable(const HttpError& error)
 {
@@ -21,10 +25,10 @@ QCoro::Task<Interceptor::ErrorOutcome> FallbackInterceptor::onError(HttpError er
     m_fellBack = true;
     logger().warning(QStringLiteral("Native adapter failed (") + error.redactedDescription()
         + QStringLiteral("), falling back to the built-in socket HTTP client and retrying"));
-    client.setTransport(std::make_shared<CurlTransport>());
+    client.setTransport(m_fallback);
     std::optional<HttpError> repeatFailure;
     try {
-        co_return co_await client.fetch(error.request);
+        co_return co_await client.replay(error.request);
     } catch (const HttpError& repeat) {
         repeatFailure = repeat;
     }

@@ -1,6 +1,7 @@
 #include "data/http/HttpClient.h"
 
 #include "core/errors/DecodingFailure.h"
+#include "data/http/Redirect.h"
 
 namespace tavlo {
 
@@ -36,10 +37,11 @@ QCoro::Task<Response> HttpClient::send(RequestOptions options)
     failure->rethrowForCaller();
 }
 
-QCoro::Task<Response> HttpClient::dispatch(RequestOptions options)
+// One hop: the request as the interceptors passed it on, over the transport.
+QCoro::Task<Response> HttpClient::exchange(RequestOptions options)
 {
-    for (const auto& interceptor : m_interceptors)
-        options = co_await interceptor->onRequest(std::move(options));
+    if (options.isCancelled())
+        throw HttpError::cancelled(options);
     const std::shared_ptr<Transport> transport = m_transport;
     Response response;
     try {
@@ -51,24 +53,60 @@ QCoro::Task<Response> HttpClient::dispatch(RequestOptions options)
         error.request = options;
         throw;
     }
-    response.request = options;
-    const auto& validate = options.validateStatus;
+    response.request = std::move(options);
+    co_return response;
+}
+
+QCoro::Task<Response> HttpClient::dispatch(RequestOptions options)
+{
+    Response response;
+    for (int redirects = 0;; ++redirects) {
+        RequestOptions sent = options;
+        for (const auto& interceptor : m_interceptors)
+            sent = co_await interceptor->onRequest(std::move(sent));
+        response = co_await exchange(std::move(sent));
+        std::optional<RequestOptions> next = redirectedRequest(options, response.request, response);
+        if (!next)
+            break;
+        if (redirects == kMaxRedirects) {
+            RequestOptions last = response.request;
+            throw HttpError(HttpError::Kind::BadResponse, std::move(last),
+                QStringLiteral("Stopped after %1 redirects").arg(kMaxRedirects), std::move(response));
+        }
+        options = std::move(*next);
+    }
+    const RequestOptions& sent = response.request;
+    const auto& validate = sent.validateStatus;
     if (validate ? !validate(response.statusCode) : !response.statusCode) {
         const QString status
             = response.statusCode ? QString::number(*response.statusCode) : QStringLiteral("no status");
-        throw HttpError(HttpError::Kind::BadResponse, options,
+        RequestOptions failed = sent;
+        throw HttpError(HttpError::Kind::BadResponse, std::move(failed),
             QStringLiteral("The server answered with ") + status, std::move(response));
     }
     try {
         m_transformer->transform(response);
     } catch (const DecodingFailure& decoding) {
-        HttpError error(HttpError::Kind::Unknown, options, decoding.message(), std::move(response));
+        RequestOptions failed = response.request;
+        HttpError error(HttpError::Kind::Unknown, std::move(failed), decoding.message(), std::move(response));
         error.decodingFailed = true;
         throw error;
     }
     for (const auto& interceptor : m_interceptors)
         response = co_await interceptor->onResponse(std::move(response));
     co_return response;
+}
+
+QCoro::Task<Response> HttpClient::replay(RequestOptions options)
+{
+    const std::shared_ptr<HttpClient> self = shared_from_this();
+    try {
+        co_return co_await dispatch(options);
+    } catch (const HttpError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw HttpError(HttpError::Kind::Unknown, options, QString::fromUtf8(error.what()));
+    }
 }
 
 QCoro::Task<Response> HttpClient::fetch(RequestOptions options)

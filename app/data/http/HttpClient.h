@@ -15,8 +15,10 @@
 namespace tavlo {
 
 // Our small HTTP client: base options, an ordered interceptor chain, a
-// replaceable transport and a response transformer. Keep it in a shared_ptr:
-// a request in flight holds the client alive until it completes.
+// replaceable transport and a response transformer. It follows redirects
+// itself, each hop through the request hooks, so a signed request is
+// signed again for the URL it is redirected to. Keep it in a shared_ptr: a
+// request in flight holds the client alive until it completes.
 class HttpClient : public std::enable_shared_from_this<HttpClient> {
 public:
     HttpClient(RequestOptions baseOptions, std::shared_ptr<Transport> transport,
@@ -33,12 +35,17 @@ public:
     // DecodingFailure for an answer whose body could not be decoded.
     QCoro::Task<Response> send(RequestOptions options);
 
-    // The same, failing with the HttpError itself; interceptors replay
-    // requests with it.
+    // The same, failing with the HttpError itself.
     QCoro::Task<Response> fetch(RequestOptions options);
+
+    // Sends a failed request again through the request and response hooks
+    // only: its failure goes back to the error hook that replays it, so the
+    // hooks after that one see one failure, not two.
+    QCoro::Task<Response> replay(RequestOptions options);
 
 private:
     QCoro::Task<Response> dispatch(RequestOptions options);
+    QCoro::Task<Response> exchange(RequestOptions options);
 
     RequestOptions m_baseOptions;
     std::shared_ptr<Transport> m_transport;

@@ -1,7 +1,7 @@
 #include "data/http/HttpError.h"
 
-#include "data/http/SecretMasking.h"
 #include "core/errors/DecodingFailure.h"
+#include "data/http/SecretMasking.h"
 
 namespace tavlo {
 
@@ -11,6 +11,11 @@ HttpError::HttpError(Kind kind, RequestOptions request, QString message, std::op
     , response(std::move(response))
     , message(std::move(message))
 {
+}
+
+HttpError HttpError::cancelled(RequestOptions request)
+{
+    return HttpError(Kind::Cancelled, std::move(request), QStringLiteral("The request was cancelled"));
 }
 
 QString HttpError::kindName(Kind kind)

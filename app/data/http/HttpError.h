@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/errors/HttpFailure.h"
 #include "data/http/RequestOptions.h"
 #include "data/http/Response.h"
-#include "core/errors/HttpFailure.h"
 
 #include <QString>
 
@@ -33,6 +33,9 @@ public:
     bool raisedByTransport = false;
     // The answer arrived but its body could not be decoded.
     bool decodingFailed = false;
+
+    // A request stopped through its cancel handle.
+    static HttpError cancelled(RequestOptions request);
 
     static QString kindName(Kind kind);
     // "HttpError [kind]: message", without credentials.

@@ -1,13 +1,12 @@
 #include "data/http/NetworkAccessTransport.h"
 
+#include "data/http/CancelHandle.h"
 #include "data/http/HttpError.h"
 #include "data/http/OneShotBodyDevice.h"
-#include "data/http/SameOrigin.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QTimer>
 
 #include <optional>
@@ -56,21 +55,22 @@ NetworkAccessTransport::~NetworkAccessTransport()
 
 QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
 {
-    const QUrl url = options.uri();
-    QNetworkRequest request(url);
+    if (options.isCancelled())
+        throw HttpError::cancelled(options);
+    QNetworkRequest request(options.uri());
     for (const auto& [name, value] : options.headers)
         request.setRawHeader(name, value);
     if (!options.body.isEmpty() && options.header("Content-Type").isEmpty())
         request.setRawHeader("Content-Type", options.contentType);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-        options.followRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
-                                : QNetworkRequest::ManualRedirectPolicy);
+    // The client follows redirects itself, signing each hop for its own URL.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    const bool safeMethod = options.method == "GET" || options.method == "HEAD";
     QNetworkReply* started = nullptr;
-    if (safeMethod || options.body.isEmpty()) {
+    if (options.method == "GET") {
         started = m_manager->sendCustomRequest(request, options.method, options.body);
     } else {
+        // Every other request, an empty one too, has a body that cannot be
+        // rewound, so the manager cannot resend it after a dropped connection.
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         request.setHeader(QNetworkRequest::ContentLengthHeader, options.body.size());
         auto* body = new OneShotBodyDevice(options.body);
@@ -83,8 +83,20 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
     });
 
     std::optional<Kind> timedOut;
-    bool redirectRefused = false;
     bool tlsFailed = false;
+    // Shared with the queued abort, which may arrive after this transfer ended.
+    const auto cancelled = std::make_shared<bool>(false);
+    if (options.cancelHandle) {
+        // Queued: whoever cancels (a page being destroyed, say) is not
+        // re-entered by the failing request.
+        QObject::connect(
+            options.cancelHandle.get(), &CancelHandle::cancelled, reply.get(),
+            [target = reply.get(), cancelled] {
+                *cancelled = true;
+                target->abort();
+            },
+            Qt::QueuedConnection);
+    }
     QTimer idle, connecting, sending, receiving;
     for (QTimer* timer : {&idle, &connecting, &sending, &receiving})
         timer->setSingleShot(true);
@@ -138,21 +150,16 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
         else
             connecting.stop();
     });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&] {
-        arm(idle, m_idleTimeout);
-        connecting.stop();
-        sending.stop();
-        arm(receiving, options.receiveTimeout);
-    });
+    QObject::connect(
+        reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64 total) {
+            arm(idle, m_idleTimeout);
+            connecting.stop();
+            sending.stop();
+            arm(receiving, options.receiveTimeout);
+            if (options.onReceiveProgress)
+                options.onReceiveProgress(received, total);
+        });
     QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(), [&] { tlsFailed = true; });
-    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& target) {
-        if (isSameOrigin(url, target)) {
-            emit reply->redirectAllowed();
-            return;
-        }
-        redirectRefused = true;
-        reply->abort();
-    });
 
     co_await reply.get();
 
@@ -169,9 +176,8 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut)
         throw HttpError(*timedOut, options, HttpError::kindName(*timedOut));
-    if (redirectRefused)
-        throw HttpError(
-            Kind::BadResponse, options, QStringLiteral("Refused a redirect to another origin"), response);
+    if (*cancelled)
+        throw HttpError::cancelled(options);
     if (tlsFailed || error == QNetworkReply::SslHandshakeFailedError)
         throw HttpError(Kind::BadCertificate, options, reply->errorString());
     if (response.statusCode)

@@ -13,8 +13,8 @@ namespace tavlo {
 // system's URL-loading session). The session's idle time-out ends a transfer
 // in which nothing moved for that long; it counts as a receive time-out. The
 // request's own connect, send and receive time-outs apply on top (zero: none).
-// Redirects are followed only within the same origin: the request carries
-// a signed Authorization header.
+// A redirect comes back as the answer: the client decides whether to follow.
+// One instance serves the whole process.
 class NetworkAccessTransport : public Transport {
 public:
     explicit NetworkAccessTransport(std::chrono::milliseconds idleTimeout);

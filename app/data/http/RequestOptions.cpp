@@ -1,6 +1,7 @@
 #include "data/http/RequestOptions.h"
 
 #include "common/PercentEncoding.h"
+#include "data/http/CancelHandle.h"
 #include "data/http/SecretMasking.h"
 
 #include <QStringList>
@@ -9,6 +10,10 @@ namespace tavlo {
 
 QUrl RequestOptions::uri() const
 {
+    // A base that is the whole address (a redirect's target, a file to
+    // download) is kept exactly as it is.
+    if (path.isEmpty() && queryParameters.isEmpty())
+        return baseUrl;
     QString text = baseUrl.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash);
     if (!path.isEmpty() && !path.startsWith(QLatin1Char('/')))
         text += QLatin1Char('/');
@@ -19,6 +24,11 @@ QUrl RequestOptions::uri() const
     if (!pairs.isEmpty())
         text += QLatin1Char('?') + pairs.join(QLatin1Char('&'));
     return QUrl::fromEncoded(text.toUtf8(), QUrl::StrictMode);
+}
+
+bool RequestOptions::isCancelled() const
+{
+    return cancelHandle && cancelHandle->isCancelled();
 }
 
 QByteArray RequestOptions::header(const QByteArray& name) const

@@ -29,6 +29,8 @@ bool isJsonContentType(const QByteArray& value)
 
 void ResponseTransformer::transform(Response& response) const
 {
+    if (response.request.responseType == ResponseType::Bytes)
+        return;
     const QList<QByteArray> contentTypes = response.headerValues("content-type");
     const bool json = response.request.responseType == ResponseType::Json && !contentTypes.isEmpty()
         && isJsonContentType(contentTypes.first());
@@ -41,8 +43,7 @@ void ResponseTransformer::transform(Response& response) const
     if (error.error != QJsonParseError::NoError)
         throw DecodingFailure(QStringLiteral("The answer is not valid JSON: ") + error.errorString()
             + QStringLiteral(" at offset ") + QString::number(error.offset));
-    response.data = document.isArray() ? QVariant(document.array().toVariantList())
-                                       : QVariant(document.object().toVariantMap());
+    response.data = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
 } // namespace tavlo

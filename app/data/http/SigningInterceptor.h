@@ -7,9 +7,10 @@
 
 namespace tavlo {
 
-// Signs every request, a replayed one too, so each attempt carries a fresh
-// nonce, timestamp and signature. The URL is signed with the scheme "http"
-// while the request itself goes out as built.
+// Signs every request, a replayed one and each redirect hop too, so each
+// attempt carries a fresh nonce, timestamp and a signature of its own URL.
+// The URL is signed with the scheme "http" while the request itself goes out
+// as built.
 class SigningInterceptor : public Interceptor {
 public:
     SigningInterceptor(

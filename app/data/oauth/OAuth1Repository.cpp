@@ -1,7 +1,6 @@
 #include "data/oauth/OAuth1Repository.h"
 
 #include "common/ServiceHosts.h"
-#include "data/http/DefaultTransport.h"
 
 namespace tavlo {
 namespace {
@@ -16,7 +15,7 @@ RequestOptions tokenEndpointOptions()
     options.connectTimeout = seconds(30);
     options.receiveTimeout = seconds(30);
     options.contentType = "application/json";
-    options.followRedirects = true;
+    options.redirects = RedirectPolicy::SameOrigin;
     options.responseType = ResponseType::Plain;
     options.validateStatus = [](std::optional<int> status) { return status && *status < 400; };
     return options;
@@ -24,14 +23,9 @@ RequestOptions tokenEndpointOptions()
 
 } // namespace
 
-OAuth1Repository::OAuth1Repository()
-    : OAuth1Repository(makeDefaultTransport())
-{
-}
-
-OAuth1Repository::OAuth1Repository(std::shared_ptr<Transport> transport)
+OAuth1Repository::OAuth1Repository(const NetworkTransport& network)
     : m_client(std::make_shared<HttpClient>(
-        tokenEndpointOptions(), std::move(transport), std::make_unique<ResponseTransformer>()))
+        tokenEndpointOptions(), network.primary(), std::make_unique<ResponseTransformer>()))
     , m_apiClient(m_client)
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/http/HttpClient.h"
-#include "data/http/Transport.h"
+#include "data/http/NetworkTransport.h"
 #include "data/oauth/OAuth1Client.h"
 
 #include <memory>
@@ -10,12 +10,11 @@ namespace tavlo {
 
 // The HTTP client of the sign-in token endpoints on the service's web host
 // (TAVLO_WEB_BASE_URL for a loopback fake): connect and receive time-outs of
-// 30 s, success only below 400, the default transport choice, and no
+// 30 s, success only below 400, the shared primary transport, and no
 // interceptors (no signing, fallback or error log: callers sign the header).
 class OAuth1Repository {
 public:
-    OAuth1Repository();
-    explicit OAuth1Repository(std::shared_ptr<Transport> transport);
+    explicit OAuth1Repository(const NetworkTransport& network);
 
     OAuth1Client& apiClient() { return m_apiClient; }
 

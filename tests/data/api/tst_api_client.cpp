@@ -1,13 +1,18 @@
-#include "data/api/ApiClient.h"
-#include "data/http/ApiRepository.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/errors/HttpFailure.h"
+#include "data/api/ApiClient.h"
+#include "data/http/AlwaysJSONTransformer.h"
+#include "data/http/ApiRepository.h"
+#include "data/http/NetworkTransport.h"
 
 #include "CoroutineOutcome.h"
 #include "FakeService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -91,9 +96,13 @@ private slots:
     void sendsEachOperationExactly();
     void passesFailuresThroughUnchanged_data();
     void passesFailuresThroughUnchanged();
+    void readsUserSearchInBothForms_data();
+    void readsUserSearchInBothForms();
+    void decodesWhatTheTransformerDecoded();
 
 private:
     std::unique_ptr<FakeService> m_fake;
+    NetworkTransport m_network;
     QTemporaryDir m_files;
     QString m_photoPath;
 };
@@ -364,7 +373,7 @@ void ApiClientTest::sendsEachOperationExactly()
     QFETCH(Fields, body);
     QFETCH(int, decoded);
 
-    ApiRepository repository(kAccount);
+    ApiRepository repository(kAccount, m_network);
     CoroutineOutcome<int> outcome;
     outcome.start(call(repository.apiClient()));
     QTRY_VERIFY(outcome.done);
@@ -425,7 +434,7 @@ void ApiClientTest::passesFailuresThroughUnchanged()
 
     if (!answerPath.isEmpty())
         m_fake->setAnswer("GET", answerPath, FakeAnswer::text(status, answerBody, "application/json"));
-    ApiRepository repository(kAccount);
+    ApiRepository repository(kAccount, m_network);
     CoroutineOutcome<int> outcome;
     outcome.start(call(repository.apiClient()));
     QTRY_VERIFY(outcome.done);
@@ -439,6 +448,66 @@ void ApiClientTest::passesFailuresThroughUnchanged()
         QVERIFY(failure);
         QCOMPARE(failure->status(), std::optional<int>(status));
     }
+}
+
+void ApiClientTest::readsUserSearchInBothForms_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("users");
+    const QByteArray user = R"({"id":"u","unique_id":"~u","screen_name":"U"})";
+    QTest::newRow("object with total")
+        << QByteArray(R"({"total_number":2,"users":[)" + user + "," + user + "]}") << 2;
+    QTest::newRow("bare list") << QByteArray("[" + user + "]") << 1;
+    QTest::newRow("nobody found") << QByteArray(R"({"total_number":0,"users":[]})") << 0;
+}
+
+void ApiClientTest::readsUserSearchInBothForms()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, users);
+    m_fake->setAnswer("GET", "/search/users.json", FakeAnswer::text(200, answer, "application/json"));
+    ApiRepository repository(kAccount, m_network);
+    CoroutineOutcome<int> outcome;
+    outcome.start(countOf(repository.apiClient().searchUsers(QStringLiteral("u"), {}, {})));
+    QTRY_VERIFY(outcome.done);
+    m_fake->setAnswers("GET", "/search/users.json", {});
+    QVERIFY(outcome.value);
+    QCOMPARE(*outcome.value, users);
+}
+
+// The client reads the answer the transformer decoded instead of parsing
+// the body a second time.
+void ApiClientTest::decodesWhatTheTransformerDecoded()
+{
+    class Canned : public Transport {
+    public:
+        QCoro::Task<Response> fetch(RequestOptions options) override
+        {
+            Response response;
+            response.statusCode = 200;
+            response.headers = {{"content-type", "application/json"}};
+            response.body = "[]";
+            response.request = std::move(options);
+            co_return response;
+        }
+    };
+    class TwoStatuses : public AlwaysJSONTransformer {
+    public:
+        void transform(Response& response) const override
+        {
+            const QJsonObject status = QJsonDocument::fromJson(
+                R"({"id":"s","rawid":1,"user":{"id":"u","unique_id":"~u","screen_name":"U"}})")
+                                           .object();
+            response.data = QJsonArray {status, status};
+        }
+    };
+    const auto http = std::make_shared<HttpClient>(
+        ApiRepository::baseOptions(), std::make_shared<Canned>(), std::make_unique<TwoStatuses>());
+    ApiClient api(http);
+    CoroutineOutcome<int> outcome;
+    outcome.start(countOf(api.getHomeTimeline(60, {}, {}, {})));
+    QTRY_VERIFY(outcome.done);
+    QCOMPARE(outcome.value, std::optional(2));
 }
 
 QTEST_GUILESS_MAIN(ApiClientTest)

@@ -1,17 +1,17 @@
 #include "FakeService.h"
+#include "core/errors/HttpFailure.h"
 #include "data/cache/CacheManager.h"
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/cache/CachedImageProvider.h"
+#include "data/http/NetworkTransport.h"
 #include "data/store/StoreFailure.h"
-#include "core/errors/HttpFailure.h"
 #include "tests/data/store/AwaitTask.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<CacheManager> makeCache(int maxObjects = 100)
     {
         return std::make_unique<CacheManager>(CacheManager::Config {"me.orvane.tavlox", 7 * 24h, maxObjects},
-            m_dir->path(), &m_network, [this] { return m_now; });
+            m_dir->path(), m_network, [this] { return m_now; });
     }
     QUrl serve(const QByteArray& path, const QByteArray& body, const QByteArray& cacheControl = {})
     {
@@ -92,7 +92,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<fake::FakeService> m_service;
-    QNetworkAccessManager m_network;
+    NetworkTransport m_network;
     QDateTime m_now;
 };
 
@@ -146,9 +146,14 @@ void TestCacheManager::concurrentRequestsShareOneDownload()
     QCOMPARE(requestsTo("/photos/shared.jpg"), 1);
 }
 
+// Closing the cache cancels its download: the requests end long before the
+// slow answer would have come.
 void TestCacheManager::closingTheCacheEndsEveryWaitingRequest()
 {
-    const QUrl url = serve("/photos/closing.jpg", jpeg(20, 20));
+    m_service->setAnswer(
+        "GET", "/photos/closing.jpg", fake::FakeAnswer::text(200, jpeg(20, 20), "image/jpeg").withDelay(30s));
+    m_service->allowUnsigned("/photos/closing.jpg");
+    const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/closing.jpg"));
     auto cache = makeCache();
     int ended = 0;
     auto request = [](CacheManager& from, QUrl target, int& count) -> QCoro::Task<> {
@@ -160,8 +165,9 @@ void TestCacheManager::closingTheCacheEndsEveryWaitingRequest()
     };
     request(*cache, url, ended);
     request(*cache, url, ended);
+    QTRY_COMPARE(requestsTo("/photos/closing.jpg"), 1);
     cache.reset();
-    QTRY_COMPARE(ended, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ended, 2, 3000);
 }
 
 void TestCacheManager::expiredFileIsShownThenRefreshed()

@@ -1,13 +1,13 @@
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 #include "data/http/AlwaysJSONTransformer.h"
 #include "data/http/ApiRepository.h"
 #include "data/http/CurlTransport.h"
-#include "data/http/DefaultTransport.h"
 #include "data/http/NativeTimeoutFixAdapter.h"
 #include "data/http/NetworkAccessTransport.h"
+#include "data/http/NetworkTransport.h"
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/http/SigningInterceptor.h"
-#include "core/errors/DecodingFailure.h"
-#include "core/log/Logger.h"
 
 #include "CoroutineOutcome.h"
 #include "FakeService.h"
@@ -94,26 +94,40 @@ class HttpTransportTest : public QObject {
 
 private:
     std::unique_ptr<FakeService> m_fake;
+    NetworkTransport m_network;
 
     void send(ApiRepository& repository, Outcome& outcome, const QByteArray& method, const QString& path,
-        OrderedParameters query = {})
+        OrderedParameters query = {}, const QByteArray& body = "status=hi")
     {
         RequestOptions options = repository.httpClient()->newRequest(method, path);
         options.queryParameters = std::move(query);
         if (method != "GET") {
             options.contentType = "application/x-www-form-urlencoded";
-            options.body = "status=hi";
+            options.body = body;
         }
         outcome.start(repository.httpClient()->send(options));
     }
 
     Outcome sendAndWait(ApiRepository& repository, const QByteArray& method, const QString& path,
-        OrderedParameters query = {})
+        OrderedParameters query = {}, const QByteArray& body = "status=hi")
     {
         Outcome outcome;
-        send(repository, outcome, method, path, std::move(query));
+        send(repository, outcome, method, path, std::move(query), body);
         [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000); }();
         return outcome;
+    }
+
+    static void rowPerTransport()
+    {
+        QTest::addColumn<bool>("curl");
+        QTest::newRow("system") << false;
+        QTest::newRow("curl") << true;
+    }
+
+    // The system transport, or libcurl alone.
+    static NetworkTransport networkOver(bool curl)
+    {
+        return curl ? NetworkTransport(std::make_shared<CurlTransport>()) : NetworkTransport();
     }
 
     // Fetches over libcurl or the given system transport alone, without a client.
@@ -128,12 +142,14 @@ private:
         return outcome;
     }
 
-    static bool sawLogLine(const QString& start)
+    static qsizetype logLinesWith(const QString& text)
     {
         const auto events = logger().recentEvents();
-        return std::any_of(events.begin(), events.end(),
-            [&](const OutputEvent& event) { return event.lines.join('\n').contains(start); });
+        return std::count_if(events.begin(), events.end(),
+            [&](const OutputEvent& event) { return event.lines.join('\n').contains(text); });
     }
+
+    static bool sawLogLine(const QString& start) { return logLinesWith(start) > 0; }
 
 private slots:
     void init()
@@ -168,7 +184,7 @@ private slots:
         canned.statusCode = status;
         canned.body = "{\"error\":\"nope\"}";
         canned.headers = {{"content-type", "application/json"}};
-        ApiRepository repository(kAccount, std::make_shared<CannedTransport>(canned));
+        ApiRepository repository(kAccount, NetworkTransport(std::make_shared<CannedTransport>(canned)));
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QCOMPARE(outcome.value.has_value(), success);
         if (!success) {
@@ -191,12 +207,12 @@ private slots:
     {
         QFETCH(int, status);
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::json(status, statusList()));
-        ApiRepository repository(kAccount);
+        ApiRepository repository(kAccount, m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json", {{"count", "60"}});
         QCOMPARE(outcome.value.has_value(), status < 400);
         if (outcome.value)
-            QCOMPARE(
-                outcome.value->data.toList().first().toMap().value("id").toString(), QStringLiteral("a1"));
+            QCOMPARE(outcome.value->data.toArray().first().toObject().value("id").toString(),
+                QStringLiteral("a1"));
         else
             QCOMPARE(outcome.errorAs<HttpFailure>()->status(), std::optional(status));
     }
@@ -227,23 +243,23 @@ private slots:
             AlwaysJSONTransformer().transform(response);
         else
             ResponseTransformer().transform(response);
-        QCOMPARE(response.data.typeId() == QMetaType::QVariantMap, decodedAsJson);
+        QCOMPARE(response.data.isObject(), decodedAsJson);
     }
 
     void repairedContentTypeOverTheWire()
     {
         m_fake->setAnswer(
             "GET", "/x.json", FakeAnswer::text(200, "{\"id\":\"x\"}", "application/json; charset=utf-8;"));
-        ApiRepository repository(kAccount);
+        ApiRepository repository(kAccount, m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QVERIFY(outcome.value);
-        QCOMPARE(outcome.value->data.toMap().value("id").toString(), QStringLiteral("x"));
+        QCOMPARE(outcome.value->data.toObject().value("id").toString(), QStringLiteral("x"));
     }
 
     void malformedJsonIsADecodingFailureAndNotReplayed()
     {
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::text(200, "[{\"id\":", "application/json"));
-        ApiRepository repository(kAccount);
+        ApiRepository repository(kAccount, m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QVERIFY(outcome.errorAs<DecodingFailure>());
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 1);
@@ -254,43 +270,53 @@ private slots:
     void fallback_data()
     {
         QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QList<FakeAnswer>>("answers");
         QTest::addColumn<bool>("success");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("attempts");
         const FakeAnswer ok = FakeAnswer::json(200, statusList());
+        const QByteArray form = "status=hi";
         QTest::newRow("dropped GET replayed once over curl")
-            << QByteArray("GET") << QList {FakeAnswer::dropped(), ok} << true << Kind::Unknown << 2;
+            << QByteArray("GET") << QByteArray() << QList {FakeAnswer::dropped(), ok} << true << Kind::Unknown
+            << 2;
         QTest::newRow("dropped GET twice: the replay's failure")
-            << QByteArray("GET") << QList {FakeAnswer::dropped(), FakeAnswer::dropped(), ok} << false
-            << Kind::ConnectionError << 2;
+            << QByteArray("GET") << QByteArray() << QList {FakeAnswer::dropped(), FakeAnswer::dropped(), ok}
+            << false << Kind::ConnectionError << 2;
         QTest::newRow("POST answered at once")
-            << QByteArray("POST") << QList {ok} << true << Kind::Unknown << 1;
+            << QByteArray("POST") << form << QList {ok} << true << Kind::Unknown << 1;
         QTest::newRow("5xx never replayed")
-            << QByteArray("GET") << QList {FakeAnswer::text(502, "gateway"), ok} << false << Kind::BadResponse
-            << 1;
+            << QByteArray("GET") << QByteArray() << QList {FakeAnswer::text(502, "gateway"), ok} << false
+            << Kind::BadResponse << 1;
         QTest::newRow("POST that reached the server not replayed")
-            << QByteArray("POST") << QList {FakeAnswer::dropped(), ok} << false << Kind::Unknown << 1;
+            << QByteArray("POST") << form << QList {FakeAnswer::dropped(), ok} << false << Kind::Unknown << 1;
+        QTest::newRow("empty POST that reached the server not replayed")
+            << QByteArray("POST") << QByteArray() << QList {FakeAnswer::dropped(), ok} << false
+            << Kind::Unknown << 1;
     }
 
     void fallback()
     {
         QFETCH(QByteArray, method);
+        QFETCH(QByteArray, body);
         QFETCH(QList<FakeAnswer>, answers);
         QFETCH(bool, success);
         QFETCH(Kind, kind);
         QFETCH(int, attempts);
         m_fake->setAnswers(method, "/x.json", answers);
-        ApiRepository repository(kAccount);
-        const Outcome outcome = sendAndWait(repository, method, "/x.json", {{"count", "60"}});
+        const qsizetype loggedBefore = logLinesWith(QStringLiteral("Repository onError: "));
+        ApiRepository repository(kAccount, m_network);
+        const Outcome outcome = sendAndWait(repository, method, "/x.json", {{"count", "60"}}, body);
         QCOMPARE(outcome.value.has_value(), success);
         if (!success)
             QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), kind);
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), attempts);
+        // One failure, one log line, however many attempts it took.
+        QCOMPARE(logLinesWith(QStringLiteral("Repository onError: ")) - loggedBefore, success ? 0 : 1);
         // Nothing but GET is ever sent twice, not even by the transport's own resend.
         if (method != "GET") {
             QCOMPARE(m_fake->requestsTo("/x.json").size(), 1);
-            QCOMPARE(m_fake->requestsTo("/x.json").first().body, QByteArray("status=hi"));
+            QCOMPARE(m_fake->requestsTo("/x.json").first().body, body);
         }
         // Every attempt that reached the fake passed its signature check (a
         // failed check would have answered 401 instead).
@@ -302,7 +328,7 @@ private slots:
     {
         m_fake->setAnswers("GET", "/x.json",
             {FakeAnswer::dropped(), FakeAnswer::json(200, statusList()), FakeAnswer::dropped()});
-        ApiRepository repository(kAccount);
+        ApiRepository repository(kAccount, m_network);
         QVERIFY(sendAndWait(repository, "GET", "/x.json").value);
         const Outcome second = sendAndWait(repository, "GET", "/x.json");
         QCOMPARE(second.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
@@ -312,7 +338,7 @@ private slots:
     void receiveTimeoutNeverReplayed()
     {
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::json(200, statusList()).withDelay(30s));
-        ApiRepository repository(kAccount, makeDefaultTransport(150ms));
+        ApiRepository repository(kAccount, NetworkTransport(150ms));
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ReceiveTimeout);
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 1);
@@ -345,7 +371,7 @@ private slots:
     {
         const FakeAnswer drop = FakeAnswer::dropped();
         m_fake->setAnswers("GET", "/x.json", {drop, drop, drop, FakeAnswer::json(200, statusList())});
-        ApiRepository repository(kAccount);
+        ApiRepository repository(kAccount, m_network);
         Outcome outcomes[3];
         for (Outcome& outcome : outcomes)
             send(repository, outcome, "GET", "/x.json");
@@ -363,7 +389,7 @@ private slots:
         const quint16 port = closed.serverPort();
         closed.close();
         qputenv("TAVLO_API_BASE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
-        ApiRepository repository(kAccount);
+        ApiRepository repository(kAccount, m_network);
         const Outcome outcome = sendAndWait(repository, "POST", "/x.json");
         // Only the libcurl transport reports a connection error: the POST was replayed.
         QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
@@ -472,27 +498,73 @@ private slots:
         QTest::newRow("curl: other origin refused") << true << false;
     }
 
+    // The fake checks the redirected request's signature against its own URL.
     void redirects()
     {
         QFETCH(bool, curl);
         QFETCH(bool, sameOrigin);
         const QByteArray target = sameOrigin
-            ? QByteArray("/moved.json")
-            : "http://localhost:" + QByteArray::number(m_fake->port()) + "/moved.json";
-        // The redirected request still carries the first URL's signature.
-        m_fake->allowUnsigned("/moved.json");
+            ? QByteArray("/moved.json?page=2")
+            : "http://localhost:" + QByteArray::number(m_fake->port()) + "/moved.json?page=2";
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::text(302, "").withHeader("Location", target));
         m_fake->setAnswer("GET", "/moved.json", FakeAnswer::json(200, statusList()));
-        RequestOptions options = ApiRepository::baseOptions();
-        options.path = "/x.json";
-        options = signedOptions(options);
-        const Outcome outcome = fetchAndWait(curl, options);
+        ApiRepository repository(kAccount, networkOver(curl));
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json", {{"count", "60"}});
         QCOMPARE(outcome.value.has_value(), sameOrigin);
         if (sameOrigin)
             QCOMPARE(outcome.value->statusCode, std::optional(200));
         else
-            QCOMPARE(outcome.errorAs<HttpError>()->kind, Kind::BadResponse);
+            QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::BadResponse);
         QCOMPARE(m_fake->requestsTo("/moved.json").size(), sameOrigin ? 1 : 0);
+        if (sameOrigin)
+            QCOMPARE(m_fake->requestsTo("/moved.json").first().rawQuery, QByteArray("page=2"));
+    }
+
+    void redirectLimit_data() { rowPerTransport(); }
+
+    // The redirect that is left after the limit is a failure, not an answer.
+    void redirectLimit()
+    {
+        QFETCH(bool, curl);
+        m_fake->setAnswer(
+            "GET", "/loop.json", FakeAnswer::text(302, "").withHeader("Location", "/loop.json"));
+        ApiRepository repository(kAccount, networkOver(curl));
+        const Outcome outcome = sendAndWait(repository, "GET", "/loop.json");
+        const auto failure = outcome.errorAs<HttpFailure>();
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), Kind::BadResponse);
+        QCOMPARE(failure->status(), std::optional(302));
+        QCOMPARE(m_fake->signedAttemptsTo("/loop.json"), 6);
+    }
+
+    void closedPageCancelsItsRequest_data() { rowPerTransport(); }
+
+    // A page's repository goes with the page; its request ends at once as
+    // cancelled instead of waiting for the answer, and logs no failure.
+    void closedPageCancelsItsRequest()
+    {
+        QFETCH(bool, curl);
+        m_fake->setAnswer(
+            "GET", "/statuses/home_timeline.json", FakeAnswer::json(200, statusList()).withDelay(30s));
+        const qsizetype loggedBefore = logLinesWith(QStringLiteral("Repository onError: "));
+        auto page = std::make_unique<ApiRepository>(kAccount, networkOver(curl));
+        CoroutineOutcome<QList<Status>> outcome;
+        outcome.start(page->apiClient().getHomeTimeline(60, {}, {}, {}));
+        QTRY_COMPARE(m_fake->requestsTo("/statuses/home_timeline.json").size(), 1);
+        page.reset();
+        QVERIFY(!outcome.done);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 3000);
+        QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Cancelled);
+        QCOMPARE(logLinesWith(QStringLiteral("Repository onError: ")), loggedBefore);
+    }
+
+    void closedRepositorySendsNothing()
+    {
+        ApiRepository repository(kAccount, m_network);
+        repository.close();
+        const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
+        QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Cancelled);
+        QVERIFY(m_fake->requests().isEmpty());
     }
 
     void signsTheHttpUrlOfAnHttpsRequest()
@@ -529,7 +601,7 @@ private slots:
     {
         m_fake->setAnswer("GET", "/x.json",
             FakeAnswer::json(401, QJsonDocument(QJsonObject {{"error", "Invalid signature"}})));
-        ApiRepository repository(kAccount);
+        ApiRepository repository(kAccount, m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json", {{"count", "60"}});
         QCOMPARE(outcome.errorAs<HttpFailure>()->status(), std::optional(401));
         QVERIFY(sawLogLine("Repository onError: "));

@@ -159,10 +159,17 @@ void ModelsTest::decodesEveryFixture_data()
              "search_public_timeline", "search_user_timeline"})
         QTest::newRow(name) << QStringLiteral("%1.json").arg(QLatin1String(name))
                             << std::function<int(const QJsonDocument&)>(statuses);
-    for (const char* name :
-        {"users_friends", "users_followers", "search_users", "blocks_blocking", "friendships_requests"})
+    for (const char* name : {"users_friends", "users_followers", "blocks_blocking", "friendships_requests"})
         QTest::newRow(name) << QStringLiteral("%1.json").arg(QLatin1String(name))
                             << std::function<int(const QJsonDocument&)>(users);
+    // One answer object whose list holds the total number of users it names.
+    QTest::newRow("search_users") << QStringLiteral(
+        "search_users.json") << std::function<int(const QJsonDocument&)>([](const QJsonDocument& d) {
+        const QJsonObject answer = d.object();
+        const QList<UserProfile> found
+            = decodeModelList<UserProfile>(answer.value(QLatin1String("users")).toArray(), "u");
+        return found.size() == answer.value(QLatin1String("total_number")).toInt() ? 1 : 0;
+    });
     QTest::newRow("friendships_show") << QStringLiteral("friendships_show.json")
                                       << one([](const QJsonObject& o) { Friendship::fromJson(o); });
     QTest::newRow("conversation_list")

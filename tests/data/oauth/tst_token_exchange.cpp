@@ -1,7 +1,7 @@
-#include "data/oauth/SignInTokenExchange.h"
 #include "core/errors/AppError.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/log/Logger.h"
+#include "data/oauth/SignInTokenExchange.h"
 
 #include "CoroutineOutcome.h"
 #include "FakeService.h"
@@ -25,6 +25,7 @@ class TokenExchangeTest : public QObject {
 
 private:
     std::unique_ptr<FakeService> m_fake;
+    NetworkTransport m_network;
     std::unique_ptr<OAuth1Repository> m_repository;
 
     Credentials await(QCoro::Task<Credentials> task, std::exception_ptr* failure = nullptr)
@@ -43,7 +44,7 @@ private slots:
         m_fake = std::make_unique<FakeService>();
         QVERIFY(m_fake->listen());
         qputenv("TAVLO_WEB_BASE_URL", m_fake->baseUrl().toString().toUtf8());
-        m_repository = std::make_unique<OAuth1Repository>();
+        m_repository = std::make_unique<OAuth1Repository>(m_network);
     }
 
     void cleanup()

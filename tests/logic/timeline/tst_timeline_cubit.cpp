@@ -723,10 +723,11 @@ private slots:
 private:
     std::shared_ptr<ApiRepository> repository() const
     {
-        return std::make_shared<ApiRepository>(m_account.credentials);
+        return std::make_shared<ApiRepository>(m_account.credentials, m_network);
     }
 
     FakeService m_fake;
+    NetworkTransport m_network;
     UserAccount m_account;
     std::optional<QTemporaryDir> m_dir;
 };
