@@ -1,6 +1,7 @@
 #include "data/models/JsonFieldReader.h"
 
 #include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 
 #include <cmath>
 #include <limits>
@@ -105,6 +106,17 @@ std::optional<QJsonObject> JsonFieldReader::optionalObject(const char* key) cons
 {
     const QJsonValue value = checked(key, QJsonValue::Object, "an object", false);
     return value.isUndefined() ? std::nullopt : std::optional(value.toObject());
+}
+
+std::optional<QJsonObject> JsonFieldReader::optionalModel(const char* key) const
+{
+    const QJsonValue value = m_object.value(QLatin1String(key));
+    if (value.isObject())
+        return value.toObject();
+    if (!value.isUndefined() && !value.isNull())
+        logger().warning(QStringLiteral("%1: \"%2\" is not an object; read as absent")
+                             .arg(QLatin1String(m_modelName), QLatin1String(key)));
+    return std::nullopt;
 }
 
 QJsonArray JsonFieldReader::requiredArray(const char* key) const

@@ -28,6 +28,10 @@ public:
     std::optional<double> optionalNumber(const char* key) const;
     QJsonObject requiredObject(const char* key) const;
     std::optional<QJsonObject> optionalObject(const char* key) const;
+    // An optional nested model: a value that is no object (the service
+    // sends [] or false for none at times) reads as absent, with a warning,
+    // instead of failing the whole model.
+    std::optional<QJsonObject> optionalModel(const char* key) const;
     QJsonArray requiredArray(const char* key) const;
     // Any scalar as text: strings as they are, numbers in decimal, true and
     // false; absent when missing or null.

@@ -18,7 +18,7 @@ Message Message::fromJson(const QJsonObject& json)
     message.sender = SlimUserProfile::fromJson(reader.requiredObject("sender"));
     message.recipient = SlimUserProfile::fromJson(reader.requiredObject("recipient"));
     message.createdAt = reader.requiredString("created_at");
-    if (const auto inReplyTo = reader.optionalObject("in_reply_to"))
+    if (const auto inReplyTo = reader.optionalModel("in_reply_to"))
         message.inReplyTo = std::make_shared<const Message>(fromJson(*inReplyTo));
     return message;
 }

@@ -9,7 +9,7 @@ MessageThread MessageThread::fromJson(const QJsonObject& json)
 {
     const JsonFieldReader reader(json, "MessageThread");
     MessageThread thread;
-    if (const auto dm = reader.optionalObject("dm"))
+    if (const auto dm = reader.optionalModel("dm"))
         thread.dm = Message::fromJson(*dm);
     thread.otherId = reader.requiredString("otherid");
     thread.messageCount = reader.requiredInt("msg_num");

@@ -18,17 +18,17 @@ Status Status::fromJson(const QJsonObject& json, StatusPhoto::Origin photoOrigin
     status.isSelf = reader.optionalBool("is_self");
     status.location = reader.optionalString("location");
     status.inReplyToStatusId = reader.optionalString("in_reply_to_status_id");
-    if (const auto nested = reader.optionalObject("in_reply_to_status"))
+    if (const auto nested = reader.optionalModel("in_reply_to_status"))
         status.inReplyToStatus = std::make_shared<const Status>(fromJson(*nested, photoOrigin));
     status.inReplyToUserId = reader.optionalString("in_reply_to_user_id");
     status.inReplyToScreenName = reader.optionalString("in_reply_to_screen_name");
     status.repostStatusId = reader.optionalString("repost_status_id");
-    if (const auto nested = reader.optionalObject("repost_status"))
+    if (const auto nested = reader.optionalModel("repost_status"))
         status.repostStatus = std::make_shared<const Status>(fromJson(*nested, photoOrigin));
     status.repostUserId = reader.optionalString("repost_user_id");
     status.repostScreenName = reader.optionalString("repost_screen_name");
     status.user = UserProfile::fromJson(reader.requiredObject("user"));
-    if (const auto photo = reader.optionalObject("photo"))
+    if (const auto photo = reader.optionalModel("photo"))
         status.photo = StatusPhoto::fromJson(*photo, photoOrigin);
     return status;
 }

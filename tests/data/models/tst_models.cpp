@@ -1,3 +1,5 @@
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 #include "data/models/Friendship.h"
 #include "data/models/Message.h"
 #include "data/models/MessageThread.h"
@@ -8,7 +10,6 @@
 #include "data/models/Status.h"
 #include "data/models/Trends.h"
 #include "data/models/UserProfile.h"
-#include "core/errors/DecodingFailure.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -49,6 +50,8 @@ private slots:
     void rejectsMalformedInput_data();
     void rejectsMalformedInput();
     void readsNumbersAndIds();
+    void nestedModelThatIsNoObjectReadsAsAbsent_data();
+    void nestedModelThatIsNoObjectReadsAsAbsent();
     void decodesEveryFixture_data();
     void decodesEveryFixture();
     void statusRoundTripKeepsNestedStatuses();
@@ -138,6 +141,39 @@ void ModelsTest::readsNumbersAndIds()
     QVERIFY(!bare.photo);
     QVERIFY(!bare.text);
     QVERIFY(!bare.repostStatus);
+}
+
+void ModelsTest::nestedModelThatIsNoObjectReadsAsAbsent_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("photo as empty list") << QStringLiteral("photo") << QJsonValue(QJsonArray());
+    QTest::newRow("repost as false") << QStringLiteral("repost_status") << QJsonValue(false);
+    QTest::newRow("reply as text") << QStringLiteral("in_reply_to_status") << QJsonValue(QStringLiteral("x"));
+}
+
+void ModelsTest::nestedModelThatIsNoObjectReadsAsAbsent()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QJsonObject json = minimalStatus();
+    json.insert(key, value);
+    const QJsonArray page {json, minimalStatus()};
+    const QString warning = QStringLiteral("Status: \"%1\" is not an object").arg(key);
+    const auto warnings = [&] {
+        const QList<OutputEvent> events = logger().recentEvents();
+        return std::count_if(events.begin(), events.end(),
+            [&](const OutputEvent& event) { return event.lines.join(u'\n').contains(warning); });
+    };
+    const auto warnedBefore = warnings();
+    const QList<Status> statuses = decodeModelList<Status>(page, "home");
+    QCOMPARE(warnings() - warnedBefore, 1);
+    QCOMPARE(statuses.size(), 2);
+    const Status& status = statuses.first();
+    QVERIFY(!status.photo);
+    QVERIFY(!status.repostStatus);
+    QVERIFY(!status.inReplyToStatus);
+    QCOMPARE(status.id, QStringLiteral("s1"));
 }
 
 void ModelsTest::decodesEveryFixture_data()
