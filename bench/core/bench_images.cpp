@@ -3,7 +3,7 @@
 // compositeImages of three photos. ImageMagick is timed only when its
 // "convert" is on PATH.
 
-#include "core/util/CommonUtil.h"
+#include "core/util/PhotoPreparation.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -100,10 +100,10 @@ QString outputFolder(const char* name)
 void compressImage(benchmark::State& state)
 {
     timed(state, fixture->tavloCompress, [] {
-        const QString out = QCoro::waitFor(CommonUtil::compressImage(
-            fixture->photo, outputFolder("tavlo-compress"), CommonUtil::uploadBudget));
+        const QString out = QCoro::waitFor(PhotoPreparation::compressImage(
+            fixture->photo, outputFolder("tavlo-compress"), PhotoPreparation::uploadBudget));
         fixture->compressedSize = QImageReader(out).size();
-        return double(QFileInfo(out).size()) <= CommonUtil::uploadBudget;
+        return double(QFileInfo(out).size()) <= PhotoPreparation::uploadBudget;
     });
 }
 
@@ -124,10 +124,10 @@ void magickCompressImage(benchmark::State& state)
 void compositeImages(benchmark::State& state)
 {
     timed(state, fixture->tavloComposite, [] {
-        const QString out
-            = QCoro::waitFor(CommonUtil::compositeImages(fixture->photos, outputFolder("tavlo-composite")));
+        const QString out = QCoro::waitFor(
+            PhotoPreparation::compositeImages(fixture->photos, outputFolder("tavlo-composite")));
         fixture->compositeWidth = QImageReader(out).size().width();
-        return QImageReader(out).size().height() <= CommonUtil::maxCompositeHeight;
+        return QImageReader(out).size().height() <= PhotoPreparation::maxCompositeHeight;
     });
 }
 
@@ -179,7 +179,7 @@ int main(int argc, char** argv)
         writePhoto({4032, 3024}, data.dir.filePath("c.jpg")),
     };
     std::printf("12-megapixel photo: %lld bytes, budget %.0f bytes\n", QFileInfo(data.photo).size(),
-        CommonUtil::uploadBudget);
+        PhotoPreparation::uploadBudget);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

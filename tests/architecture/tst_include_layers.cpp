@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("host includes the entry point") << "host/main.cpp"
                                                        << "shell/startup/AppEntry.h" << true;
         QTest::newRow("host reaches into core") << "host/x.cpp"
-                                                << "core/util/CommonUtil.h" << false;
+                                                << "core/util/PhotoPreparation.h" << false;
         QTest::newRow("host includes a sibling") << "host/main.cpp"
                                                  << "MainWindow.h" << true;
         QTest::newRow("widget reaches into the app") << "widget/x.cpp"

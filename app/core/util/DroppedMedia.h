@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 namespace tavlo {
 
@@ -21,6 +22,10 @@ public:
     Kind kind = Kind::Image;
 
     bool operator==(const DroppedMedia&) const = default;
+
+    // The photos and videos among dropped or opened files, judged by file
+    // extension, in their original order; other files are left out.
+    static QList<DroppedMedia> fromPaths(const QStringList& paths);
 };
 
 } // namespace tavlo

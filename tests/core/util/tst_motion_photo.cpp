@@ -1,4 +1,5 @@
-#include "core/util/CommonUtil.h"
+#include "core/util/MotionDetection.h"
+#include "core/util/PhotoPreparation.h"
 #include "core/util/TemporaryDirectory.h"
 
 #include <QBuffer>
@@ -108,7 +109,7 @@ private slots:
         out.write(file);
         out.close();
 
-        const MotionDetection detection = QCoro::waitFor(CommonUtil::detectMotionImage(path));
+        const MotionDetection detection = QCoro::waitFor(MotionDetection::detect(path));
         QCOMPARE(detection.stillPath, path);
         QCOMPARE(!detection.videoPath.isEmpty(), hasVideo);
         if (hasVideo) {
@@ -128,7 +129,7 @@ private slots:
             QFile file(QDir(bundle).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const MotionDetection detection = QCoro::waitFor(CommonUtil::detectMotionImage(bundle));
+        const MotionDetection detection = QCoro::waitFor(MotionDetection::detect(bundle));
         QCOMPARE(detection.stillPath, QDir(bundle).filePath("IMG_0001.HEIC"));
         QCOMPARE(detection.videoPath, QDir(bundle).filePath("IMG_0001.MOV"));
     }
@@ -144,7 +145,7 @@ private slots:
             out.write(withXmp(jpegBytes(), containerXmp(video.size())) + video);
             paths << out.fileName();
         }
-        const QString merged = QCoro::waitFor(CommonUtil::compositeImages(paths, dir.filePath("out")));
+        const QString merged = QCoro::waitFor(PhotoPreparation::compositeImages(paths, dir.filePath("out")));
         QCOMPARE(QImage(merged).size(), QSize(16, 32));
         QCOMPARE(QDir(TemporaryDirectory::path()).entryList(QDir::Files), QStringList());
     }

@@ -3,8 +3,8 @@
 #include "core/channels/HostChannelClient.h"
 #include "core/errors/AppError.h"
 #include "core/l10n/AppLocalizations.h"
-#include "core/util/CommonUtil.h"
 #include "core/util/CompositeLayout.h"
+#include "core/util/PhotoPreparation.h"
 #include "core/util/TemporaryDirectory.h"
 
 #include <QBuffer>
@@ -20,8 +20,6 @@
 #include <libheif/heif.h>
 
 using namespace tavlo;
-
-Q_DECLARE_METATYPE(tavlo::ImageInfo)
 
 namespace {
 
@@ -154,7 +152,7 @@ QSize sizeOf(const QString& path)
 
 } // namespace
 
-class TestImages : public QObject {
+class TestPhotoPreparation : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -174,7 +172,8 @@ private slots:
     void smallJpegIsCopiedAsPrepared()
     {
         const QString source = writeImage(noisyImage({320, 240}), m_dir.filePath("small.jpg"));
-        const QString prepared = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+        const QString prepared
+            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
         QVERIFY(prepared.endsWith("-small.jpg"));
         QCOMPARE(QFileInfo(prepared).size(), QFileInfo(source).size());
@@ -183,11 +182,11 @@ private slots:
     void largeJpegReachesTheBudget()
     {
         const QString source = writeImage(noisyImage({4000, 3000}), m_dir.filePath("large.jpg"), 100);
-        QVERIFY(QFileInfo(source).size() > 2 * CommonUtil::uploadBudget);
+        QVERIFY(QFileInfo(source).size() > 2 * PhotoPreparation::uploadBudget);
         const QString compressed
-            = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
         QVERIFY(QFileInfo(compressed).fileName().startsWith("compressed-"));
-        QVERIFY(QFileInfo(compressed).size() <= CommonUtil::uploadBudget);
+        QVERIFY(QFileInfo(compressed).size() <= PhotoPreparation::uploadBudget);
         const QSize size = sizeOf(compressed);
         QVERIFY(size.width() < 4000);
         QCOMPARE(qRound(double(size.width()) / size.height() * 100), 133);
@@ -212,7 +211,8 @@ private slots:
             const QString output = paths.value(channels::rawConverter::kOutputPath).toString();
             co_return ChannelReply::of(!writeImage(noisyImage({64, 48}), output).isEmpty());
         });
-        const QString prepared = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+        const QString prepared
+            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
         HostChannelClient::install(nullptr);
         QCOMPARE(asked, source);
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
@@ -235,7 +235,8 @@ private slots:
     void tiffIsConvertedToJpeg()
     {
         const QString source = writeImage(noisyImage({90, 60}), m_dir.filePath("scan.tiff"));
-        const QString prepared = await(CommonUtil::compressImage(source, m_output, CommonUtil::uploadBudget));
+        const QString prepared
+            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
         QVERIFY(prepared.endsWith(".jpg"));
         QCOMPARE(sizeOf(prepared), QSize(90, 60));
     }
@@ -255,8 +256,8 @@ private slots:
         odd.write("only the host knows this format");
         odd.close();
 
-        const QString prepared
-            = await(CommonUtil::compressImage(odd.fileName(), m_output, CommonUtil::uploadBudget));
+        const QString prepared = await(
+            PhotoPreparation::compressImage(odd.fileName(), m_output, PhotoPreparation::uploadBudget));
         HostChannelClient::install(nullptr);
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
         QVERIFY(prepared.endsWith(".png"));
@@ -269,7 +270,8 @@ private slots:
         QVERIFY(odd.open(QIODevice::WriteOnly));
         odd.write("not a picture");
         odd.close();
-        QCOMPARE(appErrorText(CommonUtil::compressImage(odd.fileName(), m_output, CommonUtil::uploadBudget)),
+        QCOMPARE(appErrorText(PhotoPreparation::compressImage(
+                     odd.fileName(), m_output, PhotoPreparation::uploadBudget)),
             QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
     }
 
@@ -293,10 +295,10 @@ private slots:
         QFETCH(QList<QSize>, sizes);
         QFETCH(int, width);
         const CompositeLayout layout = CompositeLayout::fit(
-            sizes, QSize(CommonUtil::maxCompositeWidth, CommonUtil::maxCompositeHeight));
+            sizes, QSize(PhotoPreparation::maxCompositeWidth, PhotoPreparation::maxCompositeHeight));
         QCOMPARE(layout.width, width);
         QCOMPARE(layout.heights.size(), sizes.size());
-        QVERIFY(layout.totalHeight() <= CommonUtil::maxCompositeHeight);
+        QVERIFY(layout.totalHeight() <= PhotoPreparation::maxCompositeHeight);
     }
 
     void compositeStacksPhotosAtOneWidth()
@@ -306,10 +308,11 @@ private slots:
             writeImage(noisyImage({500, 5000}), m_dir.filePath("tall-b.png")),
             writeImage(noisyImage({800, 600}), m_dir.filePath("wide.jpg"), 95),
         };
-        const QString merged = await(CommonUtil::compositeImages(sources, m_output));
-        QVERIFY(QFileInfo(merged).size() <= CommonUtil::uploadBudget);
+        const QString merged = await(PhotoPreparation::compositeImages(sources, m_output));
+        QVERIFY(QFileInfo(merged).size() <= PhotoPreparation::uploadBudget);
         const QSize size = sizeOf(merged);
-        QVERIFY2(size.height() <= CommonUtil::maxCompositeHeight, qPrintable(QString::number(size.height())));
+        QVERIFY2(size.height() <= PhotoPreparation::maxCompositeHeight,
+            qPrintable(QString::number(size.height())));
         QVERIFY(size.width() <= 500);
         // The parts keep their shapes: 4000/600 + 5000/500 + 600/800 heights per width.
         QVERIFY(qAbs(double(size.height()) / size.width() - 17.42) < 0.2);
@@ -358,54 +361,21 @@ private slots:
 
         const QString photo = writeImage(noisyImage({64, 48}), m_dir.filePath("photo.jpg"));
         if (!merges) {
-            QCOMPARE(appErrorText(CommonUtil::compositeImages({path, photo}, m_output)),
+            QCOMPARE(appErrorText(PhotoPreparation::compositeImages({path, photo}, m_output)),
                 QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
             return;
         }
-        const QString merged = await(CommonUtil::compositeImages({path, photo}, m_output));
+        const QString merged = await(PhotoPreparation::compositeImages({path, photo}, m_output));
         const QSize size = sizeOf(merged);
-        QVERIFY(size.width() <= CommonUtil::maxCompositeWidth);
-        QVERIFY(size.height() <= CommonUtil::maxCompositeHeight);
-        QVERIFY(QFileInfo(merged).size() <= CommonUtil::uploadBudget);
+        QVERIFY(size.width() <= PhotoPreparation::maxCompositeWidth);
+        QVERIFY(size.height() <= PhotoPreparation::maxCompositeHeight);
+        QVERIFY(QFileInfo(merged).size() <= PhotoPreparation::uploadBudget);
     }
 
     void compositeOfNothingFails()
     {
-        QCOMPARE(appErrorText(CommonUtil::compositeImages({}, m_output)),
+        QCOMPARE(appErrorText(PhotoPreparation::compositeImages({}, m_output)),
             QStringLiteral("Can't merge images — the selection is empty"));
-    }
-
-    void imageInfo_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("known");
-        QTest::addColumn<ImageInfo>("info");
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            noisyImage({40, 30}).save(&buffer, "png");
-        }
-        // One 1x1 frame: header, colour table, frame delay, image.
-        const QByteArray header = QByteArray::fromHex("474946383961010001008000 00ffffff000000");
-        const QByteArray frame = QByteArray::fromHex("21f90400 0a000000 2c00000000010001000002024401 00");
-        QTest::newRow("png") << png << true << ImageInfo {40, 30, false};
-        QTest::newRow("single-frame gif is still")
-            << header + frame + "\x3b" << true << ImageInfo {1, 1, false};
-        QTest::newRow("two-frame gif is animated")
-            << header + frame + frame + "\x3b" << true << ImageInfo {1, 1, true};
-        QTest::newRow("not an image") << QByteArray("hello") << false << ImageInfo {};
-    }
-
-    void imageInfo()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, known);
-        QFETCH(ImageInfo, info);
-        const auto read = await(CommonUtil::readImageInfo(bytes));
-        QCOMPARE(read.has_value(), known);
-        if (known)
-            QCOMPARE(*read, info);
     }
 
 private:
@@ -413,5 +383,5 @@ private:
     QString m_output;
 };
 
-QTEST_MAIN(TestImages)
-#include "tst_images.moc"
+QTEST_MAIN(TestPhotoPreparation)
+#include "tst_photo_preparation.moc"

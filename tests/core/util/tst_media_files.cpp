@@ -1,4 +1,4 @@
-#include "core/util/CommonUtil.h"
+#include "core/util/MediaFiles.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -8,7 +8,7 @@
 
 using namespace tavlo;
 
-class TestCommonUtil : public QObject {
+class TestMediaFiles : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -35,7 +35,7 @@ private slots:
         source.write("pixels");
         source.close();
         for (int i = 0; i < 2; ++i) {
-            const SaveResult saved = QCoro::waitFor(CommonUtil::saveMediaFile(source.fileName()));
+            const SaveResult saved = QCoro::waitFor(MediaFiles::saveMediaFile(source.fileName()));
             QVERIFY(saved.success);
             QVERIFY(saved.error.isEmpty());
         }
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, files);
         for (int i = 0; i < 2; ++i)
-            QVERIFY(QCoro::waitFor(CommonUtil::saveMediaBytes("data", name)).success);
+            QVERIFY(QCoro::waitFor(MediaFiles::saveMediaBytes("data", name)).success);
         const QStringList saved
             = QDir(m_home.filePath("Downloads")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         const QString numbered = files.first().lastIndexOf('.') > 0
@@ -81,54 +81,15 @@ private slots:
         QFile blocker(m_home.filePath("Downloads"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const SaveResult saved = QCoro::waitFor(CommonUtil::saveMediaBytes("data", "a.txt"));
+        const SaveResult saved = QCoro::waitFor(MediaFiles::saveMediaBytes("data", "a.txt"));
         QFile::remove(blocker.fileName());
         QVERIFY(!saved.success);
         QVERIFY(!saved.error.isEmpty());
-    }
-    void classifyKeepsMediaInOrder()
-    {
-        const auto media = CommonUtil::classifyDroppedMedia(
-            {"/in/a.JPG", "/in/b.txt", "/in/c.mov", "/in/d.CR3", "/in/noext", "/in/e.tar.webm"});
-        const QList<DroppedMedia> expected = {
-            {"/in/a.JPG", DroppedMedia::Kind::Image},
-            {"/in/c.mov", DroppedMedia::Kind::Video},
-            {"/in/d.CR3", DroppedMedia::Kind::Image},
-            {"/in/e.tar.webm", DroppedMedia::Kind::Video},
-        };
-        QCOMPARE(media, expected);
-    }
-
-    void originalImageUrl_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("resized copy") << "https://photo.fanfou.com/v1/mss_1/ff/n0/abc.jpg@100w_1l.jpg"
-                                      << "https://photo.fanfou.com/v1/mss_1/ff/n0/abc.jpg";
-        QTest::newRow("query kept") << "https://photo.fanfou.com/n0/abc.jpg@596w_1l.jpg?x=1"
-                                    << "https://photo.fanfou.com/n0/abc.jpg?x=1";
-        QTest::newRow("already original") << "https://photo.fanfou.com/n0/abc.jpg"
-                                          << "https://photo.fanfou.com/n0/abc.jpg";
-        QTest::newRow("two at signs") << "https://photo.fanfou.com/n0/a@b@c.jpg"
-                                      << "https://photo.fanfou.com/n0/a@b@c.jpg";
-        QTest::newRow("nothing before the at sign") << "https://photo.fanfou.com/n0/@100w.jpg"
-                                                    << "https://photo.fanfou.com/n0/@100w.jpg";
-        QTest::newRow("no path") << "https://photo.fanfou.com"
-                                 << "https://photo.fanfou.com";
-        QTest::newRow("not a link") << "::::"
-                                    << "::::";
-    }
-
-    void originalImageUrl()
-    {
-        QFETCH(QString, url);
-        QFETCH(QString, expected);
-        QCOMPARE(CommonUtil::originalImageUrl(url), expected);
     }
 
 private:
     QTemporaryDir m_home;
 };
 
-QTEST_GUILESS_MAIN(TestCommonUtil)
-#include "tst_common_util.moc"
+QTEST_GUILESS_MAIN(TestMediaFiles)
+#include "tst_media_files.moc"
