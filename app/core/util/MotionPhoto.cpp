@@ -101,6 +101,16 @@ MotionXmp parseXmp(const QByteArray& xmp)
     return result;
 }
 
+// Adds an untrusted length to the bytes counted from the end of the file;
+// false when it is negative or reaches past the start.
+bool addWithinFile(qint64& tail, qint64 length, qint64 fileSize)
+{
+    if (length < 0 || length > fileSize - tail)
+        return false;
+    tail += length;
+    return true;
+}
+
 std::optional<MotionPhoto::VideoRange> videoRange(const MotionXmp& xmp, qint64 fileSize)
 {
     if (xmp.motionPhoto) {
@@ -111,14 +121,15 @@ std::optional<MotionPhoto::VideoRange> videoRange(const MotionXmp& xmp, qint64 f
                 continue;
             qint64 tail = 0;
             for (qsizetype j = i; j < xmp.items.size(); ++j) {
-                tail += xmp.items[j].length;
-                if (j + 1 < xmp.items.size())
-                    tail += xmp.items[j].padding;
+                if (!addWithinFile(tail, xmp.items[j].length, fileSize))
+                    return std::nullopt;
+                if (j + 1 < xmp.items.size() && !addWithinFile(tail, xmp.items[j].padding, fileSize))
+                    return std::nullopt;
             }
             return MotionPhoto::VideoRange {fileSize - tail, xmp.items[i].length};
         }
     }
-    if (xmp.microVideo && xmp.microVideoOffset > 0)
+    if (xmp.microVideo && xmp.microVideoOffset > 0 && xmp.microVideoOffset <= fileSize)
         return MotionPhoto::VideoRange {fileSize - xmp.microVideoOffset, xmp.microVideoOffset};
     return std::nullopt;
 }
@@ -141,7 +152,7 @@ std::optional<MotionPhoto::VideoRange> MotionPhoto::findVideo(const QString& pat
         return std::nullopt;
     const auto range = videoRange(parseXmp(xmp), file.size());
     // Distrust the XMP: the range must lie inside the file after the still.
-    if (!range || range->offset <= 2 || range->length < 8 || range->offset + range->length > file.size()
+    if (!range || range->offset <= 2 || range->length < 8 || range->length > file.size() - range->offset
         || !startsWithFileTypeBox(file, range->offset))
         return std::nullopt;
     return range;

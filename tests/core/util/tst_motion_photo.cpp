@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace tavlo;
 
 namespace {
@@ -43,25 +45,36 @@ const QByteArray video = QByteArray("\x00\x00\x00\x18"
                  "motion!!",
         16);
 
+// An item of the container directory after the primary image.
+struct ContainerItem {
+    const char* semantic;
+    qint64 length;
+    qint64 padding;
+};
+
 // moc does not read raw string literals, so the XMP is spelled out here.
+QByteArray containerXmp(const QList<ContainerItem>& items)
+{
+    QByteArray xmp = "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                     "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                     "<rdf:Description xmlns:GCamera='http://ns.google.com/photos/1.0/camera/'"
+                     " xmlns:Container='http://ns.google.com/photos/1.0/container/'"
+                     " xmlns:Item='http://ns.google.com/photos/1.0/container/item/'"
+                     " GCamera:MotionPhoto='1' GCamera:MotionPhotoVersion='1'>"
+                     "<Container:Directory><rdf:Seq>"
+                     "<rdf:li rdf:parseType='Resource'><Container:Item Item:Mime='image/jpeg'"
+                     " Item:Semantic='Primary' Item:Length='0' Item:Padding='0'/></rdf:li>";
+    for (const ContainerItem& item : items) {
+        xmp += "<rdf:li rdf:parseType='Resource'><Container:Item Item:Mime='video/mp4' Item:Semantic='"
+            + QByteArray(item.semantic) + "' Item:Length='" + QByteArray::number(item.length)
+            + "' Item:Padding='" + QByteArray::number(item.padding) + "'/></rdf:li>";
+    }
+    return xmp + "</rdf:Seq></Container:Directory></rdf:Description></rdf:RDF></x:xmpmeta>";
+}
+
 QByteArray containerXmp(qint64 videoLength)
 {
-    return "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
-           "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
-           "<rdf:Description xmlns:GCamera='http://ns.google.com/photos/1.0/camera/'"
-           " xmlns:Container='http://ns.google.com/photos/1.0/container/'"
-           " xmlns:Item='http://ns.google.com/photos/1.0/container/item/'"
-           " GCamera:MotionPhoto='1' GCamera:MotionPhotoVersion='1'>"
-           "<Container:Directory><rdf:Seq>"
-           "<rdf:li rdf:parseType='Resource'><Container:Item Item:Mime='image/jpeg' Item:Semantic='Primary'"
-           " Item:Length='0' Item:Padding='0'/></rdf:li>"
-           "<rdf:li rdf:parseType='Resource'><Container:Item Item:Mime='video/mp4' "
-           "Item:Semantic='MotionPhoto'"
-           " Item:Length='"
-        + QByteArray::number(videoLength)
-        + "'/></rdf:li>"
-          "</rdf:Seq></Container:Directory>"
-          "</rdf:Description></rdf:RDF></x:xmpmeta>";
+    return containerXmp({{"MotionPhoto", videoLength, 0}});
 }
 
 QByteArray microVideoXmp(qint64 offset)
@@ -96,6 +109,17 @@ private slots:
         QTest::newRow("xmp without a video") << withXmp(jpeg, containerXmp(video.size())) << false;
         QTest::newRow("length past the start") << withXmp(jpeg, containerXmp(1 << 30)) + video << false;
         QTest::newRow("not an image") << QByteArray("hello") << false;
+        // Both directories below add up to the video's own length.
+        QTest::newRow("negative padding")
+            << withXmp(jpeg, containerXmp({{"MotionPhoto", video.size(), -8}, {"Depth", 8, 0}})) + video
+            << false;
+        constexpr qint64 largest = std::numeric_limits<qint64>::max();
+        QTest::newRow("lengths that wrap around") << withXmp(jpeg,
+                                                         containerXmp({{"MotionPhoto", video.size(), largest},
+                                                             {"Depth", largest, 0}, {"Depth", 2, 0}}))
+                + video << false;
+        QTest::newRow("micro video offset past the start")
+            << withXmp(jpeg, microVideoXmp(largest)) + video << false;
     }
 
     void motionPhotos()
