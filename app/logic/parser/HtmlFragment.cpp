@@ -27,6 +27,12 @@ const GumboNode* bodyOf(const GumboOutput& output)
     return nullptr;
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
 bool isText(const GumboNode& node)
 {
     return node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE
@@ -66,21 +72,74 @@ QString attribute(const GumboNode& element, const char* name)
     return found ? QString::fromUtf8(found->value) : QString();
 }
 
+// What follows a "<" that opens a tag, an end tag, a comment or a declaration.
+bool opensMarkup(QChar next)
+{
+    return isAsciiLetter(next) || next == QLatin1Char('/') || next == QLatin1Char('!')
+        || next == QLatin1Char('?');
+}
+
+bool hasMoreElementsThan(const QString& html, int bound)
+{
+    int elements = 0;
+    for (qsizetype i = html.indexOf(QLatin1Char('<')); i >= 0 && i + 1 < html.size();
+         i = html.indexOf(QLatin1Char('<'), i + 1)) {
+        if (isAsciiLetter(html.at(i + 1)) && ++elements > bound)
+            return true;
+    }
+    return false;
+}
+
+// The text between the tags, with every "<" left in it escaped, so that
+// parsing it makes no element but still decodes its entities.
+QString withoutTags(const QString& html)
+{
+    QString text;
+    text.reserve(html.size());
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (c != QLatin1Char('<')) {
+            text.append(c);
+        } else if (i + 1 < html.size() && opensMarkup(html.at(i + 1))) {
+            // An unterminated tag runs to the end, as for the parser.
+            i = html.indexOf(QLatin1Char('>'), i + 1);
+            if (i < 0)
+                break;
+        } else {
+            text.append(QLatin1String("&lt;"));
+        }
+    }
+    return text;
+}
+
+using GumboOutputPointer = std::unique_ptr<GumboOutput, GumboOutputDeleter>;
+
+GumboOutputPointer parseDocument(const QByteArray& utf8, const GumboOptions& options)
+{
+    return GumboOutputPointer(
+        gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size())), {&options});
+}
+
 } // namespace
 
 HtmlFragment HtmlFragment::parse(const QString& html)
 {
     HtmlFragment fragment;
-    if (html.size() > kMaxParsedLength) {
-        fragment.m_nodes.append({Node::Kind::Text, html, {}, {}});
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+
+    if (hasMoreElementsThan(html, kMaxElements)) {
+        const GumboOutputPointer output = parseDocument(withoutTags(html).toUtf8(), options);
+        const GumboNode* body = output ? bodyOf(*output) : nullptr;
+        if (body) {
+            const QString text = textContent(*body);
+            if (!text.isEmpty())
+                fragment.m_nodes.append({Node::Kind::Text, text, {}, {}});
+        }
         return fragment;
     }
 
-    const QByteArray utf8 = html.toUtf8();
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    const std::unique_ptr<GumboOutput, GumboOutputDeleter> output(
-        gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size())), {&options});
+    const GumboOutputPointer output = parseDocument(html.toUtf8(), options);
     const GumboNode* body = output ? bodyOf(*output) : nullptr;
     if (!body)
         return fragment;

@@ -21,15 +21,16 @@ public:
         QString href;
     };
 
-    // Longer texts are not parsed as HTML: the parser's time grows with the
-    // square of the nesting depth. No status comes near this size.
-    static constexpr qsizetype kMaxParsedLength = qsizetype {32} * 1024;
+    // Markup with more elements is not parsed as HTML: the parser's time
+    // grows with the number of elements times their nesting depth. No status
+    // comes near this many.
+    static constexpr int kMaxElements = 1000;
 
     HtmlFragment() = default;
 
-    // Never fails: malformed markup is repaired the way browsers do, and a
-    // text longer than kMaxParsedLength becomes one text node holding it as
-    // it is.
+    // Never fails: malformed markup is repaired the way browsers do, and
+    // markup with more than kMaxElements elements becomes one text node
+    // holding its text without tags, entities decoded.
     static HtmlFragment parse(const QString& html);
 
     const QList<Node>& nodes() const { return m_nodes; }

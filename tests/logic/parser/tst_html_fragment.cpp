@@ -52,10 +52,39 @@ private slots:
         QCOMPARE(describe(HtmlFragment::parse(html)), nodes);
     }
 
-    void oversizedTextStaysAsItIs()
+    // Length alone is harmless: a long status keeps its mentions and links.
+    void longTextIsParsed()
     {
-        const QString html = QStringLiteral("<div>").repeated(HtmlFragment::kMaxParsedLength / 5 + 1);
-        QCOMPARE(describe(HtmlFragment::parse(html)), QStringList {"T|" + html + "||"});
+        const QString filler = QStringLiteral("很长的消息 ").repeated(8000);
+        const QString html = filler + "<a href=\"http://fanfou.com/x\" class=\"former\">X</a> &amp;";
+        QCOMPARE(describe(HtmlFragment::parse(html)),
+            (QStringList {"T|" + filler + "||", "A|X|former|http://fanfou.com/x", "T| &||"}));
+    }
+
+    void tooManyElementsLeaveTheirText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        const int count = HtmlFragment::kMaxElements + 1;
+        QTest::newRow("deep nesting")
+            << QStringLiteral("<div>x").repeated(count) << QString("x").repeated(count);
+        QTest::newRow("entities decoded, tags dropped") << QStringLiteral("<b>&amp;</b>").repeated(count)
+                + "<!-- c --> a < b &lt;i&gt;" << QString("&").repeated(count) + " a < b <i>";
+        QTest::newRow("unterminated tag at the end")
+            << QStringLiteral("<i>y</i>").repeated(count) + "z<a href" << QString("y").repeated(count) + "z";
+    }
+
+    void tooManyElementsLeaveTheirText()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(describe(HtmlFragment::parse(html)), QStringList {"T|" + text + "||"});
+    }
+
+    void elementsUpToTheBoundAreParsed()
+    {
+        const QString html = QStringLiteral("<i>y</i>").repeated(HtmlFragment::kMaxElements);
+        QCOMPARE(describe(HtmlFragment::parse(html)).size(), HtmlFragment::kMaxElements);
     }
 };
 
