@@ -59,17 +59,9 @@ OrderedJsonObject Status::toJson() const
     return json;
 }
 
-QVariant Status::textValue() const
-{
-    return optionalVariant(text);
-}
 QVariant Status::createdAtValue() const
 {
     return optionalVariant(createdAt);
-}
-QVariant Status::sourceValue() const
-{
-    return optionalVariant(source);
 }
 QVariant Status::favoritedValue() const
 {

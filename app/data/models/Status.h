@@ -14,14 +14,14 @@
 namespace tavlo {
 
 // One status as the service sends it. Its text stays the service's HTML until
-// the status parser reads it; created_at stays the service's date text.
+// the status parser reads it; created_at stays the service's date text. The
+// text and the client line are service HTML, so QML never sees them: it draws
+// the parser's spans.
 struct Status {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(qint64 rawId MEMBER rawId CONSTANT)
-    Q_PROPERTY(QVariant text READ textValue CONSTANT)
     Q_PROPERTY(QVariant createdAt READ createdAtValue CONSTANT)
-    Q_PROPERTY(QVariant source READ sourceValue CONSTANT)
     Q_PROPERTY(QVariant favorited READ favoritedValue CONSTANT)
     Q_PROPERTY(QVariant isSelf READ isSelfValue CONSTANT)
     Q_PROPERTY(QVariant location READ locationValue CONSTANT)
@@ -65,9 +65,7 @@ public:
         const QJsonObject& json, StatusPhoto::Origin photoOrigin = StatusPhoto::Origin::Service);
     OrderedJsonObject toJson() const;
 
-    QVariant textValue() const;
     QVariant createdAtValue() const;
-    QVariant sourceValue() const;
     QVariant favoritedValue() const;
     QVariant isSelfValue() const;
     QVariant locationValue() const;

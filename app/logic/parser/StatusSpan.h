@@ -9,8 +9,8 @@ namespace tavlo {
 
 // One piece of parsed status text: plain text with the role that decides its
 // style and tap, or an icon, or a group of spans. Text and href are plain
-// strings from the parser, never markup: whoever draws them as rich text
-// escapes both.
+// strings from the parser, never markup; markup is the one form a rich-text
+// Text item may draw, with both escaped.
 class StatusSpan {
     Q_GADGET
     Q_PROPERTY(Role role MEMBER role CONSTANT)
@@ -18,6 +18,7 @@ class StatusSpan {
     Q_PROPERTY(QString href MEMBER href CONSTANT)
     Q_PROPERTY(double fontSizeDelta MEMBER fontSizeDelta CONSTANT)
     Q_PROPERTY(QVariantList children READ childrenValue CONSTANT)
+    Q_PROPERTY(QString markup READ toMarkup CONSTANT)
 
 public:
     enum class Role {
@@ -58,12 +59,16 @@ public:
     }
     // The text with that of all children, icons left out.
     QString toPlainText() const;
+    // The text with that of all children as styled text: escaped, line
+    // breaks kept, a span with an href as a link to it; icons left out.
+    QString toMarkup() const;
 
     QVariantList childrenValue() const;
 };
 
 // The spans' text, icons left out.
 QString plainTextOf(const QList<StatusSpan>& spans);
+QString markupOf(const QList<StatusSpan>& spans);
 QVariantList spansValue(const QList<StatusSpan>& spans);
 
 } // namespace tavlo

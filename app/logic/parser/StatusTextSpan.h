@@ -25,6 +25,8 @@ struct StatusTextSpan {
     Q_PROPERTY(QVariantList repostSpans READ repostSpansValue CONSTANT)
     Q_PROPERTY(QVariantList mentions READ mentionsValue CONSTANT)
     Q_PROPERTY(QVariant repostTextSpan READ repostTextSpanValue CONSTANT)
+    Q_PROPERTY(QString contentMarkup READ contentMarkup CONSTANT)
+    Q_PROPERTY(QString sourceMarkup READ sourceMarkup CONSTANT)
 
 public:
     StatusListItem item;
@@ -48,6 +50,10 @@ public:
     QVariantList repostSpansValue() const { return spansValue(repostSpans); }
     QVariantList mentionsValue() const;
     QVariant repostTextSpanValue() const;
+    // What a rich-text Text item draws for the status's own text and for
+    // the client line; never the service's HTML itself.
+    QString contentMarkup() const { return markupOf(contentSpans); }
+    QString sourceMarkup() const { return markupOf(sourceSpans); }
 };
 
 } // namespace tavlo

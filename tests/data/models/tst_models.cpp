@@ -57,6 +57,7 @@ private slots:
     void statusRoundTripKeepsNestedStatuses();
     void writesKeysInDocumentedOrder();
     void neverReadsLocalPathFromService();
+    void keepsServiceHtmlFromQml();
     void convertsBetweenProfileForms();
     void comparesSearchesAndTrendsByValue();
     void copiesNotificationWithChangedCounters();
@@ -267,6 +268,16 @@ void ModelsTest::writesKeysInDocumentedOrder()
         QStringList({"id", "unique_id", "screen_name", "url", "description", "protected"}));
     QVERIFY(status.toJson().toJsonText().startsWith(R"({"id":"Nw0pOs7TeDa","rawid":340003000,"text":)"));
     QVERIFY(status.toJson().toJsonText().endsWith(R"("photo":null})"));
+}
+
+// QML reaches a gadget through its properties; the text and the client line
+// are the service's HTML and stay in C++ (and in the JSON written above).
+void ModelsTest::keepsServiceHtmlFromQml()
+{
+    const QMetaObject& meta = Status::staticMetaObject;
+    QCOMPARE(meta.indexOfProperty("text"), -1);
+    QCOMPARE(meta.indexOfProperty("source"), -1);
+    QVERIFY(meta.indexOfProperty("createdAt") >= 0);
 }
 
 void ModelsTest::neverReadsLocalPathFromService()

@@ -1,6 +1,6 @@
-#include "logic/parser/StatusParser.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/l10n/AppLocalizations.h"
+#include "logic/parser/StatusParser.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,6 +294,20 @@ private slots:
         QVERIFY(!result.relativeTimeSpans.constFirst().text.isEmpty());
         QCOMPARE(result.dateTimeSpans.size(), 1);
         QVERIFY(result.dateTimeSpans.constFirst().text.startsWith("2026/12/12"));
+    }
+
+    // Everything that came as text or href is escaped; the service's own
+    // markup never passes through.
+    void markupEscapesTextAndLinks()
+    {
+        StatusParser parser(StatusListItem(Status::fromJson(statusJson("s1",
+            "<a href=\"https://example.org/?a=1&amp;b=&quot;x&quot;\">&lt;script&gt;</a> 1 &lt; 2\n"
+            "<img src=x onerror=alert(1)>next",
+            {{"source", "<a href=\"https://example.org/\" onclick=\"x()\">A&amp;B</a>"}}))));
+        const StatusTextSpan& result = parser.parse(false);
+        QCOMPARE(result.contentMarkup(),
+            "<a href=\"https://example.org/?a=1&amp;b=&quot;x&quot;\">&lt;script&gt;</a> 1 &lt; 2<br>next");
+        QCOMPARE(result.sourceMarkup(), "via <a href=\"https://example.org/\">A&amp;B</a>");
     }
 
     void resultIsKept()
