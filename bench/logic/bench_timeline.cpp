@@ -1,5 +1,7 @@
 // Parsing a page of statuses and merging a page into a timeline, in
-// microseconds per status (the "per_status" counter).
+// microseconds per status (the "per_status" counter). The parser's time is
+// printed beside gumbo's bare parse of the same HTML (goal: at most 1.5
+// times), and deeply nested markup shows the parser's bound.
 #include "logic/parser/StatusParser.h"
 #include "logic/timeline/TimelineMerge.h"
 
@@ -7,6 +9,10 @@
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
+#include <gumbo.h>
+
+#include <chrono>
+#include <cstdio>
 
 using namespace tavlo;
 
@@ -63,19 +69,81 @@ QList<Status> statusesFrom(int newest, int count)
     return statuses;
 }
 
+struct Timing {
+    double totalSeconds = 0;
+    qint64 statuses = 0;
+    double microsecondsPerStatus() const { return statuses ? totalSeconds * 1e6 / double(statuses) : 0; }
+};
+
+Timing parserTiming;
+Timing gumboTiming;
+
+template<typename Job>
+void timedPerStatus(benchmark::State& state, Timing& timing, qsizetype statuses, Job job)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        job();
+        timing.totalSeconds
+            += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        timing.statuses += statuses;
+    }
+    state.counters["per_status"] = benchmark::Counter(
+        double(statuses), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void parseSixtyStatuses(benchmark::State& state)
 {
     const QList<Status> statuses = statusesFrom(1000, 60);
-    for (auto _ : state) {
+    timedPerStatus(state, parserTiming, statuses.size(), [&statuses] {
         for (const Status& status : statuses) {
             StatusParser parser {StatusListItem(status)};
             benchmark::DoNotOptimize(parser.parse(false).contentSpans.size());
         }
-    }
-    state.counters["per_status"] = benchmark::Counter(
-        double(statuses.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    });
 }
 BENCHMARK(parseSixtyStatuses)->Unit(benchmark::kMicrosecond);
+
+// Every piece of HTML the parser reads for a status: its text and client
+// line, and those of the repost it embeds.
+QList<QByteArray> htmlOf(const Status& status)
+{
+    QList<QByteArray> html {
+        status.text.value_or(QString()).toUtf8(), status.source.value_or(QString()).toUtf8()};
+    if (status.repostStatus)
+        html += htmlOf(*status.repostStatus);
+    return html;
+}
+
+void gumboParseSixtyStatuses(benchmark::State& state)
+{
+    QList<QList<QByteArray>> pages;
+    for (const Status& status : statusesFrom(1000, 60))
+        pages.append(htmlOf(status));
+    timedPerStatus(state, gumboTiming, pages.size(), [&pages] {
+        for (const QList<QByteArray>& page : std::as_const(pages)) {
+            for (const QByteArray& html : page) {
+                GumboOutput* output
+                    = gumbo_parse_with_options(&kGumboDefaultOptions, html.constData(), size_t(html.size()));
+                benchmark::DoNotOptimize(output->root);
+                gumbo_destroy_output(&kGumboDefaultOptions, output);
+            }
+        }
+    });
+}
+BENCHMARK(gumboParseSixtyStatuses)->Unit(benchmark::kMicrosecond);
+
+// A hostile status: 65 KB of nested elements.
+void parseDeeplyNestedStatus(benchmark::State& state)
+{
+    const Status status = Status::fromJson({{"id", "s1"}, {"rawid", 1},
+        {"text", QString("<div>").repeated(13000)}, {"user", userJson("lanzhou")}});
+    for (auto _ : state) {
+        StatusParser parser {StatusListItem(status)};
+        benchmark::DoNotOptimize(parser.parse(false).contentSpans.size());
+    }
+}
+BENCHMARK(parseDeeplyNestedStatus)->Unit(benchmark::kMillisecond);
 
 void mergeSixtyIntoThreeHundred(benchmark::State& state)
 {
@@ -99,5 +167,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (parserTiming.statuses > 0 && gumboTiming.statuses > 0) {
+        std::printf("status parser %.2f us per status, gumbo's bare parse %.2f us, parser/gumbo %.2f\n",
+            parserTiming.microsecondsPerStatus(), gumboTiming.microsecondsPerStatus(),
+            parserTiming.microsecondsPerStatus() / gumboTiming.microsecondsPerStatus());
+    }
     return 0;
 }

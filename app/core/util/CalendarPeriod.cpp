@@ -1,11 +1,13 @@
 #include "core/util/CalendarPeriod.h"
 
+#include "core/util/LocalTimeZone.h"
+
 namespace tavlo {
 
 CalendarPeriod calendarPeriodBetween(const QDateTime& from, const QDateTime& to)
 {
-    const QDate start = from.toLocalTime().date();
-    const QDate end = to.toLocalTime().date();
+    const QDate start = LocalTimeZone::toLocal(from).date();
+    const QDate end = LocalTimeZone::toLocal(to).date();
     if (!start.isValid() || !end.isValid() || end <= start)
         return {};
 

@@ -3,6 +3,7 @@
 #include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
 #include "core/util/CalendarPeriod.h"
+#include "core/util/LocalTimeZone.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -16,12 +17,12 @@ QString FanfouDateString::toFanfouDateString(const QDateTime& date)
 
 QString FanfouDateString::toShortDayString(const QDateTime& date)
 {
-    return QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy/MM/dd"));
+    return QLocale::c().toString(LocalTimeZone::toLocal(date), QStringLiteral("yyyy/MM/dd"));
 }
 
 QString FanfouDateString::toShortDayAndTimeString(const QDateTime& date)
 {
-    return QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return QLocale::c().toString(LocalTimeZone::toLocal(date), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
 }
 
 QString FanfouDateString::toLongDayAndTimeString(const QDateTime& date)
@@ -30,7 +31,7 @@ QString FanfouDateString::toLongDayAndTimeString(const QDateTime& date)
     const bool cjk = texts.language() != AppLanguage::English;
     const QString format
         = cjk ? QStringLiteral("yyyy年M月d日 HH:mm:ss") : QStringLiteral("yyyy/MM/dd HH:mm:ss");
-    return texts.locale().toString(date.toLocalTime(), format);
+    return texts.locale().toString(LocalTimeZone::toLocal(date), format);
 }
 
 QString FanfouDateString::differenceSince(const QDateTime& date, const QDateTime& earlier)

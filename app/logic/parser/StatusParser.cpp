@@ -1,7 +1,5 @@
 #include "logic/parser/StatusParser.h"
 
-#include "data/store/DataStore.h"
-#include "data/store/StoreFailure.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "core/util/FanfouDateParser.h"
@@ -61,21 +59,10 @@ StatusParser::StatusParser(StatusListItem item, double fontSizeDelta)
 {
 }
 
-bool StatusParser::timelineClassicMode()
-{
-    try {
-        return DataStore::instance().timelineClassicMode();
-    } catch (const StoreFailure&) {
-        // No settings yet (tools, tests): the setting's default.
-        return false;
-    }
-}
-
-const StatusTextSpan& StatusParser::parse(std::optional<bool> classicMode)
+const StatusTextSpan& StatusParser::parse(bool classicMode)
 {
     if (m_result)
         return *m_result;
-    const bool classic = classicMode.value_or(timelineClassicMode());
     const Status& status = m_item.status();
 
     StatusTextSpan result;
@@ -83,9 +70,9 @@ const StatusTextSpan& StatusParser::parse(std::optional<bool> classicMode)
     result.userInfoSpans.append(span(StatusSpan::Role::UserInfo, status.user.screenName, status.user.id));
     parseTimes(result);
     parseSource(result);
-    parseText(result, classic);
+    parseText(result, classicMode);
     parseAuthorIcons(result);
-    parseEmbeddedRepost(result, classic);
+    parseEmbeddedRepost(result, classicMode);
     m_result = std::move(result);
     return *m_result;
 }
@@ -196,10 +183,9 @@ void StatusParser::parseAuthorIcons(StatusTextSpan& result) const
 
 void StatusParser::parseTimes(StatusTextSpan& result) const
 {
-    const QString createdAt = m_item.status().createdAt.value_or(QString());
-    result.relativeTimeSpans.append(
-        span(StatusSpan::Role::Timestamp, FanfouDateParser::toFanfouRelativeFormat(createdAt)));
-    const QDateTime date = FanfouDateParser::parseFanfouDate(createdAt);
+    const QDateTime date = FanfouDateParser::parseFanfouDate(m_item.status().createdAt.value_or(QString()));
+    result.relativeTimeSpans.append(span(StatusSpan::Role::Timestamp,
+        date.isValid() ? FanfouDateParser::toFanfouRelativeFormat(date) : QString()));
     result.dateTimeSpans.append(span(StatusSpan::Role::Timestamp,
         date.isValid() ? FanfouDateString::toShortDayAndTimeString(date) : QString()));
 }

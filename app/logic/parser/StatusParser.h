@@ -22,12 +22,10 @@ public:
     // repost levels use one point less, an embedded repost two less.
     explicit StatusParser(StatusListItem item, double fontSizeDelta = 0);
 
-    // classicMode keeps every marker and mention inline in the content; it
-    // defaults to timelineClassicMode(). Later calls return the first result.
-    const StatusTextSpan& parse(std::optional<bool> classicMode = std::nullopt);
-
-    // The classic-mode setting of the timelines, as the settings hold it now.
-    static bool timelineClassicMode();
+    // classicMode (the timelines' setting, read by the caller) keeps every
+    // marker and mention inline in the content. Later calls return the first
+    // result.
+    const StatusTextSpan& parse(bool classicMode);
 
 private:
     double currentDelta() const;

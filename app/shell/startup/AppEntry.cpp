@@ -11,6 +11,7 @@
 #include "core/channels/HostChannelClient.h"
 #include "core/l10n/AppLocalizations.h"
 #include "core/log/LoggerSetup.h"
+#include "core/util/LocalTimeZone.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -26,6 +27,7 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
     // Before anything else logs.
     initLogger();
     warnAboutIgnoredServiceBaseOverrides();
+    LocalTimeZone::followSystemChanges();
     // The application's end of the host channels (opened files and links, the
     // menu command, the image converter), for the life of the process.
     static HostChannelClient hostChannels(messenger);

@@ -2,6 +2,7 @@
 #include "core/util/CalendarPeriod.h"
 #include "core/util/FanfouDateParser.h"
 #include "core/util/FanfouDateString.h"
+#include "core/util/LocalTimeZone.h"
 
 #include <QTest>
 
@@ -20,6 +21,7 @@ void useTimeZone(const QByteArray& zone)
 {
     qputenv("TZ", zone);
     tzset();
+    LocalTimeZone::reload();
 }
 
 QDateTime localNoon(int year, int month, int day)
@@ -39,7 +41,11 @@ class TestDates : public QObject {
     Q_OBJECT
 private slots:
     void init() { AppLocalizations::global().setLanguage(AppLanguage::English); }
-    void cleanupTestCase() { qunsetenv("TZ"); }
+    void cleanupTestCase()
+    {
+        qunsetenv("TZ");
+        LocalTimeZone::reload();
+    }
 
     void serviceDatesAreInstants_data()
     {
