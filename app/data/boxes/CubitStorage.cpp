@@ -1,11 +1,11 @@
 #include "data/boxes/CubitStorage.h"
 
+#include "core/errors/DecodingFailure.h"
+#include "core/log/Logger.h"
 #include "data/boxes/JsonText.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
-#include "core/errors/DecodingFailure.h"
-#include "core/log/Logger.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -16,22 +16,6 @@
 
 namespace tavlo {
 
-namespace {
-
-std::unique_ptr<CubitStorage>& globalSlot()
-{
-    static std::unique_ptr<CubitStorage> storage;
-    return storage;
-}
-
-std::unique_ptr<CubitStorage>& currentSlot()
-{
-    static std::unique_ptr<CubitStorage> storage;
-    return storage;
-}
-
-} // namespace
-
 CubitStorage::CubitStorage(QString directory)
     : m_directory(std::move(directory))
 {
@@ -39,10 +23,10 @@ CubitStorage::CubitStorage(QString directory)
 
 CubitStorage::~CubitStorage() = default;
 
-std::unique_ptr<CubitStorage> CubitStorage::build(const QString& directory)
+std::shared_ptr<CubitStorage> CubitStorage::build(const QString& directory)
 {
     AppDirectories::ensurePrivate(directory);
-    std::unique_ptr<CubitStorage> storage(new CubitStorage(directory));
+    std::shared_ptr<CubitStorage> storage(new CubitStorage(directory));
     storage->m_database = std::make_unique<SqliteDatabase>(
         directory + '/' + QLatin1String(kBoxName) + QStringLiteral(".sqlite"));
     storage->m_table = std::make_unique<KeyedJsonTable>(*storage->m_database);
@@ -58,26 +42,6 @@ std::unique_ptr<CubitStorage> CubitStorage::build(const QString& directory)
     }
     storage->importLegacyFile();
     return storage;
-}
-
-CubitStorage* CubitStorage::global()
-{
-    return globalSlot().get();
-}
-
-void CubitStorage::setGlobal(std::unique_ptr<CubitStorage> storage)
-{
-    globalSlot() = std::move(storage);
-}
-
-CubitStorage* CubitStorage::current()
-{
-    return currentSlot().get();
-}
-
-void CubitStorage::setCurrent(std::unique_ptr<CubitStorage> storage)
-{
-    currentSlot() = std::move(storage);
 }
 
 bool CubitStorage::isOpen() const

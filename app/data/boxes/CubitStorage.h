@@ -30,16 +30,10 @@ public:
 
     // Opens (creating 0700 when missing) the directory's box and imports the
     // legacy file once. Throws StoreFailure when the box cannot be opened.
-    static std::unique_ptr<CubitStorage> build(const QString& directory);
+    // Holders share the storage they were built with, so one that outlives
+    // its account keeps writing into that account's (closed) storage only.
+    static std::shared_ptr<CubitStorage> build(const QString& directory);
     ~CubitStorage();
-
-    // The process-wide storage under application support, opened at start-up.
-    static CubitStorage* global();
-    static void setGlobal(std::unique_ptr<CubitStorage> storage);
-    // The storage of the current account, installed by the account holder;
-    // null while no account is selected (holders then persist nothing).
-    static CubitStorage* current();
-    static void setCurrent(std::unique_ptr<CubitStorage> storage);
 
     const QString& directory() const { return m_directory; }
     bool isOpen() const;

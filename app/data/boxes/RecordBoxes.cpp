@@ -1,18 +1,11 @@
 #include "data/boxes/RecordBoxes.h"
 
-#include "data/store/AppDirectories.h"
-#include "data/store/StoreFailure.h"
 #include "core/log/Logger.h"
+#include "data/store/AppDirectories.h"
 
 namespace tavlo {
 
 namespace {
-
-std::unique_ptr<RecordBoxes>& instanceSlot()
-{
-    static std::unique_ptr<RecordBoxes> boxes;
-    return boxes;
-}
 
 QString boxPath(const QString& directory, const char* name)
 {
@@ -35,18 +28,6 @@ RecordBoxes::RecordBoxes(const QString& directory)
     , m_filters(boxPath(directory, kFilterBox), reportFailures(kFilterBox))
     , m_favUsers(boxPath(directory, kFavUserBox), reportFailures(kFavUserBox))
 {
-}
-
-RecordBoxes& RecordBoxes::instance()
-{
-    if (!instanceSlot())
-        throw StoreFailure(QStringLiteral("the record boxes are not open"));
-    return *instanceSlot();
-}
-
-void RecordBoxes::setInstance(std::unique_ptr<RecordBoxes> boxes)
-{
-    instanceSlot() = std::move(boxes);
 }
 
 } // namespace tavlo

@@ -5,11 +5,10 @@
 #include "data/boxes/Filter.h"
 #include "data/boxes/RecordBox.h"
 
-#include <memory>
-
 namespace tavlo {
 
-// The three application-wide boxes, open for the life of the process.
+// The three application-wide boxes, open for the life of the process (the
+// application services hold them).
 class RecordBoxes {
 public:
     static constexpr auto kDraftBox = "draft_box";
@@ -19,10 +18,6 @@ public:
     // Opens "draft_box", "filter_box" and "fav_user_box", in this order, as
     // files in directory. Throws StoreFailure.
     explicit RecordBoxes(const QString& directory);
-
-    // The boxes that start-up opened under application support.
-    static RecordBoxes& instance();
-    static void setInstance(std::unique_ptr<RecordBoxes> boxes);
 
     RecordBox<Draft>& drafts() { return m_drafts; }
     RecordBox<Filter>& filters() { return m_filters; }

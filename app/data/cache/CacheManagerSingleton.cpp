@@ -1,18 +1,14 @@
 #include "data/cache/CacheManagerSingleton.h"
 
 #include "data/cache/CacheManager.h"
-#include "data/http/NetworkTransport.h"
 #include "data/store/AppDirectories.h"
 
 namespace tavlo {
 
-CacheManager& CacheManagerSingleton::instance()
+std::unique_ptr<CacheManager> CacheManagerSingleton::open(const NetworkTransport& network, QObject* parent)
 {
-    static CacheManager* const cache = [] {
-        static const NetworkTransport network;
-        return new CacheManager({kKey, kStalePeriod, kMaxObjects}, AppDirectories::cache(), network);
-    }();
-    return *cache;
+    return std::make_unique<CacheManager>(CacheManager::Config {kKey, kStalePeriod, kMaxObjects},
+        AppDirectories::cache(), network, &QDateTime::currentDateTimeUtc, parent);
 }
 
 } // namespace tavlo

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QObject>
+
 #include <chrono>
+#include <memory>
 
 namespace tavlo {
 
 class CacheManager;
+class NetworkTransport;
 
-// The one cache of network images and files that every image view uses.
+// The configuration of the one cache of network images and files that every
+// image view uses; the application services open it once and hold it.
 class CacheManagerSingleton {
 public:
     // Also the name of the cache's folder and index database.
@@ -14,9 +19,9 @@ public:
     static constexpr std::chrono::days kStalePeriod {7};
     static constexpr int kMaxObjects = 100;
 
-    // Created on first use, on the UI thread, in the application's cache
-    // folder. Throws StoreFailure when the cache cannot be opened.
-    static CacheManager& instance();
+    // The cache in the application's cache folder, downloading through
+    // network. Throws StoreFailure when the cache cannot be opened.
+    static std::unique_ptr<CacheManager> open(const NetworkTransport& network, QObject* parent = nullptr);
 };
 
 } // namespace tavlo

@@ -1,14 +1,8 @@
 #include "data/cache/CachedImageProgress.h"
 
 #include "data/cache/CacheManager.h"
-#include "data/cache/CacheManagerSingleton.h"
 
 namespace tavlo {
-
-CachedImageProgress::CachedImageProgress(QObject* parent)
-    : CachedImageProgress(CacheManagerSingleton::instance(), parent)
-{
-}
 
 CachedImageProgress::CachedImageProgress(CacheManager& cache, QObject* parent)
     : QObject(parent)

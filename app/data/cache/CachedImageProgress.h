@@ -2,21 +2,19 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 namespace tavlo {
 
 class CacheManager;
 
-// The download progress of one URL of the image cache, for a progress ring
+// The download progress of one URL of an image cache, for a progress ring
 // beside the Image that shows it (image responses carry no progress in Qt
-// 6.4):
+// 6.4). QML creates it over the application's cache:
 //
 //   Image { source: "image://cached/" + encodeURIComponent(photoUrl) }
 //   CachedImageProgress { id: progress; source: photoUrl }
 class CachedImageProgress : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool downloading READ downloading NOTIFY progressChanged)
     Q_PROPERTY(qint64 received READ received NOTIFY progressChanged)
@@ -26,9 +24,7 @@ class CachedImageProgress : public QObject {
     Q_PROPERTY(double fraction READ fraction NOTIFY progressChanged)
 
 public:
-    explicit CachedImageProgress(QObject* parent = nullptr);
-    // For tests and tools: progress of the given cache instead of the shared one.
-    CachedImageProgress(CacheManager& cache, QObject* parent = nullptr);
+    explicit CachedImageProgress(CacheManager& cache, QObject* parent = nullptr);
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl& source);

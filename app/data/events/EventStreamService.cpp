@@ -6,10 +6,9 @@
 
 namespace tavlo {
 
-EventStreamService& EventStreamService::instance()
+EventStreamService::EventStreamService(QObject* parent)
+    : QObject(parent)
 {
-    static EventStreamService service;
-    return service;
 }
 
 void EventStreamService::fireEvent(AppEvent event)

@@ -12,18 +12,17 @@
 
 namespace tavlo {
 
-// The process-wide broadcast bus for the few notifications that cross the UI
-// without a common state holder. Delivery is asynchronous: a listener gets an
-// event in a later turn of the event loop, never inside fireEvent, and only if
-// it was listening when the event was fired. Listeners are called in the order
-// they subscribed. UI thread only.
+// The broadcast bus for the few notifications that cross the UI without a
+// common state holder; the application services hold the one of the process. Delivery is asynchronous: a
+// listener gets an event in a later turn of the event loop, never inside fireEvent, and only if it was
+// listening when the event was fired. Listeners are called in the order they subscribed. UI thread only.
 class EventStreamService : public QObject {
     Q_OBJECT
 
 public:
     using Listener = std::function<void(const AppEvent&)>;
 
-    static EventStreamService& instance();
+    explicit EventStreamService(QObject* parent = nullptr);
 
     // Never fails; an event fired while nobody listens is lost.
     void fireEvent(AppEvent event);
@@ -42,7 +41,6 @@ public:
 private:
     friend class EventSubscription;
 
-    EventStreamService() = default;
     void cancel(quint64 id);
     void deliver(const AppEvent& event, const std::vector<quint64>& recipients);
 

@@ -3,18 +3,17 @@
 #include "common/OrderedJsonObject.h"
 #include "common/TavloNames.h"
 #include "common/WidgetCredentials.h"
-#include "data/boxes/JsonText.h"
-#include "data/store/AppDirectories.h"
-#include "data/store/KeychainSecureStore.h"
-#include "data/store/PasscodeHash.h"
-#include "data/store/StoreFailure.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/log/Logger.h"
+#include "data/boxes/JsonText.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/PasscodeHash.h"
+#include "data/store/SecureStore.h"
+#include "data/store/StoreFailure.h"
 
 #include <QCoroFuture>
 #include <QDateTime>
 #include <QFile>
-#include <QJSEngine>
 #include <QJsonArray>
 #include <QSettings>
 #include <QtConcurrent>
@@ -87,12 +86,6 @@ void registerSecrets(const QList<UserAccount>& accounts)
     }
 }
 
-std::unique_ptr<DataStore>& instanceSlot()
-{
-    static std::unique_ptr<DataStore> store;
-    return store;
-}
-
 } // namespace
 
 DataStore::DataStore(
@@ -121,31 +114,6 @@ DataStore::DataStore(
 }
 
 DataStore::~DataStore() = default;
-
-void DataStore::init()
-{
-    init(std::make_unique<DataStore>(std::make_unique<QSettings>(),
-        std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService))));
-}
-
-void DataStore::init(std::unique_ptr<DataStore> store)
-{
-    instanceSlot() = std::move(store);
-}
-
-DataStore& DataStore::instance()
-{
-    if (!instanceSlot())
-        throw StoreFailure(QStringLiteral("the settings store is used before DataStore::init"));
-    return *instanceSlot();
-}
-
-DataStore* DataStore::create(QQmlEngine*, QJSEngine*)
-{
-    DataStore* store = &instance();
-    QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
-    return store;
-}
 
 void DataStore::setShaderFiltersSupported(bool supported)
 {

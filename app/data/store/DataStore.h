@@ -8,20 +8,17 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
 
-class QJSEngine;
-class QQmlEngine;
 class QSettings;
 
 namespace tavlo {
 
 class SecureStore;
 
-// The process-wide store of the user's settings (QSettings, every key under
+// The store of the user's settings (QSettings, every key under
 // "fluttertavlo."), the secret items (account list, passcode, the widget's
 // credentials) and the draft images folder. The appearance settings are also
 // properties that notify QML and C++ listeners when a setter changed them.
@@ -31,8 +28,6 @@ class SecureStore;
 // failed write throws StoreFailure and leaves the property unchanged.
 class DataStore : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
     Q_PROPERTY(int timelinePhotoStyle READ timelinePhotoStyle NOTIFY timelinePhotoStyleChanged)
     Q_PROPERTY(bool timelineNoAvatar READ timelineNoAvatar NOTIFY timelineNoAvatarChanged)
@@ -58,15 +53,6 @@ public:
     DataStore(std::unique_ptr<QSettings> settings, std::shared_ptr<SecureStore> secureStore,
         QObject* parent = nullptr);
     ~DataStore() override;
-
-    // Creates the process-wide store over the application's QSettings and
-    // the Secret Service. Called once at start-up.
-    static void init();
-    // Installs a store made by the caller (tests, tools) as the process-wide one.
-    static void init(std::unique_ptr<DataStore> store);
-    // The store init() made. Throws StoreFailure before init().
-    static DataStore& instance();
-    static DataStore* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     // Whether the scene graph can draw shader image filters. Set by start-up
     // once the renderer is known; until then it is assumed it can. Without

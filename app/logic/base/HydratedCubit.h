@@ -1,25 +1,31 @@
 #pragma once
 
+#include "core/log/Logger.h"
 #include "data/boxes/CubitStorage.h"
 #include "logic/base/Cubit.h"
-#include "core/log/Logger.h"
 
 #include <QJsonValue>
 #include <QString>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace tavlo {
 
 // A state holder whose state outlives it: every new state is written to the
-// state storage under storageToken(), and the constructor of the concrete
-// holder calls hydrate() to start from what was stored. A holder whose
-// toJson gives nothing is not written; one whose fromJson fails starts from
-// its initial state. Storage failures are logged, never thrown at the UI.
+// state storage it was built with, under storageToken(), and the constructor
+// of the concrete holder calls hydrate() to start from what was stored. A
+// holder without a storage persists nothing; one whose toJson gives nothing
+// is not written; one whose fromJson fails starts from its initial state.
+// Storage failures are logged, never thrown at the UI.
 template<typename State> class HydratedCubit : public Cubit<State> {
 public:
-    using Cubit<State>::Cubit;
+    HydratedCubit(State initial, std::shared_ptr<CubitStorage> storage, QObject* parent = nullptr)
+        : Cubit<State>(std::move(initial), parent)
+        , m_storage(std::move(storage))
+    {
+    }
 
     // The key of the holder's entry: its prefix followed by its id.
     QString storageToken() const { return storagePrefix() + id(); }
@@ -33,19 +39,14 @@ protected:
     // Nothing (or a throw) when the stored value does not make a state.
     virtual std::optional<State> fromJson(const QJsonValue& json) const = 0;
 
-    // The storage of the current account; the process-wide holders override
-    // it with the global one. Null while there is none: nothing is stored.
-    virtual CubitStorage* storage() const { return CubitStorage::current(); }
-
     // Replaces the initial state with the stored one, when there is one.
     // Concrete holders call it at the end of their constructor, once the
     // members that toJson and fromJson read are set.
     void hydrate()
     {
-        CubitStorage* store = storage();
-        if (!store)
+        if (!m_storage)
             return;
-        const QJsonValue stored = store->read(storageToken());
+        const QJsonValue stored = m_storage->read(storageToken());
         if (stored.isUndefined())
             return;
         std::optional<State> restored;
@@ -63,14 +64,13 @@ protected:
 
     void onStateChanged(const State& state) override
     {
-        CubitStorage* store = storage();
-        if (!store)
+        if (!m_storage)
             return;
         const std::optional<QJsonValue> json = toJson(state);
         if (!json || *json == m_lastWritten)
             return;
         try {
-            store->write(storageToken(), *json);
+            m_storage->write(storageToken(), *json);
             m_lastWritten = *json;
         } catch (...) {
             logger().warning(QStringLiteral("Could not store the state of %1").arg(storagePrefix()),
@@ -79,6 +79,7 @@ protected:
     }
 
 private:
+    std::shared_ptr<CubitStorage> m_storage;
     QJsonValue m_lastWritten = QJsonValue::Undefined;
 };
 

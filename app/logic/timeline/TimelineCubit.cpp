@@ -33,26 +33,25 @@ bool endsPaging(std::optional<int> httpStatus)
 } // namespace
 
 TimelineCubit::TimelineCubit(UserAccount account, std::shared_ptr<ApiRepository> repository,
-    TimelineSource source, std::optional<QList<StatusListItem>> initialStatusList, QString timelineId,
-    QObject* parent)
+    EventStreamService& events, std::shared_ptr<CubitStorage> storage, TimelineSource source,
+    std::optional<QList<StatusListItem>> initialStatusList, QString timelineId, QObject* parent)
     : HydratedCubit<TimelineState>(
         [&] {
             TimelineState initial;
             initial.statusList = std::move(initialStatusList);
             return initial;
         }(),
-        parent)
+        std::move(storage), parent)
     , m_account(std::move(account))
     , m_repository(std::move(repository))
     , m_source(std::move(source))
     , m_timelineId(std::move(timelineId))
     , m_position(TimelinePosition::startOf(m_source))
 {
-    m_events = EventStreamService::instance().listen<StatusActivityEvent>(
-        [this](const StatusActivityEvent& event) {
-            if (event.activity == StatusActivity::Deleted)
-                removeDeletedStatus(event.status.id);
-        });
+    m_events = events.listen<StatusActivityEvent>([this](const StatusActivityEvent& event) {
+        if (event.activity == StatusActivity::Deleted)
+            removeDeletedStatus(event.status.id);
+    });
     hydrate();
 }
 

@@ -49,9 +49,10 @@ public:
     // At most this many items are stored, and only those before the first gap.
     static constexpr int kMaxStoredItems = 300;
 
-    // timelineId names the stored state ("homeTimeline", "mentions", ...);
-    // without one the timeline is never stored.
-    TimelineCubit(UserAccount account, std::shared_ptr<ApiRepository> repository, TimelineSource source,
+    // timelineId names the stored state ("homeTimeline", "mentions", ...) in
+    // the account's storage; without one the timeline is never stored.
+    TimelineCubit(UserAccount account, std::shared_ptr<ApiRepository> repository, EventStreamService& events,
+        std::shared_ptr<CubitStorage> storage, TimelineSource source,
         std::optional<QList<StatusListItem>> initialStatusList = std::nullopt, QString timelineId = {},
         QObject* parent = nullptr);
     ~TimelineCubit() override;

@@ -46,7 +46,7 @@ private slots:
 
 void EventStreamTest::deliversLaterInFiringOrder()
 {
-    auto& bus = EventStreamService::instance();
+    EventStreamService bus;
     QStringList seen;
     const EventSubscription subscription = bus.listen([&](const AppEvent& e) { seen.append(describe(e)); });
 
@@ -62,7 +62,7 @@ void EventStreamTest::deliversLaterInFiringOrder()
 
 void EventStreamTest::listenersGetEventsInSubscriptionOrder()
 {
-    auto& bus = EventStreamService::instance();
+    EventStreamService bus;
     QStringList seen;
     const EventSubscription first
         = bus.listen([&](const AppEvent&) { seen.append(QStringLiteral("first")); });
@@ -76,7 +76,7 @@ void EventStreamTest::listenersGetEventsInSubscriptionOrder()
 
 void EventStreamTest::lateListenerSeesNothingEarlier()
 {
-    auto& bus = EventStreamService::instance();
+    EventStreamService bus;
     QStringList early;
     QStringList late;
     const EventSubscription earlyOne = bus.listen([&](const AppEvent& e) { early.append(describe(e)); });
@@ -91,7 +91,7 @@ void EventStreamTest::lateListenerSeesNothingEarlier()
 
 void EventStreamTest::cancelledListenerSeesNothingMore()
 {
-    auto& bus = EventStreamService::instance();
+    EventStreamService bus;
     int cancelledCalls = 0;
     int keptCalls = 0;
     EventSubscription cancelled = bus.listen([&](const AppEvent&) { ++cancelledCalls; });
@@ -117,7 +117,7 @@ void EventStreamTest::cancelledListenerSeesNothingMore()
 
 void EventStreamTest::typedListenerSkipsOtherEvents()
 {
-    auto& bus = EventStreamService::instance();
+    EventStreamService bus;
     QList<TabSelectionEvent> tabs;
     const EventSubscription subscription
         = bus.listen<TabSelectionEvent>([&](const TabSelectionEvent& e) { tabs.append(e); });

@@ -6,8 +6,6 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,7 +30,6 @@ private slots:
     void passcodeIsKeptAsSaltedHash();
     void lockedStoreFailsPasscodeCalls();
     void draftImagesDirectoryIsPrivate();
-    void qmlFollowsAppearanceSettings();
 
 private:
     std::unique_ptr<DataStore> makeStore() const
@@ -311,26 +308,6 @@ void TestDataStore::draftImagesDirectoryIsPrivate()
     QVERIFY(QFileInfo(directory).isDir());
     QCOMPARE(
         QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-void TestDataStore::qmlFollowsAppearanceSettings()
-{
-    DataStore::init(makeStore());
-    QQmlEngine engine;
-    engine.addImportPath("qrc:/qt/qml");
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport Tavlo\nQtObject {\n"
-                      "  property string palette: DataStore.themePaletteId\n"
-                      "  property bool frosted: DataStore.frostedGlass\n}",
-        QUrl());
-    std::unique_ptr<QObject> object(component.create());
-    QVERIFY2(object, qPrintable(component.errorString()));
-    QCOMPARE(object->property("palette").toString(), QStringLiteral("me.orvane.Corvelle.palette.clean"));
-
-    DataStore::instance().setThemePaletteId("me.orvane.Corvelle.palette.dark");
-    DataStore::instance().setFrostedGlass(true);
-    QCOMPARE(object->property("palette").toString(), QStringLiteral("me.orvane.Corvelle.palette.dark"));
-    QCOMPARE(object->property("frosted").toBool(), true);
 }
 
 int main(int argc, char** argv)

@@ -13,8 +13,8 @@ namespace {
 // Stores its counter as {"value": n}, except negative counters.
 class CounterCubit : public HydratedCubit<int> {
 public:
-    explicit CounterCubit(QString id)
-        : HydratedCubit<int>(0)
+    CounterCubit(std::shared_ptr<CubitStorage> storage, QString id)
+        : HydratedCubit<int>(0, std::move(storage))
         , m_id(std::move(id))
     {
         hydrate();
@@ -54,21 +54,21 @@ private slots:
     {
         m_dir.emplace();
         QVERIFY(m_dir->isValid());
-        CubitStorage::setCurrent(CubitStorage::build(m_dir->path()));
+        m_storage = CubitStorage::build(m_dir->path());
     }
 
-    void cleanup() { CubitStorage::setCurrent(nullptr); }
+    void cleanup() { m_storage.reset(); }
 
     void storesEveryStateUnderItsToken()
     {
-        CounterCubit cubit("-a");
+        CounterCubit cubit(m_storage, "-a");
         QCOMPARE(cubit.storageToken(), "CounterCubit-a");
         cubit.set(5);
-        QCOMPARE(CubitStorage::current()->read("CounterCubit-a"), QJsonObject({{"value", 5}}));
+        QCOMPARE(m_storage->read("CounterCubit-a"), QJsonObject({{"value", 5}}));
         cubit.set(-1);
-        QCOMPARE(CubitStorage::current()->read("CounterCubit-a"), QJsonObject({{"value", 5}}));
-        QCOMPARE(CounterCubit("-a").state(), 5);
-        QCOMPARE(CounterCubit("-b").state(), 0);
+        QCOMPARE(m_storage->read("CounterCubit-a"), QJsonObject({{"value", 5}}));
+        QCOMPARE(CounterCubit(m_storage, "-a").state(), 5);
+        QCOMPARE(CounterCubit(m_storage, "-b").state(), 0);
     }
 
     void unreadableStoredStateGivesInitialState_data()
@@ -82,28 +82,29 @@ private slots:
     void unreadableStoredStateGivesInitialState()
     {
         QFETCH(QJsonValue, stored);
-        CubitStorage::current()->write("CounterCubit-a", stored);
-        QCOMPARE(CounterCubit("-a").state(), 0);
+        m_storage->write("CounterCubit-a", stored);
+        QCOMPARE(CounterCubit(m_storage, "-a").state(), 0);
     }
 
     void withoutStorageNothingIsStored()
     {
-        CubitStorage::setCurrent(nullptr);
-        CounterCubit cubit("-a");
+        CounterCubit cubit(nullptr, "-a");
         cubit.set(3);
         QCOMPARE(cubit.state(), 3);
+        QVERIFY(m_storage->read("CounterCubit-a").isUndefined());
     }
 
     void closedStorageIsLeftAlone()
     {
-        CounterCubit cubit("-a");
-        CubitStorage::current()->close();
+        CounterCubit cubit(m_storage, "-a");
+        m_storage->close();
         cubit.set(4);
         QCOMPARE(cubit.state(), 4);
     }
 
 private:
     std::optional<QTemporaryDir> m_dir;
+    std::shared_ptr<CubitStorage> m_storage;
 };
 
 QTEST_GUILESS_MAIN(TestHydratedCubit)

@@ -138,11 +138,11 @@ private slots:
     void init()
     {
         m_dir.emplace();
-        CubitStorage::setCurrent(CubitStorage::build(m_dir->path()));
+        m_storage = CubitStorage::build(m_dir->path());
         m_fake.clearRequests();
     }
 
-    void cleanup() { CubitStorage::setCurrent(nullptr); }
+    void cleanup() { m_storage.reset(); }
 
     void mergesPages_data()
     {
@@ -178,7 +178,7 @@ private slots:
         QFETCH(bool, hasMoreItems);
 
         m_fake.setAnswer("GET", kHome, page(fetched));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe,
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe,
             existing == "null" ? std::nullopt : std::optional(itemsOf(existing)));
         const auto newItems = QCoro::waitFor(cubit.fetchTimeline({3, detectGap, isRefresh, {}}));
 
@@ -199,7 +199,7 @@ private slots:
     void gapItemHasItsOwnKey()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8, 7}));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
         QCoro::waitFor(cubit.fetchTimeline({3, true, true, {}}));
         const QList<StatusListItem>& list = *cubit.state().statusList;
         QCOMPARE(list.at(3).status().id, list.at(2).status().id);
@@ -209,7 +209,7 @@ private slots:
     void refreshWaitsForThePageToApply()
     {
         m_fake.setAnswer("GET", kHome, page({9}));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
         std::function<void()> apply;
         bool sawNewItems = false;
         QCoro::waitFor(
@@ -241,7 +241,7 @@ private slots:
         QFETCH(FakeAnswer, answer);
         QFETCH(bool, hasMoreItems);
         m_fake.setAnswer("GET", kHome, answer);
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
         QVERIFY(!QCoro::waitFor(cubit.fetchTimeline({})));
         QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
         QVERIFY(cubit.state().loadMoreError);
@@ -257,7 +257,7 @@ private slots:
     void errorLastsUntilTheNextChange()
     {
         m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5 4"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5 4"));
         QCoro::waitFor(cubit.fetchTimeline({}));
         QVERIFY(cubit.state().loadMoreError);
 
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(!cubit.state().loadMoreError);
         QVERIFY(cubit.state().footerLoadErrorText().isEmpty());
 
-        EventStreamService::instance().fireEvent(
+        m_events.fireEvent(
             StatusActivityEvent {Status::fromJson(statusJson(4)), StatusActivity::Deleted, {}});
         QTRY_COMPARE(describe(cubit.state().statusList), "5");
         QVERIFY(!cubit.state().refreshError);
@@ -291,7 +291,7 @@ private slots:
         QFETCH(int, pageSize);
         QFETCH(int, gapsAfter);
         m_fake.setAnswer("GET", kHome, page({1000, 999}));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("10 9"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("10 9"));
         QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
         QCOMPARE(describe(cubit.state().statusList), "1000 999 999g 10 9");
         const QString gapKey = cubit.state().statusList->at(2).key();
@@ -314,7 +314,7 @@ private slots:
     void gapWithoutNeighbourOnlyClearsItsMark()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf(""));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf(""));
         QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
         QCOMPARE(describe(cubit.state().statusList), "9 8 8g");
         m_fake.clearRequests();
@@ -329,7 +329,7 @@ private slots:
     void gapFailureStaysOnTheGap()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("3"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("3"));
         QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
         const QString gapKey = cubit.state().statusList->at(2).key();
         m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
@@ -341,10 +341,10 @@ private slots:
 
     void deletedStatusLeavesTheList()
     {
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("9 8 7"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("9 8 7"));
         Status deleted = Status::fromJson(statusJson(8));
-        EventStreamService::instance().fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleting, {}});
-        EventStreamService::instance().fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleted, {}});
+        m_events.fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleting, {}});
+        m_events.fireEvent(StatusActivityEvent {deleted, StatusActivity::Deleted, {}});
         QTRY_COMPARE(describe(cubit.state().statusList), "9 7");
     }
 
@@ -366,15 +366,17 @@ private slots:
         QFETCH(QString, restored);
         m_fake.setAnswer("GET", kHome, page({}));
         {
-            TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf(list), "homeTimeline");
+            TimelineCubit cubit(
+                m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf(list), "homeTimeline");
             QCoro::waitFor(cubit.fetchTimeline({}));
         }
-        QVERIFY(CubitStorage::current()->read("~mehomeTimeline-me").isObject());
-        TimelineCubit reopened(m_account, repository(), kHomeOfMe, std::nullopt, "homeTimeline");
+        QVERIFY(m_storage->read("~mehomeTimeline-me").isObject());
+        TimelineCubit reopened(
+            m_account, repository(), m_events, m_storage, kHomeOfMe, std::nullopt, "homeTimeline");
         QCOMPARE(describe(reopened.state().statusList), restored);
         QCOMPARE(reopened.state().hasMoreItems, false);
 
-        TimelineCubit unnamed(m_account, repository(), kHomeOfMe);
+        TimelineCubit unnamed(m_account, repository(), m_events, m_storage, kHomeOfMe);
         QCOMPARE(describe(unnamed.state().statusList), "null");
     }
 
@@ -405,8 +407,9 @@ private slots:
         QFETCH(QString, list);
         QFETCH(bool, hasMoreItems);
         QFETCH(bool, hasTimestamp);
-        CubitStorage::current()->write("~mehomeTimeline-me", stored);
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, std::nullopt, "homeTimeline");
+        m_storage->write("~mehomeTimeline-me", stored);
+        TimelineCubit cubit(
+            m_account, repository(), m_events, m_storage, kHomeOfMe, std::nullopt, "homeTimeline");
         QCOMPARE(describe(cubit.state().statusList), list);
         QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
         QCOMPARE(cubit.state().timestamp.has_value(), hasTimestamp);
@@ -415,7 +418,7 @@ private slots:
     void holderClosedOrGoneDuringAFetchIsLeftAlone()
     {
         m_fake.setAnswer("GET", kHome, page({9}));
-        TimelineCubit closed(m_account, repository(), kHomeOfMe, itemsOf("5"));
+        TimelineCubit closed(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
         auto task = closed.fetchTimeline({3, false, true, {}});
         QVERIFY(closed.state().isRefreshing);
         QSignalSpy changes(&closed, &CubitBase::stateChanged);
@@ -424,7 +427,7 @@ private slots:
         QCOMPARE(changes.count(), 0);
         QCOMPARE(describe(closed.state().statusList), "5");
 
-        auto* gone = new TimelineCubit(m_account, repository(), kHomeOfMe, itemsOf("5"));
+        auto* gone = new TimelineCubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
         auto orphan = gone->fetchTimeline({});
         delete gone;
         QVERIFY(!QCoro::waitFor(std::move(orphan)));
@@ -433,7 +436,7 @@ private slots:
     void holderClosedOrGoneDuringAGapOrPagedLoadIsLeftAlone()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit closed(m_account, repository(), kHomeOfMe, itemsOf("3"));
+        TimelineCubit closed(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("3"));
         QCoro::waitFor(closed.fetchTimeline({2, true, true, {}}));
         const QString gapKey = closed.state().statusList->at(2).key();
         auto gapLoad = closed.loadGap(gapKey);
@@ -446,7 +449,7 @@ private slots:
 
         m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 70), page({12, 11})});
         m_fake.setAnswer("GET", kUserShow, profileWith(71));
-        auto* gone = new TimelineCubit(m_account, repository(), kOldestFirstOfMe);
+        auto* gone = new TimelineCubit(m_account, repository(), m_events, m_storage, kOldestFirstOfMe);
         auto orphan = gone->fetchTimeline({});
         delete gone;
         QVERIFY(!QCoro::waitFor(std::move(orphan)));
@@ -458,8 +461,8 @@ private slots:
         QList<StatusListItem> items {StatusListItem(Status::fromJson(statusJson(9, "draft【审核中】"))),
             StatusListItem(Status::fromJson(statusJson(8)))};
         m_fake.setAnswer("GET", kUserTimeline, page({}));
-        TimelineCubit cubit(
-            m_account, repository(), {.operation = Operation::UserTimeline, .userId = "someone"}, items);
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage,
+            {.operation = Operation::UserTimeline, .userId = "someone"}, items);
         QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
         const FakeRequest request = m_fake.requestsTo(kUserTimeline).constLast();
         QCOMPARE(request.queryParameter("since_id"), "s8");
@@ -490,7 +493,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, errorStatus);
         m_fake.setAnswers("GET", kContext, answers);
-        TimelineCubit cubit(m_account, repository(),
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage,
             {.operation = Operation::Context, .statusId = "s5", .inReplyToStatusId = inReplyTo});
         QCoro::waitFor(cubit.fetchTimeline({}));
         QCOMPARE(describe(cubit.state().statusList.value_or(QList<StatusListItem>())), expected);
@@ -509,7 +512,7 @@ private slots:
     void listModelFollowsTheState()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
-        TimelineCubit cubit(m_account, repository(), kHomeOfMe, itemsOf("5 4"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5 4"));
         TimelineListModel model(&cubit);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
@@ -527,7 +530,7 @@ private slots:
     void pagedTimelineAnchorsEveryPage()
     {
         m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 120), page({30, 29}), page({28})});
-        TimelineCubit cubit(m_account, repository(),
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage,
             {.operation = Operation::UserTimeline,
                 .paging = Paging::AnchoredPages,
                 .userId = "me",
@@ -547,7 +550,7 @@ private slots:
     void goingToAPageKeepsTheAnchor()
     {
         m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 600), page({30, 29}), page({10})});
-        TimelineCubit cubit(m_account, repository(),
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage,
             {.operation = Operation::UserTimeline, .paging = Paging::AnchoredPages, .userId = "me"});
         QCoro::waitFor(cubit.fetchTimeline({}));
         cubit.goToPage(7);
@@ -563,7 +566,7 @@ private slots:
         m_fake.setAnswers(
             "GET", kUserTimeline, {newestOf(50, 70), page({12, 11}), page({50, 13}), page({51})});
         m_fake.setAnswer("GET", kUserShow, profileWith(71));
-        TimelineCubit cubit(m_account, repository(), kOldestFirstOfMe);
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kOldestFirstOfMe);
         for (int load = 0; load < 3; ++load)
             QCoro::waitFor(cubit.fetchTimeline({}));
         const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
@@ -579,7 +582,8 @@ private slots:
     void favoritesPageByNumber()
     {
         m_fake.setAnswers("GET", kFavorites, {page({9}), page({8})});
-        TimelineCubit cubit(m_account, repository(), {.operation = Operation::Favorites, .userId = "me"});
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage,
+            {.operation = Operation::Favorites, .userId = "me"});
         QCoro::waitFor(cubit.fetchTimeline({}));
         QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
         QCoro::waitFor(cubit.fetchTimeline({}));
@@ -639,7 +643,7 @@ private slots:
             {kHome, QByteArray("/statuses/mentions.json"), QByteArray("/photos/user_timeline.json"),
                 QByteArray("/search/public_timeline.json"), QByteArray("/search/user_timeline.json")})
             m_fake.setAnswer("GET", path, page({}));
-        TimelineCubit cubit(m_account, repository(), source, itemsOf("9 8 8g 5"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, source, itemsOf("9 8 8g 5"));
         if (load == "gap")
             QCoro::waitFor(cubit.loadGap(cubit.state().statusList->at(2).key()));
         else
@@ -673,7 +677,7 @@ private slots:
         FakeAnswer late = page({9, 8});
         late.withDelay(std::chrono::milliseconds(600));
         m_fake.setAnswers("GET", path, {late, late, page({5})});
-        TimelineCubit cubit(m_account, repository(), source, itemsOf("20"));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, source, itemsOf("20"));
         auto oldLoad = cubit.fetchTimeline({});
         auto oldRefresh = cubit.fetchTimeline({60, false, true, {}});
         QTRY_COMPARE(m_fake.requestsTo(path).size(), 2);
@@ -711,7 +715,7 @@ private slots:
         QFETCH(QString, firstPageAfterClearing);
         m_fake.setAnswers("GET", path, {newestOf(50, 70), page({12, 11})});
         m_fake.setAnswer("GET", kUserShow, profileWith(70));
-        TimelineCubit cubit(m_account, repository(), source);
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, source);
         QCoro::waitFor(cubit.fetchTimeline({}));
         cubit.clearTimeline();
         QCOMPARE(describe(cubit.state().statusList), "");
@@ -730,6 +734,8 @@ private:
     NetworkTransport m_network;
     UserAccount m_account;
     std::optional<QTemporaryDir> m_dir;
+    std::shared_ptr<CubitStorage> m_storage;
+    EventStreamService m_events;
 };
 
 QTEST_GUILESS_MAIN(TestTimelineCubit)

@@ -1,0 +1,19 @@
+#include "shell/startup/AccountSession.h"
+
+#include "data/boxes/CubitStorage.h"
+#include "data/store/AccountDirectory.h"
+
+namespace tavlo {
+
+AccountSession::AccountSession(UserAccount account)
+    : m_account(std::move(account))
+    , m_storage(CubitStorage::build(AccountDirectory::path(m_account.uniqueId)))
+{
+}
+
+AccountSession::~AccountSession()
+{
+    m_storage->close();
+}
+
+} // namespace tavlo

@@ -1,0 +1,62 @@
+#include "shell/startup/AppServices.h"
+
+#include "common/TavloNames.h"
+#include "core/channels/HostChannelClient.h"
+#include "core/l10n/AppLocalizations.h"
+#include "data/boxes/CubitStorage.h"
+#include "data/boxes/RecordBoxes.h"
+#include "data/cache/CacheManager.h"
+#include "data/cache/CacheManagerSingleton.h"
+#include "data/events/EventStreamService.h"
+#include "data/http/NetworkTransport.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/DataStore.h"
+#include "data/store/KeychainSecureStore.h"
+#include "shell/startup/AccountSession.h"
+
+#include <QSettings>
+
+namespace tavlo {
+
+namespace {
+
+AppServices* runningServices = nullptr;
+
+} // namespace
+
+AppServices::AppServices(HostMessenger& messenger, QObject* parent)
+    : QObject(parent)
+    , m_texts(AppLocalizations::global())
+    , m_hostChannels(std::make_unique<HostChannelClient>(messenger))
+    , m_recordBoxes(std::make_unique<RecordBoxes>(AppDirectories::applicationSupport()))
+    , m_globalStorage(CubitStorage::build(AppDirectories::applicationSupport()))
+    , m_secureStore(std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService)))
+    , m_settings(std::make_unique<DataStore>(std::make_unique<QSettings>(), m_secureStore))
+    , m_events(std::make_unique<EventStreamService>())
+    , m_network(std::make_unique<NetworkTransport>())
+    , m_imageCache(CacheManagerSingleton::open(*m_network))
+{
+    runningServices = this;
+}
+
+AppServices::~AppServices()
+{
+    if (runningServices == this)
+        runningServices = nullptr;
+    m_session.reset();
+    m_globalStorage->close();
+}
+
+AppServices* AppServices::running()
+{
+    return runningServices;
+}
+
+void AppServices::selectAccount(const std::optional<UserAccount>& account)
+{
+    m_session.reset();
+    if (account)
+        m_session = std::make_unique<AccountSession>(*account);
+}
+
+} // namespace tavlo

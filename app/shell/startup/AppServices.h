@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace tavlo {
+
+class AccountSession;
+class AppLocalizations;
+class CacheManager;
+class CubitStorage;
+class DataStore;
+class EventStreamService;
+class HostChannelClient;
+class HostMessenger;
+class NetworkTransport;
+class RecordBoxes;
+class SecureStore;
+struct UserAccount;
+
+// The process-wide services, opened once at start-up in a fixed order, and
+// the session of the selected account. Everything below the shell gets the
+// services it needs handed to its constructor; only the QML edge reaches them
+// through running().
+class AppServices : public QObject {
+    Q_OBJECT
+
+public:
+    // Opens the record boxes, the process-wide state storage, the settings
+    // and the image cache under the application's folders, and the host's
+    // channels over messenger. Throws StoreFailure.
+    explicit AppServices(HostMessenger& messenger, QObject* parent = nullptr);
+    ~AppServices() override;
+
+    // The services of the process, for the QML edge's singletons and
+    // elements, which QML creates without arguments; null when none run.
+    static AppServices* running();
+
+    AppLocalizations& texts() const { return m_texts; }
+    HostChannelClient& hostChannels() const { return *m_hostChannels; }
+    RecordBoxes& recordBoxes() const { return *m_recordBoxes; }
+    const std::shared_ptr<CubitStorage>& globalStorage() const { return m_globalStorage; }
+    const std::shared_ptr<SecureStore>& secureStore() const { return m_secureStore; }
+    DataStore& settings() const { return *m_settings; }
+    EventStreamService& events() const { return *m_events; }
+    // The way to the network that every repository and the image cache share.
+    const NetworkTransport& network() const { return *m_network; }
+    CacheManager& imageCache() const { return *m_imageCache; }
+
+    // The selected account's session; null while no account is selected.
+    AccountSession* session() const { return m_session.get(); }
+    // Ends the current session (its queued state lands and its storage
+    // closes) before the next account's storage opens. None selects no
+    // account. Throws StoreFailure when the account's storage cannot open;
+    // no account is selected then.
+    void selectAccount(const std::optional<UserAccount>& account);
+
+private:
+    AppLocalizations& m_texts;
+    std::unique_ptr<HostChannelClient> m_hostChannels;
+    std::unique_ptr<RecordBoxes> m_recordBoxes;
+    std::shared_ptr<CubitStorage> m_globalStorage;
+    std::shared_ptr<SecureStore> m_secureStore;
+    std::unique_ptr<DataStore> m_settings;
+    std::unique_ptr<EventStreamService> m_events;
+    std::unique_ptr<NetworkTransport> m_network;
+    std::unique_ptr<CacheManager> m_imageCache;
+    std::unique_ptr<AccountSession> m_session;
+};
+
+} // namespace tavlo

@@ -1,0 +1,34 @@
+#include "shell/startup/QmlEdge.h"
+
+#include "shell/startup/AppServices.h"
+
+#include <QJSEngine>
+
+namespace tavlo {
+
+namespace {
+
+// QML asks for these only while the UI runs, which is inside the services' life.
+AppServices& services()
+{
+    AppServices* running = AppServices::running();
+    if (!running)
+        qFatal("QML asked for an application service before start-up opened them");
+    return *running;
+}
+
+} // namespace
+
+DataStore* DataStoreSingleton::create(QQmlEngine*, QJSEngine*)
+{
+    DataStore* store = &services().settings();
+    QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
+    return store;
+}
+
+CachedImageProgressElement::CachedImageProgressElement(QObject* parent)
+    : CachedImageProgress(services().imageCache(), parent)
+{
+}
+
+} // namespace tavlo

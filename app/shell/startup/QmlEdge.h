@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/cache/CachedImageProgress.h"
+#include "data/store/DataStore.h"
+
+#include <QtQml/qqml.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace tavlo {
+
+// The QML edge: the application services as QML singletons and elements,
+// which QML creates without arguments. Each takes its object from the running
+// services, which keep ownership.
+
+struct DataStoreSingleton {
+    Q_GADGET
+    QML_FOREIGN(tavlo::DataStore)
+    QML_NAMED_ELEMENT(DataStore)
+    QML_SINGLETON
+
+public:
+    static DataStore* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};
+
+// The download progress of a URL of the application's image cache.
+class CachedImageProgressElement : public CachedImageProgress {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CachedImageProgress)
+
+public:
+    explicit CachedImageProgressElement(QObject* parent = nullptr);
+};
+
+} // namespace tavlo

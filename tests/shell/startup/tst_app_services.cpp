@@ -1,0 +1,129 @@
+#include "common/HostChannel.h"
+#include "common/TavloNames.h"
+#include "data/boxes/CubitStorage.h"
+#include "data/store/AccountDirectory.h"
+#include "data/store/DataStore.h"
+#include "logic/base/HydratedCubit.h"
+#include "shell/startup/AccountSession.h"
+#include "shell/startup/AppServices.h"
+
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace tavlo;
+
+namespace {
+
+// Stores its counter as {"value": n} under "Counter".
+class CounterCubit : public HydratedCubit<int> {
+public:
+    explicit CounterCubit(std::shared_ptr<CubitStorage> storage)
+        : HydratedCubit<int>(0, std::move(storage))
+    {
+        hydrate();
+    }
+
+    void set(int value) { emitState(value); }
+
+protected:
+    QString storagePrefix() const override { return QStringLiteral("Counter"); }
+    std::optional<QJsonValue> toJson(const int& state) const override
+    {
+        return QJsonObject {{"value", state}};
+    }
+    std::optional<int> fromJson(const QJsonValue& json) const override
+    {
+        return json.toObject().value("value").toInt();
+    }
+};
+
+UserAccount accountNamed(const QString& uniqueId)
+{
+    UserAccount account;
+    account.uniqueId = uniqueId;
+    account.profile.id = uniqueId;
+    account.credentials = Credentials {uniqueId + "-token", uniqueId + "-secret"};
+    return account;
+}
+
+QJsonValue storedIn(const QString& uniqueId, const QString& key)
+{
+    return CubitStorage::build(AccountDirectory::path(uniqueId))->read(key);
+}
+
+} // namespace
+
+class TestAppServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_home.emplace();
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(variable, m_home->path().toUtf8());
+    }
+
+    void holderOutlivingItsAccountWritesNothingIntoTheNext()
+    {
+        AppServices services(m_messenger);
+        services.selectAccount(accountNamed("~a"));
+        CounterCubit holderOfA(services.session()->storage());
+        holderOfA.set(1);
+
+        services.selectAccount(accountNamed("~b"));
+        QCOMPARE(services.session()->account().uniqueId, "~b");
+        holderOfA.set(2);
+        CounterCubit holderOfB(services.session()->storage());
+        QCOMPARE(holderOfB.state(), 0);
+        holderOfB.set(3);
+
+        services.selectAccount(std::nullopt);
+        QVERIFY(!services.session());
+        QCOMPARE(storedIn("~a", "Counter"), QJsonObject({{"value", 1}}));
+        QCOMPARE(storedIn("~b", "Counter"), QJsonObject({{"value", 3}}));
+    }
+
+    void qmlReachesTheServicesThroughItsEdge()
+    {
+        AppServices services(m_messenger);
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQml\nimport Tavlo\nQtObject {\n"
+            "  property string palette: DataStore.themePaletteId\n"
+            "  property bool frosted: DataStore.frostedGlass\n"
+            "  property QtObject progress: CachedImageProgress { source: \"https://x/a.jpg\" }\n}",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("palette").toString(), QStringLiteral("me.orvane.Corvelle.palette.clean"));
+        QVERIFY(object->property("progress").value<QObject*>());
+
+        services.settings().setThemePaletteId("me.orvane.Corvelle.palette.dark");
+        services.settings().setFrostedGlass(true);
+        QCOMPARE(object->property("palette").toString(), QStringLiteral("me.orvane.Corvelle.palette.dark"));
+        QCOMPARE(object->property("frosted").toBool(), true);
+    }
+
+private:
+    std::optional<QTemporaryDir> m_home;
+    HostMessenger m_messenger;
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(names::kOrganization);
+    QCoreApplication::setApplicationName(names::kApplication);
+    TestAppServices test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app_services.moc"
