@@ -28,7 +28,8 @@ std::shared_ptr<CubitStorage> CubitStorage::build(const QString& directory)
     AppDirectories::ensurePrivate(directory);
     std::shared_ptr<CubitStorage> storage(new CubitStorage(directory));
     storage->m_database = std::make_unique<SqliteDatabase>(
-        directory + '/' + QLatin1String(kBoxName) + QStringLiteral(".sqlite"));
+        directory + '/' + QLatin1String(kBoxName) + QLatin1String(SqliteDatabase::kFileExtension),
+        KeyedJsonTable::readThrough);
     storage->m_table = std::make_unique<KeyedJsonTable>(*storage->m_database);
     for (const auto& [key, json] : storage->m_table->rows()) {
         try {

@@ -13,6 +13,11 @@ KeyedJsonTable::KeyedJsonTable(SqliteDatabase& database)
                        "value TEXT NOT NULL)");
 }
 
+void KeyedJsonTable::readThrough(SqliteDatabase& database)
+{
+    KeyedJsonTable(database).rows();
+}
+
 QList<KeyedJsonTable::Row> KeyedJsonTable::rows() const
 {
     QList<Row> result;

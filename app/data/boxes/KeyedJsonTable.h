@@ -18,7 +18,13 @@ class KeyedJsonTable {
 public:
     using Row = std::pair<QString, QByteArray>;
 
+    // Creates the table when missing.
     explicit KeyedJsonTable(SqliteDatabase& database);
+
+    // The first use of a file that holds the table (SqliteDatabase::FirstUse):
+    // creates the table and reads every row once, so that damage anywhere in
+    // the file shows while it is being opened.
+    static void readThrough(SqliteDatabase& database);
 
     QList<Row> rows() const;
     std::optional<QByteArray> value(const QString& key) const;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/errors/DecodingFailure.h"
 #include "data/boxes/JsonText.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
-#include "core/errors/DecodingFailure.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -25,7 +25,7 @@ public:
     using DecodeFailureHandler = std::function<void(const QString& key, const DecodingFailure&)>;
 
     RecordBox(const QString& path, DecodeFailureHandler onDecodeFailure)
-        : m_database(std::make_unique<SqliteDatabase>(path))
+        : m_database(std::make_unique<SqliteDatabase>(path, KeyedJsonTable::readThrough))
         , m_table(*m_database)
         , m_onDecodeFailure(std::move(onDecodeFailure))
     {

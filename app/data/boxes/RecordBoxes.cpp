@@ -10,7 +10,7 @@ namespace {
 QString boxPath(const QString& directory, const char* name)
 {
     AppDirectories::ensurePrivate(directory);
-    return directory + u'/' + QLatin1String(name) + QStringLiteral(".sqlite");
+    return directory + u'/' + QLatin1String(name) + QLatin1String(SqliteDatabase::kFileExtension);
 }
 
 RecordBox<Draft>::DecodeFailureHandler reportFailures(const char* box)

@@ -1,18 +1,25 @@
 #include "data/boxes/SqliteDatabase.h"
 
-#include "data/store/StoreFailure.h"
 #include "core/log/Logger.h"
+#include "data/boxes/DamagedDatabase.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <utility>
 
 namespace tavlo {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kBusyTimeout = 5s;
+constexpr std::chrono::milliseconds kBusyRetryPause = 10ms;
 
 // SQLite gives its journal and WAL files the mode of the database file, so
 // creating the file 0600 first keeps all of them private.
@@ -97,59 +104,78 @@ qint64 SqliteStatement::integer(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
-SqliteDatabase::SqliteDatabase(const QString& path)
+SqliteDatabase::SqliteDatabase(const QString& path, const FirstUse& firstUse)
     : m_path(path)
 {
-    if (open())
+    try {
+        open(firstUse);
         return;
+    } catch (const DamagedDatabase&) {
+        m_handle.reset();
+    }
     // A damaged file would otherwise fail every start of the application; it
     // is kept beside the new one for whoever wants to look into it.
-    const QString setAside = path + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, setAside + suffix))
-            throw StoreFailure(QStringLiteral("cannot set the unreadable %1 aside").arg(path + suffix));
-    }
-    logger().error(QStringLiteral("%1 is not a readable database; it was set aside as %2 and a new one begun")
-                       .arg(path, setAside));
-    if (!open())
-        throw StoreFailure(QStringLiteral("cannot begin a new database in place of %1").arg(path));
+    setAside();
+    open(firstUse);
 }
 
-SqliteDatabase::~SqliteDatabase()
+SqliteDatabase::~SqliteDatabase() = default;
+
+void SqliteDatabase::Closer::operator()(sqlite3* handle) const
 {
-    sqlite3_close(m_handle);
+    sqlite3_close(handle);
 }
 
-bool SqliteDatabase::open()
+void SqliteDatabase::open(const FirstUse& firstUse)
 {
     createPrivateFile(m_path);
+    sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(
-        m_path.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        m_path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_handle.reset(handle);
     if (result != SQLITE_OK) {
-        const QString message
-            = QString::fromUtf8(m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(result));
-        sqlite3_close(std::exchange(m_handle, nullptr));
+        const QString message = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
+        m_handle.reset();
         throw StoreFailure(QStringLiteral("cannot open %1: %2").arg(m_path, message));
     }
-    sqlite3_busy_timeout(m_handle, 5000);
+    sqlite3_busy_timeout(handle, int(kBusyTimeout.count()));
     // SQLite reads the file's header only with the first statement.
-    const int header = sqlite3_exec(m_handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-    if (header == SQLITE_NOTADB || header == SQLITE_CORRUPT) {
-        sqlite3_close(std::exchange(m_handle, nullptr));
-        return false;
+    execute("PRAGMA schema_version");
+    switchToWriteAheadLog();
+    // NORMAL sync in WAL mode: commits stay durable across a crash of the
+    // process and cost no fsync each, which matters for state written on
+    // every change.
+    execute("PRAGMA synchronous=NORMAL");
+    if (firstUse)
+        firstUse(*this);
+}
+
+void SqliteDatabase::setAside()
+{
+    const QString setAside = m_path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(m_path + suffix) && !QFile::rename(m_path + suffix, setAside + suffix))
+            throw StoreFailure(QStringLiteral("cannot set the unreadable %1 aside").arg(m_path + suffix));
     }
-    // WAL with NORMAL sync: commits stay durable across a crash of the process
-    // and cost no fsync each, which matters for state written on every change.
-    try {
-        execute("PRAGMA journal_mode=WAL");
-        execute("PRAGMA synchronous=NORMAL");
-    } catch (...) {
-        // The constructor does not finish, so the destructor will not close it.
-        sqlite3_close(std::exchange(m_handle, nullptr));
-        throw;
-    }
-    return true;
+    logger().error(QStringLiteral("%1 is not a readable database; it was set aside as %2 and a new one begun")
+                       .arg(m_path, setAside));
+}
+
+void SqliteDatabase::switchToWriteAheadLog()
+{
+    // The switch first reads the header under a shared lock and then takes
+    // the write lock; SQLite calls no busy handler for that upgrade, so when
+    // another process opens the same new file at that moment the switch
+    // fails busy at once. It is retried for as long as the busy timeout.
+    const QDeadlineTimer deadline(kBusyTimeout);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_exec(m_handle.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr))
+            == SQLITE_BUSY
+        && !deadline.hasExpired())
+        sqlite3_sleep(int(kBusyRetryPause.count()));
+    if (result != SQLITE_OK)
+        fail(QStringLiteral("switching to the write-ahead log"));
 }
 
 void SqliteDatabase::execute(const char* sql)
@@ -160,7 +186,7 @@ void SqliteDatabase::execute(const char* sql)
 SqliteStatement SqliteDatabase::prepare(const char* sql) const
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_handle, sql, -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
         fail(QStringLiteral("prepare"));
     return SqliteStatement(*this, statement);
 }
@@ -172,7 +198,7 @@ void SqliteDatabase::transaction(const std::function<void()>& work)
         work();
         execute("COMMIT");
     } catch (...) {
-        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -185,8 +211,12 @@ void SqliteDatabase::compact()
 
 void SqliteDatabase::fail(const QString& what) const
 {
-    throw StoreFailure(
-        QStringLiteral("%1 failed on %2: %3").arg(what, m_path, QString::fromUtf8(sqlite3_errmsg(m_handle))));
+    const QString message = QStringLiteral("%1 failed on %2: %3")
+                                .arg(what, m_path, QString::fromUtf8(sqlite3_errmsg(m_handle.get())));
+    const int primaryCode = sqlite3_errcode(m_handle.get()) & 0xff;
+    if (primaryCode == SQLITE_CORRUPT || primaryCode == SQLITE_NOTADB)
+        throw DamagedDatabase(message);
+    throw StoreFailure(message);
 }
 
 } // namespace tavlo

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
@@ -43,12 +44,21 @@ private:
 };
 
 // A SQLite database file owned by this process, created 0600, in WAL mode.
-// A file that is not a readable database is renamed aside (".unreadable-"
-// and the time) and a new one begun. Every failure throws StoreFailure naming
-// the file.
+// A file that turns out damaged (malformed, or no database at all) while it is
+// opened or first used is renamed aside (".unreadable-" and the time) and a new
+// one begun. Every other failure throws StoreFailure naming the file; damage
+// found later throws DamagedDatabase.
 class SqliteDatabase {
 public:
-    explicit SqliteDatabase(const QString& path);
+    // Sets up the schema and reads what the owner needs first; SQLite reports
+    // damage beyond the file's first page only when a statement reaches it.
+    using FirstUse = std::function<void(SqliteDatabase&)>;
+
+    // What the owners append to a store's name to name its file. SQLite adds
+    // "-wal" and "-shm" for the write-ahead log.
+    static constexpr auto kFileExtension = ".sqlite";
+
+    explicit SqliteDatabase(const QString& path, const FirstUse& firstUse = {});
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
     ~SqliteDatabase();
@@ -65,15 +75,21 @@ public:
     // Rebuilds the file without its free pages.
     void compact();
 
-    // Throws StoreFailure with the database's last error message.
+    // Throws StoreFailure with the database's last error message, or
+    // DamagedDatabase when that error says the file is damaged.
     [[noreturn]] void fail(const QString& what) const;
 
 private:
-    // False when the file is there but is no readable database.
-    bool open();
+    struct Closer {
+        void operator()(sqlite3* handle) const;
+    };
+
+    void open(const FirstUse& firstUse);
+    void setAside();
+    void switchToWriteAheadLog();
 
     QString m_path;
-    sqlite3* m_handle = nullptr;
+    std::unique_ptr<sqlite3, Closer> m_handle;
 };
 
 } // namespace tavlo

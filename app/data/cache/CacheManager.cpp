@@ -149,8 +149,9 @@ CacheManager::CacheManager(Config config, const QString& baseDirectory, const Ne
     , m_clock(std::move(clock))
 {
     AppDirectories::ensurePrivate(m_folder);
-    m_database
-        = std::make_unique<SqliteDatabase>(baseDirectory + u'/' + m_config.key + QStringLiteral(".sqlite"));
+    m_database = std::make_unique<SqliteDatabase>(
+        baseDirectory + u'/' + m_config.key + QLatin1String(SqliteDatabase::kFileExtension),
+        KeyedJsonTable::readThrough);
     m_index = std::make_unique<KeyedJsonTable>(*m_database);
     cleanUp();
     removeUnindexedFiles();
