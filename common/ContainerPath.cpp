@@ -1,9 +1,9 @@
 #include "common/ContainerPath.h"
 
+#include "common/PrivateFolder.h"
 #include "common/TavloNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 namespace tavlo {
@@ -21,9 +21,8 @@ QString containerPath()
 QString ensureContainerPath()
 {
     QString path = containerPath();
-    if (!QDir().mkpath(path))
+    if (!makePrivateFolder(path))
         return {};
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
 

@@ -1,5 +1,7 @@
 #include "core/log/RotatingLogFile.h"
 
+#include "common/PrivateFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,7 +24,7 @@ RotatingLogFile::RotatingLogFile(const QString& directory, std::function<QDateTi
     : m_directory(directory)
     , m_clock(std::move(clock))
 {
-    QDir().mkpath(m_directory);
+    makePrivateFolder(m_directory);
     open();
 }
 
@@ -40,11 +42,16 @@ void RotatingLogFile::open()
 {
     m_file.close();
     m_file.setFileName(path());
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append, ownerOnly)) {
         report(QStringLiteral("Cannot open log file %1: %2").arg(path(), m_file.errorString()));
         return;
     }
-    m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A file from an older version may still be readable by others.
+    constexpr auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (m_file.permissions() & others)
+        m_file.setPermissions(ownerOnly);
 }
 
 void RotatingLogFile::append(const OutputEvent& event)
@@ -84,13 +91,18 @@ void RotatingLogFile::checkRotation()
     pruneRotatedFiles();
 }
 
-void RotatingLogFile::pruneRotatedFiles()
+bool RotatingLogFile::isRotatedFileName(const QString& name)
 {
     static const QRegularExpression rotatedPattern(
         QStringLiteral(R"(^\d{4}-\d{2}-\d{2}-\d{2}-\d{2}-\d{2}-\d{3}\.log$)"));
+    return rotatedPattern.match(name).hasMatch();
+}
+
+void RotatingLogFile::pruneRotatedFiles()
+{
     QStringList rotated;
     for (const QString& name : QDir(m_directory).entryList(QDir::Files, QDir::Name)) {
-        if (rotatedPattern.match(name).hasMatch())
+        if (isRotatedFileName(name))
             rotated.append(name);
     }
     // The names sort by the time they were rotated.

@@ -34,6 +34,8 @@ public:
     void checkRotation();
 
     QString path() const;
+    // Whether a file name is that of a rotated file ("2024-03-05-09-07-02-045.log").
+    static bool isRotatedFileName(const QString& name);
 
 private:
     void open();

@@ -1,19 +1,19 @@
 #include "core/util/TemporaryDirectory.h"
 
+#include "common/PrivateFolder.h"
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tavlo {
 
 QString TemporaryDirectory::path()
 {
-    QString directory
-        = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("tmp");
-    if (!QFileInfo::exists(directory)) {
-        QDir().mkpath(directory);
-        QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    QString directory = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                            .filePath(QLatin1String(kFolderName));
+    if (!QFileInfo::exists(directory))
+        makePrivateFolder(directory);
     return directory;
 }
 

@@ -9,6 +9,9 @@ namespace tavlo {
 // than the shared /tmp.
 class TemporaryDirectory {
 public:
+    // The folder's name inside the local data folder.
+    static constexpr auto kFolderName = "tmp";
+
     TemporaryDirectory() = delete;
 
     // The folder's path, created (owner-only) when missing.

@@ -1,5 +1,10 @@
 #include "data/store/AccountDirectory.h"
 
+#include "core/log/RotatingLogFile.h"
+#include "core/util/TemporaryDirectory.h"
+#include "data/boxes/CubitStorage.h"
+#include "data/boxes/RecordBoxes.h"
+#include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/StoreFailure.h"
 
@@ -20,17 +25,49 @@ bool isIdCharacter(QChar c)
         || c == u'-' || c == u'.' || c == u'~';
 }
 
+QString storeFile(const char* name)
+{
+    return QLatin1String(name) + QLatin1String(SqliteDatabase::kFileExtension);
+}
+
+// What Tavlo itself keeps in application support beside the account folders,
+// as the code that creates each of them names it. Compared without letter
+// case, for file systems that ignore it.
+bool isApplicationSupportEntry(const QString& name)
+{
+    static const QStringList folders {
+        QLatin1String(AppDirectories::kDocumentsFolder),
+        QLatin1String(TemporaryDirectory::kFolderName),
+    };
+    // Files that can also appear with a suffix: SQLite's "-wal" and "-shm",
+    // the ".unreadable-..." or ".invalid" of a file set aside.
+    static const QStringList files {
+        storeFile(RecordBoxes::kDraftBox),
+        storeFile(RecordBoxes::kFilterBox),
+        storeFile(RecordBoxes::kFavUserBox),
+        storeFile(CubitStorage::kBoxName),
+        QLatin1String(CubitStorage::kLegacyFileName),
+        RotatingLogFile::fileName,
+    };
+    auto sameName = [&](const QString& entry) { return name.compare(entry, Qt::CaseInsensitive) == 0; };
+    auto fileOrCompanion = [&](const QString& file) {
+        return name.startsWith(file, Qt::CaseInsensitive)
+            && (name.size() == file.size() || name.at(file.size()) == u'-' || name.at(file.size()) == u'.');
+    };
+    return std::any_of(folders.begin(), folders.end(), sameName)
+        || std::any_of(files.begin(), files.end(), fileOrCompanion)
+        || RotatingLogFile::isRotatedFileName(name.toLower());
+}
+
 } // namespace
 
 bool AccountDirectory::isSafeUniqueId(const QString& uniqueId)
 {
-    // The documents folder shares application support with the account folders;
-    // an account of that name would take it over and delete it on sign-out.
-    const bool namesDocuments
-        = uniqueId.compare(QLatin1String(AppDirectories::kDocumentsFolder), Qt::CaseInsensitive) == 0;
+    // An account folder of the same name as one of Tavlo's own entries would
+    // take it over, and delete it on sign-out.
     return !uniqueId.isEmpty() && uniqueId.size() <= kMaxIdLength && uniqueId != QLatin1String(".")
-        && uniqueId != QLatin1String("..") && !namesDocuments
-        && std::all_of(uniqueId.begin(), uniqueId.end(), isIdCharacter);
+        && uniqueId != QLatin1String("..") && std::all_of(uniqueId.begin(), uniqueId.end(), isIdCharacter)
+        && !isApplicationSupportEntry(uniqueId);
 }
 
 QString AccountDirectory::path(const QString& uniqueId)

@@ -10,8 +10,9 @@ namespace tavlo {
 class AccountDirectory {
 public:
     // 1 to 64 letters, digits, "_", "-", "." or "~", and not "." or ".." nor
-    // the documents folder's name; the service's ids look like "~XzdXX_fS7ZA"
-    // or "fyjdyl".
+    // the name of anything else Tavlo keeps in application support (its
+    // documents and temporary folders, boxes, state storage, logs); the
+    // service's ids look like "~XzdXX_fS7ZA" or "fyjdyl".
     static bool isSafeUniqueId(const QString& uniqueId);
 
     // Throws StoreFailure for an unsafe id, or when the folder is a link or

@@ -1,17 +1,17 @@
 #include "data/store/AppDirectories.h"
 
+#include "common/PrivateFolder.h"
 #include "data/store/StoreFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace tavlo {
 
 namespace {
-
-constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 bool isSameOrBelow(const QString& parent, const QString& path)
 {
@@ -41,12 +41,22 @@ QString AppDirectories::cache()
     return path;
 }
 
+QString AppDirectories::settingsFile()
+{
+    QString path = QSettings().fileName();
+    ensurePrivate(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.exists()
+        && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
+        && !file.exists())
+        throw StoreFailure(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
+    return path;
+}
+
 void AppDirectories::ensurePrivate(const QString& path)
 {
-    if (path.isEmpty() || !QDir().mkpath(path))
-        throw StoreFailure(QStringLiteral("cannot create the folder %1").arg(path));
-    if (!QFile::setPermissions(path, kOwnerOnly))
-        throw StoreFailure(QStringLiteral("cannot restrict the folder %1 to its owner").arg(path));
+    if (!makePrivateFolder(path))
+        throw StoreFailure(QStringLiteral("cannot create the folder %1 for its owner only").arg(path));
 }
 
 bool AppDirectories::contains(const QString& parent, const QString& path)

@@ -19,7 +19,13 @@ public:
     // The cache folder of downloaded files ($XDG_CACHE_HOME/me.orvane/Tavlo).
     static QString cache();
 
-    // Creates the folder and its missing parents; the folder itself gets 0700.
+    // The preferences file in QSettings' own place for the application
+    // ($XDG_CONFIG_HOME/me.orvane/Tavlo.conf). Its folder (0700) and the
+    // empty file (0600) are created when missing, before QSettings would
+    // create them with the modes the umask leaves. Throws StoreFailure.
+    static QString settingsFile();
+
+    // Creates the folder and its missing parents, each 0700 from the start.
     // Throws StoreFailure when it cannot be made.
     static void ensurePrivate(const QString& path);
 

@@ -31,7 +31,9 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_recordBoxes(std::make_unique<RecordBoxes>(AppDirectories::applicationSupport()))
     , m_globalStorage(CubitStorage::build(AppDirectories::applicationSupport()))
     , m_secureStore(std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService)))
-    , m_settings(std::make_unique<DataStore>(std::make_unique<QSettings>(), m_secureStore))
+    , m_settings(std::make_unique<DataStore>(
+          std::make_unique<QSettings>(AppDirectories::settingsFile(), QSettings::NativeFormat),
+          m_secureStore))
     , m_events(std::make_unique<EventStreamService>())
     , m_network(std::make_unique<NetworkTransport>())
     , m_imageCache(CacheManagerSingleton::open(*m_network))

@@ -1,9 +1,14 @@
 #include "common/WidgetCredentials.h"
-#include "data/store/AccountDirectory.h"
-#include "data/store/DataStore.h"
-#include "data/store/StoreFailure.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/log/Logger.h"
+#include "core/log/RotatingLogFile.h"
+#include "core/util/TemporaryDirectory.h"
+#include "data/boxes/CubitStorage.h"
+#include "data/boxes/RecordBoxes.h"
+#include "data/store/AccountDirectory.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/DataStore.h"
+#include "data/store/StoreFailure.h"
 #include "tests/data/store/AwaitTask.h"
 #include "tests/data/store/FakeSecureStore.h"
 
@@ -53,6 +58,7 @@ private slots:
     void uniqueIdsThatNameFolders_data();
     void uniqueIdsThatNameFolders();
     void accountFolderStaysInsideApplicationSupport();
+    void nothingTavloCreatesIsAnAccountId();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -188,6 +194,16 @@ void TestAccountStore::uniqueIdsThatNameFolders_data()
     QTest::newRow("non-ASCII letter") << "名前" << false;
     QTest::newRow("the documents folder") << "Documents" << false;
     QTest::newRow("the documents folder in lower case") << "documents" << false;
+    QTest::newRow("the temporary folder") << "tmp" << false;
+    QTest::newRow("a name beginning like the temporary folder") << "tmpfan" << true;
+    QTest::newRow("a box") << "draft_box.sqlite" << false;
+    QTest::newRow("a box's write-ahead log") << "fav_user_box.sqlite-wal" << false;
+    QTest::newRow("the state storage's shared memory") << "hydrated_box.sqlite-shm" << false;
+    QTest::newRow("a box set aside") << "filter_box.sqlite.unreadable-20260101-120000-000" << false;
+    QTest::newRow("the legacy state file") << ".hydrated_bloc.json" << false;
+    QTest::newRow("the log") << "latest.log" << false;
+    QTest::newRow("the log in upper case") << "LATEST.LOG" << false;
+    QTest::newRow("a rotated log") << "2024-03-05-09-07-02-045.log" << false;
 }
 
 void TestAccountStore::uniqueIdsThatNameFolders()
@@ -217,6 +233,31 @@ void TestAccountStore::accountFolderStaysInsideApplicationSupport()
     QVERIFY_THROWS_EXCEPTION(StoreFailure, AccountDirectory::path("linked"));
     QVERIFY_THROWS_EXCEPTION(StoreFailure, AccountDirectory::remove("linked"));
     QVERIFY(QFileInfo::exists(outside));
+}
+
+void TestAccountStore::nothingTavloCreatesIsAnAccountId()
+{
+    // Everything that start-up, the logger and the photo tools put beside
+    // the account folders, with the boxes open so SQLite's companions exist.
+    const QString support = AppDirectories::applicationSupport();
+    QFile legacy(support + '/' + CubitStorage::kLegacyFileName);
+    QVERIFY(legacy.open(QIODevice::WriteOnly));
+    legacy.write("not json");
+    legacy.close();
+    RecordBoxes boxes(support);
+    const auto storage = CubitStorage::build(support);
+    QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+    RotatingLogFile log(support, [&now] { return now; });
+    log.append({{QString(RotatingLogFile::rotationThreshold + 1, 'x')}, LogLevel::Error});
+    log.checkRotation();
+    AppDirectories::documents();
+    TemporaryDirectory::path();
+
+    const QStringList entries
+        = QDir(support).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY(entries.size() >= 17);
+    for (const QString& entry : entries)
+        QVERIFY2(!AccountDirectory::isSafeUniqueId(entry), qPrintable(entry));
 }
 
 int main(int argc, char** argv)
