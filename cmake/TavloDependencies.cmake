@@ -3,7 +3,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
   Core Gui Qml Quick QuickControls2 Network Concurrent DBus Test HttpServer
   LinguistTools Svg Multimedia Positioning Core5Compat ShaderTools)
 qt_standard_project_setup()
-find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml)
+find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml DBus)
 find_package(Qt6Keychain REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS stacktrace_backtrace)
 find_package(PkgConfig REQUIRED)

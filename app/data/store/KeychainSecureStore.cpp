@@ -1,5 +1,6 @@
 #include "data/store/KeychainSecureStore.h"
 
+#include "data/store/SecretServiceLocks.h"
 #include "data/store/StoreFailure.h"
 
 #include <QCoroSignal>
@@ -50,8 +51,14 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 {
     const auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
     co_await run(*job);
-    if (job->error() == QKeychain::EntryNotFound)
+    if (job->error() == QKeychain::EntryNotFound) {
+        // Believed only when no lock could hide the item.
+        const bool hidden = co_await SecretServiceLocks::mayHide(m_service, key);
+        if (hidden)
+            throw StoreFailure(
+                QStringLiteral("secret store read of \"%1\" failed: the keyring is locked").arg(key));
         co_return std::nullopt;
+    }
     if (job->error() != QKeychain::NoError)
         fail("read", key, *job);
     co_return job->textData();

@@ -1,7 +1,11 @@
 #include "data/store/KeychainSecureStore.h"
+#include "data/store/StoreFailure.h"
 #include "tests/data/store/AwaitTask.h"
 
 #include <QCoroTask>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
@@ -10,13 +14,24 @@
 
 using namespace tavlo;
 
-// Talks to the session's real Secret Service (gnome-keyring in the test run).
+namespace {
+
+const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
+const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
+const QString kServiceInterface = QStringLiteral("org.freedesktop.Secret.Service");
+
+} // namespace
+
+// Talks to a real Secret Service: a gnome-keyring of its own (see
+// run-with-own-keyring.sh), since one test locks it.
 class TestKeychainSecureStore : public QObject {
     Q_OBJECT
 
 private slots:
     void itemsRoundTrip();
     void secretsLandInNoFile();
+    // Last: the keyring stays locked.
+    void lockedKeyringIsNoAbsentItem();
 
 private:
     KeychainSecureStore m_store {"tavlo-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces)};
@@ -52,6 +67,24 @@ void TestKeychainSecureStore::secretsLandInNoFile()
             QVERIFY2(!file.readAll().contains(secret), qPrintable(file.fileName()));
     }
     awaitTask(m_store.remove("widget-credentials"));
+}
+
+void TestKeychainSecureStore::lockedKeyringIsNoAbsentItem()
+{
+    awaitTask(m_store.write("user-account-list", "[]"));
+    const QDBusObjectPath collection = QDBusInterface(kSecretService, kServicePath, kServiceInterface)
+                                           .call("ReadAlias", "default")
+                                           .arguments()
+                                           .value(0)
+                                           .value<QDBusObjectPath>();
+    const QDBusMessage locked = QDBusInterface(kSecretService, kServicePath, kServiceInterface)
+                                    .call("Lock", QVariant::fromValue(QList<QDBusObjectPath> {collection}));
+    QCOMPARE(locked.type(), QDBusMessage::ReplyMessage);
+
+    // Nobody can answer the unlock prompt in the test session, as when the
+    // user dismisses it.
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store.read("user-account-list")));
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store.read("passcode")));
 }
 
 QTEST_GUILESS_MAIN(TestKeychainSecureStore)
