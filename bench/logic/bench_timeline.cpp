@@ -2,6 +2,7 @@
 // microseconds per status (the "per_status" counter). The parser's time is
 // printed beside gumbo's bare parse of the same HTML (goal: at most 1.5
 // times), and deeply nested markup shows the parser's bound.
+#include "core/l10n/AppLocalizations.h"
 #include "logic/parser/StatusParser.h"
 #include "logic/timeline/TimelineMerge.h"
 
@@ -164,6 +165,11 @@ BENCHMARK(mergeSixtyIntoThreeHundred)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    AppLocalizations::global().setLanguage(AppLanguage::English);
+    // The logger resolves each code address of its stack traces once per
+    // process; the first page pays for that, not the parser.
+    for (const Status& status : statusesFrom(1000, 60))
+        StatusParser(StatusListItem(status)).parse(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,24 @@
 
 namespace tavlo {
 
+namespace {
+
+// Dates are written out by hand: every status shows one, and QLocale reads
+// its format pattern anew for each date.
+QString twoDigits(int value)
+{
+    const QChar digits[] = {QChar(u'0' + value / 10), QChar(u'0' + value % 10)};
+    return QString(digits, 2);
+}
+
+QString shortDay(QDate day)
+{
+    return QString::number(day.year()).rightJustified(4, u'0') + QLatin1Char('/') + twoDigits(day.month())
+        + QLatin1Char('/') + twoDigits(day.day());
+}
+
+} // namespace
+
 QString FanfouDateString::toFanfouDateString(const QDateTime& date)
 {
     return QLocale::c().toString(date.toUTC(), QStringLiteral("ddd MMM dd HH:mm:ss '+0000' yyyy"));
@@ -17,12 +35,21 @@ QString FanfouDateString::toFanfouDateString(const QDateTime& date)
 
 QString FanfouDateString::toShortDayString(const QDateTime& date)
 {
-    return QLocale::c().toString(LocalTimeZone::toLocal(date), QStringLiteral("yyyy/MM/dd"));
+    if (!date.isValid())
+        return {};
+    return shortDay(LocalTimeZone::toLocal(date).date());
 }
 
 QString FanfouDateString::toShortDayAndTimeString(const QDateTime& date)
 {
-    return QLocale::c().toString(LocalTimeZone::toLocal(date), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    if (!date.isValid())
+        return {};
+    const QDateTime local = LocalTimeZone::toLocal(date);
+    const QTime time = local.time();
+    QString text = shortDay(local.date());
+    text += QLatin1Char(' ') + twoDigits(time.hour()) + QLatin1Char(':') + twoDigits(time.minute())
+        + QLatin1Char(':') + twoDigits(time.second());
+    return text;
 }
 
 QString FanfouDateString::toLongDayAndTimeString(const QDateTime& date)

@@ -5,30 +5,31 @@
 #include "core/util/FanfouDateParser.h"
 #include "core/util/FanfouDateString.h"
 
-#include <QRegularExpression>
+#include <QHash>
 
 #include <algorithm>
-#include <array>
 
 namespace tavlo {
 
 namespace {
 
-QRegularExpression unicodeExpression(const QString& pattern)
+// Where the repost marker that ends the text starts ("转@", "轉 @", "「@",
+// "RT@"), or -1. White space is allowed only inside the Chinese markers.
+qsizetype repostMarkerStart(const QString& text)
 {
-    return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
-}
-
-// Tried in this order; white space is allowed only inside the Chinese markers.
-const std::array<QRegularExpression, 4>& repostMarkers()
-{
-    static const std::array<QRegularExpression, 4> markers {
-        unicodeExpression(QStringLiteral("轉(\\s)*@\\z")),
-        unicodeExpression(QStringLiteral("转(\\s)*@\\z")),
-        unicodeExpression(QStringLiteral("「@\\z")),
-        unicodeExpression(QStringLiteral("RT@\\z")),
-    };
-    return markers;
+    if (!text.endsWith(u'@'))
+        return -1;
+    const qsizetype at = text.size() - 1;
+    if (text.endsWith(QLatin1String("RT@")))
+        return at - 2;
+    if (at > 0 && text.at(at - 1) == u'「')
+        return at - 1;
+    qsizetype beforeSpace = at;
+    while (beforeSpace > 0 && text.at(beforeSpace - 1).isSpace())
+        --beforeSpace;
+    if (beforeSpace > 0 && (text.at(beforeSpace - 1) == u'轉' || text.at(beforeSpace - 1) == u'转'))
+        return beforeSpace - 1;
+    return -1;
 }
 
 QString trimmedEnd(const QString& text)
@@ -41,14 +42,28 @@ QString trimmedEnd(const QString& text)
 
 QString withoutWhiteSpace(QString text)
 {
-    static const QRegularExpression whiteSpace = unicodeExpression(QStringLiteral("(\\s)+"));
-    return text.remove(whiteSpace);
+    return text.removeIf([](QChar c) { return c.isSpace(); });
 }
 
 QString withoutClosingQuotes(QString text)
 {
-    static const QRegularExpression closingQuotes(QStringLiteral("(」)+\\z"));
-    return text.remove(closingQuotes).trimmed();
+    while (text.endsWith(u'」'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// Statuses come from a handful of clients, so client lines repeat: each
+// thread keeps the ones it parsed last.
+const HtmlFragment& parsedSource(const QString& source)
+{
+    constexpr qsizetype capacity = 64;
+    thread_local QHash<QString, HtmlFragment> parsed;
+    const auto found = parsed.constFind(source);
+    if (found != parsed.cend())
+        return *found;
+    if (parsed.size() >= capacity)
+        parsed.clear();
+    return *parsed.insert(source, HtmlFragment::parse(source));
 }
 
 } // namespace
@@ -155,17 +170,14 @@ bool StatusParser::takeRepostMarker()
 {
     if (m_segment.isEmpty())
         return false;
-    const StatusSpan& last = m_segment.last();
-    for (const QRegularExpression& marker : repostMarkers()) {
-        if (!marker.match(last.text).hasMatch())
-            continue;
-        StatusSpan rest = m_segment.takeLast();
-        rest.text = trimmedEnd(rest.text.remove(marker));
-        if (!rest.text.isEmpty())
-            m_segment.append(std::move(rest));
-        return true;
-    }
-    return false;
+    const qsizetype marker = repostMarkerStart(m_segment.last().text);
+    if (marker < 0)
+        return false;
+    StatusSpan rest = m_segment.takeLast();
+    rest.text = trimmedEnd(rest.text.first(marker));
+    if (!rest.text.isEmpty())
+        m_segment.append(std::move(rest));
+    return true;
 }
 
 void StatusParser::parseAuthorIcons(StatusTextSpan& result) const
@@ -193,7 +205,7 @@ void StatusParser::parseTimes(StatusTextSpan& result) const
 void StatusParser::parseSource(StatusTextSpan& result) const
 {
     result.sourceSpans.append(span(StatusSpan::Role::Timestamp, AppTexts::statusViaPrefix()));
-    const HtmlFragment source = HtmlFragment::parse(m_item.status().source.value_or(QString()));
+    const HtmlFragment& source = parsedSource(m_item.status().source.value_or(QString()));
     for (const HtmlFragment::Node& node : source.nodes()) {
         if (node.kind == HtmlFragment::Node::Kind::Anchor)
             result.sourceSpans.append(span(StatusSpan::Role::SourceLink, node.text, node.href));

@@ -2,7 +2,6 @@
 
 #include "logic/filter/FilterState.h"
 
-#include <QRegularExpression>
 #include <QUuid>
 
 namespace tavlo {
@@ -28,8 +27,10 @@ std::optional<double> coordinate(const QString& text)
 
 QString withoutPendingReviewMarks(QString text)
 {
-    static const QRegularExpression pendingReview(QStringLiteral("(【审核中】)+\\z"));
-    return text.remove(pendingReview);
+    static const QString pendingReview = QStringLiteral("【审核中】");
+    while (text.endsWith(pendingReview))
+        text.chop(pendingReview.size());
+    return text;
 }
 
 } // namespace
