@@ -22,7 +22,7 @@ packages=(
   # libraries
   qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libwebp-dev libgumbo-dev libzip-dev libssl-dev libcurl4-openssl-dev
-  libheif-dev libraw-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libheif-dev libraw-dev libpng-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgif-dev libboost-stacktrace-dev libbenchmark-dev libexif-dev
   # fuzzing (fuzz/run.sh, not part of the default build)
   clang libclang-rt-14-dev

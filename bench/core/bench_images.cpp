@@ -5,13 +5,13 @@
 
 #include "core/util/PhotoPreparation.h"
 
+#include "bench/CameraPhoto.h"
+
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -40,27 +40,6 @@ struct Fixture {
 };
 
 Fixture* fixture = nullptr;
-
-// A camera-like photo: smooth shading with sensor noise, which JPEG cannot
-// squeeze away.
-QString writePhoto(QSize size, const QString& path)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(11);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const quint32 noise = random.generate();
-            line[x] = qRgb(std::min(255, int(x * 200 / size.width() + (noise & 0x1F))),
-                std::min(255, int(y * 200 / size.height() + ((noise >> 8) & 0x1F))),
-                std::min(255, int(120 + ((noise >> 16) & 0x3F))));
-        }
-    }
-    QImageWriter writer(path);
-    writer.setQuality(95);
-    writer.write(image);
-    return path;
-}
 
 QString magick()
 {
@@ -172,11 +151,11 @@ int main(int argc, char** argv)
     Fixture data;
     fixture = &data;
     qputenv("XDG_DATA_HOME", data.dir.filePath("data").toUtf8());
-    data.photo = writePhoto({4000, 3000}, data.dir.filePath("photo-12mp.jpg"));
+    data.photo = writeCameraPhoto({4000, 3000}, data.dir.filePath("photo-12mp.jpg"));
     data.photos = {
-        writePhoto({4000, 3000}, data.dir.filePath("a.jpg")),
-        writePhoto({3000, 4000}, data.dir.filePath("b.jpg")),
-        writePhoto({4032, 3024}, data.dir.filePath("c.jpg")),
+        writeCameraPhoto({4000, 3000}, data.dir.filePath("a.jpg")),
+        writeCameraPhoto({3000, 4000}, data.dir.filePath("b.jpg")),
+        writeCameraPhoto({4032, 3024}, data.dir.filePath("c.jpg")),
     };
     std::printf("12-megapixel photo: %lld bytes, budget %.0f bytes\n", QFileInfo(data.photo).size(),
         PhotoPreparation::uploadBudget);

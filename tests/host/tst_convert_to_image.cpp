@@ -121,6 +121,18 @@ bool isRgba8Png(const QString& path)
         && head.at(25) == 6;
 }
 
+// The compression level zlib notes in the header of the first image data
+// chunk: 0 for its fastest, 2 for its default.
+int zlibLevelOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const qsizetype chunk = bytes.indexOf("IDAT");
+    return chunk < 0 || chunk + 5 >= bytes.size() ? -1 : quint8(bytes.at(chunk + 5)) >> 6;
+}
+
 } // namespace
 
 class TestConvertToImage : public QObject {
@@ -264,6 +276,8 @@ private slots:
         QCOMPARE(reply.value, QVariant(true));
         QVERIFY(isRgba8Png(output));
         QCOMPARE(QImageReader(output).size(), size);
+        // An intermediate file: written for speed, not size.
+        QCOMPARE(zlibLevelOf(output), 0);
     }
 };
 
