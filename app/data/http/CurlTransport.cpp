@@ -1,11 +1,10 @@
 #include "data/http/CurlTransport.h"
 
+#include "core/util/RunOnWorker.h"
 #include "data/http/CancelHandle.h"
 #include "data/http/HttpError.h"
 
-#include <QCoroFuture>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <curl/curl.h>
 
@@ -239,12 +238,8 @@ QCoro::Task<Response> CurlTransport::fetch(RequestOptions options)
     workerOptions.cancelHandle.reset();
     workerOptions.onReceiveProgress = nullptr;
     const CancelHandle::Flag cancelled = options.cancelHandle ? options.cancelHandle->flag() : nullptr;
-    // Named, not a temporary inside co_await: g++ 12 may destroy such a
-    // temporary lambda twice, releasing its copy of the options early.
-    QFuture<Outcome> transfer = QtConcurrent::run(&curlWorkers(), [workerOptions, cancelled, reportProgress] {
-        return perform(workerOptions, cancelled, reportProgress);
-    });
-    const Outcome outcome = co_await transfer;
+    const Outcome outcome
+        = co_await runOnWorker(&curlWorkers(), &perform, std::move(workerOptions), cancelled, reportProgress);
 
     Response response;
     response.statusCode = outcome.status;

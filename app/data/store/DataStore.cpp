@@ -5,21 +5,19 @@
 #include "common/WidgetCredentials.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/log/Logger.h"
+#include "core/util/RunOnWorker.h"
 #include "data/boxes/JsonText.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/PasscodeHash.h"
 #include "data/store/SecureStore.h"
 #include "data/store/StoreFailure.h"
 
-#include <QCoroFuture>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QSettings>
-#include <QtConcurrent>
 
 #include <exception>
-#include <type_traits>
 
 namespace tavlo {
 
@@ -56,26 +54,6 @@ constexpr auto kLegacyTimelineThumbnail = "timeline-thumbnail";
 QString prefixed(const char* key)
 {
     return QLatin1String(DataStore::kKeyPrefix) + QLatin1String(key);
-}
-
-// Runs slow work on a worker thread and hands back its result or its failure
-// (QtConcurrent would turn the failure into QUnhandledException).
-template<typename Work> QCoro::Task<std::invoke_result_t<Work&>> runOffThread(Work work)
-{
-    std::exception_ptr failure;
-    auto guarded = [&]() -> std::invoke_result_t<Work&> {
-        try {
-            return work();
-        } catch (...) {
-            failure = std::current_exception();
-            return {};
-        }
-    };
-    QFuture<std::invoke_result_t<Work&>> future = QtConcurrent::run(guarded);
-    auto result = co_await future;
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return result;
 }
 
 void registerSecrets(const QList<UserAccount>& accounts)
@@ -487,8 +465,7 @@ QCoro::Task<bool> DataStore::verifyPasscode(QString passcode)
     const std::optional<QString> stored = co_await m_secureStore->read(key);
     if (!stored)
         co_return false;
-    auto check = [hash = *stored, passcode] { return PasscodeHash::matches(hash, passcode); };
-    const bool matches = co_await runOffThread(check);
+    const bool matches = co_await runOnWorker(&PasscodeHash::matches, *stored, std::move(passcode));
     co_return matches;
 }
 
@@ -499,8 +476,7 @@ QCoro::Task<> DataStore::setPasscode(std::optional<QString> passcode)
         co_await m_secureStore->remove(key);
         co_return;
     }
-    auto hashing = [passcode = *passcode] { return PasscodeHash::make(passcode); };
-    const QString hash = co_await runOffThread(hashing);
+    const QString hash = co_await runOnWorker(&PasscodeHash::make, *passcode);
     co_await m_secureStore->write(key, hash);
 }
 
