@@ -62,6 +62,19 @@ private slots:
             "other offset", "Sat Dec 12 16:00:00 +0800 2026", "2026/12/12 16:00:00", "2026/12/12 03:00:00");
     }
 
+    // The zone is read once, not for every date, and again when told of a change.
+    void zoneIsTakenOnceUntilReloaded()
+    {
+        const QDateTime date(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
+        useTimeZone("Asia/Shanghai");
+        QCOMPARE(FanfouDateString::toShortDayAndTimeString(date), "2026/12/12 16:00:00");
+        qputenv("TZ", "America/New_York");
+        tzset();
+        QCOMPARE(FanfouDateString::toShortDayAndTimeString(date), "2026/12/12 16:00:00");
+        LocalTimeZone::reload();
+        QCOMPARE(FanfouDateString::toShortDayAndTimeString(date), "2026/12/12 03:00:00");
+    }
+
     void serviceDatesAreInstants()
     {
         QFETCH(QByteArray, zone);
