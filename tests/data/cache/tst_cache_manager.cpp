@@ -68,6 +68,7 @@ private slots:
     void emptyingRemovesEverything();
     void filesTheIndexDoesNotNameAreRemoved();
     void failedDownloadCachesNothing();
+    void redirectToAnotherHostIsFollowed();
     void progressIsReportedPerUrl();
     void providerDecodesToRequestedSize();
     void providerReportsUndecodableFiles_data();
@@ -253,6 +254,22 @@ void TestCacheManager::filesTheIndexDoesNotNameAreRemoved()
     QVERIFY(QFile(folder + "later.jpg").open(QIODevice::WriteOnly));
     cache->emptyCache();
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {});
+}
+
+// Photos move to other hosts (a CDN); unlike signed requests, downloads follow.
+void TestCacheManager::redirectToAnotherHostIsFollowed()
+{
+    const QByteArray body = jpeg(10, 10);
+    const QUrl moved = serve("/cdn/a.jpg", body);
+    QUrl elsewhere = moved;
+    elsewhere.setHost(QStringLiteral("localhost"));
+    m_service->setAnswer("GET", "/photos/moved.jpg",
+        fake::FakeAnswer::text(302, "").withHeader("Location", elsewhere.toEncoded()));
+    m_service->allowUnsigned("/photos/moved.jpg");
+    const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/moved.jpg"));
+    auto cache = makeCache();
+    QCOMPARE(contents(awaitTask(cache->getSingleFile(url)).path), body);
+    QCOMPARE(requestsTo("/cdn/a.jpg"), 1);
 }
 
 void TestCacheManager::failedDownloadCachesNothing()
