@@ -34,6 +34,13 @@ QString AppDirectories::documents()
     return path;
 }
 
+QString AppDirectories::draftImages()
+{
+    QString path = documents() + QStringLiteral("/draft_images");
+    ensurePrivate(path);
+    return path;
+}
+
 QString AppDirectories::cache()
 {
     QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

@@ -16,6 +16,8 @@ public:
     // The application's own documents folder inside application support,
     // never the user's shared ~/Documents.
     static QString documents();
+    // The "draft_images" folder of the documents, where drafts keep their photos.
+    static QString draftImages();
     // The cache folder of downloaded files ($XDG_CACHE_HOME/me.orvane/Tavlo).
     static QString cache();
 

@@ -6,7 +6,7 @@
 #include "core/util/LocalTimeZone.h"
 #include "data/cache/CachedImageProvider.h"
 #include "data/http/ServiceBaseOverrides.h"
-#include "data/store/DataStore.h"
+#include "data/store/Preferences.h"
 #include "shell/startup/AppServices.h"
 
 #include <QQmlEngine>
@@ -24,18 +24,17 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
     initLogger();
     warnAboutIgnoredServiceBaseOverrides();
     LocalTimeZone::followSystemChanges();
-    // Every preference key carries the prefix "fluttertavlo." (DataStore::kKeyPrefix).
     // The view owns the services, so the UI goes before them and their
     // storages take in its last state when they close.
     auto* services = new AppServices(messenger, &view);
     HostChannelClient::install(&services->hostChannels());
-    DataStore& settings = services->settings();
+    Preferences& preferences = services->preferences();
     // The software scene graph cannot draw shader image filters; frosted glass
     // then stands in for them.
     QObject::connect(
-        &view, &QQuickWindow::sceneGraphInitialized, &settings,
-        [&view, &settings] {
-            settings.setShaderFiltersSupported(
+        &view, &QQuickWindow::sceneGraphInitialized, &preferences,
+        [&view, &preferences] {
+            preferences.setShaderFiltersSupported(
                 view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
         },
         Qt::QueuedConnection);

@@ -10,8 +10,9 @@
 #include "data/events/EventStreamService.h"
 #include "data/http/NetworkTransport.h"
 #include "data/store/AppDirectories.h"
-#include "data/store/DataStore.h"
 #include "data/store/KeychainSecureStore.h"
+#include "data/store/Preferences.h"
+#include "data/store/SecretItems.h"
 #include "shell/startup/AccountSession.h"
 
 #include <QSettings>
@@ -30,10 +31,10 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_hostChannels(std::make_unique<HostChannelClient>(messenger))
     , m_recordBoxes(std::make_unique<RecordBoxes>(AppDirectories::applicationSupport()))
     , m_globalStorage(CubitStorage::build(AppDirectories::applicationSupport()))
-    , m_secureStore(std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService)))
-    , m_settings(std::make_unique<DataStore>(
-          std::make_unique<QSettings>(AppDirectories::settingsFile(), QSettings::NativeFormat),
-          m_secureStore))
+    , m_preferences(std::make_unique<Preferences>(
+          std::make_unique<QSettings>(AppDirectories::settingsFile(), QSettings::NativeFormat)))
+    , m_secretItems(std::make_unique<SecretItems>(
+          std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService))))
     , m_events(std::make_unique<EventStreamService>())
     , m_network(std::make_unique<NetworkTransport>())
     , m_imageCache(CacheManagerSingleton::open(*m_network))

@@ -11,13 +11,13 @@ class AccountSession;
 class AppLocalizations;
 class CacheManager;
 class CubitStorage;
-class DataStore;
 class EventStreamService;
 class HostChannelClient;
 class HostMessenger;
 class NetworkTransport;
+class Preferences;
 class RecordBoxes;
-class SecureStore;
+class SecretItems;
 struct UserAccount;
 
 // The process-wide services, opened once at start-up in a fixed order, and
@@ -28,8 +28,8 @@ class AppServices : public QObject {
     Q_OBJECT
 
 public:
-    // Opens the record boxes, the process-wide state storage, the settings
-    // and the image cache under the application's folders, and the host's
+    // Opens the record boxes, the process-wide state storage, the
+    // preferences, the secret store and the image cache under the application's folders, and the host's
     // channels over messenger. Throws StoreFailure.
     explicit AppServices(HostMessenger& messenger, QObject* parent = nullptr);
     ~AppServices() override;
@@ -42,8 +42,8 @@ public:
     HostChannelClient& hostChannels() const { return *m_hostChannels; }
     RecordBoxes& recordBoxes() const { return *m_recordBoxes; }
     const std::shared_ptr<CubitStorage>& globalStorage() const { return m_globalStorage; }
-    const std::shared_ptr<SecureStore>& secureStore() const { return m_secureStore; }
-    DataStore& settings() const { return *m_settings; }
+    Preferences& preferences() const { return *m_preferences; }
+    SecretItems& secretItems() const { return *m_secretItems; }
     EventStreamService& events() const { return *m_events; }
     // The way to the network that every repository and the image cache share.
     const NetworkTransport& network() const { return *m_network; }
@@ -62,8 +62,8 @@ private:
     std::unique_ptr<HostChannelClient> m_hostChannels;
     std::unique_ptr<RecordBoxes> m_recordBoxes;
     std::shared_ptr<CubitStorage> m_globalStorage;
-    std::shared_ptr<SecureStore> m_secureStore;
-    std::unique_ptr<DataStore> m_settings;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<SecretItems> m_secretItems;
     std::unique_ptr<EventStreamService> m_events;
     std::unique_ptr<NetworkTransport> m_network;
     std::unique_ptr<CacheManager> m_imageCache;

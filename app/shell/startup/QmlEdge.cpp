@@ -19,11 +19,11 @@ AppServices& services()
 
 } // namespace
 
-DataStore* DataStoreSingleton::create(QQmlEngine*, QJSEngine*)
+Preferences* PreferencesSingleton::create(QQmlEngine*, QJSEngine*)
 {
-    DataStore* store = &services().settings();
-    QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
-    return store;
+    Preferences* preferences = &services().preferences();
+    QJSEngine::setObjectOwnership(preferences, QJSEngine::CppOwnership);
+    return preferences;
 }
 
 CachedImageProgressElement::CachedImageProgressElement(QObject* parent)

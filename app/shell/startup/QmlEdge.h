@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/cache/CachedImageProgress.h"
-#include "data/store/DataStore.h"
+#include "data/store/Preferences.h"
 
 #include <QtQml/qqml.h>
 
@@ -14,14 +14,14 @@ namespace tavlo {
 // which QML creates without arguments. Each takes its object from the running
 // services, which keep ownership.
 
-struct DataStoreSingleton {
+struct PreferencesSingleton {
     Q_GADGET
-    QML_FOREIGN(tavlo::DataStore)
-    QML_NAMED_ELEMENT(DataStore)
+    QML_FOREIGN(tavlo::Preferences)
+    QML_NAMED_ELEMENT(Preferences)
     QML_SINGLETON
 
 public:
-    static DataStore* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    static Preferences* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 };
 
 // The download progress of a URL of the application's image cache.

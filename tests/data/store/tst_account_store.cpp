@@ -7,7 +7,7 @@
 #include "data/boxes/RecordBoxes.h"
 #include "data/store/AccountDirectory.h"
 #include "data/store/AppDirectories.h"
-#include "data/store/DataStore.h"
+#include "data/store/SecretItems.h"
 #include "data/store/StoreFailure.h"
 #include "tests/data/store/AwaitTask.h"
 #include "tests/data/store/FakeSecureStore.h"
@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +53,8 @@ private slots:
     void unreadableListIsNeverOverwritten();
     void failedSaveReachesCaller();
     void widgetCredentialsKeepOneEntryPerAccount();
+    void passcodeIsKeptAsSaltedHash();
+    void lockedStoreFailsPasscodeCalls();
     void accountCopiesAndPlaceholder();
     void uniqueIdsThatNameFolders_data();
     void uniqueIdsThatNameFolders();
@@ -63,7 +64,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<FakeSecureStore> m_secrets;
-    std::unique_ptr<DataStore> m_store;
+    std::unique_ptr<SecretItems> m_store;
 };
 
 void TestAccountStore::init()
@@ -71,8 +72,7 @@ void TestAccountStore::init()
     m_dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", m_dir->path().toUtf8());
     m_secrets = std::make_shared<FakeSecureStore>();
-    m_store = std::make_unique<DataStore>(
-        std::make_unique<QSettings>(m_dir->path() + "/Tavlo.conf", QSettings::IniFormat), m_secrets);
+    m_store = std::make_unique<SecretItems>(m_secrets);
 }
 
 void TestAccountStore::accountListRoundTrip()
@@ -153,6 +153,37 @@ void TestAccountStore::widgetCredentialsKeepOneEntryPerAccount()
 
     awaitTask(m_store->clearWidgetCredentials());
     QVERIFY(!m_secrets->items.contains("widget-credentials"));
+}
+
+void TestAccountStore::passcodeIsKeptAsSaltedHash()
+{
+    QCOMPARE(awaitTask(m_store->hasPasscode()), false);
+    QCOMPARE(awaitTask(m_store->verifyPasscode("1234")), false);
+
+    awaitTask(m_store->setPasscode(QStringLiteral("1234")));
+    const QString first = m_secrets->items.value("passcode");
+    QVERIFY(first.startsWith("pbkdf2-sha256$"));
+    QVERIFY(!first.contains("1234"));
+    QCOMPARE(awaitTask(m_store->hasPasscode()), true);
+    QCOMPARE(awaitTask(m_store->verifyPasscode("1234")), true);
+    QCOMPARE(awaitTask(m_store->verifyPasscode("1235")), false);
+
+    awaitTask(m_store->setPasscode(QStringLiteral("1234")));
+    QVERIFY(m_secrets->items.value("passcode") != first);
+
+    awaitTask(m_store->setPasscode(std::nullopt));
+    QVERIFY(!m_secrets->items.contains("passcode"));
+    QCOMPARE(awaitTask(m_store->hasPasscode()), false);
+
+    m_secrets->items.insert("passcode", "1234");
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store->verifyPasscode("1234")));
+}
+
+void TestAccountStore::lockedStoreFailsPasscodeCalls()
+{
+    m_secrets->locked = true;
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store->hasPasscode()));
+    QVERIFY_THROWS_EXCEPTION(StoreFailure, awaitTask(m_store->setPasscode(QStringLiteral("1"))));
 }
 
 void TestAccountStore::accountCopiesAndPlaceholder()

@@ -54,6 +54,7 @@ class TestAppDirectories : public QObject {
 
 private slots:
     void everythingIsPrivateFromTheStart();
+    void draftImagesLieInTheDocuments();
 };
 
 void TestAppDirectories::everythingIsPrivateFromTheStart()
@@ -99,6 +100,17 @@ void TestAppDirectories::everythingIsPrivateFromTheStart()
         folders += entry.isDir() ? 1 : 0;
     }
     QCOMPARE(folders, 8);
+}
+
+void TestAppDirectories::draftImagesLieInTheDocuments()
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString directory = AppDirectories::draftImages();
+    QCOMPARE(directory, home.path() + "/me.orvane/Tavlo/Documents/draft_images");
+    QVERIFY(QFileInfo(directory).isDir());
+    QCOMPARE(
+        QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 int main(int argc, char** argv)

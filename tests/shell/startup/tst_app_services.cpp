@@ -2,7 +2,7 @@
 #include "common/TavloNames.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/store/AccountDirectory.h"
-#include "data/store/DataStore.h"
+#include "data/store/Preferences.h"
 #include "logic/base/HydratedCubit.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/startup/AppServices.h"
@@ -97,8 +97,10 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(
             "import QtQml\nimport Tavlo\nQtObject {\n"
-            "  property string palette: DataStore.themePaletteId\n"
-            "  property bool frosted: DataStore.frostedGlass\n"
+            "  property string palette: Preferences.themePaletteId\n"
+            "  property bool frosted: Preferences.frostedGlass\n"
+            "  property bool dark: Preferences.themeMode === Preferences.Dark\n"
+            "  function chooseDark() { Preferences.themeMode = Preferences.Dark }\n"
             "  property QtObject progress: CachedImageProgress { source: \"https://x/a.jpg\" }\n}",
             QUrl());
         std::unique_ptr<QObject> object(component.create());
@@ -106,10 +108,14 @@ private slots:
         QCOMPARE(object->property("palette").toString(), QStringLiteral("me.orvane.Corvelle.palette.clean"));
         QVERIFY(object->property("progress").value<QObject*>());
 
-        services.settings().setThemePaletteId("me.orvane.Corvelle.palette.dark");
-        services.settings().setFrostedGlass(true);
+        services.preferences().setThemePaletteId("me.orvane.Corvelle.palette.dark");
+        services.preferences().setFrostedGlass(true);
         QCOMPARE(object->property("palette").toString(), QStringLiteral("me.orvane.Corvelle.palette.dark"));
         QCOMPARE(object->property("frosted").toBool(), true);
+        QCOMPARE(object->property("dark").toBool(), false);
+        QMetaObject::invokeMethod(object.get(), "chooseDark");
+        QCOMPARE(services.preferences().themeMode(), Preferences::ThemeMode::Dark);
+        QCOMPARE(object->property("dark").toBool(), true);
     }
 
 private:
