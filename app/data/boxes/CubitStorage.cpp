@@ -16,24 +16,52 @@
 
 namespace tavlo {
 
-CubitStorage::CubitStorage(QString directory)
+CubitStorage::CubitStorage(QString directory, std::chrono::milliseconds writeDelay)
     : m_directory(std::move(directory))
+    , m_writer(std::make_unique<QObject>())
 {
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(writeDelay);
+    QObject::connect(&m_writeTimer, &QTimer::timeout, [this] { dispatch(); });
+    m_writerThread.setObjectName(QStringLiteral("hydrated_box writer"));
+    m_writer->moveToThread(&m_writerThread);
 }
 
-CubitStorage::~CubitStorage() = default;
+CubitStorage::~CubitStorage()
+{
+    close();
+    stopWriter();
+}
 
-std::shared_ptr<CubitStorage> CubitStorage::build(const QString& directory)
+std::shared_ptr<CubitStorage> CubitStorage::build(
+    const QString& directory, std::chrono::milliseconds writeDelay)
 {
     AppDirectories::ensurePrivate(directory);
-    std::shared_ptr<CubitStorage> storage(new CubitStorage(directory));
-    storage->m_database = std::make_unique<SqliteDatabase>(
-        directory + '/' + QLatin1String(kBoxName) + QLatin1String(SqliteDatabase::kFileExtension),
-        KeyedJsonTable::readThrough);
-    storage->m_table = std::make_unique<KeyedJsonTable>(*storage->m_database);
-    for (const auto& [key, json] : storage->m_table->rows()) {
+    std::shared_ptr<CubitStorage> storage(new CubitStorage(directory, writeDelay));
+    storage->load();
+    storage->m_writerThread.start();
+    storage->runOnWriter([writer = storage.get()] {
+        writer->m_writeDatabase = std::make_unique<SqliteDatabase>(writer->boxPath());
+        writer->m_writeTable = std::make_unique<KeyedJsonTable>(*writer->m_writeDatabase);
+    });
+    storage->m_open = true;
+    return storage;
+}
+
+QString CubitStorage::boxPath() const
+{
+    return m_directory + '/' + QLatin1String(kBoxName) + QLatin1String(SqliteDatabase::kFileExtension);
+}
+
+// Through a connection of the opening thread, closed again before the writer
+// opens its own.
+void CubitStorage::load()
+{
+    SqliteDatabase database(boxPath(), KeyedJsonTable::readThrough);
+    KeyedJsonTable table(database);
+    for (const auto& [key, json] : table.rows()) {
         try {
-            storage->m_values.insert(key, JsonText::decode(json));
+            m_values.insert(key, JsonText::decode(json));
         } catch (const DecodingFailure&) {
             // The row stays on disk untouched; the holder starts from its
             // initial state and overwrites it with its next write.
@@ -41,54 +69,153 @@ std::shared_ptr<CubitStorage> CubitStorage::build(const QString& directory)
                 std::current_exception());
         }
     }
-    storage->importLegacyFile();
-    return storage;
+    importLegacyFile(table);
 }
 
-bool CubitStorage::isOpen() const
+QJsonValue CubitStorage::read(const QString& key)
 {
-    return m_table != nullptr;
+    if (!m_open)
+        return QJsonValue::Undefined;
+    const bool queued = std::any_of(
+        m_queued.cbegin(), m_queued.cend(), [&key](const auto& entry) { return entry.first == key; });
+    const auto inFlight = m_inFlight.constFind(key);
+    if (queued || (inFlight != m_inFlight.cend() && *inFlight > m_landedBatches.load()))
+        flush();
+    const QMutexLocker lock(&m_valuesMutex);
+    return m_values.value(key, QJsonValue::Undefined);
 }
 
-QJsonValue CubitStorage::read(const QString& key) const
+void CubitStorage::write(const QString& key, QJsonValue value)
 {
-    return m_values.value(key, QJsonValue(QJsonValue::Undefined));
+    writeEncoded(key, [value = std::move(value)] { return std::optional(value); });
 }
 
-void CubitStorage::write(const QString& key, const QJsonValue& value)
+void CubitStorage::writeEncoded(const QString& key, Encoder encode)
 {
-    if (!isOpen())
+    if (!m_open)
         return;
-    m_table->put(key, JsonText::encode(value));
-    m_values.insert(key, value);
+    const auto queued = std::find_if(
+        m_queued.begin(), m_queued.end(), [&key](const auto& entry) { return entry.first == key; });
+    if (queued != m_queued.end())
+        queued->second = std::move(encode);
+    else
+        m_queued.append({key, std::move(encode)});
+    if (!m_writeTimer.isActive())
+        m_writeTimer.start();
+}
+
+void CubitStorage::flush()
+{
+    if (!m_open)
+        return;
+    dispatch();
+    if (m_landedBatches.load() < m_dispatchedBatches)
+        runOnWriter([] {});
+    m_inFlight.clear();
+}
+
+void CubitStorage::dispatch()
+{
+    m_writeTimer.stop();
+    if (m_queued.isEmpty())
+        return;
+    const quint64 batchNumber = ++m_dispatchedBatches;
+    for (const auto& entry : std::as_const(m_queued))
+        m_inFlight.insert(entry.first, batchNumber);
+    QMetaObject::invokeMethod(
+        m_writer.get(),
+        [this, batch = std::exchange(m_queued, {}), batchNumber] {
+            land(batch);
+            m_landedBatches.store(batchNumber);
+        },
+        Qt::QueuedConnection);
+}
+
+void CubitStorage::land(const QList<std::pair<QString, Encoder>>& batch)
+{
+    for (const auto& [key, encode] : batch) {
+        try {
+            const std::optional<QJsonValue> value = encode();
+            if (!value)
+                continue;
+            {
+                const QMutexLocker lock(&m_valuesMutex);
+                if (m_values.value(key, QJsonValue::Undefined) == *value)
+                    continue;
+            }
+            m_writeTable->put(key, JsonText::encode(*value));
+            const QMutexLocker lock(&m_valuesMutex);
+            m_values.insert(key, *value);
+        } catch (...) {
+            logger().warning(
+                QStringLiteral("Could not store the state of %1").arg(key), std::current_exception());
+        }
+    }
+}
+
+void CubitStorage::runOnWriter(const std::function<void()>& work)
+{
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        m_writer.get(),
+        [&work, &failure] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void CubitStorage::stopWriter()
+{
+    m_writerThread.quit();
+    m_writerThread.wait();
 }
 
 void CubitStorage::clearExcept(const QStringList& keep)
 {
-    if (!isOpen())
+    if (!m_open)
         return;
-    QStringList doomed;
-    for (const QString& key : m_table->keys()) {
-        const bool kept
-            = std::any_of(keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
-        if (!kept)
-            doomed.append(key);
-    }
-    m_table->remove(doomed);
-    for (const QString& key : doomed)
-        m_values.remove(key);
+    flush();
+    runOnWriter([this, &keep] {
+        QStringList doomed;
+        for (const QString& key : m_writeTable->keys()) {
+            const bool kept = std::any_of(
+                keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
+            if (!kept)
+                doomed.append(key);
+        }
+        m_writeTable->remove(doomed);
+        const QMutexLocker lock(&m_valuesMutex);
+        for (const QString& key : std::as_const(doomed))
+            m_values.remove(key);
+    });
 }
 
 void CubitStorage::compact()
 {
-    if (isOpen())
-        m_database->compact();
+    if (!m_open)
+        return;
+    flush();
+    runOnWriter([this] { m_writeDatabase->compact(); });
 }
 
 void CubitStorage::close()
 {
-    m_table.reset();
-    m_database.reset();
+    if (!m_open)
+        return;
+    flush();
+    runOnWriter([this] {
+        m_writeTable.reset();
+        m_writeDatabase.reset();
+    });
+    m_open = false;
+    stopWriter();
+    const QMutexLocker lock(&m_valuesMutex);
     m_values.clear();
 }
 
@@ -98,7 +225,7 @@ bool CubitStorage::keeps(const QString& text, const QString& key)
         || (key.size() > text.size() && key.startsWith(text) && key.at(text.size()) == kKeySeparator);
 }
 
-void CubitStorage::importLegacyFile()
+void CubitStorage::importLegacyFile(KeyedJsonTable& table)
 {
     const QString path = m_directory + '/' + QLatin1String(kLegacyFileName);
     QFile file(path);
@@ -127,7 +254,7 @@ void CubitStorage::importLegacyFile()
                 std::current_exception());
         }
     }
-    m_table->putAll(rows);
+    table.putAll(rows);
     for (const auto& [key, json] : rows)
         m_values.insert(key, JsonText::decode(json));
 

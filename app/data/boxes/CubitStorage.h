@@ -2,10 +2,19 @@
 
 #include <QHash>
 #include <QJsonValue>
+#include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace tavlo {
 
@@ -15,10 +24,15 @@ class SqliteDatabase;
 // The persisted state of the state holders of one storage directory (an
 // account's folder, or application support for the process-wide holders):
 // the box "hydrated_box", keyed by the holders' storage keys, each value the
-// JSON the holder produced. Reads come from memory; writes go through to disk.
+// JSON the holder produced.
 //
-// Everything runs on the UI thread, so the operations of all storages are
-// already serialised one after the other, as the state holders rely on.
+// The UI thread never waits for the disk: reads come from memory, and writes
+// are queued, coalesced for a short delay and then encoded and written by the
+// storage's own writer thread through a connection only that thread uses. A
+// read sees the writes still queued, and the queue lands before clearExcept,
+// compact and close do their work; whoever opens the next storage of a
+// folder closes the previous one first. Methods other than the encoders run
+// on the thread that built the storage, which needs an event loop.
 class CubitStorage {
 public:
     static constexpr auto kBoxName = "hydrated_box";
@@ -27,24 +41,45 @@ public:
     // Storage keys put this between a holder's id parts (timeline id, "-",
     // user id); clearExcept matches kept texts on it.
     static constexpr QChar kKeySeparator = u'-';
+    // How long a write waits for the changes that follow it.
+    static constexpr std::chrono::milliseconds kWriteDelay {500};
+
+    // Makes the value to store, or nothing to store nothing. Runs on the
+    // writer thread, so it reads only what it holds itself.
+    using Encoder = std::function<std::optional<QJsonValue>()>;
 
     // Opens (creating 0700 when missing) the directory's box and imports the
     // legacy file once. Throws StoreFailure when the box cannot be opened.
     // Holders share the storage they were built with, so one that outlives
     // its account keeps writing into that account's (closed) storage only.
-    static std::shared_ptr<CubitStorage> build(const QString& directory);
+    static std::shared_ptr<CubitStorage> build(
+        const QString& directory, std::chrono::milliseconds writeDelay = kWriteDelay);
+    CubitStorage(const CubitStorage&) = delete;
+    CubitStorage& operator=(const CubitStorage&) = delete;
+    // Closes the storage.
     ~CubitStorage();
 
     const QString& directory() const { return m_directory; }
-    bool isOpen() const;
+    bool isOpen() const { return m_open; }
 
-    // The stored value, or an undefined value when absent or closed.
-    QJsonValue read(const QString& key) const;
-    // Does nothing once closed. Throws StoreFailure when the write fails.
-    void write(const QString& key, const QJsonValue& value);
-    // Deletes every key that no text of keep passes (see keeps()).
+    // The stored value, one still queued included; undefined when absent or
+    // closed. Waits for the writer only when the key has a write queued.
+    QJsonValue read(const QString& key);
+    // Queues the value; does nothing once closed.
+    void write(const QString& key, QJsonValue value);
+    // Queues an encoding in place of one still queued for the key, so that of
+    // the changes within the write delay only the last is encoded and
+    // written. A value equal to the stored one is not written again. Does
+    // nothing once closed; failures are logged.
+    void writeEncoded(const QString& key, Encoder encode);
+    // Hands the queue to the writer and waits until it has landed.
+    void flush();
+    // Deletes every key that no text of keep passes (see keeps()). Throws
+    // StoreFailure.
     void clearExcept(const QStringList& keep);
+    // Throws StoreFailure.
     void compact();
+    // Lands the queue, then closes; later calls do nothing.
     void close();
 
     // A key is kept by a text when it equals the text or continues it with
@@ -53,12 +88,39 @@ public:
     static bool keeps(const QString& text, const QString& key);
 
 private:
-    explicit CubitStorage(QString directory);
-    void importLegacyFile();
+    CubitStorage(QString directory, std::chrono::milliseconds writeDelay);
+    QString boxPath() const;
+    void load();
+    void importLegacyFile(KeyedJsonTable& table);
+    // Hands what is queued to the writer without waiting.
+    void dispatch();
+    // Writer thread: encodes and stores one batch.
+    void land(const QList<std::pair<QString, Encoder>>& batch);
+    // Runs work on the writer after everything handed to it before, waits
+    // for it and rethrows its failure.
+    void runOnWriter(const std::function<void()>& work);
+    void stopWriter();
 
     QString m_directory;
-    std::unique_ptr<SqliteDatabase> m_database;
-    std::unique_ptr<KeyedJsonTable> m_table;
+    bool m_open = false;
+    QTimer m_writeTimer;
+    // Waiting for the write delay: the newest encoding per key, in the order
+    // the keys were first queued.
+    QList<std::pair<QString, Encoder>> m_queued;
+    // Keys handed to the writer, each with the number of its batch.
+    QHash<QString, quint64> m_inFlight;
+    quint64 m_dispatchedBatches = 0;
+    std::atomic<quint64> m_landedBatches = 0;
+
+    QThread m_writerThread;
+    // Lives on the writer thread; jobs are posted to it.
+    std::unique_ptr<QObject> m_writer;
+    // Used on the writer thread only.
+    std::unique_ptr<SqliteDatabase> m_writeDatabase;
+    std::unique_ptr<KeyedJsonTable> m_writeTable;
+
+    // What is stored, as it lands; the writer thread fills it.
+    mutable QMutex m_valuesMutex;
     QHash<QString, QJsonValue> m_values;
 };
 

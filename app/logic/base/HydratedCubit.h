@@ -8,19 +8,27 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace tavlo {
 
-// A state holder whose state outlives it: every new state is written to the
-// state storage it was built with, under storageToken(), and the constructor
-// of the concrete holder calls hydrate() to start from what was stored. A
-// holder without a storage persists nothing; one whose toJson gives nothing
-// is not written; one whose fromJson fails starts from its initial state.
-// Storage failures are logged, never thrown at the UI.
+// A state holder whose state outlives it: every change of what it stores is
+// queued in the state storage it was built with, under storageToken(), and
+// the constructor of the concrete holder calls hydrate() to start from what
+// was stored. The UI thread only compares and queues; the storage encodes
+// and writes on its writer thread, the last of quick changes only. A holder
+// without a storage persists nothing; one whose encoder gives nothing is not
+// written; one whose fromJson fails starts from its initial state. Storage
+// failures are logged, never thrown at the UI.
 template<typename State> class HydratedCubit : public Cubit<State> {
 public:
+    // Makes the stored JSON of a state, or nothing when the state is not to
+    // be stored. Runs on the storage's writer thread, possibly after the
+    // holder is gone: it reads the state it is given and what it captured.
+    using Encoder = std::function<std::optional<QJsonValue>(const State&)>;
+
     HydratedCubit(State initial, std::shared_ptr<CubitStorage> storage, QObject* parent = nullptr)
         : Cubit<State>(std::move(initial), parent)
         , m_storage(std::move(storage))
@@ -34,14 +42,22 @@ protected:
     // The holder's type name, unless the holder says otherwise.
     virtual QString storagePrefix() const = 0;
     virtual QString id() const { return {}; }
-    // Nothing when this state is not to be stored.
-    virtual std::optional<QJsonValue> toJson(const State& state) const = 0;
+    virtual Encoder encoder() const = 0;
     // Nothing (or a throw) when the stored value does not make a state.
     virtual std::optional<State> fromJson(const QJsonValue& json) const = 0;
+    // Whether next differs from previous in what the encoder stores; a change
+    // that does not is not queued at all. Every change is, unless a holder
+    // knows better.
+    virtual bool storedPartChanged(const State& previous, const State& next) const
+    {
+        Q_UNUSED(previous);
+        Q_UNUSED(next);
+        return true;
+    }
 
     // Replaces the initial state with the stored one, when there is one.
     // Concrete holders call it at the end of their constructor, once the
-    // members that toJson and fromJson read are set.
+    // members that the encoder and fromJson read are set.
     void hydrate()
     {
         if (!m_storage)
@@ -58,29 +74,22 @@ protected:
         }
         if (!restored)
             return;
-        m_lastWritten = stored;
+        m_lastQueued = *restored;
         this->emitState(std::move(*restored));
     }
 
     void onStateChanged(const State& state) override
     {
-        if (!m_storage)
+        if (!m_storage || (m_lastQueued && !storedPartChanged(*m_lastQueued, state)))
             return;
-        const std::optional<QJsonValue> json = toJson(state);
-        if (!json || *json == m_lastWritten)
-            return;
-        try {
-            m_storage->write(storageToken(), *json);
-            m_lastWritten = *json;
-        } catch (...) {
-            logger().warning(QStringLiteral("Could not store the state of %1").arg(storagePrefix()),
-                std::current_exception());
-        }
+        m_lastQueued = state;
+        m_storage->writeEncoded(storageToken(), [encode = encoder(), state] { return encode(state); });
     }
 
 private:
     std::shared_ptr<CubitStorage> m_storage;
-    QJsonValue m_lastWritten = QJsonValue::Undefined;
+    // The state whose encoding was queued last (or that was restored).
+    std::optional<State> m_lastQueued;
 };
 
 } // namespace tavlo

@@ -24,6 +24,16 @@ qint64 now()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// Whether both lists hold the very same items (copies of one item are one).
+bool sameItems(
+    const std::optional<QList<StatusListItem>>& first, const std::optional<QList<StatusListItem>>& second)
+{
+    if (!first || !second)
+        return first.has_value() == second.has_value();
+    return std::equal(first->cbegin(), first->cend(), second->cbegin(), second->cend(),
+        [](const StatusListItem& a, const StatusListItem& b) { return a.isSameItem(b); });
+}
+
 // Paging ends on answers that will not change by asking again.
 bool endsPaging(std::optional<int> httpStatus)
 {
@@ -317,9 +327,22 @@ QString TimelineCubit::id() const
     return m_timelineId + CubitStorage::kKeySeparator + m_source.userId;
 }
 
-std::optional<QJsonValue> TimelineCubit::toJson(const TimelineState& state) const
+HydratedCubit<TimelineState>::Encoder TimelineCubit::encoder() const
 {
-    if (m_timelineId.isEmpty() || !state.statusList)
+    if (m_timelineId.isEmpty())
+        return [](const TimelineState&) { return std::optional<QJsonValue>(); };
+    return &storedJson;
+}
+
+bool TimelineCubit::storedPartChanged(const TimelineState& previous, const TimelineState& next) const
+{
+    return previous.hasMoreItems != next.hasMoreItems || previous.timestamp != next.timestamp
+        || !sameItems(previous.statusList, next.statusList);
+}
+
+std::optional<QJsonValue> TimelineCubit::storedJson(const TimelineState& state)
+{
+    if (!state.statusList)
         return std::nullopt;
     QByteArray timeline("[");
     qsizetype stored = 0;

@@ -86,8 +86,9 @@ public:
 protected:
     QString storagePrefix() const override;
     QString id() const override;
-    std::optional<QJsonValue> toJson(const TimelineState& state) const override;
+    Encoder encoder() const override;
     std::optional<TimelineState> fromJson(const QJsonValue& json) const override;
+    bool storedPartChanged(const TimelineState& previous, const TimelineState& next) const override;
 
 private:
     bool isBusy() const { return state().isRefreshing || state().isLoadingMore; }
@@ -98,6 +99,8 @@ private:
     void commitRefresh(
         QList<StatusListItem> newItems, bool pageWasFull, const Status& oldest, bool detectGapOnRefresh);
     void removeDeletedStatus(const QString& statusId);
+    // The head of the list before its first gap, at most kMaxStoredItems.
+    static std::optional<QJsonValue> storedJson(const TimelineState& state);
 
     UserAccount m_account;
     std::shared_ptr<ApiRepository> m_repository;

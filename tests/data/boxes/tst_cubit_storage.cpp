@@ -1,5 +1,8 @@
 #include "data/boxes/CubitStorage.h"
+#include "data/boxes/KeyedJsonTable.h"
+#include "data/boxes/SqliteDatabase.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -20,8 +23,22 @@ private slots:
     void legacyFileIsImportedOnce();
     void legacyFileThatDoesNotDecodeIsSetAside();
     void storageIsPrivate();
+    void writesWaitForTheDelayUnlessFlushed();
+    void writesLandAfterTheDelayByThemselves();
+    void readSeesQueuedWrites();
+    void queuedWritesLandBeforeClearExcept();
+    void valueEqualToTheStoredOneIsNotWrittenAgain();
 
 private:
+    static constexpr std::chrono::hours kNoTimelyWrite {1};
+
+    // The value on disk, read through a connection of its own.
+    static std::optional<QByteArray> onDisk(const QString& directory, const QString& key)
+    {
+        SqliteDatabase database(directory + "/hydrated_box.sqlite");
+        return KeyedJsonTable(database).value(key);
+    }
+
     static void writeFile(const QString& path, const QByteArray& content)
     {
         QFile file(path);
@@ -152,6 +169,62 @@ void TestCubitStorage::storageIsPrivate()
     const QFileInfo box(directory + "/hydrated_box.sqlite");
     QVERIFY(box.exists());
     QCOMPARE(box.permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestCubitStorage::writesWaitForTheDelayUnlessFlushed()
+{
+    QTemporaryDir dir;
+    auto storage = CubitStorage::build(dir.path(), kNoTimelyWrite);
+    storage->write("key", 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!onDisk(dir.path(), "key"));
+    storage->flush();
+    QCOMPARE(onDisk(dir.path(), "key"), QByteArray("1"));
+}
+
+void TestCubitStorage::writesLandAfterTheDelayByThemselves()
+{
+    QTemporaryDir dir;
+    auto storage = CubitStorage::build(dir.path(), std::chrono::milliseconds(1));
+    storage->write("key", 1);
+    QTRY_COMPARE(onDisk(dir.path(), "key"), QByteArray("1"));
+}
+
+void TestCubitStorage::readSeesQueuedWrites()
+{
+    QTemporaryDir dir;
+    auto storage = CubitStorage::build(dir.path(), kNoTimelyWrite);
+    storage->write("key", 1);
+    storage->write("key", 2);
+    QCOMPARE(storage->read("key"), QJsonValue(2));
+}
+
+void TestCubitStorage::queuedWritesLandBeforeClearExcept()
+{
+    QTemporaryDir dir;
+    auto storage = CubitStorage::build(dir.path(), kNoTimelyWrite);
+    storage->write("~idhomeTimeline-42", 1);
+    storage->write("~idsearch-42", 2);
+    storage->clearExcept({"~idhomeTimeline"});
+    QCOMPARE(onDisk(dir.path(), "~idhomeTimeline-42"), QByteArray("1"));
+    QVERIFY(!onDisk(dir.path(), "~idsearch-42"));
+    QVERIFY(storage->read("~idsearch-42").isUndefined());
+}
+
+void TestCubitStorage::valueEqualToTheStoredOneIsNotWrittenAgain()
+{
+    QTemporaryDir dir;
+    auto storage = CubitStorage::build(dir.path(), kNoTimelyWrite);
+    storage->write("key", 1);
+    storage->flush();
+    // Changed behind the storage's back, so that a second write would show.
+    {
+        SqliteDatabase database(dir.path() + "/hydrated_box.sqlite");
+        database.execute("UPDATE entries SET value = '9'");
+    }
+    storage->write("key", 1);
+    storage->close();
+    QCOMPARE(onDisk(dir.path(), "key"), QByteArray("9"));
 }
 
 QTEST_GUILESS_MAIN(TestCubitStorage)

@@ -3,7 +3,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <optional>
 
 using namespace tavlo;
@@ -25,11 +27,13 @@ public:
 protected:
     QString storagePrefix() const override { return QStringLiteral("CounterCubit"); }
     QString id() const override { return m_id; }
-    std::optional<QJsonValue> toJson(const int& state) const override
+    Encoder encoder() const override
     {
-        if (state < 0)
-            return std::nullopt;
-        return QJsonObject {{"value", state}};
+        return [](const int& state) -> std::optional<QJsonValue> {
+            if (state < 0)
+                return std::nullopt;
+            return QJsonObject {{"value", state}};
+        };
     }
     std::optional<int> fromJson(const QJsonValue& json) const override
     {
@@ -43,6 +47,52 @@ protected:
 
 private:
     QString m_id;
+};
+
+// A count that is stored and a busy flag that is not; it counts its
+// encodings and notes the thread of the last one.
+struct Progress {
+    int count = 0;
+    bool busy = false;
+};
+
+class ProgressCubit : public HydratedCubit<Progress> {
+public:
+    struct Encodings {
+        std::atomic<int> count = 0;
+        std::atomic<QThread*> lastThread = nullptr;
+    };
+
+    ProgressCubit(std::shared_ptr<CubitStorage> storage, std::shared_ptr<Encodings> encodings)
+        : HydratedCubit<Progress>({}, std::move(storage))
+        , m_encodings(std::move(encodings))
+    {
+        hydrate();
+    }
+
+    void set(int count, bool busy) { emitState({count, busy}); }
+
+protected:
+    QString storagePrefix() const override { return QStringLiteral("Progress"); }
+    Encoder encoder() const override
+    {
+        return [encodings = m_encodings](const Progress& state) -> std::optional<QJsonValue> {
+            ++encodings->count;
+            encodings->lastThread = QThread::currentThread();
+            return state.count;
+        };
+    }
+    std::optional<Progress> fromJson(const QJsonValue& json) const override
+    {
+        return Progress {json.toInt()};
+    }
+    bool storedPartChanged(const Progress& previous, const Progress& next) const override
+    {
+        return previous.count != next.count;
+    }
+
+private:
+    std::shared_ptr<Encodings> m_encodings;
 };
 
 } // namespace
@@ -100,6 +150,42 @@ private slots:
         m_storage->close();
         cubit.set(4);
         QCOMPARE(cubit.state(), 4);
+    }
+
+    void changesOutsideTheStoredPartAreNotQueued()
+    {
+        auto encodings = std::make_shared<ProgressCubit::Encodings>();
+        ProgressCubit cubit(m_storage, encodings);
+        cubit.set(1, false);
+        m_storage->flush();
+        QCOMPARE(encodings->count, 1);
+        for (int flip = 0; flip < 10; ++flip)
+            cubit.set(1, flip % 2 == 0);
+        m_storage->flush();
+        QCOMPARE(encodings->count, 1);
+    }
+
+    void quickChangesAreEncodedOnceOffTheUiThread()
+    {
+        auto encodings = std::make_shared<ProgressCubit::Encodings>();
+        ProgressCubit cubit(m_storage, encodings);
+        for (int count = 1; count <= 5; ++count)
+            cubit.set(count, true);
+        QCOMPARE(encodings->count, 0);
+        QCOMPARE(m_storage->read("Progress"), QJsonValue(5));
+        QCOMPARE(encodings->count, 1);
+        QVERIFY(encodings->lastThread != QThread::currentThread());
+    }
+
+    void queuedStateOfAGoneHolderStillLands()
+    {
+        auto encodings = std::make_shared<ProgressCubit::Encodings>();
+        {
+            ProgressCubit cubit(m_storage, encodings);
+            cubit.set(7, false);
+        }
+        m_storage->close();
+        QCOMPARE(CubitStorage::build(m_dir->path())->read("Progress"), QJsonValue(7));
     }
 
 private:

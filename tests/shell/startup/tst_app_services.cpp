@@ -2,6 +2,7 @@
 #include "common/TavloNames.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/store/AccountDirectory.h"
+#include "data/store/AppDirectories.h"
 #include "data/store/Preferences.h"
 #include "logic/base/HydratedCubit.h"
 #include "shell/startup/AccountSession.h"
@@ -32,9 +33,9 @@ public:
 
 protected:
     QString storagePrefix() const override { return QStringLiteral("Counter"); }
-    std::optional<QJsonValue> toJson(const int& state) const override
+    Encoder encoder() const override
     {
-        return QJsonObject {{"value", state}};
+        return [](const int& state) { return std::optional<QJsonValue>(QJsonObject {{"value", state}}); };
     }
     std::optional<int> fromJson(const QJsonValue& json) const override
     {
@@ -87,6 +88,21 @@ private slots:
         QVERIFY(!services.session());
         QCOMPARE(storedIn("~a", "Counter"), QJsonObject({{"value", 1}}));
         QCOMPARE(storedIn("~b", "Counter"), QJsonObject({{"value", 3}}));
+    }
+
+    void lastStateLandsWhenTheServicesEnd()
+    {
+        {
+            AppServices services(m_messenger);
+            services.selectAccount(accountNamed("~c"));
+            CounterCubit holder(services.session()->storage());
+            holder.set(4);
+            CounterCubit global(services.globalStorage());
+            global.set(5);
+        }
+        QCOMPARE(storedIn("~c", "Counter"), QJsonObject({{"value", 4}}));
+        QCOMPARE(CubitStorage::build(AppDirectories::applicationSupport())->read("Counter"),
+            QJsonObject({{"value", 5}}));
     }
 
     void qmlReachesTheServicesThroughItsEdge()
