@@ -80,7 +80,7 @@ void compressImage(benchmark::State& state)
 {
     timed(state, fixture->tavloCompress, [] {
         const QString out = QCoro::waitFor(PhotoPreparation::compressImage(
-            fixture->photo, outputFolder("tavlo-compress"), PhotoPreparation::uploadBudget));
+            fixture->photo, outputFolder("tavlo-compress"), PhotoPreparation::uploadBudget, nullptr));
         fixture->compressedSize = QImageReader(out).size();
         return double(QFileInfo(out).size()) <= PhotoPreparation::uploadBudget;
     });
@@ -104,7 +104,7 @@ void compositeImages(benchmark::State& state)
 {
     timed(state, fixture->tavloComposite, [] {
         const QString out = QCoro::waitFor(
-            PhotoPreparation::compositeImages(fixture->photos, outputFolder("tavlo-composite")));
+            PhotoPreparation::compositeImages(fixture->photos, outputFolder("tavlo-composite"), nullptr));
         fixture->compositeWidth = QImageReader(out).size().width();
         return QImageReader(out).size().height() <= PhotoPreparation::maxCompositeHeight;
     });

@@ -9,8 +9,6 @@ namespace tavlo {
 
 namespace {
 
-HostChannelClient* installedClient = nullptr;
-
 // The value of a call, or a failure naming the channel and method when the
 // other end did not answer it.
 QCoro::Task<QVariant> call(HostChannel& channel, QString method, QVariant arguments = {})
@@ -64,16 +62,6 @@ HostChannelClient::HostChannelClient(HostMessenger& messenger)
     , m_lifecycle(&messenger, channels::kLifecycle, HostMessenger::Side::Application)
     , m_rawConverter(&messenger, channels::kRawConverter, HostMessenger::Side::Application)
 {
-}
-
-HostChannelClient* HostChannelClient::instance()
-{
-    return installedClient;
-}
-
-void HostChannelClient::install(HostChannelClient* client)
-{
-    installedClient = client;
 }
 
 QCoro::Task<QStringList> HostChannelClient::drainInitialOpenLinks()

@@ -18,10 +18,6 @@ class HostChannelClient {
 public:
     explicit HostChannelClient(HostMessenger& messenger);
 
-    // The client of the process, installed at start-up; null before that.
-    static HostChannelClient* instance();
-    static void install(HostChannelClient* client);
-
     // Links opened with the application before it asked, emptied by asking.
     QCoro::Task<QStringList> drainInitialOpenLinks();
     // Links opened later, pushed by the host.

@@ -116,12 +116,11 @@ qint64 writeComposite(const CompositeLayout& layout, const QList<QImage>& parts,
 }
 
 // The host's converter as the last resort; the PNG's path, or empty.
-QCoro::Task<QString> convertOnHost(QString sourcePath, QString temporary)
+QCoro::Task<QString> convertOnHost(QString sourcePath, QString temporary, HostChannelClient* host)
 {
     const QString output = QDir(temporary).filePath("native-converted-" + newUuid() + ".png");
     bool converted = false;
     try {
-        HostChannelClient* host = HostChannelClient::instance();
         if (!host)
             throw std::runtime_error("no host channels");
         converted = co_await host->convertToImage(sourcePath, output);
@@ -156,7 +155,7 @@ private:
 } // namespace
 
 QCoro::Task<QString> PhotoPreparation::compressImage(
-    QString sourcePath, QString outputDirectory, double byteBudget)
+    QString sourcePath, QString outputDirectory, double byteBudget, HostChannelClient* hostConverter)
 {
     const QString temporary = TemporaryDirectory::path();
     QDir().mkpath(outputDirectory);
@@ -179,7 +178,7 @@ QCoro::Task<QString> PhotoPreparation::compressImage(
         } else {
             logger().warning(
                 QStringLiteral("Image compression could not convert %1; trying the host").arg(sourcePath));
-            working = co_await convertOnHost(sourcePath, temporary);
+            working = co_await convertOnHost(sourcePath, temporary, hostConverter);
             if (working.isEmpty())
                 throwAppError(AppTexts::errorCompressUnsupportedFormat());
         }
@@ -238,13 +237,14 @@ QCoro::Task<QString> PhotoPreparation::compressImage(
     co_return output;
 }
 
-QCoro::Task<QString> PhotoPreparation::compositeImages(QStringList paths, QString outputDirectory)
+QCoro::Task<QString> PhotoPreparation::compositeImages(
+    QStringList paths, QString outputDirectory, HostChannelClient* hostConverter)
 {
     if (paths.isEmpty()) {
         throwAppError(AppTexts::errorMergeEmptySelection());
     }
     if (paths.size() == 1)
-        co_return co_await compressImage(paths.first(), outputDirectory, uploadBudget);
+        co_return co_await compressImage(paths.first(), outputDirectory, uploadBudget, hostConverter);
 
     logger().debug(QStringLiteral("compositeImages ") + paths.join(QStringLiteral(", ")));
     const QString temporary = TemporaryDirectory::path();
@@ -257,7 +257,7 @@ QCoro::Task<QString> PhotoPreparation::compositeImages(QStringList paths, QStrin
     const double budgetPerImage = uploadBudget / double(stills.size());
     std::vector<QCoro::Task<QString>> compressions;
     for (const QString& still : std::as_const(stills))
-        compressions.push_back(compressImage(still, temporary, budgetPerImage));
+        compressions.push_back(compressImage(still, temporary, budgetPerImage, hostConverter));
     IntermediateFiles intermediates;
     QStringList compressed;
     std::exception_ptr failure;
@@ -282,7 +282,7 @@ QCoro::Task<QString> PhotoPreparation::compositeImages(QStringList paths, QStrin
         }
     }
     if (readable.isEmpty())
-        co_return co_await compressImage(paths.first(), outputDirectory, uploadBudget);
+        co_return co_await compressImage(paths.first(), outputDirectory, uploadBudget, hostConverter);
 
     const CompositeLayout layout = CompositeLayout::fit(sizes, QSize(maxCompositeWidth, maxCompositeHeight));
     std::vector<QCoro::Task<QImage>> resizing;
@@ -298,7 +298,7 @@ QCoro::Task<QString> PhotoPreparation::compositeImages(QStringList paths, QStrin
     const qint64 mergedSize = co_await runOnWorker(&writeComposite, layout, parts, merged);
     if (mergedSize < 0)
         throwAppError(AppTexts::errorCompressFailed());
-    co_return co_await compressImage(merged, outputDirectory, uploadBudget);
+    co_return co_await compressImage(merged, outputDirectory, uploadBudget, hostConverter);
 }
 
 } // namespace tavlo

@@ -6,6 +6,8 @@
 
 namespace tavlo {
 
+class HostChannelClient;
+
 // Photos made ready for upload: converted to a format the service takes,
 // brought within the byte budget, or merged into one tall picture.
 class PhotoPreparation {
@@ -21,17 +23,19 @@ public:
 
     // A copy of the photo in the output folder that fits the byte budget:
     // formats other than JPEG, PNG and GIF are converted to JPEG first (HEIC
-    // and camera RAW included, the host's converter as the last resort); a
-    // file over the budget is scaled down and re-encoded as JPEG (quality 85),
-    // up to four times. Throws AppError when the photo cannot be read or
-    // written.
-    static QCoro::Task<QString> compressImage(QString sourcePath, QString outputDirectory, double byteBudget);
+    // and camera RAW included, the host's converter as the last resort; none
+    // where no host runs); a file over the budget is scaled down and
+    // re-encoded as JPEG (quality 85), up to four times. Throws AppError when
+    // the photo cannot be read or written.
+    static QCoro::Task<QString> compressImage(
+        QString sourcePath, QString outputDirectory, double byteBudget, HostChannelClient* hostConverter);
 
     // One tall JPEG in the output folder that stacks the photos top to bottom
     // at a common width, within the upload budget and never taller or wider
     // than 8,192 pixels. The still of a live or motion photo stands for it. Throws
     // AppError for an empty list or when no photo can be read.
-    static QCoro::Task<QString> compositeImages(QStringList paths, QString outputDirectory);
+    static QCoro::Task<QString> compositeImages(
+        QStringList paths, QString outputDirectory, HostChannelClient* hostConverter);
 };
 
 } // namespace tavlo

@@ -1,6 +1,5 @@
 #include "shell/startup/AppEntry.h"
 
-#include "core/channels/HostChannelClient.h"
 #include "core/l10n/AppLocalizations.h"
 #include "core/log/LoggerSetup.h"
 #include "core/util/LocalTimeZone.h"
@@ -27,7 +26,6 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
     // The view owns the services, so the UI goes before them and their
     // storages take in its last state when they close.
     auto* services = new AppServices(messenger, &view);
-    HostChannelClient::install(&services->hostChannels());
     Preferences& preferences = services->preferences();
     // The software scene graph cannot draw shader image filters; frosted glass
     // then stands in for them.

@@ -169,7 +169,8 @@ private slots:
             out.write(withXmp(jpegBytes(), containerXmp(video.size())) + video);
             paths << out.fileName();
         }
-        const QString merged = QCoro::waitFor(PhotoPreparation::compositeImages(paths, dir.filePath("out")));
+        const QString merged
+            = QCoro::waitFor(PhotoPreparation::compositeImages(paths, dir.filePath("out"), nullptr));
         QCOMPARE(QImage(merged).size(), QSize(16, 32));
         QCOMPARE(QDir(TemporaryDirectory::path()).entryList(QDir::Files), QStringList());
     }

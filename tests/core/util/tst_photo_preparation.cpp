@@ -172,8 +172,8 @@ private slots:
     void smallJpegIsCopiedAsPrepared()
     {
         const QString source = writeImage(noisyImage({320, 240}), m_dir.filePath("small.jpg"));
-        const QString prepared
-            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
+        const QString prepared = await(
+            PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, nullptr));
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
         QVERIFY(prepared.endsWith("-small.jpg"));
         QCOMPARE(QFileInfo(prepared).size(), QFileInfo(source).size());
@@ -183,8 +183,8 @@ private slots:
     {
         const QString source = writeImage(noisyImage({4000, 3000}), m_dir.filePath("large.jpg"), 100);
         QVERIFY(QFileInfo(source).size() > 2 * PhotoPreparation::uploadBudget);
-        const QString compressed
-            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
+        const QString compressed = await(
+            PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, nullptr));
         QVERIFY(QFileInfo(compressed).fileName().startsWith("compressed-"));
         QVERIFY(QFileInfo(compressed).size() <= PhotoPreparation::uploadBudget);
         const QSize size = sizeOf(compressed);
@@ -202,7 +202,6 @@ private slots:
             QSKIP("libheif has no HEVC encoder here");
         HostMessenger messenger;
         HostChannelClient client(messenger);
-        HostChannelClient::install(&client);
         HostChannel host(&messenger, channels::kRawConverter, HostMessenger::Side::Host);
         QString asked;
         host.setMethodCallHandler([&asked](QString, QVariant arguments) -> QCoro::Task<ChannelReply> {
@@ -211,9 +210,8 @@ private slots:
             const QString output = paths.value(channels::rawConverter::kOutputPath).toString();
             co_return ChannelReply::of(!writeImage(noisyImage({64, 48}), output).isEmpty());
         });
-        const QString prepared
-            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
-        HostChannelClient::install(nullptr);
+        const QString prepared = await(
+            PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, &client));
         QCOMPARE(asked, source);
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
         QCOMPARE(sizeOf(prepared), QSize(64, 48));
@@ -235,8 +233,8 @@ private slots:
     void tiffIsConvertedToJpeg()
     {
         const QString source = writeImage(noisyImage({90, 60}), m_dir.filePath("scan.tiff"));
-        const QString prepared
-            = await(PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget));
+        const QString prepared = await(
+            PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, nullptr));
         QVERIFY(prepared.endsWith(".jpg"));
         QCOMPARE(sizeOf(prepared), QSize(90, 60));
     }
@@ -245,7 +243,6 @@ private slots:
     {
         HostMessenger messenger;
         HostChannelClient client(messenger);
-        HostChannelClient::install(&client);
         HostChannel host(&messenger, channels::kRawConverter, HostMessenger::Side::Host);
         host.setMethodCallHandler([](QString, QVariant arguments) -> QCoro::Task<ChannelReply> {
             const QString output = arguments.toMap().value(channels::rawConverter::kOutputPath).toString();
@@ -256,9 +253,8 @@ private slots:
         odd.write("only the host knows this format");
         odd.close();
 
-        const QString prepared = await(
-            PhotoPreparation::compressImage(odd.fileName(), m_output, PhotoPreparation::uploadBudget));
-        HostChannelClient::install(nullptr);
+        const QString prepared = await(PhotoPreparation::compressImage(
+            odd.fileName(), m_output, PhotoPreparation::uploadBudget, &client));
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
         QVERIFY(prepared.endsWith(".png"));
         QCOMPARE(sizeOf(prepared), QSize(30, 20));
@@ -271,7 +267,7 @@ private slots:
         odd.write("not a picture");
         odd.close();
         QCOMPARE(appErrorText(PhotoPreparation::compressImage(
-                     odd.fileName(), m_output, PhotoPreparation::uploadBudget)),
+                     odd.fileName(), m_output, PhotoPreparation::uploadBudget, nullptr)),
             QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
     }
 
@@ -308,7 +304,7 @@ private slots:
             writeImage(noisyImage({500, 5000}), m_dir.filePath("tall-b.png")),
             writeImage(noisyImage({800, 600}), m_dir.filePath("wide.jpg"), 95),
         };
-        const QString merged = await(PhotoPreparation::compositeImages(sources, m_output));
+        const QString merged = await(PhotoPreparation::compositeImages(sources, m_output, nullptr));
         QVERIFY(QFileInfo(merged).size() <= PhotoPreparation::uploadBudget);
         const QSize size = sizeOf(merged);
         QVERIFY2(size.height() <= PhotoPreparation::maxCompositeHeight,
@@ -361,11 +357,11 @@ private slots:
 
         const QString photo = writeImage(noisyImage({64, 48}), m_dir.filePath("photo.jpg"));
         if (!merges) {
-            QCOMPARE(appErrorText(PhotoPreparation::compositeImages({path, photo}, m_output)),
+            QCOMPARE(appErrorText(PhotoPreparation::compositeImages({path, photo}, m_output, nullptr)),
                 QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
             return;
         }
-        const QString merged = await(PhotoPreparation::compositeImages({path, photo}, m_output));
+        const QString merged = await(PhotoPreparation::compositeImages({path, photo}, m_output, nullptr));
         const QSize size = sizeOf(merged);
         QVERIFY(size.width() <= PhotoPreparation::maxCompositeWidth);
         QVERIFY(size.height() <= PhotoPreparation::maxCompositeHeight);
@@ -374,7 +370,7 @@ private slots:
 
     void compositeOfNothingFails()
     {
-        QCOMPARE(appErrorText(PhotoPreparation::compositeImages({}, m_output)),
+        QCOMPARE(appErrorText(PhotoPreparation::compositeImages({}, m_output, nullptr)),
             QStringLiteral("Can't merge images — the selection is empty"));
     }
 
