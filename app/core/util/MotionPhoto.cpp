@@ -166,7 +166,7 @@ QString MotionPhoto::extractVideo(const QString& path, const VideoRange& range, 
     QString target = QDir(directory).filePath(
         QStringLiteral("motion-%1.mp4").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     QFile output(target);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         return {};
     qint64 remaining = range.length;
     while (remaining > 0) {

@@ -1,6 +1,7 @@
 #include "core/util/PhotoPreparation.h"
 
 #include "common/ImageFileDecoder.h"
+#include "common/PrivateFolder.h"
 #include "core/channels/HostChannelClient.h"
 #include "core/errors/AppError.h"
 #include "core/l10n/AppTexts.h"
@@ -76,7 +77,7 @@ qint64 writeJpeg(QImage image, const QString& target, int quality)
         image = std::move(flat);
     }
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         return -1;
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(quality);
@@ -158,7 +159,8 @@ QCoro::Task<QString> PhotoPreparation::compressImage(
     QString sourcePath, QString outputDirectory, double byteBudget, HostChannelClient* hostConverter)
 {
     const QString temporary = TemporaryDirectory::path();
-    QDir().mkpath(outputDirectory);
+    if (!QFileInfo::exists(outputDirectory))
+        makePrivateFolder(outputDirectory);
 
     IntermediateFiles intermediates;
     QString working = sourcePath;

@@ -192,6 +192,7 @@ private slots:
         QCOMPARE(qRound(double(size.width()) / size.height() * 100), 133);
         // Earlier attempts are not left behind.
         QCOMPARE(QDir(m_output).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QFileInfo(compressed).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     // The library reads what Qt reads; a HEIC goes to the host's converter.
