@@ -33,8 +33,21 @@ QCoro::Task<QDBusMessage> send(QDBusMessage call)
     const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw StoreFailure(
-            QStringLiteral("cannot ask the Secret Service %1: %2").arg(call.member(), reply.errorMessage()));
+            QStringLiteral("cannot ask the session bus %1: %2").arg(call.member(), reply.errorMessage()));
     co_return reply;
+}
+
+// QtKeychain's Secret Service backend starts the service when it is not
+// running, so a Secret Service that is not running was not asked: QtKeychain
+// took another backend, whose answers hold no such locks.
+QCoro::Task<bool> secretServiceIsRunning()
+{
+    QDBusMessage hasOwner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("NameHasOwner"));
+    hasOwner << QLatin1String(kSecretService);
+    const QDBusMessage reply = co_await send(hasOwner);
+    co_return reply.arguments().value(0).toBool();
 }
 
 QCoro::Task<bool> hasLockedItem(QString service, QString key)
@@ -71,6 +84,9 @@ QCoro::Task<bool> SecretServiceLocks::mayHide(QString service, QString key)
 {
     static const QMetaType registered = qDBusRegisterMetaType<Attributes>();
     Q_UNUSED(registered);
+    const bool running = co_await secretServiceIsRunning();
+    if (!running)
+        co_return false;
     const bool itemLocked = co_await hasLockedItem(service, key);
     if (itemLocked)
         co_return true;

@@ -15,8 +15,8 @@ public:
 
     // True when a QtKeychain item of the key under the service exists but is
     // locked, or when the default collection (where QtKeychain writes) is
-    // locked and so may hide it. Throws StoreFailure when the Secret Service
-    // cannot be asked.
+    // locked and so may hide it. False when no Secret Service runs. Throws
+    // StoreFailure when the Secret Service cannot be asked.
     static QCoro::Task<bool> mayHide(QString service, QString key);
 };
 
