@@ -21,7 +21,7 @@ QString LogRedactor::redact(QString text) const
 {
     text = redactKeyedValues(std::move(text));
     for (const QString& secret : m_secrets)
-        text.replace(secret, mask);
+        text.replace(secret, mask, Qt::CaseInsensitive);
     return text;
 }
 
@@ -29,15 +29,31 @@ QString LogRedactor::redactKeyedValues(QString text)
 {
     // The whole credential after an Authorization header name, to the end of the line.
     static const QRegularExpression authorization(
-        QStringLiteral(R"(((?:proxy-)?authorization"?\s*[:=]\s*)[^\r\n\x1b]*)"),
+        QStringLiteral(
+            R"(((?:proxy-)?authorization(?:\\?["'])?\s*(?:[:=]|%3D|(?<=["'])\s*,)\s*)[^\r\n\x1b]*)"),
         QRegularExpression::CaseInsensitiveOption);
     // Any key naming a token, secret, signature, password, passcode or consumer
-    // key, in query strings, form bodies, OAuth headers and JSON alike. A quoted
-    // value runs to its closing quote, spaces included (passwords have them).
-    static const QRegularExpression keyedValue(
-        QStringLiteral(R"(([\w-]*(?:token|secret|signature|password|passcode|consumer_key|verifier)[\w-]*)"
-                       R"("?\s*[:=]\s*"?)(?:(?<=")(?:[^"\\\r\n\x1b]|\\.)+|[^\s"'&,;<>\x1b]+))"),
-        QRegularExpression::CaseInsensitiveOption);
+    // key, and its value, however the two are written: query strings and form
+    // bodies (also percent-encoded), OAuth headers, JSON and escaped JSON,
+    // single-quoted maps, XML elements, and pairs in lists, tuples and Qt's
+    // debug output of maps and pairs ("key", QVariant(QString, "value")). A
+    // quoted value runs to its closing quote, spaces included (passwords have
+    // them).
+    static const QRegularExpression keyedValue([] {
+        const QString key = QStringLiteral(
+            R"([\w-]*(?:token|secret|signature|password|passcode|consumer_key|verifier)[\w-]*)");
+        const QString keyAndSeparator = QStringLiteral(R"((KEY(?:\\?["'])?\s*(?:[:=]|%3D)\s*(?:\\?["'])?)"
+                                                       R"(|(?<=["'])KEY["']\s*,\s*(?:QVariant\(\w+,\s*)?["'])"
+                                                       R"(|<KEY>))")
+                                            .replace(QStringLiteral("KEY"), key);
+        const QString value = QStringLiteral(R"((?:(?<=\\")(?:[^"\\\r\n\x1b]|\\[^"\r\n\x1b])+)"
+                                             R"(|(?<=\\')(?:[^'\\\r\n\x1b]|\\[^'\r\n\x1b])+)"
+                                             R"(|(?<=")(?:[^"\\\r\n\x1b]|\\.)+)"
+                                             R"(|(?<=')(?:[^'\\\r\n\x1b]|\\.)+)"
+                                             R"(|(?<=>)[^<\r\n\x1b]+)"
+                                             R"(|(?:(?!%3D|%26)[^\s"'&,;<>\\\x1b])+))");
+        return QRegularExpression(keyAndSeparator + value, QRegularExpression::CaseInsensitiveOption);
+    }());
 
     text.replace(authorization, QStringLiteral("\\1") + mask);
     text.replace(keyedValue, QStringLiteral("\\1") + mask);

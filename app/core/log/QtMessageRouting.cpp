@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace tavlo {
 
@@ -57,6 +58,13 @@ void routeMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 
 void routeQtMessagesToLogger()
 {
+    // A message raised during static destruction must not reach the destroyed
+    // logger: a function registered after the logger exists runs before its
+    // destructor.
+    [[maybe_unused]] static const bool unrouteAtExit = [] {
+        logger();
+        return std::atexit(stopRoutingQtMessages) == 0;
+    }();
     const QtMessageHandler previous = qInstallMessageHandler(routeMessage);
     if (previous != routeMessage)
         previousHandler = previous;

@@ -1,12 +1,12 @@
 #include "data/http/SecretMasking.h"
 
+#include "core/log/LogRedactor.h"
+
 #include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace tavlo {
 namespace {
-
-const QString kMask = QStringLiteral("[redacted]");
 
 bool isSecretName(const QString& name)
 {
@@ -26,8 +26,9 @@ QString maskedUrl(const QUrl& url)
     QStringList pairs;
     for (const QString& pair : url.query(QUrl::FullyEncoded).split(QLatin1Char('&'))) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
-        pairs.append(
-            isSecretName(QUrl::fromPercentEncoding(name.toUtf8())) ? name + QLatin1Char('=') + kMask : pair);
+        pairs.append(isSecretName(QUrl::fromPercentEncoding(name.toUtf8()))
+                ? name + QLatin1Char('=') + LogRedactor::mask
+                : pair);
     }
     QUrl masked = url;
     masked.setQuery(QString());
@@ -42,22 +43,14 @@ QString maskedHeaderValue(const QByteArray& name, const QByteArray& value)
     QStringList names;
     for (auto it = entry.globalMatch(QString::fromUtf8(value)); it.hasNext();)
         names.append(it.next().captured(1));
-    return names.isEmpty()
-        ? kMask
-        : QStringLiteral("OAuth [") + names.join(QStringLiteral(", ")) + QStringLiteral("] ") + kMask;
+    return names.isEmpty() ? LogRedactor::mask
+                           : QStringLiteral("OAuth [") + names.join(QStringLiteral(", "))
+            + QStringLiteral("] ") + LogRedactor::mask;
 }
 
 QString maskedText(const QString& text)
 {
-    static const QRegularExpression formPair(QStringLiteral(
-        "(oauth_token_secret|oauth_token|oauth_signature|x_auth_password|oauth_verifier)=[^&\\s\"]*"));
-    static const QRegularExpression jsonPair(
-        QStringLiteral("(\"(?:oauth_token_secret|oauth_token|tokenSecret|token|x_auth_password|password)"
-                       "\"\\s*:\\s*)\"[^\"]*\""));
-    QString masked = text;
-    masked.replace(formPair, QStringLiteral("\\1=") + kMask);
-    masked.replace(jsonPair, QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
-    return masked;
+    return LogRedactor::redactKeyedValues(text);
 }
 
 } // namespace tavlo

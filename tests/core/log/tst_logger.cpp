@@ -6,8 +6,10 @@
 #include "core/log/QtMessageRouting.h"
 #include "core/log/RotatingLogFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -232,28 +234,71 @@ private slots:
     {
         QTest::addColumn<QVariant>("message");
         QTest::addColumn<QString>("secret");
+        QTest::addColumn<QString>("kept");
 
-        QTest::newRow("token in a query") << QVariant("GET /a?oauth_token=tok123456&count=60") << "tok123456";
+        const auto debugText = [](const auto& value) {
+            QString text;
+            QDebug(&text) << value;
+            return QVariant(text);
+        };
+
+        QTest::newRow("token in a query") << QVariant("GET /a?oauth_token=tok123456&count=60") << "tok123456"
+                                          << "count=60";
         QTest::newRow("token secret in a form body")
-            << QVariant("oauth_token=abc&oauth_token_secret=sec987654") << "sec987654";
+            << QVariant("oauth_token=abc&oauth_token_secret=sec987654") << "sec987654"
+            << "oauth_token=";
         QTest::newRow("signature in an OAuth header value")
-            << QVariant("OAuth oauth_nonce=\"n\", oauth_signature=\"sig%2Babc%3D\"") << "sig%2Babc%3D";
+            << QVariant("OAuth oauth_nonce=\"n\", oauth_signature=\"sig%2Babc%3D\"") << "sig%2Babc%3D"
+            << "oauth_nonce=\"n\"";
         QTest::newRow("password in a map")
-            << QVariant(QVariantMap {{"x_auth_password", "hunter2!"}}) << "hunter2!";
+            << QVariant(QVariantMap {{"x_auth_password", "hunter2!"}}) << "hunter2!"
+            << "x_auth_password";
         QTest::newRow("quoted password with spaces")
-            << QVariant(QVariantMap {{"password", "correct horse battery"}}) << "horse battery";
+            << QVariant(QVariantMap {{"password", "correct horse battery"}}) << "horse battery"
+            << "password";
         QTest::newRow("password in a form")
-            << QVariant("x_auth_username=me&x_auth_password=pa55word") << "pa55word";
+            << QVariant("x_auth_username=me&x_auth_password=pa55word") << "pa55word"
+            << "x_auth_username=me";
         QTest::newRow("authorization header")
-            << QVariant("Authorization: OAuth realm=\"x\", oauth_consumer_key=\"ck\"") << "realm";
+            << QVariant("Authorization: OAuth realm=\"x\", oauth_consumer_key=\"ck\"") << "realm"
+            << "Authorization";
         QTest::newRow("registered token on its own")
-            << QVariant("value RegisteredTok42 leaked") << "RegisteredTok42";
+            << QVariant("value RegisteredTok42 leaked") << "RegisteredTok42"
+            << "leaked";
+        QTest::newRow("registered token in another letter case")
+            << QVariant("value REGISTEREDTOK42 leaked") << "REGISTEREDTOK42"
+            << "leaked";
+        QTest::newRow("escaped quotes")
+            << QVariant("{\"header\": \"OAuth oauth_token=\\\"tokEsc123\\\", oauth_nonce=\\\"n1\\\"\"}")
+            << "tokEsc123"
+            << "oauth_nonce=\\\"n1\\\"";
+        QTest::newRow("percent-encoded separator") << QVariant(
+            "GET&https%3A%2F%2Fh%2Fa&oauth_nonce%3Dn1%26oauth_token%3DtokPct123%26oauth_version%3D1.0")
+                                                   << "tokPct123"
+                                                   << "oauth_version%3D1.0";
+        QTest::newRow("single-quoted map")
+            << QVariant("{'oauth_token': 'tokPy1234', 'count': 60}") << "tokPy1234"
+            << "'count': 60";
+        QTest::newRow("XML element") << QVariant("<oauth_token>tokXml123</oauth_token><count>60</count>")
+                                     << "tokXml123"
+                                     << "<count>60</count>";
+        QTest::newRow("pair in a JSON list")
+            << QVariant("[\"oauth_token\",\"tokArr123\",\"count\"]") << "tokArr123"
+            << "\"count\"";
+        QTest::newRow("Qt's debug output of a map")
+            << debugText(QVariantMap {{"oauth_token_secret", "secMap123"}, {"screen_name", "me"}})
+            << "secMap123"
+            << "QVariant(QString, \"me\")";
+        QTest::newRow("Qt's debug output of a pair")
+            << debugText(std::pair<QString, QString>("oauth_token", "tokPair12")) << "tokPair12"
+            << "std::pair";
     }
 
     void redactsSecrets()
     {
         QFETCH(QVariant, message);
         QFETCH(QString, secret);
+        QFETCH(QString, kept);
         m_logger->openFile(m_dir.path());
         m_logger->registerSecret("RegisteredTok42");
         m_logger->warning(
@@ -261,6 +306,8 @@ private slots:
         const QString ring = m_logger->recentEvents().last().lines.join('\n');
         QVERIFY2(!ring.contains(secret), qPrintable(ring));
         QVERIFY(ring.contains("[redacted]"));
+        QVERIFY2(ring.contains(kept), qPrintable(ring));
+        m_logger->flush();
         QVERIFY(!readAll(m_dir.filePath("latest.log")).contains(secret.toUtf8()));
     }
 
@@ -306,6 +353,16 @@ private slots:
         QVERIFY(events.last()
                     .lines.at(events.last().lines.size() - 2)
                     .endsWith("⚠️ routed warning\u001b[0m"));
+    }
+
+    void messageAfterTheLoggerIsGoneReachesStandardError()
+    {
+        QProcess probe;
+        probe.start(QStringLiteral(LOG_EXIT_PROBE), {});
+        QVERIFY(probe.waitForFinished());
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY(probe.readAllStandardError().contains("warned after the logger"));
     }
 
 private:
