@@ -34,7 +34,17 @@ std::unique_ptr<QTranslator> installedTranslator(AppLanguage language)
     return translator;
 }
 
+// Texts are read before anything chooses a language (tools, tests, the first
+// failures of start-up): English is in place as soon as an application
+// object exists, so no caller sees bare text ids.
+void installEnglishTexts()
+{
+    AppLocalizations::global();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installEnglishTexts)
 
 AppLocalizations::AppLocalizations()
     : m_english(installedTranslator(AppLanguage::English))

@@ -21,9 +21,9 @@ namespace tavlo {
 // qsTrId("common-cancel") and is retranslated when the language changes.
 //
 // global() is the one instance (for code without a UI, and the QML singleton
-// AppLocalizations). English is always loaded underneath the chosen language,
-// so a text missing from a translation shows in English. Needs a
-// QCoreApplication.
+// AppLocalizations). It is made with the QCoreApplication, so texts are
+// English before a language is chosen. English is always loaded underneath
+// the chosen language, so a text missing from a translation shows in English.
 class AppLocalizations : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -41,9 +41,10 @@ std::optional<AppLanguage> resolveSupportedLocale(const QString& tag)
         return AppLanguage::Japanese;
     if (locale.language != QLatin1String("zh"))
         return std::nullopt;
-    if (!locale.script.isEmpty())
-        return locale.script == QLatin1String("hant") ? AppLanguage::TraditionalChinese
-                                                      : AppLanguage::SimplifiedChinese;
+    if (locale.script == QLatin1String("hant"))
+        return AppLanguage::TraditionalChinese;
+    if (locale.script == QLatin1String("hans"))
+        return AppLanguage::SimplifiedChinese;
     static const QStringList traditionalRegions {
         QStringLiteral("TW"), QStringLiteral("HK"), QStringLiteral("MO")};
     return traditionalRegions.contains(locale.region) ? AppLanguage::TraditionalChinese

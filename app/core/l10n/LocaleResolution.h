@@ -9,10 +9,10 @@
 namespace tavlo {
 
 // The supported language for one BCP 47 tag ("zh-Hant-TW", "ja_JP", "en"):
-// an explicit script decides between the Chinese scripts (Hant gives
-// Traditional, any other script Simplified); without a script the regions
-// TW, HK and MO give Traditional and other regions Simplified; "en" and "ja"
-// match by language. Anything else is unsupported.
+// the script Hant gives Traditional Chinese and Hans Simplified, whatever the
+// region; with any other script or none, the regions TW, HK and MO give
+// Traditional and other regions Simplified; "en" and "ja" match by language.
+// Anything else is unsupported.
 std::optional<AppLanguage> resolveSupportedLocale(const QString& tag);
 
 // The first of the preferred tags that resolves, English when none does.

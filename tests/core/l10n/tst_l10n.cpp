@@ -78,7 +78,10 @@ private slots:
         row("explicit Simplified in Hong Kong stays Simplified", {"zh-Hans-HK"},
             AppLanguage::SimplifiedChinese);
         row("Traditional script without region", {"zh-Hant"}, AppLanguage::TraditionalChinese);
-        row("other script is Simplified", {"zh-Latn-TW"}, AppLanguage::SimplifiedChinese);
+        row("Traditional script on the mainland", {"zh-Hant-CN"}, AppLanguage::TraditionalChinese);
+        row("other script in Taiwan follows the region", {"zh-Latn-TW"}, AppLanguage::TraditionalChinese);
+        row("other script on the mainland follows the region", {"zh-Latn-CN"},
+            AppLanguage::SimplifiedChinese);
         row("Japanese with region", {"ja-JP"}, AppLanguage::Japanese);
         row("British English", {"en-GB"}, AppLanguage::English);
         row("POSIX form with codeset", {"ja_JP.UTF-8"}, AppLanguage::Japanese);
