@@ -9,6 +9,10 @@ namespace tavlo {
 
 namespace {
 
+// The offsets that exist on Earth: -12:00 to +14:00.
+constexpr int kWestmostOffsetMinutes = -12 * 60;
+constexpr int kEastmostOffsetMinutes = 14 * 60;
+
 int monthNumber(QStringView name)
 {
     static const char* const months[]
@@ -36,7 +40,10 @@ QDateTime FanfouDateParser::parseFanfouDate(const QString& text)
     if (!date.isValid() || !time.isValid())
         return {};
     const int sign = match.capturedView(6) == QLatin1String("-") ? -1 : 1;
-    const int offsetSeconds = sign * (number(7) * 3600 + number(8) * 60);
+    const int offsetMinutes = sign * (number(7) * 60 + number(8));
+    if (number(8) >= 60 || offsetMinutes < kWestmostOffsetMinutes || offsetMinutes > kEastmostOffsetMinutes)
+        return {};
+    const int offsetSeconds = offsetMinutes * 60;
     return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toUTC();
 }
 

@@ -11,7 +11,7 @@ public:
     FanfouDateParser() = delete;
 
     // The instant the text names, in UTC; an invalid date-time when the text
-    // is not a service date.
+    // is not a service date or its offset lies outside -1200 to +1400.
     static QDateTime parseFanfouDate(const QString& text);
 
     // How long ago the date was: "just now", minutes ("5m"), hours ("3h"),

@@ -3,10 +3,9 @@
 #include "core/util/FanfouDateParser.h"
 #include "core/util/FanfouDateString.h"
 #include "core/util/LocalTimeZone.h"
+#include "tests/common/UseLocalTimeZone.h"
 
 #include <QTest>
-
-#include <ctime>
 
 using namespace tavlo;
 
@@ -16,13 +15,6 @@ Q_DECLARE_METATYPE(tavlo::AppLanguage)
 namespace {
 
 const QDateTime fixedNow(QDate(2026, 12, 20), QTime(8, 0), Qt::UTC);
-
-void useTimeZone(const QByteArray& zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-    LocalTimeZone::reload();
-}
 
 QDateTime localNoon(int year, int month, int day)
 {
@@ -66,7 +58,7 @@ private slots:
     void zoneIsTakenOnceUntilReloaded()
     {
         const QDateTime date(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
-        useTimeZone("Asia/Shanghai");
+        useLocalTimeZone("Asia/Shanghai");
         QCOMPARE(FanfouDateString::toShortDayAndTimeString(date), "2026/12/12 16:00:00");
         qputenv("TZ", "America/New_York");
         tzset();
@@ -80,7 +72,7 @@ private slots:
         QFETCH(QByteArray, zone);
         QFETCH(QString, text);
         QFETCH(QString, local);
-        useTimeZone(zone);
+        useLocalTimeZone(zone);
         const QDateTime date = FanfouDateParser::parseFanfouDate(text);
         QVERIFY(date.isValid());
         QCOMPARE(FanfouDateString::toShortDayAndTimeString(date), local);
@@ -95,7 +87,7 @@ private slots:
     {
         const QDateTime expected(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
         for (const QByteArray zone : {"Asia/Shanghai", "America/New_York", "UTC"}) {
-            useTimeZone(zone);
+            useLocalTimeZone(zone);
             QCOMPARE(FanfouDateParser::parseFanfouDate("Sat Dec 12 08:00:00 +0000 2026"), expected);
         }
     }
@@ -109,6 +101,29 @@ private slots:
         QTest::newRow("no such day") << "Sat Feb 30 08:00:00 +0000 2026";
         QTest::newRow("no offset") << "Sat Dec 12 08:00:00 2026";
         QTest::newRow("bad hour") << "Sat Dec 12 25:00:00 +0000 2026";
+        QTest::newRow("offset beyond any clock") << "Sat Dec 12 08:00:00 +9999 2026";
+        QTest::newRow("offset past +1400") << "Sat Dec 12 08:00:00 +1500 2026";
+        QTest::newRow("offset past -1200") << "Sat Dec 12 08:00:00 -1201 2026";
+        QTest::newRow("sixty offset minutes") << "Sat Dec 12 08:00:00 +0560 2026";
+    }
+
+    void extremeOffsetsAreDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("+1400") << "Sat Dec 12 22:00:00 +1400 2026"
+                               << QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
+        QTest::newRow("-1200") << "Fri Dec 11 20:00:00 -1200 2026"
+                               << QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
+        QTest::newRow("+0545") << "Sat Dec 12 13:45:00 +0545 2026"
+                               << QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
+    }
+
+    void extremeOffsetsAreDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(FanfouDateParser::parseFanfouDate(text), expected);
     }
 
     void malformedDates()
@@ -138,7 +153,7 @@ private slots:
         QFETCH(QByteArray, zone);
         QFETCH(QString, text);
         QFETCH(QString, relative);
-        useTimeZone(zone);
+        useLocalTimeZone(zone);
         QCOMPARE(FanfouDateParser::toFanfouRelativeFormat(text, fixedNow), relative);
     }
 
@@ -168,7 +183,7 @@ private slots:
         QFETCH(QString, longDay);
         QFETCH(QString, relative);
         QFETCH(QString, period);
-        useTimeZone("Asia/Shanghai");
+        useLocalTimeZone("Asia/Shanghai");
         AppLocalizations::global().setLanguage(language);
         const QDateTime date = FanfouDateParser::parseFanfouDate("Sat Dec 12 08:00:00 +0000 2026");
         QCOMPARE(FanfouDateString::toLongDayAndTimeString(date), longDay);

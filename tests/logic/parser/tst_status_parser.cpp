@@ -1,6 +1,7 @@
 #include "core/errors/DecodingFailure.h"
 #include "core/l10n/AppLocalizations.h"
 #include "logic/parser/StatusParser.h"
+#include "tests/common/UseLocalTimeZone.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,7 +158,11 @@ Q_DECLARE_METATYPE(FixtureSpans)
 class TestStatusParser : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { AppLocalizations::global().setLanguage(AppLanguage::English); }
+    void initTestCase()
+    {
+        AppLocalizations::global().setLanguage(AppLanguage::English);
+        useLocalTimeZone("Asia/Shanghai");
+    }
 
     void parsesText_data()
     {
@@ -293,7 +298,7 @@ private slots:
         QCOMPARE(result.relativeTimeSpans.size(), 1);
         QVERIFY(!result.relativeTimeSpans.constFirst().text.isEmpty());
         QCOMPARE(result.dateTimeSpans.size(), 1);
-        QVERIFY(result.dateTimeSpans.constFirst().text.startsWith("2026/12/12"));
+        QCOMPARE(result.dateTimeSpans.constFirst().text, "2026/12/12 16:00:00");
     }
 
     // Everything that came as text or href is escaped; the service's own
