@@ -3,12 +3,39 @@
 #include "common/TavloNames.h"
 #include "data/models/Status.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace tavlo {
 
 namespace {
 
 const QString kUserGroup = QStringLiteral("User");
 const QString kKeywordGroup = QStringLiteral("Keyword");
+
+// A keyword that is no expression of its own is left out, so that one
+// mistyped rule does not switch off all the others; so is one that names a
+// group already named (the groups below tell the kinds of rule apart, and a
+// second group of one name breaks the whole expression).
+QStringList usableKeywords(const QStringList& keywords)
+{
+    QSet<QString> namedGroups {kUserGroup, kKeywordGroup};
+    QStringList usable;
+    for (const QString& keyword : keywords) {
+        const QRegularExpression expression(keyword);
+        if (keyword.isEmpty() || !expression.isValid())
+            continue;
+        QStringList names = expression.namedCaptureGroups();
+        names.removeAll(QString());
+        if (std::any_of(names.cbegin(), names.cend(),
+                [&](const QString& name) { return namedGroups.contains(name); }))
+            continue;
+        namedGroups.unite(QSet<QString>(names.cbegin(), names.cend()));
+        usable.append(keyword);
+    }
+    return usable;
+}
 
 // One expression with a named group per kind of rule. User ids are escaped;
 // keywords are expression fragments on purpose. "[s*]" is a class: links
@@ -25,13 +52,7 @@ std::shared_ptr<const QRegularExpression> compileTextTest(
             links.append(profileLink + QRegularExpression::escape(userId));
         groups.append(QStringLiteral("(?<%1>%2)").arg(kUserGroup, links.join(u'|')));
     }
-    // A keyword that is no expression of its own is left out, so that one
-    // mistyped rule does not switch off all the others.
-    QStringList fragments;
-    for (const QString& keyword : keywords) {
-        if (!keyword.isEmpty() && QRegularExpression(keyword).isValid())
-            fragments.append(keyword);
-    }
+    const QStringList fragments = usableKeywords(keywords);
     if (!fragments.isEmpty())
         groups.append(QStringLiteral("(?<%1>%2)").arg(kKeywordGroup, fragments.join(u'|')));
     if (groups.isEmpty())

@@ -35,7 +35,8 @@ public:
     // Why the rules hide the status: its id or its repost's id is filtered
     // (Status), its author or its repost's author is (User), or its HTML links
     // to a filtered user's page (User) or contains a keyword (Keyword).
-    // Keywords that are no valid expression are left out; the text test
+    // Keywords that are no valid expression, or that name a group "User",
+    // "Keyword" or one an earlier keyword named, are left out; the text test
     // decides nothing when the rest still do not form one or the match limit
     // is reached.
     std::optional<FilterType> decide(const Status& status) const;

@@ -93,9 +93,21 @@ private slots:
         QTest::newRow("invalid keyword leaves user links working")
             << QStringList {} << QStringList {"bob"} << QStringList {"(unclosed"}
             << QJsonValue("see https://fanfou.com/bob") << none << Decision {FilterType::User};
-        QTest::newRow("keywords that break the expression together decide nothing")
+        QTest::newRow("keyword naming the User group leaves user links working")
             << QStringList {} << QStringList {"bob"} << QStringList {"(?<User>x)"}
-            << QJsonValue("see https://fanfou.com/bob") << none << Decision {};
+            << QJsonValue("see https://fanfou.com/bob") << none << Decision {FilterType::User};
+        QTest::newRow("keyword naming the User group hides nothing")
+            << QStringList {} << QStringList {} << QStringList {"(?<User>cat)"} << catText << none
+            << Decision {};
+        QTest::newRow("keyword naming the Keyword group leaves the others working")
+            << QStringList {} << QStringList {"bob"} << QStringList {"(?<Keyword>x)", "cat"}
+            << QJsonValue("cat https://fanfou.com/bob") << none << Decision {FilterType::Keyword};
+        QTest::newRow("keyword repeating an earlier keyword's group is left out")
+            << QStringList {} << QStringList {} << QStringList {"(?<animal>cat)", "(?<animal>dog)"}
+            << QJsonValue("a dog sat") << none << Decision {};
+        QTest::newRow("the earlier keyword of one group name still hides")
+            << QStringList {} << QStringList {} << QStringList {"(?<animal>cat)", "(?<animal>dog)"} << catText
+            << none << Decision {FilterType::Keyword};
         QTest::newRow("invalid keyword leaves id rules working")
             << QStringList {} << QStringList {"author"} << QStringList {"(unclosed"} << catText << none
             << Decision {FilterType::User};
