@@ -284,7 +284,7 @@ void CacheManager::store(const Entry& fresh)
     m_index->put(fresh.url.toString(QUrl::FullyEncoded), fresh.toJson());
     if (replaced && replaced->file != fresh.file)
         QFile::remove(filePath(replaced->file));
-    cleanUp();
+    cleanUp(fresh.url);
 }
 
 std::optional<CacheManager::Entry> CacheManager::entry(const QUrl& url) const
@@ -325,20 +325,31 @@ QList<CacheManager::Entry> CacheManager::entries() const
     return result;
 }
 
-void CacheManager::cleanUp()
+void CacheManager::cleanUp(const QUrl& justStored)
 {
+    const QDateTime now = m_clock();
     QList<Entry> all;
     QStringList unreadable;
     for (const auto& [key, json] : m_index->rows()) {
-        if (std::optional<Entry> cached = Entry::fromJson(key, json))
-            all.append(*cached);
-        else
+        std::optional<Entry> cached = Entry::fromJson(key, json);
+        if (!cached) {
             unreadable.append(key);
+            continue;
+        }
+        if (cached->touched > now) {
+            cached->touched = now;
+            m_index->put(key, cached->toJson());
+        }
+        all.append(*cached);
     }
     m_index->remove(unreadable);
 
-    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.touched > b.touched; });
-    const QDateTime oldest = m_clock().addDuration(-m_config.stalePeriod);
+    std::sort(all.begin(), all.end(), [&justStored](const Entry& a, const Entry& b) {
+        if (a.touched != b.touched)
+            return a.touched > b.touched;
+        return a.url == justStored && b.url != justStored;
+    });
+    const QDateTime oldest = now.addDuration(-m_config.stalePeriod);
     QList<Entry> doomed;
     for (qsizetype i = 0; i < all.size(); ++i) {
         if (i >= m_config.maxObjects || all.at(i).touched < oldest)

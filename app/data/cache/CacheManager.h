@@ -78,8 +78,10 @@ private:
     void touch(const QUrl& url);
     void removeEntries(const QList<Entry>& entries);
     QList<Entry> entries() const;
-    // Drops what was not used for the stale period and all beyond maxObjects.
-    void cleanUp();
+    // Drops what was not used for the stale period and all beyond maxObjects,
+    // keeping the entry just stored among the most recently used. A last use
+    // in the future (the clock was set back) counts as now.
+    void cleanUp(const QUrl& justStored = {});
     // Files the index does not name: left by an interrupted download, or by an
     // index entry that could not be read.
     void removeUnindexedFiles();

@@ -65,6 +65,7 @@ private slots:
     void expiredFileIsShownThenRefreshed();
     void unusedFilesGoAfterTheStalePeriod();
     void leastRecentlyUsedGoBeyondCapacity();
+    void futureLastUseCountsAsNow();
     void emptyingRemovesEverything();
     void filesTheIndexDoesNotNameAreRemoved();
     void failedDownloadCachesNothing();
@@ -224,6 +225,34 @@ void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
     QCOMPARE(cache->getFileFromCache(b), std::nullopt);
     QVERIFY(!QFile::exists(bPath));
     QVERIFY(cache->getFileFromCache(c));
+}
+
+void TestCacheManager::futureLastUseCountsAsNow()
+{
+    const QUrl a = serve("/photos/a.jpg", jpeg(20, 20));
+    const QUrl b = serve("/photos/b.jpg", jpeg(20, 20));
+    const QUrl c = serve("/photos/c.jpg", jpeg(20, 20));
+    const QDateTime setBack = m_now;
+    m_now = m_now.addDays(1);
+    auto cache = makeCache(2);
+    awaitTask(cache->getSingleFile(a));
+    awaitTask(cache->getSingleFile(b));
+
+    m_now = setBack;
+    const QString cPath = awaitTask(cache->getSingleFile(c)).path;
+    QVERIFY(QFile::exists(cPath));
+    QVERIFY(cache->getFileFromCache(c));
+    QCOMPARE(requestsTo("/photos/c.jpg"), 1);
+
+    // Set back to now, the older entries age from there.
+    m_now = setBack.addDays(1);
+    QVERIFY(cache->getFileFromCache(c));
+    cache.reset();
+    m_now = setBack.addDays(7).addSecs(1);
+    auto reopened = makeCache(2);
+    QCOMPARE(reopened->getFileFromCache(a), std::nullopt);
+    QCOMPARE(reopened->getFileFromCache(b), std::nullopt);
+    QVERIFY(reopened->getFileFromCache(c));
 }
 
 void TestCacheManager::emptyingRemovesEverything()
