@@ -1,6 +1,7 @@
 #include "LaunchRequest.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -22,6 +23,9 @@ std::optional<LaunchRequest> LaunchRequest::parse(
     const QStringList& arguments, const QDir& workingDirectory, QString* error)
 {
     QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tavlo, a client for Fanfou."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Open the settings."));
     const QCommandLineOption quit(QStringLiteral("quit"), QStringLiteral("Quit the running Tavlo."));
     parser.addOptions({settings, quit});
@@ -34,6 +38,15 @@ std::optional<LaunchRequest> LaunchRequest::parse(
     }
 
     LaunchRequest request;
+    if (parser.isSet(help)) {
+        request.textToPrint = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(version)) {
+        request.textToPrint = QStringLiteral("%1 %2\n").arg(
+            QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+        return request;
+    }
     for (const QString& argument : parser.positionalArguments())
         request.uris << uriForArgument(argument, workingDirectory);
     if (parser.isSet(quit))

@@ -16,6 +16,9 @@ struct LaunchRequest {
 
     QStringList uris;
     QString action;
+    // The usage (--help) or the name and version (--version): the program
+    // prints it and ends instead of starting.
+    QString textToPrint;
 
     // Parses the program's arguments (the program name first). An existing
     // path, relative to workingDirectory or absolute, becomes a file: URI;

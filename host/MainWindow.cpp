@@ -26,8 +26,12 @@ MainWindow::MainWindow()
 
 void MainWindow::present()
 {
-    if (!isVisible())
+    // Shown again, a window manager would place the window anew and that
+    // place would be saved over the user's: the saved frame goes first.
+    if (!isVisible()) {
+        restoreFrame();
         show();
+    }
     if (windowStates() & Qt::WindowMinimized)
         setWindowStates(windowStates() & ~Qt::WindowMinimized);
     raise();

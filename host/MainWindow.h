@@ -15,7 +15,7 @@ public:
 
     MainWindow();
 
-    // Brings the window back when it is hidden or closed.
+    // Brings the window back, in its saved frame, when it is hidden or closed.
     void present();
 
 signals:

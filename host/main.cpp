@@ -5,8 +5,8 @@
 #include "OpenedItems.h"
 #include "SingleInstance.h"
 
-#include "common/TavloNames.h"
 #include "common/HostChannel.h"
+#include "common/TavloNames.h"
 #include "shell/startup/AppEntry.h"
 
 #include <QDir>
@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(names::kOrganization);
     QGuiApplication::setApplicationName(names::kApplication);
+    QGuiApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
     QGuiApplication::setDesktopFileName(names::kApplicationId);
     // Closing the window keeps Tavlo running; activation shows it again.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -32,6 +33,10 @@ int main(int argc, char* argv[])
     if (!request) {
         std::fprintf(stderr, "Tavlo: %s\n", qPrintable(error));
         return 2;
+    }
+    if (!request->textToPrint.isEmpty()) {
+        std::fputs(qPrintable(request->textToPrint), stdout);
+        return 0;
     }
 
     // The window comes after the single-instance check: a second start never builds one.

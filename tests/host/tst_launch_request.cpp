@@ -2,6 +2,7 @@
 #include "OpenedItems.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +80,28 @@ private slots:
         QString error;
         QVERIFY(!LaunchRequest::parse({"Tavlo", "--exec=rm"}, QDir::current(), &error));
         QVERIFY(error.contains("exec"));
+    }
+
+    void helpAndVersionPrintAndEnd_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("help") << "--help"
+                              << "--settings";
+        QTest::newRow("version") << "--version"
+                                 << "Tavlo " TAVLO_VERSION "\n";
+    }
+
+    void helpAndVersionPrintAndEnd()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, printed);
+        QProcess tavlo;
+        tavlo.start(QStringLiteral(TAVLO_EXECUTABLE), {option});
+        QVERIFY(tavlo.waitForFinished());
+        QCOMPARE(tavlo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tavlo.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(tavlo.readAllStandardOutput()).contains(printed));
     }
 };
 

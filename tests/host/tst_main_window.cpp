@@ -6,6 +6,22 @@
 
 using namespace tavlo;
 
+namespace {
+
+const QRect userFrame(40, 30, 640, 800);
+
+// Shows the window and moves it to userFrame, as its user would.
+bool placedByUser(MainWindow& window)
+{
+    window.present();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.setGeometry(userFrame);
+    return QTest::qWaitFor([&window] { return window.geometry() == userFrame; });
+}
+
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -53,17 +69,25 @@ private slots:
 
     void savedFrameWinsOverInitialSize()
     {
-        const QRect frame(40, 30, 640, 800);
         {
             MainWindow first;
-            first.present();
-            QVERIFY(QTest::qWaitForWindowExposed(&first));
-            first.setGeometry(frame);
-            QTRY_COMPARE(first.geometry(), frame);
+            QVERIFY(placedByUser(first));
             first.close();
         }
         MainWindow second;
-        QCOMPARE(second.geometry(), frame);
+        QCOMPARE(second.geometry(), userFrame);
+    }
+
+    void shownAgainInItsSavedFrame()
+    {
+        MainWindow window;
+        QVERIFY(placedByUser(window));
+        window.close();
+        // While the window is away, a window manager may place it elsewhere.
+        window.setGeometry(QRect(300, 200, 500, 720));
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), userFrame);
     }
 };
 
