@@ -63,17 +63,28 @@ void LogConsoleState::setFontSize(qreal size)
 
 void LogConsoleState::refresh()
 {
-    m_rendered.clear();
+    // Events still in the ring keep their rendering and id, so their rows stay.
+    QHash<quint64, RenderedEvent> earlier;
+    for (const RenderedEvent& event : std::as_const(m_rendered))
+        earlier.insert(event.sequence, event);
+    QList<RenderedEvent> rendered;
     for (const OutputEvent& event : m_source()) {
-        const QString text = event.lines.join(QLatin1Char('\n'));
-        const QList<AnsiParser::Span> spans = AnsiParser().parse(text);
-        QString plain;
-        for (const AnsiParser::Span& span : spans)
-            plain += span.text;
-        m_rendered.append(
-            RenderedEvent {m_nextId++, event.level, AnsiParser::toRichText(spans), plain.toLower()});
+        const auto kept = earlier.constFind(event.sequence);
+        rendered.append(kept != earlier.cend() ? *kept : render(event));
     }
+    m_rendered = std::move(rendered);
     applyFilter();
+}
+
+RenderedEvent LogConsoleState::render(const OutputEvent& event)
+{
+    const QString text = event.lines.join(QLatin1Char('\n'));
+    const QList<AnsiParser::Span> spans = AnsiParser().parse(text);
+    QString plain;
+    for (const AnsiParser::Span& span : spans)
+        plain += span.text;
+    return RenderedEvent {
+        m_nextId++, event.sequence, event.level, AnsiParser::toRichText(spans), plain.toLower()};
 }
 
 void LogConsoleState::applyFilter()
@@ -87,7 +98,7 @@ void LogConsoleState::applyFilter()
             continue;
         shown.append(event);
     }
-    m_model.setEvents(std::move(shown));
+    m_model.setItems(shown);
     if (m_followsEnd)
         QTimer::singleShot(0, this, &LogConsoleState::scrollToEndRequested);
 }

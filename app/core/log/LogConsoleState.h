@@ -43,8 +43,8 @@ public:
     qreal fontSize() const { return m_fontSize; }
     void setFontSize(qreal size);
 
-    // Renders the ring afresh (on opening the page); events logged later
-    // show only after the next refresh.
+    // Shows the ring as it is now (on opening the page), rendering the events
+    // not shown before; events logged later show only after the next refresh.
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void increaseFontSize() { setFontSize(m_fontSize + 1); }
     Q_INVOKABLE void decreaseFontSize() { setFontSize(m_fontSize - 1); }
@@ -64,6 +64,7 @@ signals:
     void scrollToEndRequested();
 
 private:
+    RenderedEvent render(const OutputEvent& event);
     void applyFilter();
     void setFollowsEnd(bool follows);
 

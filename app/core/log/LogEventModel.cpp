@@ -2,23 +2,33 @@
 
 namespace tavlo {
 
-void LogEventModel::setEvents(QList<RenderedEvent> events)
+LogEventModel::LogEventModel(QObject* parent)
+    : KeyedListAdapter<RenderedEvent>(parent)
 {
-    beginResetModel();
-    m_events = std::move(events);
-    endResetModel();
 }
 
-int LogEventModel::rowCount(const QModelIndex& parent) const
+QHash<int, QByteArray> LogEventModel::roleNames() const
 {
-    return parent.isValid() ? 0 : int(m_events.size());
+    return {
+        {IdRole, "eventId"},
+        {LevelRole, "level"},
+        {RichTextRole, "richText"},
+    };
 }
 
-QVariant LogEventModel::data(const QModelIndex& index, int role) const
+QString LogEventModel::keyOf(const RenderedEvent& event) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const RenderedEvent& event = m_events.at(index.row());
+    return QString::number(event.id);
+}
+
+// A rendered event never changes; its id names it.
+bool LogEventModel::sameContent(const RenderedEvent&, const RenderedEvent&) const
+{
+    return true;
+}
+
+QVariant LogEventModel::roleData(const RenderedEvent& event, int role) const
+{
     switch (role) {
     case IdRole:
         return event.id;
@@ -29,15 +39,6 @@ QVariant LogEventModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
-}
-
-QHash<int, QByteArray> LogEventModel::roleNames() const
-{
-    return {
-        {IdRole, "eventId"},
-        {LevelRole, "level"},
-        {RichTextRole, "richText"},
-    };
 }
 
 } // namespace tavlo

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/list/KeyedListAdapter.h"
 #include "core/log/RenderedEvent.h"
 
-#include <QAbstractListModel>
-#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tavlo {
 
-// The console's filtered events, oldest first.
-class LogEventModel : public QAbstractListModel {
+// The console's filtered events, oldest first, keyed by their id: a refresh
+// or a filter change moves only the rows that came or went.
+class LogEventModel : public KeyedListAdapter<RenderedEvent> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by LogConsoleState")
@@ -21,17 +21,14 @@ public:
         RichTextRole, // the coloured lines
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit LogEventModel(QObject* parent = nullptr);
 
-    void setEvents(QList<RenderedEvent> events);
-    const QList<RenderedEvent>& events() const { return m_events; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-private:
-    QList<RenderedEvent> m_events;
+protected:
+    QString keyOf(const RenderedEvent& event) const override;
+    bool sameContent(const RenderedEvent& shown, const RenderedEvent& other) const override;
+    QVariant roleData(const RenderedEvent& event, int role) const override;
 };
 
 } // namespace tavlo

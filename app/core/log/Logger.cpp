@@ -94,7 +94,7 @@ void Logger::log(
 
         QMutexLocker lock(&m_mutex);
         event.time = m_clock();
-        OutputEvent output {LogPrinter::format(event), level};
+        OutputEvent output {LogPrinter::format(event), level, ++m_lastSequence};
         for (QString& line : output.lines)
             line = m_redactor.redact(std::move(line));
         while (m_ring.size() >= std::size_t(ringCapacity))

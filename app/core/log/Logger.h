@@ -86,6 +86,7 @@ private:
     std::function<QDateTime()> m_clock;
     LogRedactor m_redactor;
     std::deque<OutputEvent> m_ring;
+    quint64 m_lastSequence = 0;
     std::unique_ptr<RotatingLogFile> m_file;
 };
 

@@ -11,6 +11,9 @@ namespace tavlo {
 struct OutputEvent {
     QStringList lines;
     LogLevel level = LogLevel::Trace;
+    // The logger's running number of the event, from 1: tells one event from
+    // another with the same lines.
+    quint64 sequence = 0;
 };
 
 } // namespace tavlo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/base/KeyedListAdapter.h"
+#include "core/list/KeyedListAdapter.h"
 #include "logic/timeline/StatusListItem.h"
 
 #include <QPointer>

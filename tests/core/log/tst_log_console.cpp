@@ -15,16 +15,19 @@ const QColor defaultColour;
 const QColor black(Qt::black);
 const QColor transparent(Qt::transparent);
 
+// Numbered like the logger's events, each new one after the last.
 OutputEvent formatted(LogLevel level, const QString& message)
 {
+    static quint64 lastSequence = 0;
     return OutputEvent {
-        LogPrinter::format({level, message, {}, {}, QDateTime(QDate(2024, 1, 1), QTime(0, 0))}), level};
+        LogPrinter::format({level, message, {}, {}, QDateTime(QDate(2024, 1, 1), QTime(0, 0))}), level,
+        ++lastSequence};
 }
 
 QStringList shownTexts(LogConsoleState& state)
 {
     QStringList texts;
-    for (const RenderedEvent& rendered : state.events()->events())
+    for (const RenderedEvent& rendered : state.events()->items())
         texts.append(rendered.lowerText.section(QStringLiteral("│ "), -1).section(QLatin1Char('\n'), 0, 0));
     return texts;
 }
@@ -93,7 +96,31 @@ private slots:
         QCOMPARE(state.events()->rowCount(), 20);
         state.refresh();
         QCOMPARE(state.events()->rowCount(), 21);
-        QCOMPARE(state.events()->data(state.events()->index(0), LogEventModel::IdRole).toInt(), 20);
+        QCOMPARE(state.events()->data(state.events()->index(0), LogEventModel::IdRole).toInt(), 0);
+        QCOMPARE(state.events()->data(state.events()->index(20), LogEventModel::IdRole).toInt(), 20);
+    }
+
+    void refreshAndFilterMoveOnlyTheRowsThatChange()
+    {
+        QList<OutputEvent> ring {formatted(LogLevel::Info, "one"), formatted(LogLevel::Warning, "two")};
+        // NOLINTNEXTLINE(performance-no-automatic-move): a captured list is copied, never moved
+        LogConsoleState state([&] { return ring; });
+        state.refresh();
+        QSignalSpy resets(state.events(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(state.events(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(state.events(), &QAbstractItemModel::rowsRemoved);
+
+        ring.append(formatted(LogLevel::Error, "three"));
+        state.refresh();
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 2);
+        state.setFilterLevel(int(state.levelNames().indexOf("WARNING")));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 0);
+        state.setFilterText("three");
+        QCOMPARE(removed.size(), 2);
+        QCOMPARE(shownTexts(state), QStringList {"⛔ three"});
+        QCOMPARE(resets.size(), 0);
     }
 
     void filtersByLevelAndText()

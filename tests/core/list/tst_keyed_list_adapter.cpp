@@ -1,4 +1,4 @@
-#include "logic/base/KeyedListAdapter.h"
+#include "core/list/KeyedListAdapter.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/base/KeyedListModel.h"
+#include "core/list/KeyedListModel.h"
 
 #include <QHash>
 #include <QList>
