@@ -3,7 +3,6 @@
 #include "core/l10n/LocaleResolution.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
 #include <QTranslator>
 
 namespace tavlo {
@@ -57,14 +56,6 @@ AppLocalizations& AppLocalizations::global()
 {
     static AppLocalizations instance;
     return instance;
-}
-
-AppLocalizations* AppLocalizations::create(QQmlEngine* engine, QJSEngine*)
-{
-    AppLocalizations& instance = global();
-    QJSEngine::setObjectOwnership(&instance, QJSEngine::CppOwnership);
-    connect(&instance, &AppLocalizations::languageChanged, engine, &QQmlEngine::retranslate);
-    return &instance;
 }
 
 void AppLocalizations::setLanguage(AppLanguage language)

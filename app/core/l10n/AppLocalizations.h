@@ -5,12 +5,9 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
-class QJSEngine;
-class QQmlEngine;
 class QTranslator;
 
 namespace tavlo {
@@ -20,20 +17,18 @@ namespace tavlo {
 // (AppTexts::commonCancel(), AppTexts::commonCountItems(n)); QML calls
 // qsTrId("common-cancel") and is retranslated when the language changes.
 //
-// global() is the one instance (for code without a UI, and the QML singleton
-// AppLocalizations). It is made with the QCoreApplication, so texts are
-// English before a language is chosen. English is always loaded underneath
-// the chosen language, so a text missing from a translation shows in English.
+// global() is the one instance (for code without a UI; the application
+// services hand it on, and QML reaches it as the singleton AppLocalizations).
+// It is made with the QCoreApplication, so texts are English before a
+// language is chosen. English is always loaded underneath the chosen
+// language, so a text missing from a translation shows in English.
 class AppLocalizations : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     // The canonical locale name dates are formatted in: "en", "ja", "zh" or "zh_Hant".
     Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
 
 public:
     static AppLocalizations& global();
-    static AppLocalizations* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     ~AppLocalizations() override;
 

@@ -38,8 +38,8 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
         Qt::QueuedConnection);
     view.engine()->addImageProvider(
         QLatin1String(CachedImageProvider::kProviderId), new CachedImageProvider(services->imageCache()));
-    QObject::connect(
-        &services->texts(), &AppLocalizations::languageChanged, view.engine(), &QQmlEngine::retranslate);
+    QObject::connect(&services->texts(), &AppLocalizations::languageChanged, view.engine(),
+        &QQmlEngine::retranslate, Qt::UniqueConnection);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
 }

@@ -3,6 +3,7 @@
 #include "shell/startup/AppServices.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 
 namespace tavlo {
 
@@ -18,6 +19,15 @@ AppServices& services()
 }
 
 } // namespace
+
+AppLocalizations* AppLocalizationsSingleton::create(QQmlEngine* qmlEngine, QJSEngine*)
+{
+    AppLocalizations* texts = &services().texts();
+    QJSEngine::setObjectOwnership(texts, QJSEngine::CppOwnership);
+    QObject::connect(
+        texts, &AppLocalizations::languageChanged, qmlEngine, &QQmlEngine::retranslate, Qt::UniqueConnection);
+    return texts;
+}
 
 Preferences* PreferencesSingleton::create(QQmlEngine*, QJSEngine*)
 {

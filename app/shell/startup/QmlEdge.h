@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/l10n/AppLocalizations.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/store/Preferences.h"
 
@@ -13,6 +14,17 @@ namespace tavlo {
 // The QML edge: the application services as QML singletons and elements,
 // which QML creates without arguments. Each takes its object from the running
 // services, which keep ownership.
+
+// The texts' language; the engine that asks is retranslated when it changes.
+struct AppLocalizationsSingleton {
+    Q_GADGET
+    QML_FOREIGN(tavlo::AppLocalizations)
+    QML_NAMED_ELEMENT(AppLocalizations)
+    QML_SINGLETON
+
+public:
+    static AppLocalizations* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};
 
 struct PreferencesSingleton {
     Q_GADGET

@@ -4,8 +4,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -263,23 +261,6 @@ private slots:
         QFETCH(QString, expected);
         AppLocalizations::global().setLanguage(language);
         QCOMPARE(AppTexts::commonCountItems(count), expected);
-    }
-
-    void qmlFollowsTheLanguage()
-    {
-        QQmlEngine engine;
-        engine.addImportPath("qrc:/qt/qml");
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Tavlo\nQtObject {\n"
-                          "  property string cancel: qsTrId(\"common-cancel\")\n"
-                          "  property string locale: AppLocalizations.localeName\n}",
-            QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        QCOMPARE(object->property("cancel").toString(), "Cancel");
-        AppLocalizations::global().setLanguage(AppLanguage::Japanese);
-        QCOMPARE(object->property("cancel").toString(), "キャンセル");
-        QCOMPARE(object->property("locale").toString(), "ja");
     }
 
     void translationFilesAreComplete()

@@ -1,5 +1,6 @@
 #include "common/HostChannel.h"
 #include "common/TavloNames.h"
+#include "core/l10n/AppLocalizations.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/store/AccountDirectory.h"
 #include "data/store/AppDirectories.h"
@@ -132,6 +133,25 @@ private slots:
         QMetaObject::invokeMethod(object.get(), "chooseDark");
         QCOMPARE(services.preferences().themeMode(), Preferences::ThemeMode::Dark);
         QCOMPARE(object->property("dark").toBool(), true);
+    }
+
+    void qmlFollowsTheLanguage()
+    {
+        AppServices services(m_messenger);
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Tavlo\nQtObject {\n"
+                          "  property string cancel: qsTrId(\"common-cancel\")\n"
+                          "  property string locale: AppLocalizations.localeName\n}",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("cancel").toString(), "Cancel");
+        services.texts().setLanguage(AppLanguage::Japanese);
+        QCOMPARE(object->property("cancel").toString(), "キャンセル");
+        QCOMPARE(object->property("locale").toString(), "ja");
+        services.texts().setLanguage(AppLanguage::English);
     }
 
 private:
