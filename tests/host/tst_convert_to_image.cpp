@@ -1,6 +1,7 @@
 #include "HostChannels.h"
 
 #include "common/HostChannelNames.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -233,8 +234,7 @@ private slots:
         HostMessenger messenger;
         HostChannels host(messenger, {});
         HostChannel app(&messenger, channels::kRawConverter, HostMessenger::Side::Application);
-        const ChannelReply reply
-            = QCoro::waitFor(app.invokeMethod(channels::rawConverter::kConvertToImage, sent));
+        const ChannelReply reply = awaitTask(app.invokeMethod(channels::rawConverter::kConvertToImage, sent));
 
         QVERIFY(reply.isValue());
         QCOMPARE(reply.value.metaType(), QMetaType::fromType<bool>());
@@ -270,7 +270,7 @@ private slots:
         HostMessenger messenger;
         HostChannels host(messenger, {});
         HostChannel app(&messenger, channels::kRawConverter, HostMessenger::Side::Application);
-        const ChannelReply reply = QCoro::waitFor(app.invokeMethod(channels::rawConverter::kConvertToImage,
+        const ChannelReply reply = awaitTask(app.invokeMethod(channels::rawConverter::kConvertToImage,
             QVariantMap {{"inputPath", input}, {"outputPath", output}}));
 
         QCOMPARE(reply.value, QVariant(true));

@@ -1,7 +1,8 @@
 #include "HostChannels.h"
 
-#include "common/TavloNames.h"
 #include "common/HostChannelNames.h"
+#include "common/TavloNames.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 ChannelReply call(HostChannel& channel, const QString& method, const QVariant& arguments = {})
 {
-    return QCoro::waitFor(channel.invokeMethod(method, arguments));
+    return awaitTask(channel.invokeMethod(method, arguments));
 }
 
 // The application's end of one channel, recording what the host pushes.

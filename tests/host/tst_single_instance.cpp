@@ -2,8 +2,9 @@
 #include "HostChannels.h"
 #include "SingleInstance.h"
 
-#include "common/TavloNames.h"
 #include "common/HostChannelNames.h"
+#include "common/TavloNames.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -93,11 +94,11 @@ private slots:
 
         HostChannel openFiles(&messenger, channels::kOpenFiles, HostMessenger::Side::Application);
         HostChannel openLinks(&messenger, channels::kOpenLinks, HostMessenger::Side::Application);
-        QCOMPARE(QCoro::waitFor(openFiles.invokeMethod(channels::openFiles::kGetInitialFiles))
-                     .value.toStringList(),
+        QCOMPARE(
+            awaitTask(openFiles.invokeMethod(channels::openFiles::kGetInitialFiles)).value.toStringList(),
             files);
-        QCOMPARE(QCoro::waitFor(openLinks.invokeMethod(channels::openLinks::kGetInitialLinks))
-                     .value.toStringList(),
+        QCOMPARE(
+            awaitTask(openLinks.invokeMethod(channels::openLinks::kGetInitialLinks)).value.toStringList(),
             links);
         QCOMPARE(activated.size(), activations);
         QCOMPARE(presented, settings);

@@ -1,4 +1,5 @@
 #include "common/HostChannel.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
 #include <QTest>
@@ -6,11 +7,6 @@
 using namespace tavlo;
 
 namespace {
-
-template<typename T> T runTask(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 } // namespace
 
@@ -33,12 +29,12 @@ private slots:
 
         auto task = app.invokeMethod("echo", QStringList {"a", "b"});
         calling = false;
-        const ChannelReply reply = runTask(std::move(task));
+        const ChannelReply reply = awaitTask(std::move(task));
         QVERIFY(!ranInline);
         QVERIFY(reply.isValue());
         QCOMPARE(reply.value.toStringList(), (QStringList {"a", "b"}));
 
-        const ChannelReply unknown = runTask(app.invokeMethod("configuredSources"));
+        const ChannelReply unknown = awaitTask(app.invokeMethod("configuredSources"));
         QCOMPARE(unknown.kind, ChannelReply::Kind::NotImplemented);
     }
 
@@ -51,7 +47,7 @@ private slots:
             [](QString, QVariant) -> QCoro::Task<ChannelReply> { co_return ChannelReply::nothing(); });
         auto task = app.invokeMethod("resumed");
         QVERIFY(task.isReady());
-        QCOMPARE(runTask(std::move(task)).kind, ChannelReply::Kind::MissingHandler);
+        QCOMPARE(awaitTask(std::move(task)).kind, ChannelReply::Kind::MissingHandler);
     }
 
     void sentMethodIsDeliveredLater()

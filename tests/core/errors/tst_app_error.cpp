@@ -3,6 +3,7 @@
 #include "core/errors/DecodingFailure.h"
 #include "core/errors/HttpFailure.h"
 #include "core/l10n/AppLocalizations.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
 #include <QTest>
@@ -30,23 +31,6 @@ QCoro::Task<> failingVoid()
     co_return;
 }
 
-// QCoro::waitFor never returns when the task throws, so the failure is caught
-// inside a coroutine that always finishes (QCoro cannot return an
-// exception_ptr itself, hence the struct).
-struct Outcome {
-    std::exception_ptr failure;
-};
-
-template<typename T> QCoro::Task<Outcome> failureOf(QCoro::Task<T> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        co_return Outcome {std::current_exception()};
-    }
-    co_return Outcome {};
-}
-
 AppError asAppError(const std::exception_ptr& failure)
 {
     try {
@@ -60,7 +44,12 @@ AppError asAppError(const std::exception_ptr& failure)
 
 template<typename T> AppError caughtAsync(QCoro::Task<T> task)
 {
-    return asAppError(QCoro::waitFor(failureOf(std::move(task))).failure);
+    try {
+        awaitTask(std::move(task));
+    } catch (...) {
+        return asAppError(std::current_exception());
+    }
+    return AppError(std::make_exception_ptr(std::logic_error("no failure")));
 }
 
 } // namespace
@@ -160,8 +149,8 @@ private slots:
 
     void checkpointsPassValuesThrough()
     {
-        QCOMPARE(QCoro::waitFor(runCheckpointAsync(answer(7))), 7);
-        QCOMPARE(QCoro::waitFor(runCheckpointAsync([offset = 2] { return answer(40 + offset); })), 42);
+        QCOMPARE(awaitTask(runCheckpointAsync(answer(7))), 7);
+        QCOMPARE(awaitTask(runCheckpointAsync([offset = 2] { return answer(40 + offset); })), 42);
         QCOMPARE(runCheckpointSync([] { return QStringLiteral("ok"); }), QStringLiteral("ok"));
     }
 

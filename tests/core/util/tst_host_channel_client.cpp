@@ -1,6 +1,7 @@
-#include "core/channels/HostChannelClient.h"
 #include "common/HostChannelNames.h"
+#include "core/channels/HostChannelClient.h"
 #include "core/log/Logger.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
 #include <QTest>
@@ -8,11 +9,6 @@
 using namespace tavlo;
 
 namespace {
-
-template<typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
 
 bool loggedWarning(const QString& text)
 {
@@ -38,22 +34,22 @@ private slots:
                 co_return ChannelReply::notImplemented();
             co_return ChannelReply::of(std::exchange(queued, {}));
         });
-        QCOMPARE(await(client.drainInitialOpenLinks()),
+        QCOMPARE(awaitTask(client.drainInitialOpenLinks()),
             (QStringList {"fluttertavlo://x-callback-url/compose", "https://fanfou.com/statuses/1"}));
-        QCOMPARE(await(client.drainInitialOpenLinks()), QStringList());
+        QCOMPARE(awaitTask(client.drainInitialOpenLinks()), QStringList());
     }
 
     void missingHostGivesEmptyResultsWithWarnings()
     {
         HostMessenger messenger;
         HostChannelClient client(messenger);
-        QCOMPARE(await(client.drainInitialOpenFiles()), QStringList());
+        QCOMPARE(awaitTask(client.drainInitialOpenFiles()), QStringList());
         QVERIFY(loggedWarning("drainInitialOpenFiles unavailable"));
-        QCOMPARE(await(client.beginBackgroundTask()), std::nullopt);
+        QCOMPARE(awaitTask(client.beginBackgroundTask()), std::nullopt);
         QVERIFY(loggedWarning("beginBackgroundTask unavailable"));
-        await(client.endBackgroundTask(std::nullopt));
+        awaitTask(client.endBackgroundTask(std::nullopt));
         QVERIFY(!loggedWarning("endBackgroundTask error"));
-        await(client.endBackgroundTask(3));
+        awaitTask(client.endBackgroundTask(3));
         QVERIFY(loggedWarning("endBackgroundTask error"));
     }
 
@@ -70,9 +66,9 @@ private slots:
                 ended << arguments;
                 co_return ChannelReply::nothing();
             });
-        const auto task = await(client.beginBackgroundTask());
+        const auto task = awaitTask(client.beginBackgroundTask());
         QCOMPARE(task, std::optional<int>(42));
-        await(client.endBackgroundTask(task));
+        awaitTask(client.endBackgroundTask(task));
         QCOMPARE(ended, QVariantList {42});
     }
 
@@ -97,7 +93,7 @@ private slots:
         QTRY_COMPARE(settings, 1);
         QCOMPARE(files, QStringList {"/home/u/a.jpg"});
         QCOMPARE(links, QStringList {"https://fanfou.com/~x"});
-        QCOMPARE(await(hostMenu.invokeMethod("unknown")).kind, ChannelReply::Kind::NotImplemented);
+        QCOMPARE(awaitTask(hostMenu.invokeMethod("unknown")).kind, ChannelReply::Kind::NotImplemented);
     }
 
     void convertToImageSendsBothPaths()
@@ -110,7 +106,7 @@ private slots:
             received = arguments.toMap();
             co_return ChannelReply::of(true);
         });
-        QVERIFY(await(client.convertToImage("/in/a.cr3", "/tmp/out.png")));
+        QVERIFY(awaitTask(client.convertToImage("/in/a.cr3", "/tmp/out.png")));
         QCOMPARE(received, (QVariantMap {{"inputPath", "/in/a.cr3"}, {"outputPath", "/tmp/out.png"}}));
     }
 };

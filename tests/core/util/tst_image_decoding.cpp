@@ -1,4 +1,5 @@
 #include "core/util/ImageDecoding.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -13,16 +14,14 @@ Q_DECLARE_METATYPE(tavlo::ImageInfo)
 
 namespace {
 
-// QCoro::waitFor never returns from a task that throws, so the failure is
-// caught inside a coroutine.
-QCoro::Task<bool> fails(QCoro::Task<QImage> task)
+bool fails(QCoro::Task<QImage> task)
 {
     try {
-        co_await std::move(task);
+        awaitTask(std::move(task));
     } catch (const std::exception&) {
-        co_return true;
+        return true;
     }
-    co_return false;
+    return false;
 }
 
 } // namespace
@@ -59,7 +58,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, known);
         QFETCH(ImageInfo, info);
-        const auto read = QCoro::waitFor(ImageDecoding::readImageInfo(bytes));
+        const auto read = awaitTask(ImageDecoding::readImageInfo(bytes));
         QCOMPARE(read.has_value(), known);
         if (known)
             QCOMPARE(*read, info);
@@ -73,7 +72,7 @@ private slots:
         QImage wide(80, 40, QImage::Format_RGB32);
         wide.fill(Qt::darkCyan);
         QVERIFY(writer.write(wide));
-        QCOMPARE(QCoro::waitFor(ImageDecoding::getDecodedImage(writer.fileName())).size(), QSize(40, 80));
+        QCOMPARE(awaitTask(ImageDecoding::getDecodedImage(writer.fileName())).size(), QSize(40, 80));
     }
 
     void undecodableFileFails()
@@ -83,7 +82,7 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("not a picture");
         notes.close();
-        QVERIFY(QCoro::waitFor(fails(ImageDecoding::getDecodedImage(notes.fileName()))));
+        QVERIFY(fails(ImageDecoding::getDecodedImage(notes.fileName())));
     }
 };
 

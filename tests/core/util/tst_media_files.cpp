@@ -1,4 +1,5 @@
 #include "core/util/MediaFiles.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -35,7 +36,7 @@ private slots:
         source.write("pixels");
         source.close();
         for (int i = 0; i < 2; ++i) {
-            const SaveResult saved = QCoro::waitFor(MediaFiles::saveMediaFile(source.fileName()));
+            const SaveResult saved = awaitTask(MediaFiles::saveMediaFile(source.fileName()));
             QVERIFY(saved.success);
             QVERIFY(saved.error.isEmpty());
         }
@@ -66,7 +67,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, files);
         for (int i = 0; i < 2; ++i)
-            QVERIFY(QCoro::waitFor(MediaFiles::saveMediaBytes("data", name)).success);
+            QVERIFY(awaitTask(MediaFiles::saveMediaBytes("data", name)).success);
         const QStringList saved
             = QDir(m_home.filePath("Downloads")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         const QString numbered = files.first().lastIndexOf('.') > 0
@@ -81,7 +82,7 @@ private slots:
         QFile blocker(m_home.filePath("Downloads"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const SaveResult saved = QCoro::waitFor(MediaFiles::saveMediaBytes("data", "a.txt"));
+        const SaveResult saved = awaitTask(MediaFiles::saveMediaBytes("data", "a.txt"));
         QFile::remove(blocker.fileName());
         QVERIFY(!saved.success);
         QVERIFY(!saved.error.isEmpty());

@@ -1,6 +1,7 @@
 #include "core/util/MotionDetection.h"
 #include "core/util/PhotoPreparation.h"
 #include "core/util/TemporaryDirectory.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -133,7 +134,7 @@ private slots:
         out.write(file);
         out.close();
 
-        const MotionDetection detection = QCoro::waitFor(MotionDetection::detect(path));
+        const MotionDetection detection = awaitTask(MotionDetection::detect(path));
         QCOMPARE(detection.stillPath, path);
         QCOMPARE(!detection.videoPath.isEmpty(), hasVideo);
         if (hasVideo) {
@@ -153,7 +154,7 @@ private slots:
             QFile file(QDir(bundle).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const MotionDetection detection = QCoro::waitFor(MotionDetection::detect(bundle));
+        const MotionDetection detection = awaitTask(MotionDetection::detect(bundle));
         QCOMPARE(detection.stillPath, QDir(bundle).filePath("IMG_0001.HEIC"));
         QCOMPARE(detection.videoPath, QDir(bundle).filePath("IMG_0001.MOV"));
     }
@@ -170,7 +171,7 @@ private slots:
             paths << out.fileName();
         }
         const QString merged
-            = QCoro::waitFor(PhotoPreparation::compositeImages(paths, dir.filePath("out"), nullptr));
+            = awaitTask(PhotoPreparation::compositeImages(paths, dir.filePath("out"), nullptr));
         QCOMPARE(QImage(merged).size(), QSize(16, 32));
         QCOMPARE(QDir(TemporaryDirectory::path()).entryList(QDir::Files), QStringList());
     }

@@ -6,6 +6,7 @@
 #include "core/util/CompositeLayout.h"
 #include "core/util/PhotoPreparation.h"
 #include "core/util/TemporaryDirectory.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -72,26 +73,14 @@ QString writeHeic(const QImage& source, const QString& path)
     return written ? path : QString();
 }
 
-template<typename T> T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
-
-// QCoro::waitFor never returns from a task that throws, so the failure is
-// caught inside a coroutine.
-QCoro::Task<QString> failureText(QCoro::Task<QString> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const AppError& error) {
-        co_return error.formatError();
-    }
-    co_return QString();
-}
-
 QString appErrorText(QCoro::Task<QString> task)
 {
-    return await(failureText(std::move(task)));
+    try {
+        awaitTask(std::move(task));
+    } catch (const AppError& error) {
+        return error.formatError();
+    }
+    return {};
 }
 
 // What an operation left behind in the private temporary folder.
@@ -172,7 +161,7 @@ private slots:
     void smallJpegIsCopiedAsPrepared()
     {
         const QString source = writeImage(noisyImage({320, 240}), m_dir.filePath("small.jpg"));
-        const QString prepared = await(
+        const QString prepared = awaitTask(
             PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, nullptr));
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
         QVERIFY(prepared.endsWith("-small.jpg"));
@@ -183,7 +172,7 @@ private slots:
     {
         const QString source = writeImage(noisyImage({4000, 3000}), m_dir.filePath("large.jpg"), 100);
         QVERIFY(QFileInfo(source).size() > 2 * PhotoPreparation::uploadBudget);
-        const QString compressed = await(
+        const QString compressed = awaitTask(
             PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, nullptr));
         QVERIFY(QFileInfo(compressed).fileName().startsWith("compressed-"));
         QVERIFY(QFileInfo(compressed).size() <= PhotoPreparation::uploadBudget);
@@ -211,7 +200,7 @@ private slots:
             const QString output = paths.value(channels::rawConverter::kOutputPath).toString();
             co_return ChannelReply::of(!writeImage(noisyImage({64, 48}), output).isEmpty());
         });
-        const QString prepared = await(
+        const QString prepared = awaitTask(
             PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, &client));
         QCOMPARE(asked, source);
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
@@ -234,7 +223,7 @@ private slots:
     void tiffIsConvertedToJpeg()
     {
         const QString source = writeImage(noisyImage({90, 60}), m_dir.filePath("scan.tiff"));
-        const QString prepared = await(
+        const QString prepared = awaitTask(
             PhotoPreparation::compressImage(source, m_output, PhotoPreparation::uploadBudget, nullptr));
         QVERIFY(prepared.endsWith(".jpg"));
         QCOMPARE(sizeOf(prepared), QSize(90, 60));
@@ -254,7 +243,7 @@ private slots:
         odd.write("only the host knows this format");
         odd.close();
 
-        const QString prepared = await(PhotoPreparation::compressImage(
+        const QString prepared = awaitTask(PhotoPreparation::compressImage(
             odd.fileName(), m_output, PhotoPreparation::uploadBudget, &client));
         QVERIFY(QFileInfo(prepared).fileName().startsWith("prepared-"));
         QVERIFY(prepared.endsWith(".png"));
@@ -305,7 +294,7 @@ private slots:
             writeImage(noisyImage({500, 5000}), m_dir.filePath("tall-b.png")),
             writeImage(noisyImage({800, 600}), m_dir.filePath("wide.jpg"), 95),
         };
-        const QString merged = await(PhotoPreparation::compositeImages(sources, m_output, nullptr));
+        const QString merged = awaitTask(PhotoPreparation::compositeImages(sources, m_output, nullptr));
         QVERIFY(QFileInfo(merged).size() <= PhotoPreparation::uploadBudget);
         const QSize size = sizeOf(merged);
         QVERIFY2(size.height() <= PhotoPreparation::maxCompositeHeight,
@@ -362,7 +351,7 @@ private slots:
                 QStringLiteral("Something went wrong compressing the photo — its format isn't supported"));
             return;
         }
-        const QString merged = await(PhotoPreparation::compositeImages({path, photo}, m_output, nullptr));
+        const QString merged = awaitTask(PhotoPreparation::compositeImages({path, photo}, m_output, nullptr));
         const QSize size = sizeOf(merged);
         QVERIFY(size.width() <= PhotoPreparation::maxCompositeWidth);
         QVERIFY(size.height() <= PhotoPreparation::maxCompositeHeight);

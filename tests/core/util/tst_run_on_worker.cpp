@@ -1,4 +1,5 @@
 #include "core/util/RunOnWorker.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
 #include <QTest>
@@ -66,7 +67,7 @@ class TestRunOnWorker : public QObject {
 private slots:
     void runsOnAWorkerAndResumesOnTheCallersThread()
     {
-        const Threads threads = QCoro::waitFor(threadsOfOneRun());
+        const Threads threads = awaitTask(threadsOfOneRun());
         QVERIFY(threads.worker != nullptr);
         QVERIFY(threads.worker != QThread::currentThread());
         QCOMPARE(threads.resumed, QThread::currentThread());
@@ -74,20 +75,20 @@ private slots:
 
     void aFailureArrivesAsItWasThrown()
     {
-        QCOMPARE(QCoro::waitFor(failureOf(7)), QStringLiteral("failed with 7"));
+        QCOMPARE(awaitTask(failureOf(7)), QStringLiteral("failed with 7"));
     }
 
     void workWithoutAResultRuns()
     {
         std::atomic<int> counter = 0;
-        QCoro::waitFor(runOnWorker(&increment, &counter));
+        awaitTask(runOnWorker(&increment, &counter));
         QCOMPARE(counter.load(), 1);
     }
 
     void theGivenPoolRunsTheWork()
     {
         QThreadPool pool;
-        QCOMPARE(QCoro::waitFor(runOnWorker(&pool, &activeThreadsOf, &pool)), 1);
+        QCOMPARE(awaitTask(runOnWorker(&pool, &activeThreadsOf, &pool)), 1);
     }
 };
 

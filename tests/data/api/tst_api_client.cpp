@@ -5,8 +5,8 @@
 #include "data/http/ApiRepository.h"
 #include "data/http/NetworkTransport.h"
 
-#include "CoroutineOutcome.h"
 #include "FakeService.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,9 +374,9 @@ void ApiClientTest::sendsEachOperationExactly()
     QFETCH(int, decoded);
 
     ApiRepository repository(kAccount, m_network);
-    CoroutineOutcome<int> outcome;
+    TaskOutcome<int> outcome;
     outcome.start(call(repository.apiClient()));
-    QTRY_VERIFY(outcome.done);
+    QVERIFY(outcome.wait());
     if (outcome.error) {
         try {
             std::rethrow_exception(outcome.error);
@@ -435,9 +435,9 @@ void ApiClientTest::passesFailuresThroughUnchanged()
     if (!answerPath.isEmpty())
         m_fake->setAnswer("GET", answerPath, FakeAnswer::text(status, answerBody, "application/json"));
     ApiRepository repository(kAccount, m_network);
-    CoroutineOutcome<int> outcome;
+    TaskOutcome<int> outcome;
     outcome.start(call(repository.apiClient()));
-    QTRY_VERIFY(outcome.done);
+    QVERIFY(outcome.wait());
     if (!answerPath.isEmpty())
         m_fake->setAnswers("GET", answerPath, {});
 
@@ -467,9 +467,9 @@ void ApiClientTest::readsUserSearchInBothForms()
     QFETCH(int, users);
     m_fake->setAnswer("GET", "/search/users.json", FakeAnswer::text(200, answer, "application/json"));
     ApiRepository repository(kAccount, m_network);
-    CoroutineOutcome<int> outcome;
+    TaskOutcome<int> outcome;
     outcome.start(countOf(repository.apiClient().searchUsers(QStringLiteral("u"), {}, {})));
-    QTRY_VERIFY(outcome.done);
+    QVERIFY(outcome.wait());
     m_fake->setAnswers("GET", "/search/users.json", {});
     QVERIFY(outcome.value);
     QCOMPARE(*outcome.value, users);
@@ -504,9 +504,9 @@ void ApiClientTest::decodesWhatTheTransformerDecoded()
     const auto http = std::make_shared<HttpClient>(
         ApiRepository::baseOptions(), std::make_shared<Canned>(), std::make_unique<TwoStatuses>());
     ApiClient api(http);
-    CoroutineOutcome<int> outcome;
+    TaskOutcome<int> outcome;
     outcome.start(countOf(api.getHomeTimeline(60, {}, {}, {})));
-    QTRY_VERIFY(outcome.done);
+    QVERIFY(outcome.wait());
     QCOMPARE(outcome.value, std::optional(2));
 }
 

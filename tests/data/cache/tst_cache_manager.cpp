@@ -6,7 +6,7 @@
 #include "data/cache/CachedImageProvider.h"
 #include "data/http/NetworkTransport.h"
 #include "data/store/StoreFailure.h"
-#include "tests/data/store/AwaitTask.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/http/SigningInterceptor.h"
 
-#include "CoroutineOutcome.h"
 #include "FakeService.h"
 #include "SignatureCheck.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -71,13 +71,13 @@ public:
     std::optional<RequestOptions> seen;
 };
 
-using Outcome = CoroutineOutcome<Response>;
+using Outcome = TaskOutcome<Response>;
 
 // The options as the signing interceptor passes them on.
 RequestOptions signedOptions(RequestOptions options)
 {
     SigningInterceptor signer(ClientCredentials::builtIn(), kAccount);
-    CoroutineOutcome<RequestOptions> outcome;
+    TaskOutcome<RequestOptions> outcome;
     outcome.start(signer.onRequest(std::move(options)));
     return *outcome.value;
 }
@@ -113,7 +113,7 @@ private:
     {
         Outcome outcome;
         send(repository, outcome, method, path, std::move(query), body);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000); }();
+        outcome.wait();
         return outcome;
     }
 
@@ -138,7 +138,7 @@ private:
             = curl ? std::shared_ptr<Transport>(std::make_shared<CurlTransport>()) : std::move(system);
         Outcome outcome;
         outcome.start(transport->fetch(options));
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000); }();
+        outcome.wait();
         return outcome;
     }
 
@@ -357,7 +357,7 @@ private slots:
         client->addInterceptor(recorder);
         Outcome outcome;
         outcome.start(client->send(client->newRequest("GET", "/x.json")));
-        QTRY_VERIFY(outcome.done);
+        QVERIFY(outcome.wait());
         QVERIFY(outcome.errorAs<HttpFailure>());
         QCOMPARE(system->received->connectTimeout, 0ms);
         QCOMPARE(system->received->receiveTimeout, 0ms);
@@ -375,7 +375,8 @@ private slots:
         Outcome outcomes[3];
         for (Outcome& outcome : outcomes)
             send(repository, outcome, "GET", "/x.json");
-        QTRY_VERIFY_WITH_TIMEOUT(outcomes[0].done && outcomes[1].done && outcomes[2].done, 20000);
+        for (Outcome& outcome : outcomes)
+            QVERIFY(outcome.wait());
         const auto succeeded = std::count_if(
             std::begin(outcomes), std::end(outcomes), [](const Outcome& o) { return o.value.has_value(); });
         QCOMPARE(succeeded, 1);
@@ -548,12 +549,12 @@ private slots:
             "GET", "/statuses/home_timeline.json", FakeAnswer::json(200, statusList()).withDelay(30s));
         const qsizetype loggedBefore = logLinesWith(QStringLiteral("Repository onError: "));
         auto page = std::make_unique<ApiRepository>(kAccount, networkOver(curl));
-        CoroutineOutcome<QList<Status>> outcome;
+        TaskOutcome<QList<Status>> outcome;
         outcome.start(page->apiClient().getHomeTimeline(60, {}, {}, {}));
         QTRY_COMPARE(m_fake->requestsTo("/statuses/home_timeline.json").size(), 1);
         page.reset();
         QVERIFY(!outcome.done);
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 3000);
+        QVERIFY(outcome.wait(3s));
         QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Cancelled);
         QCOMPARE(logLinesWith(QStringLiteral("Repository onError: ")), loggedBefore);
     }
@@ -574,7 +575,7 @@ private slots:
         options.path = "/statuses/home_timeline.json";
         options.queryParameters = {{"count", "60"}, {"format", "html"}};
         SigningInterceptor signer(ClientCredentials::builtIn(), kAccount);
-        CoroutineOutcome<RequestOptions> outcome;
+        TaskOutcome<RequestOptions> outcome;
         outcome.start(signer.onRequest(options));
         QVERIFY(outcome.done);
         QCOMPARE(outcome.value->uri().scheme(), QStringLiteral("https"));

@@ -3,8 +3,8 @@
 #include "core/log/Logger.h"
 #include "data/oauth/SignInTokenExchange.h"
 
-#include "CoroutineOutcome.h"
 #include "FakeService.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QTest>
 
@@ -30,9 +30,9 @@ private:
 
     Credentials await(QCoro::Task<Credentials> task, std::exception_ptr* failure = nullptr)
     {
-        CoroutineOutcome<Credentials> outcome;
+        TaskOutcome<Credentials> outcome;
         outcome.start(std::move(task));
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 20000); }();
+        outcome.wait();
         if (failure)
             *failure = outcome.error;
         return outcome.value.value_or(Credentials());

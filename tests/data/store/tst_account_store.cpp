@@ -9,7 +9,7 @@
 #include "data/store/AppDirectories.h"
 #include "data/store/SecretItems.h"
 #include "data/store/StoreFailure.h"
-#include "tests/data/store/AwaitTask.h"
+#include "tests/common/AwaitTask.h"
 #include "tests/data/store/FakeSecureStore.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "data/store/KeychainSecureStore.h"
 #include "data/store/StoreFailure.h"
-#include "tests/data/store/AwaitTask.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
 #include <QDBusInterface>

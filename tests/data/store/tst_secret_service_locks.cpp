@@ -1,5 +1,5 @@
 #include "data/store/SecretServiceLocks.h"
-#include "tests/data/store/AwaitTask.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 #include "logic/base/Cubit.h"
 #include "logic/base/CubitGuard.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroSignal>
 #include <QCoroTask>
@@ -76,7 +77,7 @@ private slots:
         if (closeDuringAwait)
             cubit.close();
         emit answer.arrived();
-        QCoro::waitFor(std::move(task));
+        awaitTask(std::move(task));
         QCOMPARE(cubit.state(), expected);
         QCOMPARE(changed.count(), expected);
     }
@@ -90,7 +91,7 @@ private slots:
         delete cubit;
         QVERIFY(!alive);
         emit answer.arrived();
-        QCoro::waitFor(std::move(task));
+        awaitTask(std::move(task));
     }
 };
 

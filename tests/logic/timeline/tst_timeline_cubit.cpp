@@ -7,6 +7,7 @@
 #include "logic/timeline/TimelineSource.h"
 
 #include "FakeService.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -180,7 +181,7 @@ private slots:
         m_fake.setAnswer("GET", kHome, page(fetched));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe,
             existing == "null" ? std::nullopt : std::optional(itemsOf(existing)));
-        const auto newItems = QCoro::waitFor(cubit.fetchTimeline({3, detectGap, isRefresh, {}}));
+        const auto newItems = awaitTask(cubit.fetchTimeline({3, detectGap, isRefresh, {}}));
 
         QVERIFY(newItems);
         QCOMPARE(newItems->size(), fetched.size());
@@ -200,7 +201,7 @@ private slots:
     {
         m_fake.setAnswer("GET", kHome, page({9, 8, 7}));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
-        QCoro::waitFor(cubit.fetchTimeline({3, true, true, {}}));
+        awaitTask(cubit.fetchTimeline({3, true, true, {}}));
         const QList<StatusListItem>& list = *cubit.state().statusList;
         QCOMPARE(list.at(3).status().id, list.at(2).status().id);
         QVERIFY(list.at(3).key() != list.at(2).key());
@@ -212,11 +213,10 @@ private slots:
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
         std::function<void()> apply;
         bool sawNewItems = false;
-        QCoro::waitFor(
-            cubit.fetchTimeline({3, false, true, [&](std::function<void()> commit, bool hasNewItems) {
-                                     apply = std::move(commit);
-                                     sawNewItems = hasNewItems;
-                                 }}));
+        awaitTask(cubit.fetchTimeline({3, false, true, [&](std::function<void()> commit, bool hasNewItems) {
+                                           apply = std::move(commit);
+                                           sawNewItems = hasNewItems;
+                                       }}));
         QVERIFY(sawNewItems);
         QCOMPARE(describe(cubit.state().statusList), "5");
         QVERIFY(cubit.state().isRefreshing);
@@ -242,14 +242,14 @@ private slots:
         QFETCH(bool, hasMoreItems);
         m_fake.setAnswer("GET", kHome, answer);
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
-        QVERIFY(!QCoro::waitFor(cubit.fetchTimeline({})));
+        QVERIFY(!awaitTask(cubit.fetchTimeline({})));
         QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
         QVERIFY(cubit.state().loadMoreError);
         QVERIFY(!cubit.state().footerLoadErrorText().isEmpty());
         QVERIFY(!cubit.state().isLoadingMore);
         QCOMPARE(describe(cubit.state().statusList), "5");
 
-        QVERIFY(!QCoro::waitFor(cubit.fetchTimeline({3, false, true, {}})));
+        QVERIFY(!awaitTask(cubit.fetchTimeline({3, false, true, {}})));
         QVERIFY(cubit.state().refreshError);
         QVERIFY(!cubit.state().isRefreshing);
     }
@@ -258,10 +258,10 @@ private slots:
     {
         m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5 4"));
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
         QVERIFY(cubit.state().loadMoreError);
 
-        QCoro::waitFor(cubit.fetchTimeline({3, false, true, {}}));
+        awaitTask(cubit.fetchTimeline({3, false, true, {}}));
         QVERIFY(cubit.state().refreshError);
         QVERIFY(!cubit.state().loadMoreError);
         QVERIFY(cubit.state().footerLoadErrorText().isEmpty());
@@ -271,9 +271,9 @@ private slots:
         QTRY_COMPARE(describe(cubit.state().statusList), "5");
         QVERIFY(!cubit.state().refreshError);
 
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
         m_fake.setAnswer("GET", kHome, page({9}));
-        QCoro::waitFor(cubit.fetchTimeline({3, false, true, {}}));
+        awaitTask(cubit.fetchTimeline({3, false, true, {}}));
         QCOMPARE(describe(cubit.state().statusList), "9 5");
         QVERIFY(!cubit.state().loadMoreError && !cubit.state().refreshError);
     }
@@ -292,12 +292,12 @@ private slots:
         QFETCH(int, gapsAfter);
         m_fake.setAnswer("GET", kHome, page({1000, 999}));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("10 9"));
-        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        awaitTask(cubit.fetchTimeline({2, true, true, {}}));
         QCOMPARE(describe(cubit.state().statusList), "1000 999 999g 10 9");
         const QString gapKey = cubit.state().statusList->at(2).key();
 
         m_fake.setAnswer("GET", kHome, page(idsFrom(999, 1000 - pageSize)));
-        QCoro::waitFor(cubit.loadGap(gapKey));
+        awaitTask(cubit.loadGap(gapKey));
         const FakeRequest request = m_fake.requestsTo(kHome).constLast();
         QCOMPARE(request.queryParameter("max_id"), "s999");
         QCOMPARE(request.queryParameter("since_id"), "s10");
@@ -315,11 +315,11 @@ private slots:
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf(""));
-        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        awaitTask(cubit.fetchTimeline({2, true, true, {}}));
         QCOMPARE(describe(cubit.state().statusList), "9 8 8g");
         m_fake.clearRequests();
         QSignalSpy changes(&cubit, &CubitBase::stateChanged);
-        QCoro::waitFor(cubit.loadGap(cubit.state().statusList->at(2).key()));
+        awaitTask(cubit.loadGap(cubit.state().statusList->at(2).key()));
         QCOMPARE(changes.count(), 2);
         QVERIFY(cubit.state().loadingGapIds.isEmpty());
         QCOMPARE(describe(cubit.state().statusList), "9 8 8g");
@@ -330,10 +330,10 @@ private slots:
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("3"));
-        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        awaitTask(cubit.fetchTimeline({2, true, true, {}}));
         const QString gapKey = cubit.state().statusList->at(2).key();
         m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
-        QCoro::waitFor(cubit.loadGap(gapKey));
+        awaitTask(cubit.loadGap(gapKey));
         QVERIFY(cubit.state().gapErrors.contains(gapKey));
         QCOMPARE(cubit.state().gapErrorText(gapKey), "busy");
         QCOMPARE(describe(cubit.state().statusList), "9 8 8g 3");
@@ -368,7 +368,7 @@ private slots:
         {
             TimelineCubit cubit(
                 m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf(list), "homeTimeline");
-            QCoro::waitFor(cubit.fetchTimeline({}));
+            awaitTask(cubit.fetchTimeline({}));
         }
         QVERIFY(m_storage->read("~mehomeTimeline-me").isObject());
         TimelineCubit reopened(
@@ -423,27 +423,27 @@ private slots:
         QVERIFY(closed.state().isRefreshing);
         QSignalSpy changes(&closed, &CubitBase::stateChanged);
         closed.close();
-        QVERIFY(!QCoro::waitFor(std::move(task)));
+        QVERIFY(!awaitTask(std::move(task)));
         QCOMPARE(changes.count(), 0);
         QCOMPARE(describe(closed.state().statusList), "5");
 
         auto* gone = new TimelineCubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
         auto orphan = gone->fetchTimeline({});
         delete gone;
-        QVERIFY(!QCoro::waitFor(std::move(orphan)));
+        QVERIFY(!awaitTask(std::move(orphan)));
     }
 
     void holderClosedOrGoneDuringAGapOrPagedLoadIsLeftAlone()
     {
         m_fake.setAnswer("GET", kHome, page({9, 8}));
         TimelineCubit closed(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("3"));
-        QCoro::waitFor(closed.fetchTimeline({2, true, true, {}}));
+        awaitTask(closed.fetchTimeline({2, true, true, {}}));
         const QString gapKey = closed.state().statusList->at(2).key();
         auto gapLoad = closed.loadGap(gapKey);
         QVERIFY(closed.state().isGapLoading(gapKey));
         QSignalSpy changes(&closed, &CubitBase::stateChanged);
         closed.close();
-        QCoro::waitFor(std::move(gapLoad));
+        awaitTask(std::move(gapLoad));
         QCOMPARE(changes.count(), 0);
         QCOMPARE(describe(closed.state().statusList), "9 8 8g 3");
 
@@ -452,7 +452,7 @@ private slots:
         auto* gone = new TimelineCubit(m_account, repository(), m_events, m_storage, kOldestFirstOfMe);
         auto orphan = gone->fetchTimeline({});
         delete gone;
-        QVERIFY(!QCoro::waitFor(std::move(orphan)));
+        QVERIFY(!awaitTask(std::move(orphan)));
         QCOMPARE(m_fake.requestsTo(kUserTimeline).size(), 1);
     }
 
@@ -463,7 +463,7 @@ private slots:
         m_fake.setAnswer("GET", kUserTimeline, page({}));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage,
             {.operation = Operation::UserTimeline, .userId = "someone"}, items);
-        QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
+        awaitTask(cubit.fetchTimeline({60, false, true, {}}));
         const FakeRequest request = m_fake.requestsTo(kUserTimeline).constLast();
         QCOMPARE(request.queryParameter("since_id"), "s8");
         QCOMPARE(request.queryParameter("id"), "someone");
@@ -495,7 +495,7 @@ private slots:
         m_fake.setAnswers("GET", kContext, answers);
         TimelineCubit cubit(m_account, repository(), m_events, m_storage,
             {.operation = Operation::Context, .statusId = "s5", .inReplyToStatusId = inReplyTo});
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
         QCOMPARE(describe(cubit.state().statusList.value_or(QList<StatusListItem>())), expected);
         QCOMPARE(bool(cubit.state().loadMoreError), errorStatus != 0);
         if (errorStatus) {
@@ -518,7 +518,7 @@ private slots:
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QCOMPARE(model.rowCount(), 2);
         const QString firstKey = model.index(0).data(TimelineListModel::KeyRole).toString();
-        QCoro::waitFor(cubit.fetchTimeline({2, true, true, {}}));
+        awaitTask(cubit.fetchTimeline({2, true, true, {}}));
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.at(0).at(1).toInt(), 0);
@@ -535,8 +535,8 @@ private slots:
                 .paging = Paging::AnchoredPages,
                 .userId = "me",
                 .startPage = 2});
-        QCoro::waitFor(cubit.fetchTimeline({}));
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
         const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
         QCOMPARE(requests.size(), 3);
         const QStringList names {"count", "page", "max_id", "format"};
@@ -552,7 +552,7 @@ private slots:
         m_fake.setAnswers("GET", kUserTimeline, {newestOf(50, 600), page({30, 29}), page({10})});
         TimelineCubit cubit(m_account, repository(), m_events, m_storage,
             {.operation = Operation::UserTimeline, .paging = Paging::AnchoredPages, .userId = "me"});
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
         cubit.goToPage(7);
         QTRY_COMPARE(describe(cubit.state().statusList), "10");
         const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
@@ -568,7 +568,7 @@ private slots:
         m_fake.setAnswer("GET", kUserShow, profileWith(71));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, kOldestFirstOfMe);
         for (int load = 0; load < 3; ++load)
-            QCoro::waitFor(cubit.fetchTimeline({}));
+            awaitTask(cubit.fetchTimeline({}));
         const QList<FakeRequest> requests = m_fake.requestsTo(kUserTimeline);
         QCOMPARE(requests.size(), 4);
         const QStringList names {"page", "max_id", "since_id"};
@@ -584,9 +584,9 @@ private slots:
         m_fake.setAnswers("GET", kFavorites, {page({9}), page({8})});
         TimelineCubit cubit(m_account, repository(), m_events, m_storage,
             {.operation = Operation::Favorites, .userId = "me"});
-        QCoro::waitFor(cubit.fetchTimeline({}));
-        QCoro::waitFor(cubit.fetchTimeline({60, false, true, {}}));
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({60, false, true, {}}));
+        awaitTask(cubit.fetchTimeline({}));
         const QList<FakeRequest> requests = m_fake.requestsTo(kFavorites);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).queryParameter("page"), "1");
@@ -645,9 +645,9 @@ private slots:
             m_fake.setAnswer("GET", path, page({}));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, source, itemsOf("9 8 8g 5"));
         if (load == "gap")
-            QCoro::waitFor(cubit.loadGap(cubit.state().statusList->at(2).key()));
+            awaitTask(cubit.loadGap(cubit.state().statusList->at(2).key()));
         else
-            QCoro::waitFor(cubit.fetchTimeline({60, false, load == "refresh", {}}));
+            awaitTask(cubit.fetchTimeline({60, false, load == "refresh", {}}));
         QStringList asked;
         for (const FakeRequest& request : m_fake.requests())
             asked.append(QString::fromUtf8(request.path) + " "
@@ -685,10 +685,10 @@ private slots:
         cubit.updateSearch("new");
         QCOMPARE(describe(cubit.state().statusList), "");
         QVERIFY(!cubit.state().isLoadingMore && !cubit.state().isRefreshing);
-        const auto newLoad = QCoro::waitFor(cubit.fetchTimeline({}));
+        const auto newLoad = awaitTask(cubit.fetchTimeline({}));
         QVERIFY(newLoad);
-        QVERIFY(!QCoro::waitFor(std::move(oldLoad)));
-        QVERIFY(!QCoro::waitFor(std::move(oldRefresh)));
+        QVERIFY(!awaitTask(std::move(oldLoad)));
+        QVERIFY(!awaitTask(std::move(oldRefresh)));
 
         QCOMPARE(describe(cubit.state().statusList), "5");
         QVERIFY(!cubit.state().isLoadingMore && !cubit.state().isRefreshing);
@@ -716,11 +716,11 @@ private slots:
         m_fake.setAnswers("GET", path, {newestOf(50, 70), page({12, 11})});
         m_fake.setAnswer("GET", kUserShow, profileWith(70));
         TimelineCubit cubit(m_account, repository(), m_events, m_storage, source);
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
         cubit.clearTimeline();
         QCOMPARE(describe(cubit.state().statusList), "");
         const qsizetype before = m_fake.requestsTo(path).size();
-        QCoro::waitFor(cubit.fetchTimeline({}));
+        awaitTask(cubit.fetchTimeline({}));
         QCOMPARE(queryOf(m_fake.requestsTo(path).at(before), {"page", "max_id"}), firstPageAfterClearing);
     }
 
