@@ -64,4 +64,10 @@ QString AuthorizationHeader::toString() const
     return QStringLiteral("OAuth ") + entries.join(QStringLiteral(", "));
 }
 
+QString AuthorizationHeader::signedUrl(QUrl requestUrl)
+{
+    requestUrl.setScheme(QStringLiteral("http"));
+    return requestUrl.toString(QUrl::FullyEncoded);
+}
+
 } // namespace tavlo

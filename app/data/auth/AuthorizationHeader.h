@@ -6,6 +6,7 @@
 #include "data/auth/SignatureMethod.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,10 @@ public:
     // calls give two different headers. The additional parameters are written
     // into the header as well as signed; the URL is signed as given.
     QString toString() const;
+
+    // The URL a request is signed for: the service checks every signature
+    // over the "http" form, whatever scheme the request goes out with.
+    static QString signedUrl(QUrl requestUrl);
 
 private:
     // The header's parameters before the signature, in header order, with a fresh nonce and timestamp.

@@ -64,6 +64,8 @@ QCoro::Task<Response> HttpClient::dispatch(RequestOptions options)
         RequestOptions sent = options;
         for (const auto& interceptor : m_interceptors)
             sent = co_await interceptor->onRequest(std::move(sent));
+        if (sent.sign)
+            sent.setHeader("Authorization", sent.sign(sent));
         response = co_await exchange(std::move(sent));
         std::optional<RequestOptions> next = redirectedRequest(options, response.request, response);
         if (!next)

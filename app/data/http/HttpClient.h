@@ -16,9 +16,10 @@ namespace tavlo {
 
 // Our small HTTP client: base options, an ordered interceptor chain, a
 // replaceable transport and a response transformer. It follows redirects
-// itself, each hop through the request hooks, so a signed request is
-// signed again for the URL it is redirected to. Keep it in a shared_ptr: a
-// request in flight holds the client alive until it completes.
+// itself, each hop through the request hooks and the request's own signer,
+// so a signed request is signed again for the URL it is redirected to. Keep
+// it in a shared_ptr: a request in flight holds the client alive until it
+// completes.
 class HttpClient : public std::enable_shared_from_this<HttpClient> {
 public:
     HttpClient(RequestOptions baseOptions, std::shared_ptr<Transport> transport,

@@ -37,6 +37,7 @@ struct RequestOptions {
     using Headers = QList<QPair<QByteArray, QByteArray>>;
     using StatusValidator = std::function<bool(std::optional<int> status)>;
     using ProgressReport = std::function<void(qint64 received, qint64 total)>;
+    using Signer = std::function<QByteArray(const RequestOptions& hop)>;
 
     QByteArray method = "GET";
     QUrl baseUrl;
@@ -57,6 +58,9 @@ struct RequestOptions {
     // Bytes of the body received so far and its total (-1 while unknown),
     // reported on the thread that sent the request.
     ProgressReport onReceiveProgress;
+    // The Authorization header of each hop, a followed redirect included,
+    // signed for that hop's own method and URL. None: the headers go as set.
+    Signer sign;
 
     // Base URL, path and the query encoded with the component encoder; the
     // base URL alone when there is neither path nor query.

@@ -12,11 +12,9 @@ SigningInterceptor::SigningInterceptor(
 
 QCoro::Task<RequestOptions> SigningInterceptor::onRequest(RequestOptions options)
 {
-    QUrl signedUrl = options.uri();
-    signedUrl.setScheme(QStringLiteral("http"));
     const AuthorizationHeader header(SignatureMethods::hmacSha1(), m_clientCredentials, m_credentials,
-        QString::fromLatin1(options.method), signedUrl.toString(QUrl::FullyEncoded), options.queryParameters,
-        m_clock);
+        QString::fromLatin1(options.method), AuthorizationHeader::signedUrl(options.uri()),
+        options.queryParameters, m_clock);
     options.setHeader("Authorization", header.toString().toUtf8());
     options.setHeader("Accept", "application/json");
     co_return options;

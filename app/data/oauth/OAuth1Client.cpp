@@ -10,20 +10,20 @@ OAuth1Client::OAuth1Client(std::shared_ptr<HttpClient> client)
 {
 }
 
-QCoro::Task<QString> OAuth1Client::requestToken(QString authorization)
+QCoro::Task<QString> OAuth1Client::requestToken(RequestOptions::Signer sign)
 {
-    co_return co_await exchange("GET", QStringLiteral("request_token"), std::move(authorization));
+    co_return co_await exchange("GET", QStringLiteral("request_token"), std::move(sign));
 }
 
-QCoro::Task<QString> OAuth1Client::accessToken(QString authorization)
+QCoro::Task<QString> OAuth1Client::accessToken(RequestOptions::Signer sign)
 {
-    co_return co_await exchange("POST", QStringLiteral("access_token"), std::move(authorization));
+    co_return co_await exchange("POST", QStringLiteral("access_token"), std::move(sign));
 }
 
-QCoro::Task<QString> OAuth1Client::exchange(QByteArray method, QString path, QString authorization)
+QCoro::Task<QString> OAuth1Client::exchange(QByteArray method, QString path, RequestOptions::Signer sign)
 {
     RequestOptions options = m_client->newRequest(method, path);
-    options.setHeader("Authorization", authorization.toUtf8());
+    options.sign = std::move(sign);
     const Response response = co_await m_client->send(options);
     if (!response.body.isEmpty())
         co_return QString::fromUtf8(response.body);

@@ -2,10 +2,10 @@
 
 #include "common/PercentEncoding.h"
 #include "common/ServiceHosts.h"
-#include "data/auth/AuthorizationHeader.h"
 #include "core/errors/AppError.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
+#include "data/auth/AuthorizationHeader.h"
 
 #include <QUrlQuery>
 
@@ -37,20 +37,16 @@ SignInTokenExchange::SignInTokenExchange(OAuth1Repository& repository, ClientCre
     logger().registerSecret(m_client.consumerSecret);
 }
 
-QString SignInTokenExchange::signedUrl(const QString& endpoint)
+RequestOptions::Signer SignInTokenExchange::signer(
+    std::optional<Credentials> credentials, OrderedParameters parameters) const
 {
-    QUrl url = serviceWebBaseUrl();
-    url.setScheme(QStringLiteral("http"));
-    url.setPath(url.path() + QStringLiteral("/oauth/") + endpoint);
-    return url.toString(QUrl::FullyEncoded);
-}
-
-QString SignInTokenExchange::authorization(std::optional<Credentials> credentials, const QString& method,
-    const QString& endpoint, OrderedParameters parameters) const
-{
-    return AuthorizationHeader(SignatureMethods::hmacSha1(), m_client, std::move(credentials), method,
-        signedUrl(endpoint), std::move(parameters))
-        .toString();
+    return [client = m_client, credentials = std::move(credentials), parameters = std::move(parameters)](
+               const RequestOptions& hop) {
+        return AuthorizationHeader(SignatureMethods::hmacSha1(), client, credentials,
+            QString::fromLatin1(hop.method), AuthorizationHeader::signedUrl(hop.uri()), parameters)
+            .toString()
+            .toUtf8();
+    };
 }
 
 QMap<QString, QString> SignInTokenExchange::splitFormAnswer(const QString& text)
@@ -66,9 +62,9 @@ QMap<QString, QString> SignInTokenExchange::splitFormAnswer(const QString& text)
 
 QCoro::Task<Credentials> SignInTokenExchange::requestToken()
 {
-    const QString header = authorization(std::nullopt, QStringLiteral("GET"), QStringLiteral("request_token"),
-        {{QStringLiteral("oauth_callback"), callbackWord}});
-    const QString answer = co_await m_repository.apiClient().requestToken(header);
+    // Built apart: GCC 12 rejects an initializer list inside a co_await expression.
+    RequestOptions::Signer sign = signer(std::nullopt, {{QStringLiteral("oauth_callback"), callbackWord}});
+    const QString answer = co_await m_repository.apiClient().requestToken(std::move(sign));
     co_return keptSecret(Credentials::fromMap(splitFormAnswer(answer)));
 }
 
@@ -94,19 +90,17 @@ QCoro::Task<Credentials> SignInTokenExchange::accessToken(
         failSignIn(AppTexts::signInLinkNotExpected());
     if (callbackToken != requestToken->token)
         failSignIn(AppTexts::signInLinkTokenMismatch());
-    const QString header
-        = authorization(requestToken, QStringLiteral("POST"), QStringLiteral("access_token"), {});
-    const QString answer = co_await m_repository.apiClient().accessToken(header);
+    const QString answer = co_await m_repository.apiClient().accessToken(signer(requestToken, {}));
     co_return keptSecret(Credentials::fromMap(splitFormAnswer(answer)));
 }
 
 QCoro::Task<Credentials> SignInTokenExchange::xauthAccessToken(QString userName, QString password)
 {
     logger().registerSecret(password);
-    const QString header = authorization(std::nullopt, QStringLiteral("POST"), QStringLiteral("access_token"),
+    RequestOptions::Signer sign = signer(std::nullopt,
         {{QStringLiteral("x_auth_username"), userName}, {QStringLiteral("x_auth_password"), password},
             {QStringLiteral("x_auth_mode"), QStringLiteral("client_auth")}});
-    const QString answer = co_await m_repository.apiClient().accessToken(header);
+    const QString answer = co_await m_repository.apiClient().accessToken(std::move(sign));
     co_return keptSecret(Credentials::fromMap(splitFormAnswer(answer)));
 }
 

@@ -14,8 +14,8 @@ namespace tavlo {
 
 // The sign-in protocol over OAuth1Repository: the web flow (request token,
 // authorisation in the browser, access token without a verifier) and the
-// direct XAuth exchange. Every header is signed over an "http" URL although
-// the requests go to the configured web base.
+// direct XAuth exchange. Each request, and each redirect it follows, is
+// signed for its own URL.
 class SignInTokenExchange {
 public:
     explicit SignInTokenExchange(
@@ -43,9 +43,7 @@ public:
     static QMap<QString, QString> splitFormAnswer(const QString& text);
 
 private:
-    static QString signedUrl(const QString& endpoint);
-    QString authorization(std::optional<Credentials> credentials, const QString& method,
-        const QString& endpoint, OrderedParameters parameters) const;
+    RequestOptions::Signer signer(std::optional<Credentials> credentials, OrderedParameters parameters) const;
 
     OAuth1Repository& m_repository;
     ClientCredentials m_client;

@@ -38,6 +38,16 @@ private:
         return outcome.value.value_or(Credentials());
     }
 
+    static QCoro::Task<Credentials> startLeg(SignInTokenExchange& exchange, const QString& leg)
+    {
+        if (leg == QLatin1String("request"))
+            return exchange.requestToken();
+        if (leg == QLatin1String("access"))
+            return exchange.accessToken(kRequestToken,
+                QUrl("fluttertavlo://x-callback-url/login_callback?oauth_token=test-request-token"));
+        return exchange.xauthAccessToken("someone", "secret");
+    }
+
 private slots:
     void init()
     {
@@ -129,6 +139,43 @@ private slots:
         QVERIFY(!header.contains("oauth_token="));
         QVERIFY(request.body.isEmpty());
         QVERIFY(request.rawQuery.isEmpty());
+    }
+
+    void redirectedExchangeIsSignedForItsOwnUrl_data()
+    {
+        QTest::addColumn<QString>("leg");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("request token, 302")
+            << "request" << QByteArray("GET") << QByteArray("request_token") << 302;
+        QTest::newRow("access token, 308")
+            << "access" << QByteArray("POST") << QByteArray("access_token") << 308;
+        QTest::newRow("xauth, 307") << "xauth" << QByteArray("POST") << QByteArray("access_token") << 307;
+    }
+
+    // The fake answers only a redirected request signed for the URL it went to.
+    void redirectedExchangeIsSignedForItsOwnUrl()
+    {
+        QFETCH(QString, leg);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        const QByteArray moved = "/oauth/moved/" + path;
+        m_fake->setAnswer(
+            method, "/oauth/" + path, FakeAnswer::text(status, "").withHeader("Location", moved));
+        m_fake->setAnswer(method, moved, FakeAnswer::text(200, kAccessAnswer));
+        SignInTokenExchange exchange(*m_repository);
+        const Credentials answer = await(startLeg(exchange, leg));
+        QCOMPARE(answer.token, QStringLiteral("test-access-token"));
+        const QList<FakeRequest> first = m_fake->requestsTo("/oauth/" + path);
+        QCOMPARE(first.size(), 1);
+        const FakeRequest redirected = m_fake->requestsTo(moved).value(0);
+        QCOMPARE(redirected.method, method);
+        QVERIFY(redirected.oauthParameter("oauth_nonce") != first[0].oauthParameter("oauth_nonce"));
+        QVERIFY(redirected.body.isEmpty());
+        if (leg == "xauth")
+            QCOMPARE(redirected.oauthParameter("x_auth_username"), QStringLiteral("someone"));
     }
 
     void answerFailures_data()
