@@ -1,6 +1,10 @@
 #include "core/log/LogRedactor.h"
 
 #include <QRegularExpression>
+#include <QStringMatcher>
+
+#include <algorithm>
+#include <array>
 
 namespace tavlo {
 
@@ -8,6 +12,23 @@ namespace {
 
 // Shorter secrets would mask ordinary words and numbers all over the log.
 constexpr qsizetype shortestRegisteredSecret = 6;
+
+// Every key the expressions below look for holds one of these words. Most
+// log lines hold none, and looking for them costs a fraction of a match.
+bool mayHoldKeyedValue(QStringView text)
+{
+    static const std::array<QStringMatcher, 7> words {
+        QStringMatcher(u"token", Qt::CaseInsensitive),
+        QStringMatcher(u"secret", Qt::CaseInsensitive),
+        QStringMatcher(u"signature", Qt::CaseInsensitive),
+        QStringMatcher(u"pass", Qt::CaseInsensitive),
+        QStringMatcher(u"consumer_key", Qt::CaseInsensitive),
+        QStringMatcher(u"verifier", Qt::CaseInsensitive),
+        QStringMatcher(u"authorization", Qt::CaseInsensitive),
+    };
+    return std::any_of(
+        words.begin(), words.end(), [text](const QStringMatcher& word) { return word.indexIn(text) >= 0; });
+}
 
 } // namespace
 
@@ -27,6 +48,8 @@ QString LogRedactor::redact(QString text) const
 
 QString LogRedactor::redactKeyedValues(QString text)
 {
+    if (!mayHoldKeyedValue(text))
+        return text;
     // The whole credential after an Authorization header name, to the end of the line.
     static const QRegularExpression authorization(
         QStringLiteral(

@@ -94,9 +94,11 @@ void Logger::log(
 
         QMutexLocker lock(&m_mutex);
         event.time = m_clock();
+        // Secrets can only come in with the caller's texts, never with the
+        // border lines, the stack frames or the time around them.
+        event.message = m_redactor.redact(std::move(event.message));
+        event.error = m_redactor.redact(std::move(event.error));
         OutputEvent output {LogPrinter::format(event), level, ++m_lastSequence};
-        for (QString& line : output.lines)
-            line = m_redactor.redact(std::move(line));
         while (m_ring.size() >= std::size_t(ringCapacity))
             m_ring.pop_front();
         m_ring.push_back(output);

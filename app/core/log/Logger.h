@@ -34,10 +34,10 @@ class RotatingLogFile;
 // frames of the given trace, else of the trace an AppError captured where it
 // was made, else of the caller.
 //
-// Each event is formatted once (see LogPrinter), redacted, kept in the ring of
-// the last 20 events that the log console shows, and written to "latest.log"
-// once initLogger() has opened it. Safe to call from any thread; it never
-// throws.
+// Each event's message and error are redacted, then the event is formatted
+// once (see LogPrinter), kept in the ring of the last 20 events that the log
+// console shows, and written to "latest.log" once initLogger() has opened it.
+// Safe to call from any thread; it never throws.
 class Logger {
 public:
     static constexpr int ringCapacity = 20;

@@ -1,5 +1,7 @@
 #include "core/log/StackTrace.h"
 
+#include "core/log/LogPrinter.h"
+
 #include <QHash>
 #include <QMutex>
 
@@ -15,8 +17,9 @@ namespace tavlo {
 
 namespace {
 
-constexpr std::size_t capturedDepth = 48;
 constexpr std::size_t machinerySearchDepth = 10;
+// Unwinding costs per frame, and no event shows more than this many.
+constexpr std::size_t capturedDepth = machinerySearchDepth + LogPrinter::errorStackFrames;
 
 void ignoreBacktraceError(void*, const char*, int)
 {
