@@ -89,7 +89,8 @@ void Logger::log(
             event.stackFrames = trace.frames(LogPrinter::errorStackFrames);
         } else {
             event.stackFrames
-                = (stack.isEmpty() ? StackTrace::current() : stack).frames(LogPrinter::ordinaryStackFrames);
+                = (stack.isEmpty() ? StackTrace::current(LogPrinter::ordinaryStackFrames) : stack)
+                      .frames(LogPrinter::ordinaryStackFrames);
         }
 
         QMutexLocker lock(&m_mutex);

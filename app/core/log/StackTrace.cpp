@@ -1,7 +1,5 @@
 #include "core/log/StackTrace.h"
 
-#include "core/log/LogPrinter.h"
-
 #include <QHash>
 #include <QMutex>
 
@@ -18,8 +16,6 @@ namespace tavlo {
 namespace {
 
 constexpr std::size_t machinerySearchDepth = 10;
-// Unwinding costs per frame, and no event shows more than this many.
-constexpr std::size_t capturedDepth = machinerySearchDepth + LogPrinter::errorStackFrames;
 
 void ignoreBacktraceError(void*, const char*, int)
 {
@@ -132,10 +128,11 @@ bool isMachineryFrame(const QString& frame)
 
 } // namespace
 
-StackTrace StackTrace::current()
+StackTrace StackTrace::current(int shownFrames)
 {
     StackTrace trace;
-    const boost::stacktrace::stacktrace captured(1, capturedDepth);
+    const boost::stacktrace::stacktrace captured(
+        1, machinerySearchDepth + std::size_t(std::max(shownFrames, 0)));
     trace.m_addresses.reserve(captured.size());
     for (const boost::stacktrace::frame& frame : captured)
         trace.m_addresses.push_back(frame.address());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/LogPrinter.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -13,8 +15,10 @@ class StackTrace {
 public:
     StackTrace() = default;
 
-    // The caller's stack, without this function's own frame.
-    static StackTrace current();
+    // The caller's stack, without this function's own frame, deep enough to
+    // show shownFrames frames past the logging machinery. Unwinding costs per
+    // frame, so plain events ask for no more than they show.
+    static StackTrace current(int shownFrames = LogPrinter::errorStackFrames);
 
     // Reads the debug information that turning addresses into text needs,
     // once per process. Slow (a tenth of a second and more), so initLogger()
