@@ -164,6 +164,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Fanfou: %1</source>
             <translation>Fanfou: %1</translation>
         </message>
+        <message id="error-filter-user-without-id">
+            <source>This user can't be filtered</source>
+            <translation>This user can't be filtered</translation>
+        </message>
         <message id="error-invalid-request">
             <source>Invalid request, please check and try again</source>
             <translation>Invalid request, please check and try again</translation>
@@ -188,9 +192,17 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>The photo is too large, please check and try again</translation>
         </message>
+        <message id="error-server-status">
+            <source>The Fanfou server answered with an error (HTTP %1)</source>
+            <translation>The Fanfou server answered with an error (HTTP %1)</translation>
+        </message>
         <message id="error-something-went-wrong">
             <source>Something went wrong</source>
             <translation>Something went wrong</translation>
+        </message>
+        <message id="error-storage">
+            <source>Couldn't read or save data on this device</source>
+            <translation>Couldn't read or save data on this device</translation>
         </message>
         <message id="error-timed-out">
             <source>The request timed out, please check your connection</source>

@@ -163,6 +163,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Fanfou: %1</source>
             <translation>ファンフー: %1</translation>
         </message>
+        <message id="error-filter-user-without-id">
+            <source>This user can't be filtered</source>
+            <translation>このユーザーはフィルタリングできません</translation>
+        </message>
         <message id="error-invalid-request">
             <source>Invalid request, please check and try again</source>
             <translation>リクエストが無効です。確認してもう一度お試しください。</translation>
@@ -187,9 +191,17 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>写真が大きすぎます。確認してもう一度お試しください。</translation>
         </message>
+        <message id="error-server-status">
+            <source>The Fanfou server answered with an error (HTTP %1)</source>
+            <translation>Fanfou サーバーがエラーを返しました（HTTP %1）</translation>
+        </message>
         <message id="error-something-went-wrong">
             <source>Something went wrong</source>
             <translation>何か問題が発生しました</translation>
+        </message>
+        <message id="error-storage">
+            <source>Couldn't read or save data on this device</source>
+            <translation>このデバイスのデータを読み書きできませんでした</translation>
         </message>
         <message id="error-timed-out">
             <source>The request timed out, please check your connection</source>

@@ -163,6 +163,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Fanfou: %1</source>
             <translation>饭否提示：%1</translation>
         </message>
+        <message id="error-filter-user-without-id">
+            <source>This user can't be filtered</source>
+            <translation>无法过滤此用户</translation>
+        </message>
         <message id="error-invalid-request">
             <source>Invalid request, please check and try again</source>
             <translation>无效请求，请检查内容后重试</translation>
@@ -187,9 +191,17 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>上传照片过大，请检查后重试</translation>
         </message>
+        <message id="error-server-status">
+            <source>The Fanfou server answered with an error (HTTP %1)</source>
+            <translation>饭否服务器返回了错误（HTTP %1）</translation>
+        </message>
         <message id="error-something-went-wrong">
             <source>Something went wrong</source>
             <translation>遇到了一个错误</translation>
+        </message>
+        <message id="error-storage">
+            <source>Couldn't read or save data on this device</source>
+            <translation>无法读取或保存本机数据</translation>
         </message>
         <message id="error-timed-out">
             <source>The request timed out, please check your connection</source>

@@ -163,6 +163,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Fanfou: %1</source>
             <translation>飯否提示：%1</translation>
         </message>
+        <message id="error-filter-user-without-id">
+            <source>This user can't be filtered</source>
+            <translation>無法過濾此使用者</translation>
+        </message>
         <message id="error-invalid-request">
             <source>Invalid request, please check and try again</source>
             <translation>無效請求，請檢查內容後重試</translation>
@@ -187,9 +191,17 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>上傳照片過大，請檢查後重試</translation>
         </message>
+        <message id="error-server-status">
+            <source>The Fanfou server answered with an error (HTTP %1)</source>
+            <translation>飯否伺服器回傳了錯誤（HTTP %1）</translation>
+        </message>
         <message id="error-something-went-wrong">
             <source>Something went wrong</source>
             <translation>遇到了一個錯誤</translation>
+        </message>
+        <message id="error-storage">
+            <source>Couldn't read or save data on this device</source>
+            <translation>無法讀取或儲存本機資料</translation>
         </message>
         <message id="error-timed-out">
             <source>The request timed out, please check your connection</source>

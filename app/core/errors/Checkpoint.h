@@ -13,8 +13,8 @@ namespace tavlo {
 
 // Checkpoints around every service and storage call of a state holder: the
 // value passes through unchanged, and anything thrown comes out as an
-// AppError wrapping it. Nothing is logged here; the caller logs and shows
-// AppError::formatError().
+// AppError carrying it as a Failure. Nothing is logged here; the caller logs
+// the failure and keeps it in its state.
 //
 //   const auto page = co_await runCheckpointAsync(api.homeTimeline(query));
 //   const auto fetch = [&] { return api.homeTimeline(query); };

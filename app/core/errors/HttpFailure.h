@@ -9,7 +9,7 @@
 namespace tavlo {
 
 // A failed HTTP exchange, as the HTTP layer reports it. Thrown by the data
-// layer; read by AppError and formatError, which live below the data layer.
+// layer; Failure::of turns it into a value below the data layer.
 class HttpFailure : public std::exception {
 public:
     // The eight kinds of failure the request pipeline distinguishes.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/errors/AppError.h"
+#include "core/errors/Failure.h"
 
 #include <QObject>
 #include <QString>
 
-#include <exception>
+#include <optional>
 
 namespace tavlo {
 
@@ -22,15 +22,15 @@ class CommonFooterStateMixin {
 public:
     virtual int currentListCount() const = 0;
     virtual bool isFooterLoading() const = 0;
-    // The failure of the last load of more items; null when it succeeded.
-    virtual std::exception_ptr footerLoadError() const = 0;
+    // The failure of the last load of more items; none when it succeeded.
+    virtual const std::optional<Failure>& footerLoadError() const = 0;
     virtual bool footerHasMoreItems() const = 0;
 
     // The sentence the footer shows for footerLoadError(); empty without one.
     QString footerLoadErrorText() const
     {
-        const std::exception_ptr error = footerLoadError();
-        return error ? AppError::formatError(error) : QString();
+        const std::optional<Failure>& error = footerLoadError();
+        return error ? error->message : QString();
     }
 
 protected:

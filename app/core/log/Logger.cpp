@@ -1,7 +1,6 @@
 #include "core/log/Logger.h"
 
 #include "common/BuiltInKeys.h"
-#include "core/errors/AppError.h"
 #include "core/log/LogPrinter.h"
 #include "core/log/RotatingLogFile.h"
 
@@ -12,17 +11,6 @@
 namespace tavlo {
 
 namespace {
-
-StackTrace errorStack(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.stackTrace();
-    } catch (...) {
-        return {};
-    }
-}
 
 // Set while this thread is inside log(): anything logged meanwhile (a Qt
 // warning raised by the file output) would wait on the logger's own lock.
@@ -42,9 +30,19 @@ void Logger::trace(const QVariant& message, const std::exception_ptr& error, con
     log(LogLevel::Trace, message, error, stack);
 }
 
+void Logger::trace(const QVariant& message, const Failure& failure)
+{
+    log(LogLevel::Trace, message, failure);
+}
+
 void Logger::debug(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Debug, message, error, stack);
+}
+
+void Logger::debug(const QVariant& message, const Failure& failure)
+{
+    log(LogLevel::Debug, message, failure);
 }
 
 void Logger::info(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
@@ -52,9 +50,19 @@ void Logger::info(const QVariant& message, const std::exception_ptr& error, cons
     log(LogLevel::Info, message, error, stack);
 }
 
+void Logger::info(const QVariant& message, const Failure& failure)
+{
+    log(LogLevel::Info, message, failure);
+}
+
 void Logger::warning(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Warning, message, error, stack);
+}
+
+void Logger::warning(const QVariant& message, const Failure& failure)
+{
+    log(LogLevel::Warning, message, failure);
 }
 
 void Logger::error(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
@@ -62,13 +70,41 @@ void Logger::error(const QVariant& message, const std::exception_ptr& error, con
     log(LogLevel::Error, message, error, stack);
 }
 
+void Logger::error(const QVariant& message, const Failure& failure)
+{
+    log(LogLevel::Error, message, failure);
+}
+
 void Logger::fatal(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
     log(LogLevel::Fatal, message, error, stack);
 }
 
+void Logger::fatal(const QVariant& message, const Failure& failure)
+{
+    log(LogLevel::Fatal, message, failure);
+}
+
 void Logger::log(
     LogLevel level, const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
+{
+    write(
+        level, message,
+        [&error]() -> std::optional<Failure> {
+            if (!error)
+                return std::nullopt;
+            return Failure::of(error);
+        },
+        stack);
+}
+
+void Logger::log(LogLevel level, const QVariant& message, const Failure& failure)
+{
+    write(level, message, [&failure] { return std::optional(failure); }, {});
+}
+
+void Logger::write(LogLevel level, const QVariant& message,
+    const std::function<std::optional<Failure>()>& failure, const StackTrace& stack)
 {
     if (loggingOnThisThread) {
         std::fprintf(
@@ -81,9 +117,9 @@ void Logger::log(
         LogPrinter::Event event;
         event.level = level;
         event.message = LogPrinter::messageText(message);
-        if (error) {
-            event.error = AppError::describe(error);
-            StackTrace trace = stack.isEmpty() ? errorStack(error) : stack;
+        if (const std::optional<Failure> about = failure()) {
+            event.error = about->detail;
+            StackTrace trace = stack.isEmpty() ? about->stackTrace : stack;
             if (trace.isEmpty())
                 trace = StackTrace::current();
             event.stackFrames = trace.frames(LogPrinter::errorStackFrames);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/Failure.h"
 #include "core/log/LogLevel.h"
 #include "core/log/LogRedactor.h"
 #include "core/log/OutputEvent.h"
@@ -14,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavlo {
 
@@ -26,13 +28,15 @@ class RotatingLogFile;
 //   try { ... } catch (...) {
 //       logger().error("fetchTimeline failed", std::current_exception());
 //   }
+//   logger().warning("Refresh failed", state.refreshError);  // a kept Failure
 //
 // Every call takes a message (text, number, map or list), optionally the
-// failure it is about (std::current_exception() in a catch block, or any
-// std::exception_ptr) and optionally a stack trace. Without an error the
-// block shows the caller's two innermost frames; with one it shows eight
-// frames of the given trace, else of the trace an AppError captured where it
-// was made, else of the caller.
+// failure it is about (std::current_exception() in a catch block, any
+// std::exception_ptr, or a Failure) and optionally a stack trace. The log
+// shows a failure's detail, never its sentence for the user. Without an
+// error the block shows the caller's two innermost frames; with one it shows
+// eight frames of the given trace, else of the trace the Failure keeps (taken
+// where an AppError was made), else of the caller.
 //
 // Each event's message and error are redacted, then the event is formatted
 // once (see LogPrinter), kept in the ring of the last 20 events that the log
@@ -49,18 +53,25 @@ public:
 
     void trace(
         const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void trace(const QVariant& message, const Failure& failure);
     void debug(
         const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void debug(const QVariant& message, const Failure& failure);
     void info(
         const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void info(const QVariant& message, const Failure& failure);
     void warning(
         const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void warning(const QVariant& message, const Failure& failure);
     void error(
         const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void error(const QVariant& message, const Failure& failure);
     void fatal(
         const QVariant& message, const std::exception_ptr& error = nullptr, const StackTrace& stack = {});
+    void fatal(const QVariant& message, const Failure& failure);
     void log(LogLevel level, const QVariant& message, const std::exception_ptr& error = nullptr,
         const StackTrace& stack = {});
+    void log(LogLevel level, const QVariant& message, const Failure& failure);
 
     // A secret value (a token, a token secret, a key) to mask wherever it
     // appears in later events. Owners register each secret once they hold it.
@@ -82,6 +93,9 @@ public:
     void setClock(std::function<QDateTime()> clock);
 
 private:
+    void write(LogLevel level, const QVariant& message,
+        const std::function<std::optional<Failure>()>& failure, const StackTrace& stack);
+
     mutable QMutex m_mutex;
     std::function<QDateTime()> m_clock;
     LogRedactor m_redactor;

@@ -114,6 +114,7 @@ bool isMachineryFrame(const QString& frame)
         QStringLiteral("tavlo::StackTrace::"),
         QStringLiteral("tavlo::Logger::"),
         QStringLiteral("tavlo::AppError::AppError"),
+        QStringLiteral("tavlo::Failure::"),
         QStringLiteral("tavlo::(anonymous namespace)::routeMessage"),
         QStringLiteral("qt_message_output"),
         QStringLiteral("QMessageLogger::"),

@@ -35,9 +35,10 @@ QString newUuid()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-[[noreturn]] void throwAppError(const QString& text)
+// A photo that cannot be prepared: the user's sentence, and the log's detail.
+[[noreturn]] void failPreparation(const QString& message, const QString& detail)
 {
-    throw AppError(std::make_exception_ptr(std::runtime_error(text.toStdString())));
+    throw AppError(Failure::withMessage(Failure::Kind::Media, message, detail));
 }
 
 bool hasKnownExtension(const QString& path)
@@ -182,7 +183,8 @@ QCoro::Task<QString> PhotoPreparation::compressImage(
                 QStringLiteral("Image compression could not convert %1; trying the host").arg(sourcePath));
             working = co_await convertOnHost(sourcePath, temporary, hostConverter);
             if (working.isEmpty())
-                throwAppError(AppTexts::errorCompressUnsupportedFormat());
+                failPreparation(AppTexts::errorCompressUnsupportedFormat(),
+                    QStringLiteral("neither the readers nor the host convert ") + sourcePath);
         }
         intermediates.add(working);
         if (const auto size = co_await headerSize(working))
@@ -198,7 +200,8 @@ QCoro::Task<QString> PhotoPreparation::compressImage(
         const bool copied = co_await runOnWorker(
             static_cast<bool (*)(const QString&, const QString&)>(&QFile::copy), working, prepared);
         if (!copied)
-            throwAppError(AppTexts::errorCompressFailed());
+            failPreparation(AppTexts::errorCompressFailed(),
+                QStringLiteral("copying %1 to %2 failed").arg(working, prepared));
         co_return prepared;
     }
 
@@ -220,7 +223,8 @@ QCoro::Task<QString> PhotoPreparation::compressImage(
         const qint64 newSize
             = co_await runOnWorker(&encodeFileAsJpeg, working, output, compressionQuality, target);
         if (newSize < 0)
-            throwAppError(AppTexts::errorCompressFailed());
+            failPreparation(
+                AppTexts::errorCompressFailed(), QStringLiteral("encoding %1 as JPEG failed").arg(working));
         logger().debug(QStringLiteral("quality %1, %2x%3: %4 -> %5 bytes")
                            .arg(compressionQuality)
                            .arg(target.width())
@@ -243,7 +247,7 @@ QCoro::Task<QString> PhotoPreparation::compositeImages(
     QStringList paths, QString outputDirectory, HostChannelClient* hostConverter)
 {
     if (paths.isEmpty()) {
-        throwAppError(AppTexts::errorMergeEmptySelection());
+        failPreparation(AppTexts::errorMergeEmptySelection(), QStringLiteral("no photos to merge"));
     }
     if (paths.size() == 1)
         co_return co_await compressImage(paths.first(), outputDirectory, uploadBudget, hostConverter);
@@ -299,7 +303,8 @@ QCoro::Task<QString> PhotoPreparation::compositeImages(
     intermediates.add(merged);
     const qint64 mergedSize = co_await runOnWorker(&writeComposite, layout, parts, merged);
     if (mergedSize < 0)
-        throwAppError(AppTexts::errorCompressFailed());
+        failPreparation(
+            AppTexts::errorCompressFailed(), QStringLiteral("encoding the merged %1 failed").arg(merged));
     co_return co_await compressImage(merged, outputDirectory, uploadBudget, hostConverter);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/store/StoreFailure.h"
+#include "core/errors/StoreFailure.h"
 
 namespace tavlo {
 

@@ -1,5 +1,6 @@
 #include "data/boxes/SqliteDatabase.h"
 
+#include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
 #include "data/boxes/DamagedDatabase.h"
 

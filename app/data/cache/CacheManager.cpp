@@ -1,6 +1,7 @@
 #include "data/cache/CacheManager.h"
 
 #include "core/errors/HttpFailure.h"
+#include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
@@ -8,7 +9,6 @@
 #include "data/http/HttpClient.h"
 #include "data/http/NetworkTransport.h"
 #include "data/store/AppDirectories.h"
-#include "data/store/StoreFailure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,10 @@
 #include "data/cache/CachedImageLookup.h"
 
-#include "data/cache/CacheManager.h"
 #include "core/log/Logger.h"
+#include "data/cache/CacheManager.h"
 
 #include <QCoroTask>
 #include <QPointer>
-
-#include <exception>
 
 namespace tavlo {
 
@@ -19,10 +17,10 @@ QCoro::Task<> lookUp(QPointer<CachedImageLookup> lookup, CacheManager& cache, QU
     try {
         const CachedFile file = co_await cache.getSingleFile(url);
         path = file.path;
-    } catch (const std::exception& failure) {
-        error = QString::fromUtf8(failure.what());
-        logger().warning(
-            QStringLiteral("Image download failed: %1").arg(url.toString()), std::current_exception());
+    } catch (...) {
+        const Failure failure = Failure::of(std::current_exception());
+        error = failure.message;
+        logger().warning(QStringLiteral("Image download failed: %1").arg(url.toString()), failure);
     }
     if (!lookup)
         co_return;

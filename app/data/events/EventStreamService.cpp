@@ -1,5 +1,7 @@
 #include "data/events/EventStreamService.h"
 
+#include "core/log/Logger.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -49,7 +51,13 @@ void EventStreamService::deliver(const AppEvent& event, const std::vector<quint6
         if (found == m_listeners.end())
             continue;
         const std::shared_ptr<const Listener> listener = found->second;
-        (*listener)(event);
+        // A listener's fault stays its own: the event still reaches the
+        // others, and nothing is thrown into the event loop.
+        try {
+            (*listener)(event);
+        } catch (...) {
+            logger().error(QStringLiteral("An event listener failed"), std::current_exception());
+        }
     }
 }
 

@@ -13,9 +13,11 @@
 namespace tavlo {
 
 // The broadcast bus for the few notifications that cross the UI without a
-// common state holder; the application services hold the one of the process. Delivery is asynchronous: a
-// listener gets an event in a later turn of the event loop, never inside fireEvent, and only if it was
-// listening when the event was fired. Listeners are called in the order they subscribed. UI thread only.
+// common state holder; the application services hold the one of the process.
+// Delivery is asynchronous: a listener gets an event in a later turn of the
+// event loop, never inside fireEvent, and only if it was listening when the
+// event was fired. Listeners are called in the order they subscribed; one that
+// throws is logged and the rest are still called. UI thread only.
 class EventStreamService : public QObject {
     Q_OBJECT
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/errors/Failure.h"
 #include "data/events/StatusActivity.h"
 #include "data/models/Status.h"
 
-#include <exception>
+#include <optional>
 
 namespace tavlo {
 
@@ -11,8 +12,8 @@ namespace tavlo {
 struct StatusActivityEvent {
     Status status;
     StatusActivity activity = StatusActivity::Draft;
-    // Why a post or a deletion failed; null otherwise.
-    std::exception_ptr error;
+    // Why a post or a deletion failed; none otherwise.
+    std::optional<Failure> error;
 };
 
 } // namespace tavlo

@@ -9,14 +9,12 @@
 
 #include <QUrlQuery>
 
-#include <stdexcept>
-
 namespace tavlo {
 namespace {
 
-[[noreturn]] void failSignIn(const QString& reason)
+[[noreturn]] void refuseCallback(const QString& message, const QString& detail)
 {
-    throw AppError(std::make_exception_ptr(std::runtime_error(reason.toStdString())));
+    throw AppError(Failure::withMessage(Failure::Kind::InvalidInput, message, detail));
 }
 
 // Token pairs obtained here are masked in every later log line.
@@ -85,11 +83,13 @@ QCoro::Task<Credentials> SignInTokenExchange::accessToken(
     const QString callbackToken
         = QUrlQuery(callback).queryItemValue(QStringLiteral("oauth_token"), QUrl::FullyDecoded);
     if (callbackToken.isEmpty())
-        failSignIn(AppTexts::signInLinkWithoutToken());
+        refuseCallback(AppTexts::signInLinkWithoutToken(), QStringLiteral("the sign-in link has no token"));
     if (!requestToken)
-        failSignIn(AppTexts::signInLinkNotExpected());
+        refuseCallback(
+            AppTexts::signInLinkNotExpected(), QStringLiteral("no sign-in was waiting for a link"));
     if (callbackToken != requestToken->token)
-        failSignIn(AppTexts::signInLinkTokenMismatch());
+        refuseCallback(AppTexts::signInLinkTokenMismatch(),
+            QStringLiteral("the sign-in link's token is not the request token"));
     const QString answer = co_await m_repository.apiClient().accessToken(signer(requestToken, {}));
     co_return keptSecret(Credentials::fromMap(splitFormAnswer(answer)));
 }

@@ -1,12 +1,12 @@
 #include "data/store/AccountDirectory.h"
 
+#include "core/errors/StoreFailure.h"
 #include "core/log/RotatingLogFile.h"
 #include "core/util/TemporaryDirectory.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
-#include "data/store/StoreFailure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "data/store/AppDirectories.h"
 
 #include "common/PrivateFolder.h"
-#include "data/store/StoreFailure.h"
+#include "core/errors/StoreFailure.h"
 
 #include <QDir>
 #include <QFile>

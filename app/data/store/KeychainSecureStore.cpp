@@ -1,7 +1,7 @@
 #include "data/store/KeychainSecureStore.h"
 
+#include "core/errors/StoreFailure.h"
 #include "data/store/SecretServiceLocks.h"
-#include "data/store/StoreFailure.h"
 
 #include <QCoroSignal>
 

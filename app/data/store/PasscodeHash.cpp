@@ -1,6 +1,6 @@
 #include "data/store/PasscodeHash.h"
 
-#include "data/store/StoreFailure.h"
+#include "core/errors/StoreFailure.h"
 
 #include <QByteArray>
 #include <QStringList>

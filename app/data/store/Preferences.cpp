@@ -1,7 +1,7 @@
 #include "data/store/Preferences.h"
 
+#include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
-#include "data/store/StoreFailure.h"
 
 #include <QDateTime>
 #include <QFile>

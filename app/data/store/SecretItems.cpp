@@ -4,12 +4,12 @@
 #include "common/TavloNames.h"
 #include "common/WidgetCredentials.h"
 #include "core/errors/DecodingFailure.h"
+#include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
 #include "core/util/RunOnWorker.h"
 #include "data/boxes/JsonText.h"
 #include "data/store/PasscodeHash.h"
 #include "data/store/SecureStore.h"
-#include "data/store/StoreFailure.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "data/store/SecretServiceLocks.h"
 
-#include "data/store/StoreFailure.h"
+#include "core/errors/StoreFailure.h"
 
 #include <QCoroDBusPendingCall>
 #include <QDBusConnection>

@@ -1,38 +1,65 @@
 #include "logic/filter/FilterCubit.h"
 
+#include "core/l10n/AppTexts.h"
+#include "core/log/Logger.h"
+
 #include <QDateTime>
 #include <QHash>
 
+#include <functional>
+
 namespace tavlo {
 
+namespace {
+
+std::optional<Failure> failureOfChange(const std::function<void()>& change)
+{
+    try {
+        change();
+    } catch (...) {
+        Failure failure = Failure::of(std::current_exception());
+        logger().error(QStringLiteral("Changing the filter rules failed"), failure);
+        return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 FilterCubit::FilterCubit(RecordBox<Filter>& box, QObject* parent)
-    : Cubit<FilterState>(stateOf(box), parent)
+    : Cubit<FilterState>(stateOf(box, FilterState()), parent)
     , m_box(box)
 {
 }
 
 FilterState FilterCubit::createFilterState() const
 {
-    return stateOf(m_box);
+    return stateOf(m_box, state());
 }
 
-FilterState FilterCubit::stateOf(const RecordBox<Filter>& box)
+FilterState FilterCubit::stateOf(const RecordBox<Filter>& box, const FilterState& current)
 {
     QStringList statusIds;
     QStringList userIds;
     QStringList keywords;
-    for (const Filter& filter : box.values()) {
-        switch (filter.type) {
-        case FilterType::Status:
-            statusIds.append(filter.pattern);
-            break;
-        case FilterType::User:
-            userIds.append(filter.pattern);
-            break;
-        case FilterType::Keyword:
-            keywords.append(filter.pattern);
-            break;
+    try {
+        for (const Filter& filter : box.values()) {
+            switch (filter.type) {
+            case FilterType::Status:
+                statusIds.append(filter.pattern);
+                break;
+            case FilterType::User:
+                userIds.append(filter.pattern);
+                break;
+            case FilterType::Keyword:
+                keywords.append(filter.pattern);
+                break;
+            }
         }
+    } catch (...) {
+        Failure failure = Failure::of(std::current_exception());
+        logger().error(QStringLiteral("Reading the filter rules failed"), failure);
+        return current.withFailure(std::move(failure));
     }
     return FilterState(std::move(statusIds), std::move(userIds), std::move(keywords));
 }
@@ -42,7 +69,7 @@ void FilterCubit::flushState()
     emitState(createFilterState());
 }
 
-void FilterCubit::addFilters(const QList<Filter>& filters)
+std::optional<Failure> FilterCubit::addFilters(const QList<Filter>& filters)
 {
     QList<Filter> unique;
     QHash<QString, qsizetype> indexByKey;
@@ -55,22 +82,36 @@ void FilterCubit::addFilters(const QList<Filter>& filters)
             unique.append(filter);
         }
     }
-    m_box.putAll(unique);
+    return failureOfChange([&] { m_box.putAll(unique); });
 }
 
-void FilterCubit::deleteFilter(const Filter& filter)
+std::optional<Failure> FilterCubit::deleteFilter(const Filter& filter)
 {
-    m_box.remove(filter.key());
+    return failureOfChange([&] { m_box.remove(filter.key()); });
 }
 
 void FilterCubit::toggleFilterUser(const UserProfile& user, bool add)
 {
+    // A user rule without an id would match the link to every profile.
+    if (user.id.isEmpty()) {
+        Failure refused = Failure::withMessage(Failure::Kind::InvalidInput,
+            AppTexts::errorFilterUserWithoutId(), QStringLiteral("A user rule needs the user's id"));
+        logger().warning(QStringLiteral("Refused a filter rule"), refused);
+        emitState(state().withFailure(std::move(refused)));
+        return;
+    }
     const Filter rule {FilterType::User, user.id, QString::fromUtf8(user.toJson().toJsonText()),
         QDateTime::currentMSecsSinceEpoch()};
-    if (add)
-        m_box.put(rule);
-    else
-        m_box.remove(rule.key());
+    const auto change = [&] {
+        if (add)
+            m_box.put(rule);
+        else
+            m_box.remove(rule.key());
+    };
+    if (std::optional<Failure> failure = failureOfChange(change)) {
+        emitState(state().withFailure(std::move(*failure)));
+        return;
+    }
     flushState();
 }
 

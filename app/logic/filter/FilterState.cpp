@@ -75,6 +75,13 @@ FilterState::FilterState(QStringList statusIds, QStringList userIds, QStringList
 {
 }
 
+FilterState FilterState::withFailure(Failure failure) const
+{
+    FilterState failed = *this;
+    failed.m_failure = std::move(failure);
+    return failed;
+}
+
 std::optional<FilterType> FilterState::decide(const Status& status) const
 {
     if (m_statusIds.contains(status.id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/Failure.h"
 #include "data/boxes/Filter.h"
 
 #include <QRegularExpression>
@@ -13,12 +14,14 @@ namespace tavlo {
 struct Status;
 
 // The user's filter rules as three lists, in the order the box yields them,
-// with the text test compiled once for all statuses it is asked about.
+// with the text test compiled once for all statuses it is asked about, and
+// why the last change or read of the rules failed.
 class FilterState {
     Q_GADGET
     Q_PROPERTY(QStringList statusIds READ statusIds CONSTANT)
     Q_PROPERTY(QStringList userIds READ userIds CONSTANT)
     Q_PROPERTY(QStringList keywords READ keywords CONSTANT)
+    Q_PROPERTY(QString failureText READ failureText CONSTANT)
 
 public:
     // Bounds the work of one text test: keywords are regular expressions
@@ -31,6 +34,12 @@ public:
     const QStringList& statusIds() const { return m_statusIds; }
     const QStringList& userIds() const { return m_userIds; }
     const QStringList& keywords() const { return m_keywords; }
+    const std::optional<Failure>& failure() const { return m_failure; }
+    // The failure's sentence; empty without one.
+    QString failureText() const { return m_failure ? m_failure->message : QString(); }
+
+    // The same rules, with the failure of a change or read of them.
+    FilterState withFailure(Failure failure) const;
 
     // Why the rules hide the status: its id or its repost's id is filtered
     // (Status), its author or its repost's author is (User), or its HTML links
@@ -48,6 +57,7 @@ private:
     QStringList m_userIds;
     QStringList m_keywords;
     std::shared_ptr<const QRegularExpression> m_textTest;
+    std::optional<Failure> m_failure;
 };
 
 } // namespace tavlo

@@ -4,7 +4,6 @@
 #include "data/events/EventStreamService.h"
 #include "data/events/StatusActivityEvent.h"
 #include "logic/base/CubitGuard.h"
-#include "logic/timeline/HttpStatusOf.h"
 #include "logic/timeline/TimelineMerge.h"
 
 #include <QDateTime>
@@ -35,9 +34,10 @@ bool sameItems(
 }
 
 // Paging ends on answers that will not change by asking again.
-bool endsPaging(std::optional<int> httpStatus)
+bool endsPaging(const Failure& failure)
 {
-    return httpStatus == 400 || httpStatus == 401 || httpStatus == 403 || httpStatus == 404;
+    const std::optional<int> status = failure.httpStatus;
+    return status == 400 || status == 401 || status == 403 || status == 404;
 }
 
 } // namespace
@@ -98,7 +98,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
     ApiClient& api = repository->apiClient();
     const QList<StatusListItem> shown = state().statusList.value_or(QList<StatusListItem>());
     TimelinePage page {{}, m_position};
-    std::exception_ptr failure;
+    std::optional<Failure> failure;
     try {
         if (options.isRefresh) {
             QCoro::Task<QList<Status>> request = TimelineRequests::newer(api, m_source, shown, options.count);
@@ -112,8 +112,8 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
                 api, m_source, m_position, lastId, options.count, std::move(isWanted));
             page = co_await runCheckpointAsync(std::move(request));
         }
-    } catch (...) {
-        failure = std::current_exception();
+    } catch (const AppError& error) {
+        failure = error.failure();
     }
     if (!isCurrent(alive, generation))
         co_return std::nullopt;
@@ -125,7 +125,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
             failed.refreshError = failure;
         } else {
             failed.isLoadingMore = false;
-            failed.hasMoreItems = !endsPaging(httpStatusOf(failure));
+            failed.hasMoreItems = !endsPaging(*failure);
             failed.loadMoreError = failure;
         }
         emitState(std::move(failed));
@@ -216,13 +216,13 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     const quint64 generation = m_generation;
     const std::shared_ptr<ApiRepository> repository = m_repository;
     QList<Status> statuses;
-    std::exception_ptr failure;
+    std::optional<Failure> failure;
     try {
         QCoro::Task<QList<Status>> request
             = TimelineRequests::between(repository->apiClient(), m_source, sinceId, maxId);
         statuses = co_await std::move(request);
     } catch (...) {
-        failure = std::current_exception();
+        failure = Failure::of(std::current_exception());
     }
     if (!isCurrent(alive, generation))
         co_return;
@@ -230,7 +230,7 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     TimelineState next = state().copyWithoutErrors();
     next.loadingGapIds.remove(gapKey);
     if (failure) {
-        next.gapErrors.insert(gapKey, failure);
+        next.gapErrors.insert(gapKey, *failure);
         emitState(std::move(next));
         co_return;
     }

@@ -1,13 +1,12 @@
 #include "logic/timeline/TimelineRequests.h"
 
+#include "core/errors/AppError.h"
 #include "data/models/UserProfile.h"
-#include "logic/timeline/HttpStatusOf.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace tavlo {
 
@@ -171,22 +170,21 @@ QCoro::Task<QList<Status>> conversation(ApiClient& api, TimelineSource source, s
         ids.append(source.inReplyToStatusId);
 
     QList<Status> statuses;
-    QList<std::exception_ptr> failures;
+    QList<Failure> failures;
     for (const QString& id : std::as_const(ids)) {
         try {
             QCoro::Task<QList<Status>> request = api.getContextTimeline(id);
             statuses.append(co_await std::move(request));
         } catch (...) {
-            failures.append(std::current_exception());
+            failures.append(Failure::of(std::current_exception()));
         }
         if (!isWanted())
             co_return QList<Status>();
     }
     if (failures.size() == ids.size()) {
-        if (failures.size() == 2 && httpStatusOf(failures.at(0)) == 403
-            && httpStatusOf(failures.at(1)) != 403)
-            std::rethrow_exception(failures.at(1));
-        std::rethrow_exception(failures.at(0));
+        if (failures.size() == 2 && failures.at(0).httpStatus == 403 && failures.at(1).httpStatus != 403)
+            throw AppError(failures.at(1));
+        throw AppError(failures.at(0));
     }
 
     QSet<qint64> seen;

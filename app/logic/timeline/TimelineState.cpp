@@ -1,20 +1,18 @@
 #include "logic/timeline/TimelineState.h"
 
-#include "core/errors/AppError.h"
-
 namespace tavlo {
 
 TimelineState TimelineState::copyWithoutErrors() const
 {
     TimelineState copy = *this;
-    copy.refreshError = nullptr;
-    copy.loadMoreError = nullptr;
+    copy.refreshError.reset();
+    copy.loadMoreError.reset();
     return copy;
 }
 
 QString TimelineState::refreshErrorText() const
 {
-    return refreshError ? AppError::formatError(refreshError) : QString();
+    return refreshError ? refreshError->message : QString();
 }
 
 QVariant TimelineState::timestampValue() const
@@ -24,8 +22,8 @@ QVariant TimelineState::timestampValue() const
 
 QString TimelineState::gapErrorText(const QString& gapKey) const
 {
-    const std::exception_ptr error = gapErrors.value(gapKey);
-    return error ? AppError::formatError(error) : QString();
+    const auto error = gapErrors.constFind(gapKey);
+    return error != gapErrors.cend() ? error->message : QString();
 }
 
 int TimelineState::currentListCount() const

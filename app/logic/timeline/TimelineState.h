@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logic/timeline/StatusListItem.h"
 #include "core/list/CommonFooterStateMixin.h"
+#include "logic/timeline/StatusListItem.h"
 
 #include <QHash>
 #include <QList>
@@ -9,12 +9,11 @@
 #include <QString>
 #include <QVariant>
 
-#include <exception>
 #include <optional>
 
 namespace tavlo {
 
-// What a timeline shows and what it is doing. Errors are the AppErrors the
+// What a timeline shows and what it is doing. Errors are the failures the
 // holder caught; each describes only the state it was reported in.
 class TimelineState : public CommonFooterStateMixin {
     Q_GADGET
@@ -32,15 +31,15 @@ public:
     bool isRefreshing = false;
     bool isLoadingMore = false;
     bool hasMoreItems = true;
-    std::exception_ptr refreshError;
-    std::exception_ptr loadMoreError;
+    std::optional<Failure> refreshError;
+    std::optional<Failure> loadMoreError;
     // Milliseconds since 1970 of the last successful refresh, or of the first
     // load into an empty list.
     std::optional<qint64> timestamp;
     // Keys of the gap items whose gap is loading.
     QSet<QString> loadingGapIds;
     // The last failure per gap key.
-    QHash<QString, std::exception_ptr> gapErrors;
+    QHash<QString, Failure> gapErrors;
 
     // A copy to change into the next state: without the errors of the last
     // refresh and load of more, which a new failure sets again.
@@ -54,7 +53,7 @@ public:
 
     int currentListCount() const override;
     bool isFooterLoading() const override { return isLoadingMore; }
-    std::exception_ptr footerLoadError() const override { return loadMoreError; }
+    const std::optional<Failure>& footerLoadError() const override { return loadMoreError; }
     bool footerHasMoreItems() const override { return hasMoreItems; }
 };
 

@@ -78,7 +78,7 @@ QString appErrorText(QCoro::Task<QString> task)
     try {
         awaitTask(std::move(task));
     } catch (const AppError& error) {
-        return error.formatError();
+        return error.failure().message;
     }
     return {};
 }

@@ -1,10 +1,10 @@
+#include "core/errors/StoreFailure.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/boxes/SqliteDatabase.h"
 #include "data/cache/CacheManager.h"
 #include "data/http/NetworkTransport.h"
-#include "data/store/StoreFailure.h"
 
 #include <QDir>
 #include <QFile>

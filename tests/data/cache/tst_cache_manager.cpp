@@ -1,11 +1,11 @@
 #include "FakeService.h"
 #include "core/errors/HttpFailure.h"
+#include "core/errors/StoreFailure.h"
 #include "data/cache/CacheManager.h"
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/cache/CachedImageProvider.h"
 #include "data/http/NetworkTransport.h"
-#include "data/store/StoreFailure.h"
 #include "tests/common/AwaitTask.h"
 
 #include <QBuffer>

@@ -1,8 +1,11 @@
+#include "core/log/Logger.h"
 #include "data/events/EventStreamService.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace tavlo;
 
@@ -42,6 +45,7 @@ private slots:
     void lateListenerSeesNothingEarlier();
     void cancelledListenerSeesNothingMore();
     void typedListenerSkipsOtherEvents();
+    void throwingListenerIsLoggedAndOthersStillHear();
 };
 
 void EventStreamTest::deliversLaterInFiringOrder()
@@ -128,6 +132,32 @@ void EventStreamTest::typedListenerSkipsOtherEvents()
     QCOMPARE(tabs.size(), 1);
     QVERIFY(tabs.first().isReselection());
     QVERIFY(tabs.first().wasAtRoot);
+}
+
+void EventStreamTest::throwingListenerIsLoggedAndOthersStillHear()
+{
+    EventStreamService bus;
+    QStringList heard;
+    const EventSubscription throwing = bus.listen([&](const AppEvent& e) {
+        heard.append(QStringLiteral("throwing ") + describe(e));
+        throw std::runtime_error("listener broke on its own");
+    });
+    const EventSubscription after = bus.listen([&](const AppEvent& e) { heard.append(describe(e)); });
+
+    bus.fireEvent(AppAwakeEvent {});
+    bus.fireEvent(TabSelectionEvent {1, 1, true});
+    deliverPending();
+    QCOMPARE(heard, QStringList({"throwing awake", "awake", "throwing tab 1<-1", "tab 1<-1"}));
+    int failuresLogged = 0;
+    for (const OutputEvent& event : logger().recentEvents()) {
+        const QString text = event.lines.join(u'\n');
+        if (!text.contains("An event listener failed"))
+            continue;
+        ++failuresLogged;
+        QCOMPARE(event.level, LogLevel::Error);
+        QVERIFY2(text.contains("listener broke on its own"), qPrintable(text));
+    }
+    QCOMPARE(failuresLogged, 2);
 }
 
 QTEST_GUILESS_MAIN(EventStreamTest)

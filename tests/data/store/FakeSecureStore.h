@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/errors/StoreFailure.h"
 #include "data/store/SecureStore.h"
-#include "data/store/StoreFailure.h"
 
 #include <QMap>
 

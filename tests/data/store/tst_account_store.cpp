@@ -1,5 +1,6 @@
 #include "common/WidgetCredentials.h"
 #include "core/errors/DecodingFailure.h"
+#include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
 #include "core/log/RotatingLogFile.h"
 #include "core/util/TemporaryDirectory.h"
@@ -8,7 +9,6 @@
 #include "data/store/AccountDirectory.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/SecretItems.h"
-#include "data/store/StoreFailure.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/data/store/FakeSecureStore.h"
 

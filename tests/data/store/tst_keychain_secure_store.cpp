@@ -1,5 +1,5 @@
+#include "core/errors/StoreFailure.h"
 #include "data/store/KeychainSecureStore.h"
-#include "data/store/StoreFailure.h"
 #include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>

@@ -1,5 +1,5 @@
+#include "core/errors/StoreFailure.h"
 #include "data/store/Preferences.h"
-#include "data/store/StoreFailure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,7 @@
+#include "core/l10n/AppLocalizations.h"
 #include "data/boxes/Filter.h"
 #include "data/boxes/RecordBox.h"
+#include "data/boxes/SqliteDatabase.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/filter/FilterState.h"
 #include "logic/timeline/StatusListItem.h"
@@ -37,6 +39,8 @@ Q_DECLARE_METATYPE(Decision)
 class TestFilter : public QObject {
     Q_OBJECT
 private slots:
+    void init() { AppLocalizations::global().setLanguage(AppLanguage::English); }
+
     void decides_data()
     {
         QTest::addColumn<QStringList>("statusIds");
@@ -143,12 +147,12 @@ private slots:
         QSignalSpy changed(&cubit, &CubitBase::stateChanged);
         QVERIFY(cubit.state().keywords().isEmpty());
 
-        cubit.addFilters({
+        QVERIFY(!cubit.addFilters({
             {FilterType::Keyword, "cat", std::nullopt, 1},
             {FilterType::Status, "s9", std::nullopt, 2},
             {FilterType::Keyword, "cat", QStringLiteral("again"), 3},
             {FilterType::Keyword, "dog", std::nullopt, 4},
-        });
+        }));
         QCOMPARE(changed.count(), 0);
         cubit.flushState();
         QCOMPARE(cubit.state().keywords(), (QStringList {"cat", "dog"}));
@@ -167,10 +171,62 @@ private slots:
         cubit.toggleFilterUser(user, false);
         QVERIFY(!cubit.isUserFiltered("bob"));
 
-        cubit.deleteFilter({FilterType::Keyword, "cat", std::nullopt, 0});
+        QVERIFY(!cubit.deleteFilter({FilterType::Keyword, "cat", std::nullopt, 0}));
         cubit.flushState();
         QCOMPARE(cubit.state().keywords(), QStringList {"dog"});
         QCOMPARE(changed.count(), 4);
+        QVERIFY(!cubit.state().failure());
+    }
+
+    void userWithoutIdIsRefused()
+    {
+        QTemporaryDir dir;
+        RecordBox<Filter> box(
+            dir.filePath("filter_box.sqlite"), [](const QString&, const DecodingFailure&) {});
+        FilterCubit cubit(box);
+        QSignalSpy changed(&cubit, &CubitBase::stateChanged);
+
+        UserProfile nobody;
+        nobody.screenName = "No id";
+        cubit.toggleFilterUser(nobody, true);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(cubit.state().failure());
+        QCOMPARE(cubit.state().failure()->kind, Failure::Kind::InvalidInput);
+        QCOMPARE(cubit.state().failureText(), QStringLiteral("This user can't be filtered"));
+        QCOMPARE(box.count(), 0);
+        QVERIFY(cubit.state().userIds().isEmpty());
+    }
+
+    // The box's table is dropped behind the holder's back, so every read and
+    // write of the box fails the way a damaged store does.
+    void failingBoxBecomesAFailureValue()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("filter_box.sqlite");
+        RecordBox<Filter> box(path, [](const QString&, const DecodingFailure&) {});
+        box.put({FilterType::Keyword, "cat", std::nullopt, 1});
+        FilterCubit cubit(box);
+        QCOMPARE(cubit.state().keywords(), QStringList {"cat"});
+        SqliteDatabase(path).execute("DROP TABLE entries");
+
+        UserProfile bob;
+        bob.id = "bob";
+        cubit.toggleFilterUser(bob, true);
+        QVERIFY(cubit.state().failure());
+        QCOMPARE(cubit.state().failure()->kind, Failure::Kind::Storage);
+        QCOMPARE(cubit.state().failureText(), QStringLiteral("Couldn't read or save data on this device"));
+        QVERIFY(!cubit.state().failureText().contains(path));
+        QVERIFY(cubit.state().failure()->detail.contains("entries"));
+
+        cubit.flushState();
+        QCOMPARE(cubit.state().failure()->kind, Failure::Kind::Storage);
+        QCOMPARE(cubit.state().keywords(), QStringList {"cat"});
+
+        const std::optional<Failure> added
+            = cubit.addFilters({{FilterType::Keyword, "dog", std::nullopt, 2}});
+        QVERIFY(added);
+        QCOMPARE(added->kind, Failure::Kind::Storage);
+        QVERIFY(cubit.deleteFilter({FilterType::Keyword, "cat", std::nullopt, 0}));
     }
 };
 

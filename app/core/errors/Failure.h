@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/errors/HttpFailure.h"
+#include "core/log/StackTrace.h"
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+namespace tavlo {
+
+// What went wrong, as a value that states keep and QML reads: a kind to
+// decide on, the HTTP status when the service answered, the sentence the
+// user sees (translated, never internal text) and the detail that only the
+// log gets, with the stack where the failure was taken in.
+struct Failure {
+    enum class Kind {
+        // An HTTP exchange failed; httpKind says how.
+        Http,
+        // An answer or a stored record without the shape its decoder needs.
+        Decoding,
+        // A local store could not be read or written.
+        Storage,
+        // Input refused before anything was done with it; the message says why.
+        InvalidInput,
+        // A photo could not be prepared for upload.
+        Media,
+        // Anything else: a fault of the program or of a library it uses.
+        Internal,
+    };
+
+    Kind kind = Kind::Internal;
+    std::optional<HttpFailure::Kind> httpKind;
+    // Only for a bad response: the status the service answered with.
+    std::optional<int> httpStatus;
+    QString message;
+    QString detail;
+    StackTrace stackTrace;
+
+    // The value of any thrown failure: an AppError gives the failure it
+    // carries; HttpFailure, DecodingFailure and StoreFailure give their kind
+    // and sentence; anything else is Internal with a general sentence. What
+    // the exception itself says goes to the detail only.
+    static Failure of(const std::exception_ptr& error);
+    // A failure with its own sentence, taken in where this is called.
+    static Failure withMessage(Kind kind, QString message, QString detail);
+};
+
+} // namespace tavlo
