@@ -1,6 +1,7 @@
 #include "logic/timeline/TimelineCubit.h"
 
 #include "core/errors/Checkpoint.h"
+#include "core/log/Logger.h"
 #include "data/events/EventStreamService.h"
 #include "data/events/StatusActivityEvent.h"
 #include "logic/base/CubitGuard.h"
@@ -31,6 +32,14 @@ bool sameItems(
         return first.has_value() == second.has_value();
     return std::equal(first->cbegin(), first->cend(), second->cbegin(), second->cend(),
         [](const StatusListItem& a, const StatusListItem& b) { return a.isSameItem(b); });
+}
+
+// The transport logs the failures of its exchanges; the rest (an answer
+// that does not decode, a fault of ours) reach the log here.
+void logUnlessHttp(const Failure& failure)
+{
+    if (failure.kind != Failure::Kind::Http)
+        logger().error(QStringLiteral("Loading the timeline failed"), failure);
 }
 
 // Paging ends on answers that will not change by asking again.
@@ -119,6 +128,7 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         co_return std::nullopt;
 
     if (failure) {
+        logUnlessHttp(*failure);
         TimelineState failed = state().copyWithoutErrors();
         if (options.isRefresh) {
             failed.isRefreshing = false;
@@ -230,6 +240,7 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     TimelineState next = state().copyWithoutErrors();
     next.loadingGapIds.remove(gapKey);
     if (failure) {
+        logUnlessHttp(*failure);
         next.gapErrors.insert(gapKey, *failure);
         emitState(std::move(next));
         co_return;

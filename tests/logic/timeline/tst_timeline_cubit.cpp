@@ -1,3 +1,5 @@
+#include "core/l10n/AppTexts.h"
+#include "core/log/Logger.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/events/EventStreamService.h"
 #include "data/events/StatusActivityEvent.h"
@@ -252,6 +254,22 @@ private slots:
         QVERIFY(!awaitTask(cubit.fetchTimeline({3, false, true, {}})));
         QVERIFY(cubit.state().refreshError);
         QVERIFY(!cubit.state().isRefreshing);
+    }
+
+    // The user reads a sentence; what the answer lacked goes to the log.
+    void undecodableAnswerIsLoggedAndShownAsASentence()
+    {
+        m_fake.setAnswer("GET", kHome,
+            FakeAnswer::json(200, QJsonDocument(QJsonArray {QJsonObject {{"id", "s7"}, {"rawid", 7}}})));
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, kHomeOfMe, itemsOf("5"));
+        QVERIFY(!awaitTask(cubit.fetchTimeline({3, false, true, {}})));
+        QVERIFY(cubit.state().refreshError);
+        QCOMPARE(cubit.state().refreshError->kind, Failure::Kind::Decoding);
+        QCOMPARE(cubit.state().refreshErrorText(), AppTexts::errorCouldntLoadContent());
+        const QString logged = logger().recentEvents().constLast().lines.join(u'\n');
+        QVERIFY2(logged.contains("Loading the timeline failed"), qPrintable(logged));
+        QVERIFY2(
+            logged.contains(cubit.state().refreshError->detail.section(u'\n', 0, 0)), qPrintable(logged));
     }
 
     void errorLastsUntilTheNextChange()
