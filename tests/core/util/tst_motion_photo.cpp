@@ -2,8 +2,8 @@
 #include "core/util/PhotoPreparation.h"
 #include "core/util/TemporaryDirectory.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/JpegBytes.h"
 
-#include <QBuffer>
 #include <QCoroTask>
 #include <QDir>
 #include <QImage>
@@ -15,17 +15,6 @@
 using namespace tavlo;
 
 namespace {
-
-QByteArray jpegBytes()
-{
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpeg");
-    return bytes;
-}
 
 // A JPEG with an XMP segment right after its start marker.
 QByteArray withXmp(const QByteArray& jpeg, const QByteArray& xmp)
@@ -103,7 +92,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("hasVideo");
-        const QByteArray jpeg = jpegBytes();
+        const QByteArray jpeg = test::jpegBytes();
         QTest::newRow("container directory") << withXmp(jpeg, containerXmp(video.size())) + video << true;
         QTest::newRow("micro video offset") << withXmp(jpeg, microVideoXmp(video.size())) + video << true;
         QTest::newRow("plain jpeg") << jpeg << false;
@@ -167,7 +156,7 @@ private slots:
         for (const char* name : {"a.MP.jpg", "b.MP.jpg"}) {
             QFile out(dir.filePath(name));
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(withXmp(jpegBytes(), containerXmp(video.size())) + video);
+            out.write(withXmp(test::jpegBytes(), containerXmp(video.size())) + video);
             paths << out.fileName();
         }
         const QString merged

@@ -7,11 +7,10 @@
 #include "data/cache/CachedImageProvider.h"
 #include "data/http/NetworkTransport.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/JpegBytes.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
@@ -22,17 +21,6 @@ using namespace tavlo;
 using namespace std::chrono_literals;
 
 namespace {
-
-QByteArray jpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
 
 // A GIF whose header and only picture claim the given size, with no pixels.
 QByteArray gifHeader(quint16 width, quint16 height)
@@ -115,7 +103,7 @@ void TestCacheManager::configuration()
 
 void TestCacheManager::downloadIsServedFromCache()
 {
-    const QByteArray body = jpeg(40, 30);
+    const QByteArray body = test::jpegBytes(40, 30);
     const QUrl url = serve("/photos/a.jpg", body);
     auto cache = makeCache();
     QCOMPARE(cache->getFileFromCache(url), std::nullopt);
@@ -137,7 +125,7 @@ void TestCacheManager::downloadIsServedFromCache()
 
 void TestCacheManager::concurrentRequestsShareOneDownload()
 {
-    const QUrl url = serve("/photos/shared.jpg", jpeg(20, 20));
+    const QUrl url = serve("/photos/shared.jpg", test::jpegBytes(20, 20));
     auto cache = makeCache();
     QCoro::Task<CachedFile> first = cache->getSingleFile(url);
     QCoro::Task<CachedFile> second = cache->getSingleFile(url);
@@ -152,8 +140,8 @@ void TestCacheManager::concurrentRequestsShareOneDownload()
 // slow answer would have come.
 void TestCacheManager::closingTheCacheEndsEveryWaitingRequest()
 {
-    m_service->setAnswer(
-        "GET", "/photos/closing.jpg", fake::FakeAnswer::text(200, jpeg(20, 20), "image/jpeg").withDelay(30s));
+    m_service->setAnswer("GET", "/photos/closing.jpg",
+        fake::FakeAnswer::text(200, test::jpegBytes(20, 20), "image/jpeg").withDelay(30s));
     m_service->allowUnsigned("/photos/closing.jpg");
     const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/closing.jpg"));
     auto cache = makeCache();
@@ -174,7 +162,7 @@ void TestCacheManager::closingTheCacheEndsEveryWaitingRequest()
 
 void TestCacheManager::expiredFileIsShownThenRefreshed()
 {
-    const QUrl url = serve("/photos/short.jpg", jpeg(20, 20), "public, max-age=60");
+    const QUrl url = serve("/photos/short.jpg", test::jpegBytes(20, 20), "public, max-age=60");
     auto cache = makeCache();
     const CachedFile first = awaitTask(cache->getSingleFile(url));
     QCOMPARE(first.validTill, m_now.addSecs(60));
@@ -191,8 +179,8 @@ void TestCacheManager::expiredFileIsShownThenRefreshed()
 
 void TestCacheManager::unusedFilesGoAfterTheStalePeriod()
 {
-    const QUrl old = serve("/photos/old.jpg", jpeg(20, 20));
-    const QUrl fresh = serve("/photos/fresh.jpg", jpeg(20, 20));
+    const QUrl old = serve("/photos/old.jpg", test::jpegBytes(20, 20));
+    const QUrl fresh = serve("/photos/fresh.jpg", test::jpegBytes(20, 20));
     auto cache = makeCache();
     const QString oldPath = awaitTask(cache->getSingleFile(old)).path;
 
@@ -209,9 +197,9 @@ void TestCacheManager::unusedFilesGoAfterTheStalePeriod()
 
 void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
 {
-    const QUrl a = serve("/photos/a.jpg", jpeg(20, 20));
-    const QUrl b = serve("/photos/b.jpg", jpeg(20, 20));
-    const QUrl c = serve("/photos/c.jpg", jpeg(20, 20));
+    const QUrl a = serve("/photos/a.jpg", test::jpegBytes(20, 20));
+    const QUrl b = serve("/photos/b.jpg", test::jpegBytes(20, 20));
+    const QUrl c = serve("/photos/c.jpg", test::jpegBytes(20, 20));
     auto cache = makeCache(2);
     awaitTask(cache->getSingleFile(a));
     m_now = m_now.addSecs(1);
@@ -229,9 +217,9 @@ void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
 
 void TestCacheManager::futureLastUseCountsAsNow()
 {
-    const QUrl a = serve("/photos/a.jpg", jpeg(20, 20));
-    const QUrl b = serve("/photos/b.jpg", jpeg(20, 20));
-    const QUrl c = serve("/photos/c.jpg", jpeg(20, 20));
+    const QUrl a = serve("/photos/a.jpg", test::jpegBytes(20, 20));
+    const QUrl b = serve("/photos/b.jpg", test::jpegBytes(20, 20));
+    const QUrl c = serve("/photos/c.jpg", test::jpegBytes(20, 20));
     const QDateTime setBack = m_now;
     m_now = m_now.addDays(1);
     auto cache = makeCache(2);
@@ -257,7 +245,7 @@ void TestCacheManager::futureLastUseCountsAsNow()
 
 void TestCacheManager::emptyingRemovesEverything()
 {
-    const QUrl url = serve("/photos/a.jpg", jpeg(20, 20));
+    const QUrl url = serve("/photos/a.jpg", test::jpegBytes(20, 20));
     auto cache = makeCache();
     const QString path = awaitTask(cache->getSingleFile(url)).path;
     cache->emptyCache();
@@ -268,7 +256,7 @@ void TestCacheManager::emptyingRemovesEverything()
 
 void TestCacheManager::filesTheIndexDoesNotNameAreRemoved()
 {
-    const QUrl url = serve("/photos/a.jpg", jpeg(20, 20));
+    const QUrl url = serve("/photos/a.jpg", test::jpegBytes(20, 20));
     const QString kept = awaitTask(makeCache()->getSingleFile(url)).path;
     const QString folder = m_dir->path() + "/me.orvane.tavlox/";
     const QStringList strays {folder + "interrupted.jpg.part", folder + "unindexed.jpg"};
@@ -288,7 +276,7 @@ void TestCacheManager::filesTheIndexDoesNotNameAreRemoved()
 // Photos move to other hosts (a CDN); unlike signed requests, downloads follow.
 void TestCacheManager::redirectToAnotherHostIsFollowed()
 {
-    const QByteArray body = jpeg(10, 10);
+    const QByteArray body = test::jpegBytes(10, 10);
     const QUrl moved = serve("/cdn/a.jpg", body);
     QUrl elsewhere = moved;
     elsewhere.setHost(QStringLiteral("localhost"));
@@ -321,9 +309,9 @@ void TestCacheManager::failedDownloadCachesNothing()
 
 void TestCacheManager::progressIsReportedPerUrl()
 {
-    const QByteArray body = jpeg(200, 200);
+    const QByteArray body = test::jpegBytes(200, 200);
     const QUrl url = serve("/photos/progress.jpg", body);
-    const QUrl other = serve("/photos/other.jpg", jpeg(20, 20));
+    const QUrl other = serve("/photos/other.jpg", test::jpegBytes(20, 20));
     auto cache = makeCache();
     CachedImageProgress progress(*cache);
     progress.setSource(url);
@@ -346,7 +334,7 @@ void TestCacheManager::progressIsReportedPerUrl()
 
 void TestCacheManager::providerDecodesToRequestedSize()
 {
-    const QUrl url = serve("/photos/large.jpg", jpeg(1200, 900));
+    const QUrl url = serve("/photos/large.jpg", test::jpegBytes(1200, 900));
     auto cache = makeCache();
     CachedImageProvider provider(*cache);
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(url.toString()));
