@@ -9,7 +9,7 @@ inline constexpr auto kOpenFiles = "me.orvane.flutter_tavlo/open_files";
 inline constexpr auto kOpenLinks = "me.orvane.flutter_tavlo/open_links";
 inline constexpr auto kHomeWidget = "me.orvane.flutter_tavlo/home_widget";
 inline constexpr auto kRawConverter = "me.orvane.flutter_tavlo/raw_converter";
-// The application asks for background tasks here; the host does not answer it.
+// Background tasks: the host keeps the machine awake while one is open.
 inline constexpr auto kLifecycle = "me.orvane.flutter_tavlo/lifecycle";
 
 namespace menu {

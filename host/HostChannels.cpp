@@ -11,16 +11,19 @@
 
 namespace tavlo {
 
-HostChannels::HostChannels(HostMessenger& messenger, std::function<void()> presentWindow, QObject* parent)
+HostChannels::HostChannels(
+    HostMessenger& messenger, std::function<void()> presentWindow, QDBusConnection sleepBus, QObject* parent)
     : QObject(parent)
     , m_messenger(messenger)
     , m_presentWindow(std::move(presentWindow))
+    , m_backgroundTasks(std::move(sleepBus))
 {
     m_menuChannel = &addChannel(channels::kMenu);
     m_openFilesChannel = &addChannel(channels::kOpenFiles);
     m_openLinksChannel = &addChannel(channels::kOpenLinks);
     HostChannel& homeWidget = addChannel(channels::kHomeWidget);
     HostChannel& rawConverter = addChannel(channels::kRawConverter);
+    HostChannel& lifecycle = addChannel(channels::kLifecycle);
 
     m_openFilesChannel->setMethodCallHandler([this](QString method, QVariant arguments) {
         return handleOpenFilesCall(std::move(method), std::move(arguments));
@@ -32,6 +35,9 @@ HostChannels::HostChannels(HostMessenger& messenger, std::function<void()> prese
         return handleHomeWidgetCall(std::move(method), std::move(arguments));
     });
     rawConverter.setMethodCallHandler(&HostChannels::handleRawConverterCall);
+    lifecycle.setMethodCallHandler([this](QString method, QVariant arguments) {
+        return handleLifecycleCall(std::move(method), std::move(arguments));
+    });
 }
 
 HostChannels::~HostChannels()
@@ -106,6 +112,20 @@ QCoro::Task<ChannelReply> HostChannels::handleHomeWidgetCall(QString method, QVa
     }
     if (method == channels::homeWidget::kReloadWidgets) {
         WidgetCenter::reloadAllTimelines();
+        co_return ChannelReply::nothing();
+    }
+    co_return ChannelReply::notImplemented();
+}
+
+QCoro::Task<ChannelReply> HostChannels::handleLifecycleCall(QString method, QVariant arguments)
+{
+    if (method == channels::lifecycle::kBeginBackgroundTask) {
+        const int taskId = co_await m_backgroundTasks.begin();
+        co_return ChannelReply::of(taskId);
+    }
+    if (method == channels::lifecycle::kEndBackgroundTask) {
+        if (arguments.metaType() == QMetaType::fromType<int>())
+            m_backgroundTasks.end(arguments.toInt());
         co_return ChannelReply::nothing();
     }
     co_return ChannelReply::notImplemented();

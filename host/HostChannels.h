@@ -1,7 +1,10 @@
 #pragma once
 
+#include "BackgroundTasks.h"
+
 #include "common/HostChannel.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QStringList>
 
@@ -11,15 +14,17 @@
 
 namespace tavlo {
 
-// The host's ends of the five channels to the application library, alive for
+// The host's ends of the six channels to the application library, alive for
 // the life of the process. Files and links opened before the application asks
 // for them wait in a queue and are handed over in one answer; later ones are
-// pushed at once.
+// pushed at once. Background tasks hold sleep inhibitors of the logind on
+// sleepBus.
 class HostChannels : public QObject {
     Q_OBJECT
 public:
     // presentWindow brings the main window to the front (shown when hidden).
-    HostChannels(HostMessenger& messenger, std::function<void()> presentWindow, QObject* parent = nullptr);
+    HostChannels(HostMessenger& messenger, std::function<void()> presentWindow,
+        QDBusConnection sleepBus = QDBusConnection::systemBus(), QObject* parent = nullptr);
     ~HostChannels() override;
 
     // Shows the window and asks the application to open its settings.
@@ -31,6 +36,7 @@ private:
     QCoro::Task<ChannelReply> handleOpenFilesCall(QString method, QVariant arguments);
     QCoro::Task<ChannelReply> handleOpenLinksCall(QString method, QVariant arguments);
     QCoro::Task<ChannelReply> handleHomeWidgetCall(QString method, QVariant arguments);
+    QCoro::Task<ChannelReply> handleLifecycleCall(QString method, QVariant arguments);
     static QCoro::Task<ChannelReply> handleRawConverterCall(QString method, QVariant arguments);
 
     HostChannel& addChannel(const char* name);
@@ -40,6 +46,7 @@ private:
 
     HostMessenger& m_messenger;
     std::function<void()> m_presentWindow;
+    BackgroundTasks m_backgroundTasks;
     // Every channel, in creation order, kept for the life of the process.
     std::vector<std::unique_ptr<HostChannel>> m_channels;
     HostChannel* m_menuChannel = nullptr;

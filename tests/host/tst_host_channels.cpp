@@ -125,8 +125,7 @@ private slots:
             << channels::kRawConverter << "convertToJpeg" << notImplemented;
         QTest::newRow("menu has no host handler")
             << channels::kMenu << "showSettings" << ChannelReply::Kind::MissingHandler;
-        QTest::newRow("lifecycle is not answered") << "me.orvane.flutter_tavlo/lifecycle"
-                                                   << "resumed" << ChannelReply::Kind::MissingHandler;
+        QTest::newRow("unknown lifecycle method") << channels::kLifecycle << "resumed" << notImplemented;
     }
 
     void unknownMethodsAreNotImplemented()
