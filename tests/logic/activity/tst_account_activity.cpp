@@ -113,13 +113,9 @@ private slots:
         qputenv("TAVLO_API_BASE_URL", m_fake.baseUrl().toString().toUtf8());
         m_lifecycle.setMethodCallHandler(
             [this](QString method, QVariant arguments) -> QCoro::Task<ChannelReply> {
-                if (method == channels::lifecycle::kBeginBackgroundTask) {
-                    ++m_openTasks;
-                    co_return ChannelReply::of(7);
-                }
-                if (arguments.toInt() == 7)
-                    --m_openTasks;
-                co_return ChannelReply::nothing();
+                m_taskCalls << (method + ' ' + arguments.toString()).trimmed();
+                co_return method == channels::lifecycle::kBeginBackgroundTask ? ChannelReply::of(7)
+                                                                              : ChannelReply::nothing();
             });
     }
 
@@ -131,7 +127,7 @@ private slots:
         m_boxes = std::make_unique<RecordBoxes>(m_dir->filePath("boxes"));
         m_storage = CubitStorage::build(m_dir->filePath("support"));
         m_fake.clearRequests();
-        m_openTasks = 0;
+        m_taskCalls.clear();
         m_seen.clear();
         m_subscription = m_events.listen<StatusActivityEvent>(
             [this](const StatusActivityEvent& event) { m_seen.append(event); });
@@ -174,7 +170,7 @@ private slots:
         QCOMPARE(cubit->state().activityOf("draft-1"), StatusActivity::Posted);
         QVERIFY(!cubit->state().hasPostingDrafts());
         QTRY_COMPARE(describe(m_seen), "posting posted");
-        QCOMPARE(m_openTasks, 0);
+        QCOMPARE(m_taskCalls, (QStringList {"beginBackgroundTask", "endBackgroundTask 7"}));
     }
 
     void givenTextIsSentInsteadOfTheStatusText()
@@ -212,7 +208,7 @@ private slots:
         QCOMPARE(cubit->state().activityOf("draft-1"), StatusActivity::PostFailed);
         QTRY_COMPARE(describe(m_seen), "posting postFailed!");
         QCOMPARE(m_seen.constLast().error->message, AppTexts::composePhotoUnreadable());
-        QCOMPARE(m_openTasks, 0);
+        QCOMPARE(m_taskCalls, (QStringList {"beginBackgroundTask", "endBackgroundTask 7"}));
     }
 
     void failedPostSurvivesARestartAsFailed()
@@ -404,7 +400,7 @@ private:
     HostMessenger m_messenger;
     HostChannelClient m_host {m_messenger};
     HostChannel m_lifecycle {&m_messenger, channels::kLifecycle, HostMessenger::Side::Host};
-    int m_openTasks = 0;
+    QStringList m_taskCalls;
     EventStreamService m_events;
     EventSubscription m_subscription;
     QList<StatusActivityEvent> m_seen;
