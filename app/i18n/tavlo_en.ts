@@ -134,6 +134,10 @@
             <source>The photo file is missing or can't be read</source>
             <translation>The photo file is missing or can't be read</translation>
         </message>
+        <message id="compose-placeholder">
+            <source>What are you doing?</source>
+            <translation>What are you doing?</translation>
+        </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
             <translation>Authentication failed, please sign in again</translation>

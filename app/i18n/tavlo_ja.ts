@@ -133,6 +133,10 @@
             <source>The photo file is missing or can't be read</source>
             <translation>写真ファイルが見つからないか、読み取れません</translation>
         </message>
+        <message id="compose-placeholder">
+            <source>What are you doing?</source>
+            <translation>いま何してる？</translation>
+        </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
             <translation>認証に失敗しました。もう一度サインインしてください</translation>

@@ -133,6 +133,10 @@
             <source>The photo file is missing or can't be read</source>
             <translation>照片文件不存在或无法读取</translation>
         </message>
+        <message id="compose-placeholder">
+            <source>What are you doing?</source>
+            <translation>你在做什么？</translation>
+        </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
             <translation>认证失败，请重新登录</translation>

@@ -133,6 +133,10 @@
             <source>The photo file is missing or can't be read</source>
             <translation>照片檔案不存在或無法讀取</translation>
         </message>
+        <message id="compose-placeholder">
+            <source>What are you doing?</source>
+            <translation>你在做什麼？</translation>
+        </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
             <translation>認證失敗，請重新登入</translation>
