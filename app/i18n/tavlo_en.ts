@@ -216,6 +216,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>An unknown error occurred</translation>
         </message>
+        <message id="import-archive-unreadable">
+            <source>The archive could not be read</source>
+            <translation>The archive could not be read</translation>
+        </message>
+        <message id="import-archive-unsafe">
+            <source>The archive holds entries that cannot be imported safely</source>
+            <translation>The archive holds entries that cannot be imported safely</translation>
+        </message>
+        <message id="import-draft-image-refused">
+            <source>A draft's image could not be imported</source>
+            <translation>A draft's image could not be imported</translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>Failed to delete — please try again</translation>

@@ -215,6 +215,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>不明なエラーが発生しました</translation>
         </message>
+        <message id="import-archive-unreadable">
+            <source>The archive could not be read</source>
+            <translation>アーカイブを読み込めませんでした</translation>
+        </message>
+        <message id="import-archive-unsafe">
+            <source>The archive holds entries that cannot be imported safely</source>
+            <translation>安全に読み込めない項目がアーカイブに含まれています</translation>
+        </message>
+        <message id="import-draft-image-refused">
+            <source>A draft's image could not be imported</source>
+            <translation>下書きの画像を読み込めませんでした</translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>削除できませんでした — もう一度お試しください</translation>

@@ -215,6 +215,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>遇到未知错误</translation>
         </message>
+        <message id="import-archive-unreadable">
+            <source>The archive could not be read</source>
+            <translation>无法读取该压缩包</translation>
+        </message>
+        <message id="import-archive-unsafe">
+            <source>The archive holds entries that cannot be imported safely</source>
+            <translation>压缩包中含有无法安全导入的内容</translation>
+        </message>
+        <message id="import-draft-image-refused">
+            <source>A draft's image could not be imported</source>
+            <translation>有草稿的图片无法导入</translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>删除失败，请重试</translation>

@@ -215,6 +215,18 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>遇到未知錯誤</translation>
         </message>
+        <message id="import-archive-unreadable">
+            <source>The archive could not be read</source>
+            <translation>無法讀取該壓縮檔</translation>
+        </message>
+        <message id="import-archive-unsafe">
+            <source>The archive holds entries that cannot be imported safely</source>
+            <translation>壓縮檔中含有無法安全匯入的內容</translation>
+        </message>
+        <message id="import-draft-image-refused">
+            <source>A draft's image could not be imported</source>
+            <translation>有草稿的圖片無法匯入</translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>刪除失敗，請重試</translation>
