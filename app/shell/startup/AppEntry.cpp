@@ -7,6 +7,7 @@
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/store/Preferences.h"
 #include "shell/startup/AppServices.h"
+#include "shell/ui/icons/AppIconProvider.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -38,6 +39,7 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
         Qt::QueuedConnection);
     view.engine()->addImageProvider(
         QLatin1String(CachedImageProvider::kProviderId), new CachedImageProvider(services->imageCache()));
+    view.engine()->addImageProvider(QLatin1String(AppIconProvider::providerId), new AppIconProvider);
     QObject::connect(&services->texts(), &AppLocalizations::languageChanged, view.engine(),
         &QQmlEngine::retranslate, Qt::UniqueConnection);
     view.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -1,5 +1,6 @@
 #include "shell/startup/QmlEdge.h"
 
+#include "data/events/EventStreamService.h"
 #include "shell/startup/AppServices.h"
 
 #include <QJSEngine>
@@ -34,6 +35,21 @@ Preferences* PreferencesSingleton::create(QQmlEngine*, QJSEngine*)
     Preferences* preferences = &services().preferences();
     QJSEngine::setObjectOwnership(preferences, QJSEngine::CppOwnership);
     return preferences;
+}
+
+CommonOverlays* CommonUISingleton::create(QQmlEngine* qmlEngine, QJSEngine*)
+{
+    return new CommonOverlays(services().events(), qmlEngine);
+}
+
+CommonTextStyle* CommonTextStyleSingleton::create(QQmlEngine* qmlEngine, QJSEngine*)
+{
+    return new CommonTextStyle(services().preferences(), qmlEngine);
+}
+
+TabScrollsToTopListenerElement::TabScrollsToTopListenerElement(QObject* parent)
+    : TabScrollsToTopListener(services().events(), parent)
+{
 }
 
 CachedImageProgressElement::CachedImageProgressElement(QObject* parent)

@@ -3,6 +3,9 @@
 #include "core/l10n/AppLocalizations.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/store/Preferences.h"
+#include "shell/ui/CommonOverlays.h"
+#include "shell/ui/list/TabScrollsToTopListener.h"
+#include "shell/ui/text/CommonTextStyle.h"
 
 #include <QtQml/qqml.h>
 
@@ -34,6 +37,37 @@ struct PreferencesSingleton {
 
 public:
     static Preferences* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};
+
+// The shared dialogs, toasts and the loading overlay.
+struct CommonUISingleton {
+    Q_GADGET
+    QML_FOREIGN(tavlo::CommonOverlays)
+    QML_NAMED_ELEMENT(CommonUI)
+    QML_SINGLETON
+
+public:
+    static CommonOverlays* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};
+
+// The text roles, sized and spaced by the user's preferences.
+struct CommonTextStyleSingleton {
+    Q_GADGET
+    QML_FOREIGN(tavlo::CommonTextStyle)
+    QML_NAMED_ELEMENT(CommonTextStyle)
+    QML_SINGLETON
+
+public:
+    static CommonTextStyle* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};
+
+// Scrolls the visible tab's list of a page to its top on request.
+class TabScrollsToTopListenerElement : public TabScrollsToTopListener {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TabScrollsToTopListener)
+
+public:
+    explicit TabScrollsToTopListenerElement(QObject* parent = nullptr);
 };
 
 // The download progress of a URL of the application's image cache.

@@ -1,0 +1,112 @@
+#include "shell/ui/CommonOverlays.h"
+
+#include "data/events/EventStreamService.h"
+#include "shell/ui/dialogs/SnackBarContentType.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <chrono>
+
+namespace tavlo {
+
+namespace {
+
+const QString componentFolder = QStringLiteral("qrc:/qt/qml/Tavlo/shell/ui/dialogs/");
+
+// Scrolling to the top takes 300 ms and eases out.
+constexpr std::chrono::milliseconds scrollDuration {300};
+
+} // namespace
+
+CommonOverlays::CommonOverlays(EventStreamService& events, QObject* parent)
+    : QObject(parent)
+    , m_events(events)
+{
+}
+
+CommonOverlays::~CommonOverlays() = default;
+
+void CommonOverlays::setLinkHandler(QObject* handler)
+{
+    if (m_linkHandler == handler)
+        return;
+    m_linkHandler = handler;
+    emit linkHandlerChanged();
+}
+
+QObject* CommonOverlays::create(QQuickItem* context, const QString& file, QVariantMap properties)
+{
+    QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
+    if (!engine || !context->window()) {
+        qWarning("A dialog was asked for by an item outside a window");
+        return nullptr;
+    }
+    QQmlComponent component(engine, QUrl(componentFolder + file));
+    properties.insert(QStringLiteral("parent"), QVariant::fromValue(context->window()->contentItem()));
+    QObject* object = component.createWithInitialProperties(properties, qmlContext(context));
+    if (!object) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
+    return object;
+}
+
+QObject* CommonOverlays::showAlert(QQuickItem* context, const QString& message, const QVariantMap& options)
+{
+    QVariantMap properties = options;
+    properties.insert(QStringLiteral("message"), message);
+    properties.insert(QStringLiteral("linkHandler"), QVariant::fromValue(m_linkHandler.data()));
+    return create(context, QStringLiteral("CommonAlert.qml"), properties);
+}
+
+void CommonOverlays::showSnackBar(QQuickItem* context, const QString& title, const QVariantMap& options)
+{
+    if (!context || !context->window())
+        return;
+    QPointer<QObject>& stack = m_toastStacks[context->window()];
+    if (!stack)
+        stack = create(context, QStringLiteral("ToastStack.qml"), {});
+    if (!stack)
+        return;
+    QVariantMap toast = options;
+    toast.insert(QStringLiteral("title"), title);
+    const auto kind = SnackBarContentType::Type(options.value(QStringLiteral("contentType")).toInt());
+    toast.insert(QStringLiteral("duration"), SnackBarContentType::durationMilliseconds(kind));
+    QMetaObject::invokeMethod(stack, "show", Q_ARG(QVariant, QVariant(toast)));
+    emit snackBarShown(kind);
+}
+
+QObject* CommonOverlays::showLoading(QQuickItem* context, const QString& text, const QVariantList& actions)
+{
+    if (m_loading) {
+        m_loading->setProperty("text", text);
+        m_loading->setProperty("actions", actions);
+        return m_loading;
+    }
+    m_loading = create(context, QStringLiteral("LoadingOverlay.qml"),
+        {{QStringLiteral("text"), text}, {QStringLiteral("actions"), actions}});
+    return m_loading;
+}
+
+void CommonOverlays::hideLoading()
+{
+    if (m_loading)
+        QMetaObject::invokeMethod(m_loading, "dismiss");
+    m_loading.clear();
+}
+
+void CommonOverlays::scrollPageToTop(int depth, int branch)
+{
+    ScrollToTopEvent event;
+    event.duration = scrollDuration;
+    event.curve = ScrollToTopEvent::cubic(0, 0, 0.58, 1);
+    if (depth >= 0)
+        event.panel = ScrollToTopEvent::Panel {depth, branch};
+    m_events.fireEvent(event);
+}
+
+} // namespace tavlo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantMap>
+
+class QQuickWindow;
+
+namespace tavlo {
+
+class EventStreamService;
+
+// The shared dialogs and notices of every screen, shown in the window of
+// the item that asks: alerts, toasts at the top of the window, the one
+// loading overlay; and the request to scroll a page to its top.
+class CommonOverlays : public QObject {
+    Q_OBJECT
+    // Where links tapped in alerts go (a LinkActivationHandler); the router sets it.
+    Q_PROPERTY(QObject* linkHandler READ linkHandler WRITE setLinkHandler NOTIFY linkHandlerChanged)
+
+public:
+    explicit CommonOverlays(EventStreamService& events, QObject* parent = nullptr);
+    ~CommonOverlays() override;
+
+    // A modal alert: options "title", "actions" (AlertButtonItem objects),
+    // "barrierDismissible" (false), "scrollable" (false). Links in the
+    // message close it and go to `linkHandler`. Answers the alert, whose
+    // close() ends it and whose closed() says it ended.
+    Q_INVOKABLE QObject* showAlert(
+        QQuickItem* context, const QString& message, const QVariantMap& options = {});
+    // A toast: options "contentType" (SnackBarContentType), "description",
+    // "actionText", "onAction" (a function).
+    Q_INVOKABLE void showSnackBar(QQuickItem* context, const QString& title, const QVariantMap& options = {});
+    // Shows the loading overlay, or gives the one shown new text and
+    // actions (AlertButtonItem objects); an empty text says "Loading…".
+    // Answers the overlay, which also takes new `text` and `actions` and
+    // whose dismiss() ends it.
+    Q_INVOKABLE QObject* showLoading(
+        QQuickItem* context, const QString& text = {}, const QVariantList& actions = {});
+    Q_INVOKABLE void hideLoading();
+    // Asks the page in the panel (depth, branch), or with depth below 0
+    // whichever page listens, to scroll to its top.
+    Q_INVOKABLE void scrollPageToTop(int depth = -1, int branch = -1);
+
+    QObject* linkHandler() const { return m_linkHandler; }
+    void setLinkHandler(QObject* handler);
+
+signals:
+    void linkHandlerChanged();
+    // A toast of this kind appeared: for its sound.
+    void snackBarShown(int contentType);
+
+private:
+    QObject* create(QQuickItem* context, const QString& file, QVariantMap properties);
+
+    EventStreamService& m_events;
+    QPointer<QObject> m_linkHandler;
+    QPointer<QObject> m_loading;
+    QHash<QQuickWindow*, QPointer<QObject>> m_toastStacks;
+};
+
+} // namespace tavlo
