@@ -23,4 +23,9 @@ QString builtInConsumerSecret()
     return environmentOr(names::kConsumerSecretEnv, TAVLO_DEFAULT_CONSUMER_SECRET);
 }
 
+QString builtInUpdateKey()
+{
+    return environmentOr(names::kUpdateKeyEnv, TAVLO_DEFAULT_UPDATE_KEY);
+}
+
 } // namespace tavlo

@@ -10,4 +10,8 @@ namespace tavlo {
 QString builtInConsumerKey();
 QString builtInConsumerSecret();
 
+// The access key of the update check's content API: the CMake cache variable
+// TAVLO_UPDATE_KEY, overridden by the environment variable of that name.
+QString builtInUpdateKey();
+
 } // namespace tavlo

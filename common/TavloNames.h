@@ -22,6 +22,8 @@ inline constexpr auto kApiBaseUrlEnv = "TAVLO_API_BASE_URL";
 inline constexpr auto kWebBaseUrlEnv = "TAVLO_WEB_BASE_URL";
 inline constexpr auto kConsumerKeyEnv = "TAVLO_CONSUMER_KEY";
 inline constexpr auto kConsumerSecretEnv = "TAVLO_CONSUMER_SECRET";
+inline constexpr auto kUpdateBaseUrlEnv = "TAVLO_UPDATE_BASE_URL";
+inline constexpr auto kUpdateKeyEnv = "TAVLO_UPDATE_KEY";
 
 // The Secret Service items: the service attribute of every item, and the
 // items' keys. The widget reads the widget credentials under the same names.

@@ -199,6 +199,7 @@ Logger& logger()
     static const bool builtInKeysRegistered = [] {
         instance.registerSecret(builtInConsumerKey());
         instance.registerSecret(builtInConsumerSecret());
+        instance.registerSecret(builtInUpdateKey());
         return true;
     }();
     Q_UNUSED(builtInKeysRegistered);

@@ -8,7 +8,7 @@ namespace tavlo {
 
 void warnAboutIgnoredServiceBaseOverrides()
 {
-    for (const char* variable : {names::kApiBaseUrlEnv, names::kWebBaseUrlEnv}) {
+    for (const char* variable : {names::kApiBaseUrlEnv, names::kWebBaseUrlEnv, names::kUpdateBaseUrlEnv}) {
         const QString value = qEnvironmentVariable(variable);
         if (!value.isEmpty() && !isAcceptableOverrideBaseUrl(QUrl(value, QUrl::StrictMode))) {
             logger().warning(QString::fromLatin1(variable)
