@@ -13,6 +13,8 @@
 #include "data/store/KeychainSecureStore.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
+#include "shell/sound/SoundEffectPool.h"
+#include "shell/sound/SoundService.h"
 #include "shell/startup/AccountSession.h"
 
 #include <QSettings>
@@ -38,7 +40,9 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_events(std::make_unique<EventStreamService>())
     , m_network(std::make_unique<NetworkTransport>())
     , m_imageCache(CacheManagerSingleton::open(*m_network))
+    , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectPool::create))
 {
+    m_sounds->init();
     runningServices = this;
 }
 

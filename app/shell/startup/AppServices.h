@@ -18,6 +18,7 @@ class NetworkTransport;
 class Preferences;
 class RecordBoxes;
 class SecretItems;
+class SoundService;
 struct UserAccount;
 
 // The process-wide services, opened once at start-up in a fixed order, and
@@ -30,7 +31,7 @@ class AppServices : public QObject {
 public:
     // Opens the record boxes, the process-wide state storage, the
     // preferences, the secret store and the image cache under the application's folders, and the host's
-    // channels over messenger. Throws StoreFailure.
+    // channels over messenger; then prepares the interface sounds. Throws StoreFailure.
     explicit AppServices(HostMessenger& messenger, QObject* parent = nullptr);
     ~AppServices() override;
 
@@ -48,6 +49,7 @@ public:
     // The way to the network that every repository and the image cache share.
     const NetworkTransport& network() const { return *m_network; }
     CacheManager& imageCache() const { return *m_imageCache; }
+    SoundService& sounds() const { return *m_sounds; }
 
     // The selected account's session; null while no account is selected.
     AccountSession* session() const { return m_session.get(); }
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<EventStreamService> m_events;
     std::unique_ptr<NetworkTransport> m_network;
     std::unique_ptr<CacheManager> m_imageCache;
+    std::unique_ptr<SoundService> m_sounds;
     std::unique_ptr<AccountSession> m_session;
 };
 
