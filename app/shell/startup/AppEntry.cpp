@@ -10,6 +10,7 @@
 #include "shell/ui/icons/AppIconProvider.h"
 
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QUrl>
@@ -42,6 +43,10 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
     view.engine()->addImageProvider(QLatin1String(AppIconProvider::providerId), new AppIconProvider);
     QObject::connect(&services->texts(), &AppLocalizations::languageChanged, view.engine(),
         &QQmlEngine::retranslate, Qt::UniqueConnection);
+    // Every control draws in the theme's colours; QML modules are found in
+    // the resources they are compiled into.
+    QQuickStyle::setStyle(QStringLiteral("Tavlo.Style"));
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
 }

@@ -16,7 +16,10 @@
 #include "shell/sound/SoundEffectPool.h"
 #include "shell/sound/SoundService.h"
 #include "shell/startup/AccountSession.h"
+#include "shell/theme/AppTheme.h"
+#include "shell/theme/DesktopColorScheme.h"
 
+#include <QDBusConnection>
 #include <QSettings>
 
 namespace tavlo {
@@ -41,6 +44,8 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_network(std::make_unique<NetworkTransport>())
     , m_imageCache(CacheManagerSingleton::open(*m_network))
     , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectPool::create))
+    , m_desktopColorScheme(std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus()))
+    , m_theme(std::make_unique<AppTheme>(*m_preferences, *m_desktopColorScheme))
 {
     m_sounds->init();
     runningServices = this;

@@ -9,8 +9,10 @@ namespace tavlo {
 
 class AccountSession;
 class AppLocalizations;
+class AppTheme;
 class CacheManager;
 class CubitStorage;
+class DesktopColorScheme;
 class EventStreamService;
 class HostChannelClient;
 class HostMessenger;
@@ -30,8 +32,9 @@ class AppServices : public QObject {
 
 public:
     // Opens the record boxes, the process-wide state storage, the
-    // preferences, the secret store and the image cache under the application's folders, and the host's
-    // channels over messenger; then prepares the interface sounds. Throws StoreFailure.
+    // preferences, the secret store and the image cache under the application's folders, the host's
+    // channels over messenger, and the theme, which follows the desktop over the session bus; then
+    // prepares the interface sounds. Throws StoreFailure.
     explicit AppServices(HostMessenger& messenger, QObject* parent = nullptr);
     ~AppServices() override;
 
@@ -50,6 +53,8 @@ public:
     const NetworkTransport& network() const { return *m_network; }
     CacheManager& imageCache() const { return *m_imageCache; }
     SoundService& sounds() const { return *m_sounds; }
+    // The colours of every screen, following the appearance settings and the desktop.
+    AppTheme& theme() const { return *m_theme; }
 
     // The selected account's session; null while no account is selected.
     AccountSession* session() const { return m_session.get(); }
@@ -70,6 +75,8 @@ private:
     std::unique_ptr<NetworkTransport> m_network;
     std::unique_ptr<CacheManager> m_imageCache;
     std::unique_ptr<SoundService> m_sounds;
+    std::unique_ptr<DesktopColorScheme> m_desktopColorScheme;
+    std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<AccountSession> m_session;
 };
 

@@ -52,6 +52,13 @@ TabScrollsToTopListenerElement::TabScrollsToTopListenerElement(QObject* parent)
 {
 }
 
+AppTheme* ThemeSingleton::create(QQmlEngine*, QJSEngine*)
+{
+    AppTheme* theme = &services().theme();
+    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
+    return theme;
+}
+
 CachedImageProgressElement::CachedImageProgressElement(QObject* parent)
     : CachedImageProgress(services().imageCache(), parent)
 {

@@ -3,6 +3,7 @@
 #include "core/l10n/AppLocalizations.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/store/Preferences.h"
+#include "shell/theme/AppTheme.h"
 #include "shell/ui/CommonOverlays.h"
 #include "shell/ui/list/TabScrollsToTopListener.h"
 #include "shell/ui/text/CommonTextStyle.h"
@@ -68,6 +69,17 @@ class TabScrollsToTopListenerElement : public TabScrollsToTopListener {
 
 public:
     explicit TabScrollsToTopListenerElement(QObject* parent = nullptr);
+};
+
+// The colours of every screen; controls and pages read each colour from it.
+struct ThemeSingleton {
+    Q_GADGET
+    QML_FOREIGN(tavlo::AppTheme)
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+
+public:
+    static AppTheme* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 };
 
 // The download progress of a URL of the application's image cache.

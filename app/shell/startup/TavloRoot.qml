@@ -1,6 +1,7 @@
 import QtQuick
+import Tavlo
 
 // The top of the UI tree.
 Rectangle {
-    color: palette.window
+    color: Theme.surface
 }

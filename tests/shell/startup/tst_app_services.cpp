@@ -8,6 +8,8 @@
 #include "logic/base/HydratedCubit.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/startup/AppServices.h"
+#include "shell/theme/AppTheme.h"
+#include "shell/theme/TavloPalettes.h"
 
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -133,6 +135,31 @@ private slots:
         QMetaObject::invokeMethod(object.get(), "chooseDark");
         QCOMPARE(services.preferences().themeMode(), Preferences::ThemeMode::Dark);
         QCOMPARE(object->property("dark").toBool(), true);
+    }
+
+    void qmlReadsTheTheme()
+    {
+        AppServices services(m_messenger);
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tavlo\nQtObject {\n"
+                          "  property color background: Theme.surface\n"
+                          "  property color mention: Theme.mention\n"
+                          "  property color gallery: Theme.forcedDark.surface\n"
+                          "  property bool palettes: Theme.engine === Preferences.Tavlo\n}",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("palettes").toBool(), false);
+
+        services.preferences().setThemeEngine(Preferences::ThemeEngine::Tavlo);
+        services.preferences().setThemePaletteId(TavloPalettes::night().id());
+        services.theme().completeTransition();
+        QCOMPARE(object->property("palettes").toBool(), true);
+        QCOMPARE(object->property("background").value<QColor>(), TavloPalettes::night().background());
+        QCOMPARE(object->property("mention").value<QColor>(), TavloPalettes::night().mention());
+        QCOMPARE(object->property("gallery").value<QColor>(), TavloPalettes::gray().background());
     }
 
     void qmlFollowsTheLanguage()

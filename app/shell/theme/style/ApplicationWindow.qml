@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavlo
+
+T.ApplicationWindow {
+    color: Theme.surface
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavlo
+
+T.Label {
+    color: Theme.onSurface
+    linkColor: Theme.link
+}

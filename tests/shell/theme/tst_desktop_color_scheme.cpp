@@ -1,0 +1,123 @@
+#include "FakeDesktopPortal.h"
+
+#include "data/store/Preferences.h"
+#include "shell/theme/AppTheme.h"
+#include "shell/theme/DesktopColorScheme.h"
+#include "shell/theme/TavloPalettes.h"
+#include "tests/core/util/FakeClock.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+
+// Runs on the session bus of scripts/test.sh: the fake portal serves on the
+// test's own connection, the reader talks to it over a second one.
+class TestDesktopColorScheme : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus");
+    }
+
+    void init() { m_portal = std::make_unique<FakeDesktopPortal>(QDBusConnection::sessionBus()); }
+
+    void cleanup() { m_portal.reset(); }
+
+    void readsTheSetting_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("1 prefers dark") << 1u << true;
+        QTest::newRow("0 has no preference") << 0u << false;
+        QTest::newRow("2 prefers light") << 2u << false;
+        QTest::newRow("unknown value") << 7u << false;
+    }
+
+    void readsTheSetting()
+    {
+        QFETCH(uint, value);
+        QFETCH(bool, dark);
+        m_portal->setColorScheme(value);
+        QVERIFY(m_portal->start());
+        DesktopColorScheme desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopColorScheme::readFinished);
+        QVERIFY(finished.wait());
+        QCOMPARE(desktop.prefersDark(), dark);
+    }
+
+    void noPortalIsLight()
+    {
+        DesktopColorScheme desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopColorScheme::readFinished);
+        QVERIFY(finished.wait());
+        QVERIFY(!desktop.prefersDark());
+    }
+
+    void followsChanges()
+    {
+        QVERIFY(m_portal->start());
+        DesktopColorScheme desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopColorScheme::readFinished);
+        QVERIFY(finished.wait());
+        QSignalSpy changed(&desktop, &DesktopColorScheme::prefersDarkChanged);
+
+        m_portal->announce("org.freedesktop.appearance", "color-scheme", 1);
+        QVERIFY(changed.wait());
+        QVERIFY(desktop.prefersDark());
+
+        // Another setting first: only the colour scheme counts.
+        m_portal->announce("org.freedesktop.appearance", "accent-color", 0);
+        m_portal->announce("org.freedesktop.appearance", "color-scheme", 2);
+        QVERIFY(changed.wait());
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!desktop.prefersDark());
+    }
+
+    void systemModeFollowsTheDesktop()
+    {
+        m_portal->setColorScheme(1);
+        QVERIFY(m_portal->start());
+        QTemporaryDir dir;
+        Preferences preferences(
+            std::make_unique<QSettings>(dir.filePath("Tavlo.conf"), QSettings::IniFormat));
+        DesktopColorScheme desktop(readerBus());
+        FakeClock clock;
+        AppTheme theme(preferences, desktop, clock);
+        QVERIFY(!theme.isDark());
+        QSignalSpy changed(&theme, &AppTheme::themeChanged);
+        QVERIFY(changed.wait());
+        clock.advance(AppTheme::kTransition);
+        QVERIFY(theme.isDark());
+
+        // A light palette stays light whatever the desktop prefers.
+        preferences.setThemeEngine(Preferences::ThemeEngine::Tavlo);
+        preferences.setThemePaletteId(TavloPalettes::night().id());
+        clock.advance(AppTheme::kTransition);
+        QVERIFY(!theme.isDark());
+        QCOMPARE(theme.surface(), TavloPalettes::night().background());
+
+        preferences.setThemeEngine(Preferences::ThemeEngine::Auto);
+        preferences.setThemeMode(Preferences::ThemeMode::Light);
+        clock.advance(AppTheme::kTransition);
+        QVERIFY(!theme.isDark());
+    }
+
+private:
+    // A connection of its own, so messages to the portal go through the bus.
+    static QDBusConnection readerBus()
+    {
+        static int next = 0;
+        return QDBusConnection::connectToBus(
+            QDBusConnection::SessionBus, QStringLiteral("reader-%1").arg(++next));
+    }
+
+    std::unique_ptr<FakeDesktopPortal> m_portal;
+};
+
+QTEST_GUILESS_MAIN(TestDesktopColorScheme)
+#include "tst_desktop_color_scheme.moc"
