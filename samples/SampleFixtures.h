@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantMap>
+
+namespace tavlo::samples {
+
+// The data a page draws, by fixture file name without ".json". A list of
+// service statuses becomes the statuses parsed for drawing (the parser's
+// spans, as the timelines get them); anything else stays plain JSON.
+QVariantMap loadFixtures(const QStringList& files, QString* error);
+
+} // namespace tavlo::samples

@@ -1,0 +1,14 @@
+#include "SamplePages.h"
+
+namespace tavlo::samples {
+
+// A new page is its QML file and one line here.
+const QList<SamplePage>& samplePages()
+{
+    static const QList<SamplePage> pages {
+        {"controls", "ControlsPage.qml", {"statuses_home_timeline.json"}},
+    };
+    return pages;
+}
+
+} // namespace tavlo::samples
