@@ -16,13 +16,12 @@
 #include "core/l10n/AppLanguage.h"
 #include "core/l10n/AppLocalizations.h"
 #include "shell/startup/AppServices.h"
+#include "shell/startup/QmlEngineSetup.h"
 #include "shell/theme/AppTheme.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QTemporaryDir>
 
@@ -103,11 +102,8 @@ int main(int argc, char* argv[])
 
     HostMessenger messenger;
     AppServices services(messenger);
-    QQuickStyle::setStyle(QStringLiteral("Tavlo.Style"));
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(
-        &services.texts(), &AppLocalizations::languageChanged, view.engine(), &QQmlEngine::retranslate);
+    setUpQmlEngine(*view.engine(), services);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(dimensions[0].toInt(), dimensions[1].toInt());
 

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavlo
-import TavloSamples
 
 // Every control of the style in the current theme, the palette's roles as
 // swatches, a status line with a mention, a tag and a link, and the forced

@@ -3,14 +3,11 @@
 #include "core/l10n/AppLocalizations.h"
 #include "core/log/LoggerSetup.h"
 #include "core/util/LocalTimeZone.h"
-#include "data/cache/CachedImageProvider.h"
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/store/Preferences.h"
 #include "shell/startup/AppServices.h"
-#include "shell/ui/icons/AppIconProvider.h"
+#include "shell/startup/QmlEngineSetup.h"
 
-#include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QUrl>
@@ -38,15 +35,7 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
                 view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
         },
         Qt::QueuedConnection);
-    view.engine()->addImageProvider(
-        QLatin1String(CachedImageProvider::kProviderId), new CachedImageProvider(services->imageCache()));
-    view.engine()->addImageProvider(QLatin1String(AppIconProvider::providerId), new AppIconProvider);
-    QObject::connect(&services->texts(), &AppLocalizations::languageChanged, view.engine(),
-        &QQmlEngine::retranslate, Qt::UniqueConnection);
-    // Every control draws in the theme's colours; QML modules are found in
-    // the resources they are compiled into.
-    QQuickStyle::setStyle(QStringLiteral("Tavlo.Style"));
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    setUpQmlEngine(*view.engine(), *services);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
 }
