@@ -94,6 +94,10 @@
             <source>Oldest</source>
             <translation>Oldest</translation>
         </message>
+        <message id="common-photos">
+            <source>Photos</source>
+            <translation>Photos</translation>
+        </message>
         <message id="common-posts">
             <source>Posts</source>
             <translation>Posts</translation>
@@ -228,6 +232,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>A draft's image could not be imported</source>
             <translation>A draft's image could not be imported</translation>
         </message>
+        <message id="link-refused">
+            <source>This link can't be opened</source>
+            <translation>This link can't be opened</translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>Failed to delete — please try again</translation>
@@ -263,6 +271,30 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="status-via-prefix">
             <source>via </source>
             <translation>via </translation>
+        </message>
+        <message id="tab-home">
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message id="tab-mentions">
+            <source>Mentions</source>
+            <translation>Mentions</translation>
+        </message>
+        <message id="tab-messages">
+            <source>Messages</source>
+            <translation>Messages</translation>
+        </message>
+        <message id="tab-my-space">
+            <source>My space</source>
+            <translation>My space</translation>
+        </message>
+        <message id="tab-search">
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message id="timeline-at-mentions">
+            <source>@Mentions</source>
+            <translation>@Mentions</translation>
         </message>
         <message id="unit-days">
             <source>%1d</source>

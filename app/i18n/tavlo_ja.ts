@@ -93,6 +93,10 @@
             <source>Oldest</source>
             <translation>最古の</translation>
         </message>
+        <message id="common-photos">
+            <source>Photos</source>
+            <translation>写真</translation>
+        </message>
         <message id="common-posts">
             <source>Posts</source>
             <translation>投稿</translation>
@@ -227,6 +231,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>A draft's image could not be imported</source>
             <translation>下書きの画像を読み込めませんでした</translation>
         </message>
+        <message id="link-refused">
+            <source>This link can't be opened</source>
+            <translation>このリンクは開けません</translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>削除できませんでした — もう一度お試しください</translation>
@@ -262,6 +270,30 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="status-via-prefix">
             <source>via </source>
             <translation>経由 </translation>
+        </message>
+        <message id="tab-home">
+            <source>Home</source>
+            <translation>ホーム</translation>
+        </message>
+        <message id="tab-mentions">
+            <source>Mentions</source>
+            <translation>メンション</translation>
+        </message>
+        <message id="tab-messages">
+            <source>Messages</source>
+            <translation>メッセージ</translation>
+        </message>
+        <message id="tab-my-space">
+            <source>My space</source>
+            <translation>マイページ</translation>
+        </message>
+        <message id="tab-search">
+            <source>Search</source>
+            <translation>検索</translation>
+        </message>
+        <message id="timeline-at-mentions">
+            <source>@Mentions</source>
+            <translation>@メンション</translation>
         </message>
         <message id="unit-days">
             <source>%1d</source>

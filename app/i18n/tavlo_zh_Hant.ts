@@ -93,6 +93,10 @@
             <source>Oldest</source>
             <translation>最早</translation>
         </message>
+        <message id="common-photos">
+            <source>Photos</source>
+            <translation>相片</translation>
+        </message>
         <message id="common-posts">
             <source>Posts</source>
             <translation>訊息</translation>
@@ -227,6 +231,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>A draft's image could not be imported</source>
             <translation>有草稿的圖片無法匯入</translation>
         </message>
+        <message id="link-refused">
+            <source>This link can't be opened</source>
+            <translation>無法開啟此連結</translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>刪除失敗，請重試</translation>
@@ -262,6 +270,30 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="status-via-prefix">
             <source>via </source>
             <translation>透過</translation>
+        </message>
+        <message id="tab-home">
+            <source>Home</source>
+            <translation>首頁</translation>
+        </message>
+        <message id="tab-mentions">
+            <source>Mentions</source>
+            <translation>提到我的</translation>
+        </message>
+        <message id="tab-messages">
+            <source>Messages</source>
+            <translation>私信</translation>
+        </message>
+        <message id="tab-my-space">
+            <source>My space</source>
+            <translation>我的空間</translation>
+        </message>
+        <message id="tab-search">
+            <source>Search</source>
+            <translation>搜尋</translation>
+        </message>
+        <message id="timeline-at-mentions">
+            <source>@Mentions</source>
+            <translation>@提到我的</translation>
         </message>
         <message id="unit-days">
             <source>%1d</source>

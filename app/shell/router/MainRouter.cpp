@@ -1,0 +1,490 @@
+#include "shell/router/MainRouter.h"
+
+#include "common/ServiceHosts.h"
+#include "core/log/Logger.h"
+#include "data/events/EventStreamService.h"
+#include "shell/router/LinkRoutes.h"
+#include "shell/router/PageCatalog.h"
+#include "shell/router/PanelScope.h"
+#include "shell/router/RouteMatcher.h"
+#include "shell/router/RouteTable.h"
+
+namespace tavlo {
+namespace {
+
+// Redirects that lead on to further redirects, at most.
+constexpr int kRedirectLimit = 5;
+const QString kCustomScheme = QStringLiteral("fluttertavlo");
+
+bool isWebScheme(const QUrl& url)
+{
+    return url.scheme() == u"http" || url.scheme() == u"https";
+}
+
+bool isRelative(const QUrl& url)
+{
+    return url.scheme().isEmpty() && url.host().isEmpty() && url.path().startsWith(u'/');
+}
+
+// The index of the branch a chain through the shell leads into.
+int branchIndexOf(const RouteChain& chain)
+{
+    const QList<RouteRef>& branches = chain.first().route->children;
+    for (int i = 0; i < branches.size(); ++i) {
+        if (branches.at(i) == chain.at(1).route)
+            return i;
+    }
+    return 0;
+}
+
+QString pathAndQuery(const QUrl& url)
+{
+    const QString query = url.query(QUrl::FullyEncoded);
+    return url.path(QUrl::FullyEncoded) + (query.isEmpty() ? QString() : u'?' + query);
+}
+
+} // namespace
+
+MainRouter::MainRouter(RouterAccounts accounts, RouterSharedState& shared, EventStreamService& events,
+    const PageCatalog& catalog, Options options, QObject* parent)
+    : QObject(parent)
+    , m_shared(shared)
+    , m_events(events)
+    , m_catalog(catalog)
+{
+    m_context.accounts = std::move(accounts);
+    m_context.shared = &m_shared;
+    m_context.webHost = options.webHost.isEmpty() ? serviceWebBaseUrl().host() : options.webHost;
+    m_context.currentTabPath = [this] { return currentTabPath(); };
+    m_context.fullRepostTextSetting = std::move(options.fullRepostTextSetting);
+    m_routes = routerRoutes(m_context);
+    if (!m_context.accounts.initialized)
+        return;
+
+    QString start = m_context.accounts.selected ? QStringLiteral("/home") : QStringLiteral("/accounts");
+    if (!m_shared.routerBuiltOnce && m_shared.platformDefaultLocation
+        && *m_shared.platformDefaultLocation != u"/")
+        start = *m_shared.platformDefaultLocation;
+    m_shared.routerBuiltOnce = true;
+    // The start is shown even before its page exists, so the location is
+    // right from the first frame.
+    const Resolution resolution = resolveLocation(start, {});
+    if (!resolution.chain) {
+        handleUnmatched(resolution.location, Origin::Inside);
+        return;
+    }
+    if (auto next = goneTo(*resolution.chain))
+        show(std::move(*next), false);
+}
+
+MainRouter::~MainRouter() = default;
+
+QString MainRouter::currentTabPath() const
+{
+    return branchPath(m_configuration.currentBranch);
+}
+
+bool MainRouter::isTabBarHidden() const
+{
+    if (m_configuration.isEmpty() || !m_configuration.entries.last().isShell())
+        return false;
+    const RouteMatch* top = m_configuration.branchTop(m_configuration.currentBranch);
+    return top && (top->route->path.text() == u"gallery" || top->route->path.text() == u"conversation");
+}
+
+std::optional<RouteChain> MainRouter::resolve(const QString& location, const QVariant& extra)
+{
+    return resolveLocation(location, extra).chain;
+}
+
+MainRouter::Resolution MainRouter::resolveLocation(const QString& location, const QVariant& extra)
+{
+    QUrl url(location);
+    for (int hop = 0; hop <= kRedirectLimit; ++hop) {
+        auto chain = matchLocation(m_routes, url);
+        if (!chain)
+            return {std::nullopt, url};
+        for (RouteMatch& match : *chain)
+            match.extra = extra;
+        const RouteMatch& leaf = chain->last();
+        if (leaf.route->redirect) {
+            const std::optional<QString> target = leaf.route->redirect(leaf);
+            if (!target)
+                return {std::nullopt, url};
+            url = QUrl(*target);
+            continue;
+        }
+        return {chain, url};
+    }
+    logger().warning(QStringLiteral("Too many redirects, at ") + url.path());
+    return {std::nullopt, url};
+}
+
+void MainRouter::navigate(const QString& location, const QVariant& extra, Origin origin,
+    const std::function<std::optional<RouterConfiguration>(const RouteChain&)>& apply)
+{
+    const Resolution resolution = resolveLocation(location, extra);
+    if (!resolution.chain) {
+        handleUnmatched(resolution.location, origin);
+        return;
+    }
+    if (origin == Origin::Outside && resolution.chain->last().route->name == u"launchUrl") {
+        logger().info(QStringLiteral("A link from outside leads to the browser; ignored"));
+        return;
+    }
+    if (auto next = apply(*resolution.chain))
+        show(std::move(*next));
+}
+
+RouteChain MainRouter::described(RouteChain chain) const
+{
+    for (RouteMatch& match : chain) {
+        if (match.route->page)
+            match.spec = match.route->page(match);
+    }
+    return chain;
+}
+
+std::optional<RouterConfiguration> MainRouter::goneTo(const RouteChain& chain) const
+{
+    const RouteChain matches = described(chain);
+    if (!matches.first().isShell()) {
+        RouterConfiguration next;
+        next.entries = {matches.last()};
+        return next;
+    }
+    RouterConfiguration next;
+    if (const auto shell = m_configuration.shellIndex()) {
+        // Going within the shell keeps the other branches' stacks.
+        next.branches = m_configuration.branches;
+        next.entries = {m_configuration.entries.at(*shell)};
+    } else {
+        next.entries = {matches.first()};
+    }
+    const int branch = branchIndexOf(matches);
+    next.branches[branch] = matches.mid(1);
+    next.currentBranch = branch;
+    return next;
+}
+
+std::optional<RouterConfiguration> MainRouter::pushedOnto(RouterConfiguration base, const RouteChain& chain)
+{
+    const RouteChain matches = described(chain);
+    RouteMatch leaf = matches.last();
+    leaf.pageKey = leaf.location + u'#' + QString::number(++m_pushCount);
+    if (!matches.first().isShell()) {
+        base.entries.append(leaf);
+        return base;
+    }
+    if (const auto shell = base.shellIndex()) {
+        // A page of a tab must be seen: what lies over the shell closes.
+        base.entries.resize(*shell + 1);
+    } else {
+        base.entries.append(matches.first());
+        base.branches = {};
+    }
+    const int branch = branchIndexOf(matches);
+    QList<RouteMatch>& stack = base.branches[branch];
+    if (stack.isEmpty())
+        stack = matches.mid(1, matches.size() - 2);
+    stack.append(leaf);
+    base.currentBranch = branch;
+    return base;
+}
+
+bool MainRouter::show(RouterConfiguration next, bool checkPages)
+{
+    if (checkPages) {
+        const QSet<QString> shown = m_configuration.pageKeys();
+        const auto buildable = [&](const RouteMatch& match) {
+            if (match.isShell() || shown.contains(match.pageKey))
+                return true;
+            const QString missing = m_catalog.missingPart(match.spec);
+            if (missing.isEmpty())
+                return true;
+            logger().warning(QStringLiteral("Route %1 has no %2 yet; staying at %3")
+                                 .arg(match.route->name, missing, QUrl(location()).path()));
+            return false;
+        };
+        for (const RouteMatch& entry : next.entries) {
+            if (!buildable(entry))
+                return false;
+        }
+        for (const auto& branch : next.branches) {
+            for (const RouteMatch& match : branch) {
+                if (!buildable(match))
+                    return false;
+            }
+        }
+    }
+    m_configuration = std::move(next);
+    m_branchMatches.record(m_configuration.currentBranch, m_configuration);
+    emit changed();
+    return true;
+}
+
+void MainRouter::go(const QString& location, const QVariant& extra)
+{
+    navigate(location, extra, Origin::Inside, [this](const RouteChain& chain) { return goneTo(chain); });
+}
+
+void MainRouter::push(const QString& location, const QVariant& extra)
+{
+    navigate(location, extra, Origin::Inside,
+        [this](const RouteChain& chain) { return pushedOnto(m_configuration, chain); });
+}
+
+bool MainRouter::pop()
+{
+    if (m_configuration.isEmpty())
+        return false;
+    RouterConfiguration next = m_configuration;
+    if (!next.entries.last().isShell()) {
+        if (next.entries.size() < 2)
+            return false;
+        next.entries.removeLast();
+    } else {
+        QList<RouteMatch>& stack = next.branches[next.currentBranch];
+        if (stack.size() < 2)
+            return false;
+        stack.removeLast();
+    }
+    return show(std::move(next), false);
+}
+
+void MainRouter::popToRoot(int branch)
+{
+    if (branch < 0 || branch >= RouterConfiguration::kBranchCount
+        || m_configuration.branches.at(branch).size() < 2)
+        return;
+    show(m_configuration.withoutBranchMatchesFrom(branch, 1), false);
+}
+
+void MainRouter::replaceTop(const QString& location, const QVariant& extra)
+{
+    navigate(location, extra, Origin::Inside, [this](const RouteChain& chain) {
+        RouterConfiguration base = m_configuration;
+        if (!base.isEmpty() && !base.entries.last().isShell())
+            base.entries.removeLast();
+        else if (base.branches[base.currentBranch].size() > 1)
+            base.branches[base.currentBranch].removeLast();
+        return pushedOnto(base, chain);
+    });
+}
+
+void MainRouter::restore(const RouterConfiguration& configuration)
+{
+    show(configuration);
+}
+
+void MainRouter::selectBranch(int index, bool resetToInitial)
+{
+    const auto shell = m_configuration.shellIndex();
+    if (!shell || index < 0 || index >= RouterConfiguration::kBranchCount)
+        return;
+    RouterConfiguration next = m_configuration;
+    next.entries.resize(*shell + 1);
+    QList<RouteMatch>& stack = next.branches[index];
+    if (stack.isEmpty()) {
+        const auto root = resolve(branchPath(index));
+        if (!root)
+            return;
+        stack = described(*root).mid(1);
+    } else if (resetToInitial) {
+        stack.resize(1);
+    }
+    next.currentBranch = index;
+    show(std::move(next));
+}
+
+void MainRouter::tabTapped(int index)
+{
+    if (!m_configuration.shellIndex() || index < 0 || index >= RouterConfiguration::kBranchCount)
+        return;
+    const int previous = currentTabIndex();
+    const bool wasAtRoot = m_configuration.branches.at(index).size() <= 1;
+    selectBranch(index, index == previous);
+    m_events.fireEvent(TabSelectionEvent {.index = index, .previousIndex = previous, .wasAtRoot = wasAtRoot});
+}
+
+void MainRouter::tabReselected(int index)
+{
+    if (!m_configuration.shellIndex() || index < 0 || index >= RouterConfiguration::kBranchCount)
+        return;
+    const bool wasAtRoot = m_configuration.branches.at(index).size() <= 1;
+    popToRoot(index);
+    m_events.fireEvent(TabSelectionEvent {.index = index, .previousIndex = index, .wasAtRoot = wasAtRoot});
+}
+
+void MainRouter::pushPanel(const QString& location, const QVariant& extra, std::optional<int> panelDepth)
+{
+    const bool fullScreen = location.startsWith(QStringLiteral("/compose"))
+        || location.startsWith(QStringLiteral("/launchUrl")) || location.contains(QStringLiteral("/photo/"))
+        || location.contains(QStringLiteral("/gallery"));
+    if (fullScreen) {
+        push(location, extra);
+        return;
+    }
+    const int branch = m_configuration.currentBranch;
+    const RouteMatch* top = m_configuration.branchTop(branch);
+    const bool overGallery = !m_configuration.isEmpty() && m_configuration.entries.last().isShell() && top
+        && top->route->kind != PageKind::Plain;
+    if (overGallery) {
+        replaceTop(location, extra);
+        return;
+    }
+    RouterConfiguration base = m_configuration;
+    // From a panel, the new page becomes the panel right of it.
+    if (panelDepth && base.startsWithShell() && base.branches.at(branch).size() > *panelDepth + 1)
+        base = base.withoutBranchMatchesFrom(branch, *panelDepth + 1);
+    navigate(location, extra, Origin::Inside,
+        [this, base](const RouteChain& chain) { return pushedOnto(base, chain); });
+}
+
+void MainRouter::pushPanelFrom(QQuickItem* page, const QString& location, const QVariant& extra)
+{
+    pushPanel(location, extra, PanelScope::maybeDepthOf(page));
+}
+
+void MainRouter::routeUrlFrom(QQuickItem* page, const QUrl& url)
+{
+    routeUrl(url, PanelScope::maybeDepthOf(page));
+}
+
+QString MainRouter::webLocation(const QUrl& url) const
+{
+    if (isRelative(url))
+        return u'/' + m_context.webHost + pathAndQuery(url);
+    if (isWebScheme(url) && url.host().compare(m_context.webHost, Qt::CaseInsensitive) == 0)
+        return u'/' + m_context.webHost + pathAndQuery(url);
+    return {};
+}
+
+std::optional<RouteNavigation> MainRouter::canRoute(const QUrl& url) const
+{
+    const QString location = webLocation(url);
+    if (location.isEmpty())
+        return std::nullopt;
+    logger().debug(QStringLiteral("canRoute: ") + location);
+    const auto chain = matchLocation(m_routes, QUrl(location));
+    if (!chain)
+        return std::nullopt;
+    return chain->first().route->name.startsWith(QStringLiteral("tab/")) ? RouteNavigation::Go
+                                                                         : RouteNavigation::Push;
+}
+
+LinkOutcome MainRouter::routeUrl(const QUrl& url, std::optional<int> panelDepth)
+{
+    if (!isWebScheme(url) && !isRelative(url)) {
+        logger().info(QStringLiteral("Refused a link of the scheme \"%1\"").arg(url.scheme()));
+        emit refusedLink(url);
+        return LinkOutcome::Refused;
+    }
+    const auto navigation = canRoute(url);
+    if (!navigation) {
+        const QUrl address
+            = isRelative(url) ? QUrl(QStringLiteral("https://") + m_context.webHost).resolved(url) : url;
+        push(launchUrlLocation(address.toString(QUrl::FullyEncoded)));
+        return LinkOutcome::Browser;
+    }
+    const QString location = webLocation(url);
+    logger().debug(QStringLiteral("routeUrl: ") + location);
+    if (*navigation == RouteNavigation::Push)
+        pushPanel(location, {}, panelDepth);
+    else
+        go(location);
+    return LinkOutcome::InApp;
+}
+
+void MainRouter::openExternalLink(const QUrl& url)
+{
+    const auto goTo = [this](const RouteChain& chain) { return goneTo(chain); };
+    if (url.scheme() == kCustomScheme) {
+        const QString path = url.path();
+        if (path == u"/widget/open")
+            navigate(pathAndQuery(url), {}, Origin::Outside, goTo);
+        else if (path == u"/compose" || path == u"/login_callback" || path == u"/switchTab")
+            handleUnmatched(url, Origin::Outside);
+        else
+            logger().debug(QStringLiteral("Ignored the link command ") + path);
+        return;
+    }
+    const QString location = webLocation(url);
+    if (location.isEmpty() || isRelative(url)) {
+        logger().info(QStringLiteral("Ignored a link of the scheme \"%1\" opened with the application")
+                          .arg(url.scheme()));
+        return;
+    }
+    navigate(location, {}, Origin::Outside, goTo);
+}
+
+void MainRouter::handleUnmatched(const QUrl& location, Origin origin)
+{
+    const QString path = location.path();
+    if (path == u"/compose") {
+        composeFromSystem();
+        return;
+    }
+    if (location.scheme() == kCustomScheme && path == u"/login_callback") {
+        // The query carries the request token and its verifier.
+        logger().debug(QStringLiteral("Sign-in callback ") + path);
+        m_events.fireEvent(WebLoginEvent {.callback = location});
+        return;
+    }
+    if (path == u"/switchTab") {
+        switchTab(RouteQuery::of(location).text(QStringLiteral("tab")));
+        return;
+    }
+    if (path.isEmpty() || path == u"/" || location.scheme() == kCustomScheme)
+        return;
+    logger().debug(
+        QStringLiteral("Router onException %1, no route for the %2 location")
+            .arg(path, origin == Origin::Outside ? QStringLiteral("outside") : QStringLiteral("inside")));
+}
+
+void MainRouter::switchTab(const QString& tab)
+{
+    static const QHash<QString, int> kTabs {{QStringLiteral("home"), 0}, {QStringLiteral("mentions"), 1},
+        {QStringLiteral("privatemsg"), 5}, {QStringLiteral("account"), 4}};
+    const auto index = kTabs.constFind(tab);
+    if (index == kTabs.cend())
+        return;
+    if (m_panelBranchSelector)
+        m_panelBranchSelector(*index);
+    else
+        tabTapped(*index);
+}
+
+void MainRouter::composeFromSystem()
+{
+    const bool hasAccount = m_context.accounts.selected.has_value();
+    if (m_configuration.isEmpty()) {
+        if (!hasAccount) {
+            go(QStringLiteral("/accounts"));
+            return;
+        }
+        // The shell opens the card once it stands.
+        m_shared.pendingLocation = QStringLiteral("/compose/new");
+        go(QStringLiteral("/home"));
+        return;
+    }
+    if (!hasAccount || location().startsWith(QStringLiteral("/compose")))
+        return;
+    push(QStringLiteral("/compose/new"));
+}
+
+void MainRouter::consumePendingLocation()
+{
+    if (!m_shared.pendingLocation)
+        return;
+    const QString location = *std::exchange(m_shared.pendingLocation, std::nullopt);
+    m_shared.pendingStatusItem.reset();
+    push(location);
+}
+
+void MainRouter::setPanelBranchSelector(std::function<void(int)> selector)
+{
+    m_panelBranchSelector = std::move(selector);
+}
+
+} // namespace tavlo

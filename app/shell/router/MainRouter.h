@@ -1,0 +1,163 @@
+#pragma once
+
+#include "shell/router/BranchMatchRegistry.h"
+#include "shell/router/PopConfig.h"
+#include "shell/router/RouteDefinition.h"
+#include "shell/router/RouteTableContext.h"
+#include "shell/router/RouterConfiguration.h"
+
+#include <QObject>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqml.h>
+
+#include <functional>
+#include <optional>
+
+namespace tavlo {
+
+class EventStreamService;
+class PageCatalog;
+
+// How a link found in content opens inside the application: pushed on the
+// current tab, or by going to its place (a whole tab).
+enum class RouteNavigation { Push, Go };
+
+// What became of a link: opened in a page of the application, handed to the
+// in-application browser, or refused (a scheme the application does not open).
+enum class LinkOutcome { InApp, Browser, Refused };
+
+// The router of one account state: the route table, the stacks it shows and
+// every navigation decision. Layouts draw its configuration; pages and links
+// call its operations. Every change of the configuration is one changed().
+// A location that matches no route goes to the error handler; a location
+// whose page or holders are not registered in the catalog leaves the router
+// where it is, with a warning.
+class MainRouter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application root builds the router for each account state")
+    Q_PROPERTY(QString location READ location NOTIFY changed)
+    Q_PROPERTY(int currentTabIndex READ currentTabIndex NOTIFY changed)
+    Q_PROPERTY(QString currentTabPath READ currentTabPath NOTIFY changed)
+    Q_PROPERTY(bool tabBarHidden READ isTabBarHidden NOTIFY changed)
+
+public:
+    struct Options {
+        // The service's web host, whose links the link routes take.
+        QString webHost;
+        std::function<bool()> fullRepostTextSetting;
+    };
+
+    // Starts at "/accounts" without a selected account, "/home" with one, or
+    // (for the first router of an initialized state only) at the platform's
+    // default location; shows nothing while the state is not initialized.
+    MainRouter(RouterAccounts accounts, RouterSharedState& shared, EventStreamService& events,
+        const PageCatalog& catalog, Options options, QObject* parent = nullptr);
+    ~MainRouter() override;
+
+    const RouterConfiguration& configuration() const { return m_configuration; }
+    const QList<RouteRef>& routes() const { return m_routes; }
+    const BranchMatchRegistry& branchMatches() const { return m_branchMatches; }
+    QString location() const { return m_configuration.location(); }
+    // The branch shown last.
+    int currentTabIndex() const { return m_configuration.currentBranch; }
+    QString currentTabPath() const;
+    // While a gallery or a conversation is on top of the current branch.
+    bool isTabBarHidden() const;
+
+    // The routes a location leads to after its redirects; none when it
+    // matches nothing (the error handler is not run).
+    std::optional<RouteChain> resolve(const QString& location, const QVariant& extra = {});
+
+    Q_INVOKABLE void go(const QString& location, const QVariant& extra = {});
+    Q_INVOKABLE void push(const QString& location, const QVariant& extra = {});
+    // Removes the top page; false when only a root is left.
+    Q_INVOKABLE bool pop();
+    Q_INVOKABLE void popToRoot(int branch);
+    // Replaces the top page of the current branch by the location.
+    Q_INVOKABLE void replaceTop(const QString& location, const QVariant& extra = {});
+    // Shows the configuration (an earlier one, or one cut down by a layout).
+    void restore(const RouterConfiguration& configuration);
+    // Shows the branch's stack, or its root alone when asked to reset it.
+    Q_INVOKABLE void selectBranch(int index, bool resetToInitial = false);
+
+    // The tab bar: a tap on a tab (on the current one it resets the branch)
+    // and a tap on the selected tab again (back to the branch's first page);
+    // both fire TabSelectionEvent.
+    Q_INVOKABLE void tabTapped(int index);
+    Q_INVOKABLE void tabReselected(int index);
+
+    // Opens a detail location from a page. panelDepth: the depth of the
+    // panel the page is shown in, none outside panels. Full-screen locations
+    // go on top; over a full-screen gallery they replace it; from a panel
+    // they become the panel right of it.
+    void pushPanel(const QString& location, const QVariant& extra = {}, std::optional<int> panelDepth = {});
+
+    // For pages: pushPanel and routeUrl from the panel the page lies in
+    // (its PanelScope), or from outside panels.
+    Q_INVOKABLE void pushPanelFrom(QQuickItem* page, const QString& location, const QVariant& extra = {});
+    Q_INVOKABLE void routeUrlFrom(QQuickItem* page, const QUrl& url);
+
+    // The compose card's way out: pop() after setNextPopUpwards() slides it
+    // up (after posting), otherwise down.
+    PopConfig& popConfig() { return m_popConfig; }
+    Q_INVOKABLE void setNextPopUpwards() { m_popConfig.pendingDirection = PopDirection::Up; }
+
+    // Whether a link found in content opens inside the application, and how.
+    std::optional<RouteNavigation> canRoute(const QUrl& url) const;
+    // Opens a link found in content: inside the application when a route
+    // takes it, in the in-application browser when it is another web address;
+    // any other scheme is refused with refusedLink().
+    LinkOutcome routeUrl(const QUrl& url, std::optional<int> panelDepth = {});
+    // Follows a link from outside (the custom scheme, a link opened with the
+    // application): only the widget's link, "/compose", "/login_callback",
+    // "/switchTab" and the service's web links; never the browser.
+    void openExternalLink(const QUrl& url);
+    // Opens the compose card for a request from the system.
+    void composeFromSystem();
+    // Pushes the location kept for the shell of a new router, if any.
+    void consumePendingLocation();
+
+    // While the multi-panel layout is shown, how it selects a branch.
+    void setPanelBranchSelector(std::function<void(int)> selector);
+
+signals:
+    void changed();
+    // A link of a scheme the application does not open.
+    void refusedLink(const QUrl& url);
+
+private:
+    enum class Origin { Inside, Outside };
+    struct Resolution {
+        std::optional<RouteChain> chain;
+        QUrl location;
+    };
+
+    Resolution resolveLocation(const QString& location, const QVariant& extra);
+    void navigate(const QString& location, const QVariant& extra, Origin origin,
+        const std::function<std::optional<RouterConfiguration>(const RouteChain&)>& apply);
+    std::optional<RouterConfiguration> goneTo(const RouteChain& chain) const;
+    std::optional<RouterConfiguration> pushedOnto(RouterConfiguration base, const RouteChain& chain);
+    // Shows the configuration when every new page can be built.
+    bool show(RouterConfiguration next, bool checkPages = true);
+    void handleUnmatched(const QUrl& location, Origin origin);
+    void switchTab(const QString& tab);
+    // The matches with their pages described, for entering the router.
+    RouteChain described(RouteChain chain) const;
+    QString webLocation(const QUrl& url) const;
+
+    RouteTableContext m_context;
+    RouterSharedState& m_shared;
+    EventStreamService& m_events;
+    const PageCatalog& m_catalog;
+    QList<RouteRef> m_routes;
+    RouterConfiguration m_configuration;
+    BranchMatchRegistry m_branchMatches;
+    std::function<void(int)> m_panelBranchSelector;
+    PopConfig m_popConfig;
+    quint64 m_pushCount = 0;
+};
+
+} // namespace tavlo

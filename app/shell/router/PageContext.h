@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/store/UserAccount.h"
+
+#include <memory>
+
+namespace tavlo {
+
+class ApiRepository;
+class CubitStorage;
+class EventStreamService;
+
+// What a page's state holders are made from: the selected account, the
+// page's own service client (closed with the page), the event bus and the
+// account's state storage.
+struct PageContext {
+    UserAccount account;
+    std::shared_ptr<ApiRepository> repository;
+    EventStreamService* events = nullptr;
+    std::shared_ptr<CubitStorage> storage;
+};
+
+} // namespace tavlo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "shell/router/MainRouter.h"
+#include "shell/router/PageSubtreeKeys.h"
+#include "shell/router/RouteMatch.h"
+#include "shell/router/RouteStackItem.h"
+#include "shell/router/RouterConfiguration.h"
+
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QQuickItem>
+#include <QtQml/qqml.h>
+
+#include <array>
+
+namespace tavlo {
+
+// The phone layout of a router: one stack for the top-level pages, in which
+// the shell is one page holding a stack per tab branch (the current one
+// shown), the shell body slot over them and the tab bar slot at the bottom
+// (faded out over a gallery or a conversation). It only places the page
+// cache's items, so switching to another layout keeps every page.
+class PhoneRouterLayout : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tavlo::MainRouter* router READ router WRITE setRouter NOTIFY routerChanged)
+    Q_PROPERTY(tavlo::PageSubtreeKeys* pageCache READ pageCache WRITE setPageCache NOTIFY pageCacheChanged)
+    Q_PROPERTY(QQuickItem* shellBody READ shellBody WRITE setShellBody NOTIFY shellBodyChanged)
+    Q_PROPERTY(QQuickItem* tabBar READ tabBar WRITE setTabBar NOTIFY tabBarChanged)
+
+public:
+    explicit PhoneRouterLayout(QQuickItem* parent = nullptr);
+    ~PhoneRouterLayout() override;
+
+    MainRouter* router() const { return m_router; }
+    void setRouter(MainRouter* router);
+    PageSubtreeKeys* pageCache() const { return m_pageCache; }
+    void setPageCache(PageSubtreeKeys* pageCache);
+    QQuickItem* shellBody() const { return m_shellBody; }
+    void setShellBody(QQuickItem* body);
+    QQuickItem* tabBar() const { return m_tabBar; }
+    void setTabBar(QQuickItem* bar);
+
+    RouteStackItem& rootStack() { return *m_rootStack; }
+    RouteStackItem& branchStack(int branch) { return *m_branchStacks.at(branch); }
+
+signals:
+    void routerChanged();
+    void pageCacheChanged();
+    void shellBodyChanged();
+    void tabBarChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void showRouter();
+    QList<StackPage> pagesOf(const QList<RouteMatch>& matches);
+    void layoutShell();
+
+    QPointer<MainRouter> m_router;
+    QPointer<PageSubtreeKeys> m_pageCache;
+    QPointer<QQuickItem> m_shellBody;
+    QPointer<QQuickItem> m_tabBar;
+    RouteStackItem* m_rootStack;
+    QQuickItem* m_shell;
+    std::array<RouteStackItem*, RouterConfiguration::kBranchCount> m_branchStacks {};
+    QPropertyAnimation m_tabBarFade;
+    QMetaObject::Connection m_routerConnection;
+};
+
+} // namespace tavlo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QtQml/qqml.h>
+
+namespace tavlo {
+
+// One tab: its icons (names in the shared icon set, outline when not
+// selected and filled when selected), the text id of its label and the
+// branch it shows.
+struct TabSpec {
+    Q_GADGET
+    QML_VALUE_TYPE(tabSpec)
+    Q_PROPERTY(QString outlineIcon MEMBER outlineIcon CONSTANT)
+    Q_PROPERTY(QString filledIcon MEMBER filledIcon CONSTANT)
+    Q_PROPERTY(QString labelId MEMBER labelId CONSTANT)
+    Q_PROPERTY(int branch MEMBER branch CONSTANT)
+
+public:
+    QString outlineIcon;
+    QString filledIcon;
+    QString labelId;
+    int branch = 0;
+
+    bool operator==(const TabSpec&) const = default;
+};
+
+// One place of the tab bar: a tab, tabs sharing the place (the bar shows the
+// selected one docked and offers the others), or an action (the compose
+// button: a tap opens actionLocation, a long press the drafts).
+struct TabBarSlot {
+    Q_GADGET
+    QML_VALUE_TYPE(tabBarSlot)
+    Q_PROPERTY(QList<tavlo::TabSpec> tabs MEMBER tabs CONSTANT)
+    Q_PROPERTY(bool isAction READ isAction CONSTANT)
+    Q_PROPERTY(QString actionIcon MEMBER actionIcon CONSTANT)
+    Q_PROPERTY(QString actionLocation MEMBER actionLocation CONSTANT)
+
+public:
+    QList<TabSpec> tabs;
+    QString actionIcon;
+    QString actionLocation;
+
+    bool isAction() const { return tabs.isEmpty(); }
+    bool operator==(const TabBarSlot&) const = default;
+};
+
+TabSpec homeTab();
+TabSpec mentionsTab();
+TabSpec searchTab();
+TabSpec profileTab();
+TabSpec messagesTab();
+
+// The phone tab bar: home; mentions; compose; search; my space and
+// messages sharing the last place.
+QList<TabBarSlot> phoneSlots();
+
+} // namespace tavlo

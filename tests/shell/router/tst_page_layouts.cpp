@@ -1,0 +1,272 @@
+#include "RouterFixture.h"
+
+#include "shell/router/PageSubtreeKeys.h"
+#include "shell/router/PanelScope.h"
+#include "shell/router/PhoneRouterLayout.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tavlo;
+
+namespace {
+
+// A page made for the test: it shows what it was given and keeps a value set
+// on it, as a page keeps its scroll position.
+constexpr auto kTestPage = R"(import QtQuick
+Item {
+    property string pageKey
+    property var arguments
+    property var holders
+    property int scrolledTo: 0
+}
+)";
+
+// A second layout made for the test: it stacks every page of the current
+// branch side by side, placing the cache's items only.
+class SideBySideLayout : public QQuickItem {
+public:
+    SideBySideLayout(MainRouter& router, PageSubtreeKeys& pages)
+    {
+        const auto& branch = router.configuration().branches.at(router.currentTabIndex());
+        for (int depth = 0; depth < branch.size(); ++depth) {
+            QQuickItem* item = pages.of(branch.at(depth))->item;
+            item->setParentItem(this);
+            item->setX(400 * depth);
+        }
+    }
+};
+
+// A router for the account "me" with every page made from the test's page,
+// and its page cache.
+struct Shown {
+    explicit Shown(const QUrl& page)
+        : fixture(true, page)
+        , router(fixture.build())
+        , pages(engine, fixture.catalog, [] { return PageContext {}; })
+    {
+        pages.follow(router);
+    }
+
+    // The phone layout of the router, 400 × 800.
+    std::unique_ptr<PhoneRouterLayout> phone()
+    {
+        auto layout = std::make_unique<PhoneRouterLayout>();
+        layout->setSize({400, 800});
+        layout->setPageCache(&pages);
+        layout->setRouter(&router);
+        return layout;
+    }
+
+    QQmlEngine engine;
+    RouterFixture fixture;
+    MainRouter& router;
+    PageSubtreeKeys pages;
+};
+
+} // namespace
+
+class TestPageLayouts : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QUrl m_page;
+
+    QQuickItem* itemOf(PageSubtreeKeys& pages, const RouteMatch& match) { return pages.of(match)->item; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile file(m_dir.filePath("TestPage.qml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kTestPage);
+        file.close();
+        m_page = QUrl::fromLocalFile(file.fileName());
+    }
+
+    void pagesAreMadeOnceAndDroppedWithTheirKeys()
+    {
+        RouterFixture fixture(true, m_page);
+        int made = 0;
+        fixture.catalog.registerHolder("ProfileCubit", [&made](const HolderSpec& spec, const PageContext&) {
+            ++made;
+            auto holder = std::make_unique<QObject>();
+            holder->setObjectName(spec.arguments.value("userId").toString());
+            return holder;
+        });
+        QQmlEngine engine;
+        MainRouter& router = fixture.build();
+        PageSubtreeKeys pages(engine, fixture.catalog, [] { return PageContext {}; });
+        pages.follow(router);
+
+        router.push("/home/userProfile?userId=u1");
+        const RouteMatch profile = *router.configuration().top();
+        CachedPage* page = pages.of(profile);
+        QVERIFY(page && page->item);
+        QCOMPARE(page->item->property("pageKey").toString(), profile.pageKey);
+        QCOMPARE(page->item->property("arguments").toMap().value("userId"), "u1");
+        const QVariantList holders = page->item->property("holders").toList();
+        QCOMPARE(holders.size(), 4);
+        QCOMPARE(holders.last().value<QObject*>()->objectName(), "u1");
+        QCOMPARE(pages.of(profile), page);
+        QCOMPARE(made, 1);
+
+        QPointer<QQuickItem> item = page->item;
+        router.pop();
+        QVERIFY(!pages.find(profile.pageKey));
+        QVERIFY(!item);
+    }
+
+    void aPageKeepsItsItemAcrossLayouts()
+    {
+        Shown shown(m_page);
+        MainRouter& router = shown.router;
+        PageSubtreeKeys& pages = shown.pages;
+        router.push("/home/userProfile?userId=u1");
+        const RouteMatch home = router.configuration().branches.at(0).first();
+        const RouteMatch profile = *router.configuration().top();
+
+        auto phone = shown.phone();
+        phone->branchStack(0).transition().setCurrentTime(1000);
+        QQuickItem* profileItem = itemOf(pages, profile);
+        QCOMPARE(profileItem->parentItem(), &phone->branchStack(0));
+        profileItem->setProperty("scrolledTo", 240);
+
+        phone.reset();
+        SideBySideLayout panels(router, pages);
+        QCOMPARE(itemOf(pages, profile), profileItem);
+        QCOMPARE(profileItem->parentItem(), &panels);
+        QCOMPARE(profileItem->property("scrolledTo").toInt(), 240);
+        QCOMPARE(itemOf(pages, home)->x(), 0);
+        QCOMPARE(profileItem->x(), 400);
+    }
+
+    void phoneLayoutAnimatesBetweenStacks()
+    {
+        Shown shown(m_page);
+        MainRouter& router = shown.router;
+        PageSubtreeKeys& pages = shown.pages;
+        const auto layout = shown.phone();
+        PhoneRouterLayout& phone = *layout;
+        RouteStackItem& home = phone.branchStack(0);
+        QQuickItem* root = itemOf(pages, router.configuration().branches.at(0).first());
+        QVERIFY(root->isVisible());
+        QCOMPARE(root->size(), QSizeF(400, 800));
+
+        // A push slides the page in from the right over the root.
+        router.push("/home/userProfile?userId=u1");
+        QQuickItem* first = itemOf(pages, *router.configuration().top());
+        QCOMPARE(home.transition().state(), QAbstractAnimation::Running);
+        QCOMPARE(first->x(), 400);
+        QVERIFY(root->isVisible());
+        home.transition().setCurrentTime(home.transition().totalDuration());
+        QCOMPARE(first->x(), 0);
+        QVERIFY(!root->isVisible());
+
+        router.push("/home/followers?userId=u1");
+        home.transition().setCurrentTime(home.transition().totalDuration());
+        QQuickItem* second = itemOf(pages, *router.configuration().top());
+
+        // A page removed from the middle just goes; the top stays put.
+        RouterConfiguration cut = router.configuration();
+        cut.branches[0].removeAt(1);
+        router.restore(cut);
+        QCOMPARE(home.transition().state(), QAbstractAnimation::Stopped);
+        QCOMPARE(home.pages().size(), 2);
+        QVERIFY(second->isVisible());
+
+        // A pop slides the top out and shows the page under it.
+        QPointer<QQuickItem> leaving = second;
+        router.pop();
+        QVERIFY(root->isVisible());
+        QCOMPARE(leaving->x(), 0);
+        home.transition().setCurrentTime(home.transition().totalDuration());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!leaving);
+
+        // Pages of other branches are kept while their branch is hidden.
+        router.push("/mentions/userProfile?userId=u2");
+        QVERIFY(!home.isVisible());
+        QVERIFY(phone.branchStack(1).isVisible());
+        router.tabTapped(0);
+        QVERIFY(home.isVisible());
+        QCOMPARE(phone.branchStack(1).pages().size(), 2);
+    }
+
+    void cardsRiseOverTheShell()
+    {
+        Shown shown(m_page);
+        MainRouter& router = shown.router;
+        PageSubtreeKeys& pages = shown.pages;
+        const auto layout = shown.phone();
+        PhoneRouterLayout& phone = *layout;
+        QQuickItem tabBar;
+        tabBar.setHeight(60);
+        phone.setTabBar(&tabBar);
+        QCOMPARE(tabBar.y(), 740);
+
+        router.push("/compose/new");
+        RouteStackItem& root = phone.rootStack();
+        QQuickItem* card = itemOf(pages, *router.configuration().top());
+        QCOMPARE(card->y(), 800);
+        root.transition().setCurrentTime(root.transition().totalDuration());
+        QCOMPARE(card->y(), 0);
+        // The shell stays seen under the card.
+        QVERIFY(root.pages().first().item->isVisible());
+
+        router.setNextPopUpwards();
+        QPointer<QQuickItem> leaving = card;
+        router.pop();
+        QVERIFY(leaving);
+        root.transition().setCurrentTime(root.transition().totalDuration() / 2);
+        QVERIFY(card->y() < 0);
+        root.transition().setCurrentTime(root.transition().totalDuration());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!leaving);
+    }
+
+    void panelScopeReachesTheItemsInsideAPanel()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQuick
+import Tavlo
+Item {
+    Item { objectName: "outside" }
+    Item {
+        objectName: "panel"
+        PanelScope.depth: 1
+        PanelScope.branch: 3
+        Item { Item { objectName: "page"; property int seenDepth: PanelScope.depth } }
+    }
+})",
+            QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* page = root->findChild<QQuickItem*>("page");
+        auto* outside = root->findChild<QQuickItem*>("outside");
+        QCOMPARE(PanelScope::maybeInfoOf(page), (PanelScope::Info {1, 3}));
+        QCOMPARE(PanelScope::maybeDepthOf(outside), std::nullopt);
+        QCOMPARE(page->property("seenDepth").toInt(), 1);
+
+        RouterFixture fixture(true, m_page);
+        MainRouter& router = fixture.build();
+        router.push("/home/userProfile?userId=u1");
+        router.push("/home/userProfile?userId=u2");
+        router.push("/home/userProfile?userId=u3");
+        router.pushPanelFrom(page, "/fanfou.com/someone");
+        QCOMPARE(router.configuration().branches.at(0).size(), 3);
+        router.pushPanelFrom(outside, "/fanfou.com/someone");
+        QCOMPARE(router.configuration().branches.at(0).size(), 4);
+    }
+};
+
+QTEST_MAIN(TestPageLayouts)
+#include "tst_page_layouts.moc"
