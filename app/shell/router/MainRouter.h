@@ -64,6 +64,10 @@ public:
     // The branch shown last.
     int currentTabIndex() const { return m_configuration.currentBranch; }
     QString currentTabPath() const;
+    // The service's web host, the first segment of its links' locations.
+    const QString& webHost() const { return m_context.webHost; }
+    // The selected account's user id; empty without an account.
+    QString selectedUserId() const { return m_context.accounts.selectedUserId(); }
     // While a gallery or a conversation is on top of the current branch.
     bool isTabBarHidden() const;
 

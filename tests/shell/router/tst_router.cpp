@@ -4,6 +4,7 @@
 #include "core/util/DroppedMedia.h"
 #include "data/boxes/Draft.h"
 #include "shell/router/RouterHelper.h"
+#include "shell/router/RouterLinkHandler.h"
 #include "shell/router/TabSpec.h"
 
 #include <QJsonObject>
@@ -398,6 +399,22 @@ private slots:
         QVERIFY(!RouterHelper::isVisible(router, {homeKey, ScrollToTopEvent::Panel {0, 0}}));
         QVERIFY(!RouterHelper::shouldPushUserProfile(router, "me", "me"));
         QVERIFY(RouterHelper::shouldPushUserProfile(router, "u1", "me"));
+    }
+
+    void statusTextTaps()
+    {
+        RouterFixture fixture;
+        MainRouter& router = fixture.build();
+        RouterLinkHandler handler;
+        handler.setRouter(&router);
+        handler.openUserProfile("u1");
+        QCOMPARE(router.location(), "/home/userProfile?userId=u1");
+        handler.openUserProfile("u1");
+        QCOMPARE(stackOf(router, 0).size(), 2);
+        handler.pushPath("/fanfou.com/q/tea");
+        QCOMPARE(router.location(), "/search/search_result?q=tea");
+        handler.routeUrl(QUrl("https://example.com/a"));
+        QCOMPARE(router.location(), "/launchUrl?url=https%3A%2F%2Fexample.com%2Fa");
     }
 
     void branchMatchesAreRecorded()
