@@ -85,19 +85,15 @@ Page {
                 Slider { Layout.preferredWidth: 100; value: 0.7; enabled: false }
                 BusyIndicator { running: true }
             }
-            Rectangle {
+            Hairline {
                 Layout.fillWidth: true
-                implicitHeight: 1
-                color: Theme.separator
             }
             StatusLine {
                 Layout.fillWidth: true
                 spans: page.status ? page.status.contentSpans : []
             }
-            Rectangle {
+            Hairline {
                 Layout.fillWidth: true
-                implicitHeight: 1
-                color: Theme.separator
             }
             Label {
                 text: qsTrId("common-count-items", 3) + "  \u2605"
@@ -177,6 +173,11 @@ Page {
             }
             ForcedDarkStrip {
                 Layout.fillWidth: true
+            }
+            ColorPicker {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                initialColor: "#00ccff"
             }
         }
     }

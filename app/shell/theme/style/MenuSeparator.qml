@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Tavlo
 
-// A one-pixel divider between groups of menu entries.
+// An engraved hairline between groups of menu entries: a shadow over a lip
+// of light a few lightness steps off the menu's surface, so it shows even
+// where a palette's separator colour is close to its background.
 T.MenuSeparator {
     id: control
 
@@ -13,9 +15,25 @@ T.MenuSeparator {
 
     verticalPadding: 4
 
-    contentItem: Rectangle {
+    contentItem: Item {
         implicitWidth: 188
-        implicitHeight: 1
-        color: Theme.separator
+        implicitHeight: 2
+
+        DividerTone {
+            id: tone
+            separator: Theme.separator
+            background: Theme.surface
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: tone.shadow
+        }
+        Rectangle {
+            y: 1
+            width: parent.width
+            height: 1
+            color: tone.lip
+        }
     }
 }
