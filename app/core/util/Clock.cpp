@@ -1,5 +1,6 @@
 #include "core/util/Clock.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 namespace tavlo {
@@ -30,6 +31,8 @@ public:
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
     }
+
+    qint64 currentMSecsSinceEpoch() const override { return QDateTime::currentMSecsSinceEpoch(); }
 
     std::unique_ptr<ClockTimer> startTimer(
         std::chrono::milliseconds delay, std::function<void()> callback) override

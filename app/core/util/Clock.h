@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -20,6 +22,9 @@ public:
 
     // Monotonic time since an arbitrary start.
     virtual std::chrono::milliseconds now() const = 0;
+
+    // The wall-clock time, for what is stored as milliseconds since 1970.
+    virtual qint64 currentMSecsSinceEpoch() const = 0;
 
     // Runs the callback once after the delay, on the event loop of the calling
     // thread, unless the returned timer is destroyed first.

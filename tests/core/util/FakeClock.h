@@ -13,6 +13,10 @@ class FakeClock final : public Clock {
 public:
     std::chrono::milliseconds now() const override { return m_now; }
 
+    // Wall-clock time moves with the clock from a start the test may choose.
+    qint64 currentMSecsSinceEpoch() const override { return m_wallStart + m_now.count(); }
+    void setWallStart(qint64 millisecondsSinceEpoch) { m_wallStart = millisecondsSinceEpoch; }
+
     std::unique_ptr<ClockTimer> startTimer(
         std::chrono::milliseconds delay, std::function<void()> callback) override
     {
@@ -58,6 +62,7 @@ private:
     };
 
     std::chrono::milliseconds m_now {0};
+    qint64 m_wallStart = 1'765'000'000'000;
     int m_sequence = 0;
     std::vector<Entry> m_timers;
 };
