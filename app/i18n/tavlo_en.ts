@@ -256,6 +256,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>Sent</translation>
         </message>
+        <message id="sign-in-account-id-unusable">
+            <source>This account's id can't be used to keep its data.</source>
+            <translation>This account's id can't be used to keep its data.</translation>
+        </message>
+        <message id="sign-in-browser-not-opened">
+            <source>The browser could not be opened.</source>
+            <translation>The browser could not be opened.</translation>
+        </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
             <translation>No sign-in is waiting for this link. Please start signing in again.</translation>

@@ -255,6 +255,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>送信済み</translation>
         </message>
+        <message id="sign-in-account-id-unusable">
+            <source>This account's id can't be used to keep its data.</source>
+            <translation>このアカウントの ID ではデータを保存できません。</translation>
+        </message>
+        <message id="sign-in-browser-not-opened">
+            <source>The browser could not be opened.</source>
+            <translation>ブラウザを開けませんでした。</translation>
+        </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
             <translation>このリンクを待っているサインインはありません。もう一度サインインを始めてください。</translation>

@@ -255,6 +255,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已发送</translation>
         </message>
+        <message id="sign-in-account-id-unusable">
+            <source>This account's id can't be used to keep its data.</source>
+            <translation>此账号的 ID 无法用于保存其数据。</translation>
+        </message>
+        <message id="sign-in-browser-not-opened">
+            <source>The browser could not be opened.</source>
+            <translation>无法打开浏览器。</translation>
+        </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
             <translation>没有正在等待此链接的登录，请重新开始登录。</translation>

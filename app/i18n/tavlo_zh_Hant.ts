@@ -255,6 +255,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已傳送</translation>
         </message>
+        <message id="sign-in-account-id-unusable">
+            <source>This account's id can't be used to keep its data.</source>
+            <translation>此帳號的 ID 無法用於保存其資料。</translation>
+        </message>
+        <message id="sign-in-browser-not-opened">
+            <source>The browser could not be opened.</source>
+            <translation>無法打開瀏覽器。</translation>
+        </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
             <translation>沒有正在等待此連結的登入，請重新開始登入。</translation>

@@ -5,6 +5,7 @@
 #include "core/util/LocalTimeZone.h"
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/store/Preferences.h"
+#include "logic/accounts/AccountCubit.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
 
@@ -25,6 +26,7 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
     // The view owns the services, so the UI goes before them and their
     // storages take in its last state when they close.
     auto* services = new AppServices(messenger, &view);
+    services->accounts().init();
     Preferences& preferences = services->preferences();
     // The software scene graph cannot draw shader image filters; frosted glass
     // then stands in for them.

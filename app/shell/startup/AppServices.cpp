@@ -3,6 +3,8 @@
 #include "common/TavloNames.h"
 #include "core/channels/HostChannelClient.h"
 #include "core/l10n/AppLocalizations.h"
+#include "core/util/Clock.h"
+#include "core/util/UrlOpener.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/cache/CacheManager.h"
@@ -13,6 +15,8 @@
 #include "data/store/KeychainSecureStore.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
+#include "logic/accounts/AccountCubit.h"
+#include "logic/widget/HomeWidgetFeed.h"
 #include "shell/sound/SoundEffectPool.h"
 #include "shell/sound/SoundService.h"
 #include "shell/startup/AccountSession.h"
@@ -46,6 +50,10 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectPool::create))
     , m_desktopColorScheme(std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus()))
     , m_theme(std::make_unique<AppTheme>(*m_preferences, *m_desktopColorScheme))
+    , m_widgetFeed(std::make_unique<HomeWidgetFeed>(
+          messenger, *m_secretItems, *m_preferences, *m_recordBoxes, *m_network, Clock::system()))
+    , m_accounts(std::make_unique<AccountCubit>(*m_secretItems, *m_preferences, *m_network, *m_widgetFeed,
+          UrlOpener::system(), [this](const std::optional<UserAccount>& account) { selectAccount(account); }))
 {
     m_sounds->init();
     runningServices = this;
@@ -55,6 +63,7 @@ AppServices::~AppServices()
 {
     if (runningServices == this)
         runningServices = nullptr;
+    m_accounts.reset();
     m_session.reset();
     m_globalStorage->close();
 }

@@ -7,6 +7,7 @@
 
 namespace tavlo {
 
+class AccountCubit;
 class AccountSession;
 class AppLocalizations;
 class AppTheme;
@@ -14,6 +15,7 @@ class CacheManager;
 class CubitStorage;
 class DesktopColorScheme;
 class EventStreamService;
+class HomeWidgetFeed;
 class HostChannelClient;
 class HostMessenger;
 class NetworkTransport;
@@ -55,6 +57,11 @@ public:
     SoundService& sounds() const { return *m_sounds; }
     // The colours of every screen, following the appearance settings and the desktop.
     AppTheme& theme() const { return *m_theme; }
+    // The widget's data in the shared container.
+    HomeWidgetFeed& widgetFeed() const { return *m_widgetFeed; }
+    // The signed-in accounts; it switches the session below. Start-up calls
+    // its init.
+    AccountCubit& accounts() const { return *m_accounts; }
 
     // The selected account's session; null while no account is selected.
     AccountSession* session() const { return m_session.get(); }
@@ -77,7 +84,10 @@ private:
     std::unique_ptr<SoundService> m_sounds;
     std::unique_ptr<DesktopColorScheme> m_desktopColorScheme;
     std::unique_ptr<AppTheme> m_theme;
+    std::unique_ptr<HomeWidgetFeed> m_widgetFeed;
     std::unique_ptr<AccountSession> m_session;
+    // Last: it goes first, before the session it switches.
+    std::unique_ptr<AccountCubit> m_accounts;
 };
 
 } // namespace tavlo

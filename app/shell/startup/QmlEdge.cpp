@@ -59,6 +59,18 @@ AppTheme* ThemeSingleton::create(QQmlEngine*, QJSEngine*)
     return theme;
 }
 
+AccountCubit* AccountCubitSingleton::create(QQmlEngine*, QJSEngine*)
+{
+    AccountCubit* accounts = &services().accounts();
+    QJSEngine::setObjectOwnership(accounts, QJSEngine::CppOwnership);
+    return accounts;
+}
+
+AccountListModelElement::AccountListModelElement(QObject* parent)
+    : AccountListModel(&services().accounts(), parent)
+{
+}
+
 CachedImageProgressElement::CachedImageProgressElement(QObject* parent)
     : CachedImageProgress(services().imageCache(), parent)
 {

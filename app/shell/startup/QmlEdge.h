@@ -3,6 +3,10 @@
 #include "core/l10n/AppLocalizations.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/store/Preferences.h"
+#include "logic/accounts/AccountCubit.h"
+#include "logic/accounts/AccountListModel.h"
+#include "logic/accounts/AccountState.h"
+#include "logic/accounts/LoginState.h"
 #include "shell/theme/AppTheme.h"
 #include "shell/ui/CommonOverlays.h"
 #include "shell/ui/list/TabScrollsToTopListener.h"
@@ -80,6 +84,38 @@ struct ThemeSingleton {
 
 public:
     static AppTheme* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};
+
+// The signed-in accounts, the current one and the sign-in in progress.
+struct AccountCubitSingleton {
+    Q_GADGET
+    QML_FOREIGN(tavlo::AccountCubit)
+    QML_NAMED_ELEMENT(AccountCubit)
+    QML_SINGLETON
+
+public:
+    static AccountCubit* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};
+
+struct AccountStateValue {
+    Q_GADGET
+    QML_FOREIGN(tavlo::AccountState)
+    QML_VALUE_TYPE(accountState)
+};
+
+struct LoginStateValue {
+    Q_GADGET
+    QML_FOREIGN(tavlo::LoginState)
+    QML_VALUE_TYPE(loginState)
+};
+
+// The signed-in accounts as list rows.
+class AccountListModelElement : public AccountListModel {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AccountListModel)
+
+public:
+    explicit AccountListModelElement(QObject* parent = nullptr);
 };
 
 // The download progress of a URL of the application's image cache.
