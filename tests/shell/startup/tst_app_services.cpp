@@ -5,6 +5,7 @@
 #include "data/store/AccountDirectory.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/Preferences.h"
+#include "logic/accounts/AccountCubit.h"
 #include "logic/base/HydratedCubit.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/startup/AppServices.h"
@@ -160,6 +161,29 @@ private slots:
         QCOMPARE(object->property("background").value<QColor>(), TavloPalettes::night().background());
         QCOMPARE(object->property("mention").value<QColor>(), TavloPalettes::night().mention());
         QCOMPARE(object->property("gallery").value<QColor>(), TavloPalettes::gray().background());
+    }
+
+    void qmlReadsTheAccountsAsValues()
+    {
+        AppServices services(m_messenger);
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Tavlo\nQtObject {\n"
+                          "  property bool ready: AccountCubit.state.initialized\n"
+                          "  property bool asking: AccountCubit.state.loginState.requestingToken\n"
+                          "  property string reloadKey: AccountCubit.state.forceReloadKey\n"
+                          "  property string rootKey: AccountCubit.rootKey\n"
+                          "  property QtObject list: AccountListModel {}\n}",
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("ready").toBool(), false);
+        QCOMPARE(object->property("asking").toBool(), false);
+        QCOMPARE(object->property("rootKey").toString(), QString());
+        QCOMPARE(object->property("list").value<QObject*>()->property("count").toInt(), 0);
+        services.accounts().forceReload();
+        QVERIFY(!object->property("reloadKey").toString().isEmpty());
     }
 
     void qmlFollowsTheLanguage()
