@@ -6,9 +6,12 @@
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/store/Preferences.h"
 #include "logic/accounts/AccountCubit.h"
+#include "shell/awake/SleepResumeAwakeSource.h"
+#include "shell/awake/WindowReturnAwakeSource.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
 
+#include <QDBusConnection>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QUrl>
@@ -37,6 +40,8 @@ void startApplication(QQuickView& view, HostMessenger& messenger)
                 view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
         },
         Qt::QueuedConnection);
+    new WindowReturnAwakeSource(view, services->events(), services);
+    new SleepResumeAwakeSource(QDBusConnection::systemBus(), services->events(), services);
     setUpQmlEngine(*view.engine(), *services);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
