@@ -3,6 +3,30 @@
 <TS version="2.1" language="en" sourcelanguage="en">
     <context>
         <name />
+        <message id="activity-delete-failed">
+            <source>Couldn't delete the message, please try again</source>
+            <translation>Couldn't delete the message, please try again</translation>
+        </message>
+        <message id="activity-deleted">
+            <source>Message deleted</source>
+            <translation>Message deleted</translation>
+        </message>
+        <message id="activity-deleting">
+            <source>Deleting message…</source>
+            <translation>Deleting message…</translation>
+        </message>
+        <message id="activity-draft-saved">
+            <source>Draft saved</source>
+            <translation>Draft saved</translation>
+        </message>
+        <message id="activity-post-failed">
+            <source>Couldn't send — saved as a draft</source>
+            <translation>Couldn't send — saved as a draft</translation>
+        </message>
+        <message id="activity-posted">
+            <source>Message sent — it will post after review</source>
+            <translation>Message sent — it will post after review</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>All content shown, per the user's settings</translation>

@@ -3,6 +3,30 @@
 <TS version="2.1" language="ja" sourcelanguage="en">
     <context>
         <name />
+        <message id="activity-delete-failed">
+            <source>Couldn't delete the message, please try again</source>
+            <translation>メッセージを削除できませんでした。もう一度お試しください</translation>
+        </message>
+        <message id="activity-deleted">
+            <source>Message deleted</source>
+            <translation>メッセージを削除しました</translation>
+        </message>
+        <message id="activity-deleting">
+            <source>Deleting message…</source>
+            <translation>メッセージを削除しています…</translation>
+        </message>
+        <message id="activity-draft-saved">
+            <source>Draft saved</source>
+            <translation>下書きを保存しました</translation>
+        </message>
+        <message id="activity-post-failed">
+            <source>Couldn't send — saved as a draft</source>
+            <translation>送信できませんでした — 下書きに保存しました</translation>
+        </message>
+        <message id="activity-posted">
+            <source>Message sent — it will post after review</source>
+            <translation>送信しました — 審査後に投稿されます</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>ユーザーの設定に従って、すべてのコンテンツが表示されます</translation>

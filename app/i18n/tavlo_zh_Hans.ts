@@ -3,6 +3,30 @@
 <TS version="2.1" language="zh_Hans" sourcelanguage="en">
     <context>
         <name />
+        <message id="activity-delete-failed">
+            <source>Couldn't delete the message, please try again</source>
+            <translation>消息删除失败,请重试</translation>
+        </message>
+        <message id="activity-deleted">
+            <source>Message deleted</source>
+            <translation>消息已删除</translation>
+        </message>
+        <message id="activity-deleting">
+            <source>Deleting message…</source>
+            <translation>正在删除消息…</translation>
+        </message>
+        <message id="activity-draft-saved">
+            <source>Draft saved</source>
+            <translation>草稿已保存</translation>
+        </message>
+        <message id="activity-post-failed">
+            <source>Couldn't send — saved as a draft</source>
+            <translation>发送失败 — 已存为草稿</translation>
+        </message>
+        <message id="activity-posted">
+            <source>Message sent — it will post after review</source>
+            <translation>消息已发送 — 审核后发布</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>依据饭友设置，已展示所有内容</translation>

@@ -3,6 +3,30 @@
 <TS version="2.1" language="zh_Hant" sourcelanguage="en">
     <context>
         <name />
+        <message id="activity-delete-failed">
+            <source>Couldn't delete the message, please try again</source>
+            <translation>訊息刪除失敗,請重試</translation>
+        </message>
+        <message id="activity-deleted">
+            <source>Message deleted</source>
+            <translation>訊息已刪除</translation>
+        </message>
+        <message id="activity-deleting">
+            <source>Deleting message…</source>
+            <translation>正在刪除訊息…</translation>
+        </message>
+        <message id="activity-draft-saved">
+            <source>Draft saved</source>
+            <translation>草稿已儲存</translation>
+        </message>
+        <message id="activity-post-failed">
+            <source>Couldn't send — saved as a draft</source>
+            <translation>傳送失敗 — 已存為草稿</translation>
+        </message>
+        <message id="activity-posted">
+            <source>Message sent — it will post after review</source>
+            <translation>訊息已送出 — 審核後發佈</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>依據飯友設定，已展示所有內容</translation>
