@@ -1,0 +1,163 @@
+#include "shell/tabs/FrostedTabBarState.h"
+
+#include <algorithm>
+
+namespace tavlo {
+
+FrostedTabBarState::FrostedTabBarState(QObject* parent)
+    : QObject(parent)
+{
+    m_indicator.setSlotSelector([this](int slot) { return selectSlot(slot); });
+}
+
+void FrostedTabBarState::setTabSlots(const QList<TabBarSlot>& tabSlots)
+{
+    if (tabSlots == m_slots)
+        return;
+    m_slots = tabSlots;
+    m_docked = QList<int>(m_slots.size(), 0);
+    emit tabSlotsChanged();
+    dockBranch(m_currentIndex);
+    emit dockedChanged();
+    syncIndicator();
+}
+
+void FrostedTabBarState::setCurrentIndex(int branch)
+{
+    if (branch == m_currentIndex)
+        return;
+    m_currentIndex = branch;
+    emit currentIndexChanged();
+    dockBranch(branch);
+    emit dockedChanged();
+    syncIndicator();
+}
+
+int FrostedTabBarState::currentSlot() const
+{
+    return slotForBranch(m_currentIndex);
+}
+
+QList<TabSpec> FrostedTabBarState::dockedTabs() const
+{
+    QList<TabSpec> docked;
+    for (qsizetype slot = 0; slot < m_slots.size(); ++slot)
+        docked.append(m_slots[slot].isAction() ? TabSpec {} : m_slots[slot].tabs.at(m_docked.at(slot)));
+    return docked;
+}
+
+QList<TabSpec> FrostedTabBarState::currentAlternatives() const
+{
+    return alternativesOf(currentSlot());
+}
+
+int FrostedTabBarState::maxAlternatives() const
+{
+    qsizetype most = 0;
+    for (const TabBarSlot& slot : m_slots)
+        most = std::max(most, slot.tabs.size() - 1);
+    return int(most);
+}
+
+void FrostedTabBarState::setNotification(const Notification& notification)
+{
+    if (notification == m_notification)
+        return;
+    m_notification = notification;
+    emit notificationChanged();
+}
+
+qint64 FrostedTabBarState::badgeCount(const TabSpec& tab) const
+{
+    if (tab.branch == mentionsTab().branch)
+        return m_notification.mentions;
+    if (tab.branch == messagesTab().branch)
+        return m_notification.directMessages;
+    if (tab.branch == profileTab().branch)
+        return m_notification.friendRequests;
+    return 0;
+}
+
+bool FrostedTabBarState::alternativesHaveCount(int slot) const
+{
+    const QList<TabSpec> alternatives = alternativesOf(slot);
+    return std::any_of(
+        alternatives.begin(), alternatives.end(), [this](const TabSpec& tab) { return badgeCount(tab) > 0; });
+}
+
+void FrostedTabBarState::selectBranch(int branch)
+{
+    if (slotForBranch(branch) < 0)
+        return;
+    dockBranch(branch);
+    emit dockedChanged();
+    if (branch == m_currentIndex)
+        emit reselected(branch);
+    else
+        emit tapped(branch);
+}
+
+bool FrostedTabBarState::selectSlot(int slot)
+{
+    if (slot < 0 || slot >= m_slots.size() || m_slots[slot].isAction())
+        return false;
+    const int branch = m_slots[slot].tabs.at(m_docked.at(slot)).branch;
+    if (branch == m_currentIndex)
+        emit reselected(branch);
+    else
+        emit tapped(branch);
+    return true;
+}
+
+void FrostedTabBarState::tapSlot(int slot)
+{
+    if (slot >= 0 && slot < m_slots.size() && m_slots[slot].isAction())
+        emit actionTapped(slot);
+    else
+        selectSlot(slot);
+}
+
+void FrostedTabBarState::longPressSlot(int slot)
+{
+    if (slot >= 0 && slot < m_slots.size() && m_slots[slot].isAction())
+        emit actionLongPressed(slot);
+}
+
+QList<TabSpec> FrostedTabBarState::alternativesOf(int slot) const
+{
+    if (slot < 0 || slot >= m_slots.size() || m_slots[slot].tabs.size() < 2)
+        return {};
+    QList<TabSpec> alternatives = m_slots[slot].tabs;
+    alternatives.removeAt(m_docked.at(slot));
+    return alternatives;
+}
+
+int FrostedTabBarState::slotForBranch(int branch) const
+{
+    for (qsizetype slot = 0; slot < m_slots.size(); ++slot) {
+        const QList<TabSpec>& tabs = m_slots[slot].tabs;
+        if (std::any_of(
+                tabs.begin(), tabs.end(), [branch](const TabSpec& tab) { return tab.branch == branch; }))
+            return int(slot);
+    }
+    return -1;
+}
+
+void FrostedTabBarState::dockBranch(int branch)
+{
+    const int slot = slotForBranch(branch);
+    if (slot < 0)
+        return;
+    const QList<TabSpec>& tabs = m_slots[slot].tabs;
+    const auto tab
+        = std::find_if(tabs.begin(), tabs.end(), [branch](const TabSpec& t) { return t.branch == branch; });
+    m_docked[slot] = int(tab - tabs.begin());
+}
+
+void FrostedTabBarState::syncIndicator()
+{
+    const int slot = currentSlot();
+    m_indicator.setLayout(std::max(slot, 0), int(m_slots.size()));
+}
+
+} // namespace tavlo

@@ -1,0 +1,137 @@
+#include "shell/router/TabSpec.h"
+#include "shell/tabs/FrostedTabBarState.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tavlo;
+
+// The phone bar: home; mentions; compose; search; my space and messages.
+class TestFrostedTabBarState : public QObject {
+    Q_OBJECT
+
+    static QList<int> branchesOf(const QList<TabSpec>& tabs)
+    {
+        QList<int> branches;
+        for (const TabSpec& tab : tabs)
+            branches.append(tab.branch);
+        return branches;
+    }
+
+    static QList<int> firstArguments(const QSignalSpy& spy)
+    {
+        QList<int> values;
+        for (const QList<QVariant>& call : spy)
+            values.append(call.at(0).toInt());
+        return values;
+    }
+
+private slots:
+    void alternativesFloatAndDockWhenSelected()
+    {
+        FrostedTabBarState bar;
+        bar.setTabSlots(phoneSlots());
+        bar.setCurrentIndex(4);
+        QSignalSpy tapped(&bar, &FrostedTabBarState::tapped);
+        QCOMPARE(bar.maxAlternatives(), 1);
+        QCOMPARE(bar.currentSlot(), 4);
+        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), 4);
+        QCOMPARE(branchesOf(bar.currentAlternatives()), QList<int> {5});
+
+        bar.selectBranch(5);
+        QCOMPARE(firstArguments(tapped), QList<int> {5});
+        // The router switched: messages is docked and my space floats.
+        bar.setCurrentIndex(5);
+        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), 5);
+        QCOMPARE(branchesOf(bar.currentAlternatives()), QList<int> {4});
+        QCOMPARE(bar.indicator()->x(), 1.0);
+
+        // Away from the slot nothing floats, and messages stays docked.
+        bar.setCurrentIndex(0);
+        QVERIFY(bar.currentAlternatives().isEmpty());
+        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), 5);
+        QCOMPARE(bar.indicator()->x(), -1.0);
+    }
+
+    void tapsAndReselection_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QList<int>>("tapped");
+        QTest::addColumn<QList<int>>("reselected");
+        QTest::addColumn<QList<int>>("actions");
+        QTest::newRow("another tab") << 1 << QList<int> {1} << QList<int> {} << QList<int> {};
+        QTest::newRow("the current tab") << 3 << QList<int> {} << QList<int> {3} << QList<int> {};
+        QTest::newRow("the compose action") << 2 << QList<int> {} << QList<int> {} << QList<int> {2};
+        QTest::newRow("the docked tab of the shared slot")
+            << 4 << QList<int> {4} << QList<int> {} << QList<int> {};
+    }
+
+    void tapsAndReselection()
+    {
+        QFETCH(int, slot);
+        QFETCH(QList<int>, tapped);
+        QFETCH(QList<int>, reselected);
+        QFETCH(QList<int>, actions);
+        FrostedTabBarState bar;
+        bar.setTabSlots(phoneSlots());
+        bar.setCurrentIndex(3);
+        QSignalSpy tappedSpy(&bar, &FrostedTabBarState::tapped);
+        QSignalSpy reselectedSpy(&bar, &FrostedTabBarState::reselected);
+        QSignalSpy actionSpy(&bar, &FrostedTabBarState::actionTapped);
+        bar.tapSlot(slot);
+        QCOMPARE(firstArguments(tappedSpy), tapped);
+        QCOMPARE(firstArguments(reselectedSpy), reselected);
+        QCOMPARE(firstArguments(actionSpy), actions);
+    }
+
+    void branchWithoutSlotIsIgnored()
+    {
+        FrostedTabBarState bar;
+        bar.setTabSlots(phoneSlots());
+        QSignalSpy tapped(&bar, &FrostedTabBarState::tapped);
+        QSignalSpy reselected(&bar, &FrostedTabBarState::reselected);
+        bar.selectBranch(2);
+        QVERIFY(tapped.isEmpty());
+        QVERIFY(reselected.isEmpty());
+    }
+
+    // Releasing the thumb over compose runs no action and keeps the tab.
+    void dragOverTheActionReturns()
+    {
+        FrostedTabBarState bar;
+        bar.setTabSlots(phoneSlots());
+        bar.setCurrentIndex(1);
+        QSignalSpy tapped(&bar, &FrostedTabBarState::tapped);
+        QSignalSpy actions(&bar, &FrostedTabBarState::actionTapped);
+        bar.indicator()->press(150, 500);
+        bar.indicator()->drag(250, 500);
+        bar.indicator()->release();
+        QVERIFY(tapped.isEmpty());
+        QVERIFY(actions.isEmpty());
+        QCOMPARE(bar.indicator()->x(), -0.5);
+
+        bar.indicator()->press(150, 500);
+        bar.indicator()->drag(350, 500);
+        bar.indicator()->release();
+        QCOMPARE(firstArguments(tapped), QList<int> {3});
+    }
+
+    void badges()
+    {
+        FrostedTabBarState bar;
+        bar.setTabSlots(phoneSlots());
+        bar.setNotification(Notification {.mentions = 3, .directMessages = 0, .friendRequests = 2});
+        QCOMPARE(bar.badgeCount(mentionsTab()), 3);
+        QCOMPARE(bar.badgeCount(messagesTab()), 0);
+        QCOMPARE(bar.badgeCount(profileTab()), 2);
+        QCOMPARE(bar.badgeCount(homeTab()), 0);
+        // Messages hides behind my space with nothing unread, then with a message.
+        QVERIFY(!bar.alternativesHaveCount(4));
+        bar.setNotification(Notification {.mentions = 3, .directMessages = 1, .friendRequests = 2});
+        QVERIFY(bar.alternativesHaveCount(4));
+        QVERIFY(!bar.alternativesHaveCount(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFrostedTabBarState)
+#include "tst_frosted_tab_bar_state.moc"

@@ -1,0 +1,183 @@
+#include "common/HostChannelNames.h"
+#include "core/channels/HostChannelClient.h"
+#include "core/log/Logger.h"
+#include "shell/tabs/TabNavigationShell.h"
+#include "shell/ui/CommonOverlays.h"
+#include "tests/core/util/FakeClock.h"
+#include "tests/shell/router/RouterFixture.h"
+
+#include <QTest>
+
+using namespace tavlo;
+using namespace std::chrono_literals;
+
+// A router with its shell's services: the host's end of the file and link
+// channels, the overlays and a clock that moves when told.
+struct ShellSetup {
+    ShellSetup() { fixture.build(); }
+
+    std::unique_ptr<TabNavigationShell> start(TabShellAccounts accounts)
+    {
+        return std::make_unique<TabNavigationShell>(
+            *fixture.router, std::move(accounts), fixture.events, host, overlays, clock);
+    }
+
+    RouterFixture fixture;
+    HostMessenger messenger;
+    HostChannelClient host {messenger};
+    HostChannel files {&messenger, channels::kOpenFiles, HostMessenger::Side::Host};
+    HostChannel links {&messenger, channels::kOpenLinks, HostMessenger::Side::Host};
+    CommonOverlays overlays {fixture.events};
+    FakeClock clock;
+};
+
+class TestTabNavigationShell : public QObject {
+    Q_OBJECT
+
+    // What the shell asked of the account holders, one word a call.
+    QStringList m_calls;
+    QStringList m_initialLinks;
+    QStringList m_initialFiles;
+
+    TabShellAccounts accounts()
+    {
+        const QList<UserAccount> all {
+            RouterFixture::account("~me", "me"), RouterFixture::account("~other", "other")};
+        const auto ids = [](const QList<UserAccount>& accounts) {
+            QStringList ids;
+            for (const UserAccount& account : accounts)
+                ids.append(account.uniqueId);
+            return ids.join(',');
+        };
+        return {.all = [all] { return all; },
+            .selected = [all] { return std::optional(all.first()); },
+            .checkNotifications
+            = [this, ids](const QList<UserAccount>& accounts) { m_calls << "check:" + ids(accounts); },
+            .refreshHomeWidget
+            = [this, ids](const QList<UserAccount>& accounts) { m_calls << "widget:" + ids(accounts); }};
+    }
+
+    // The host's end of the file and link channels: answers the queued items
+    // once.
+    void answerInitialItems(ShellSetup& setup)
+    {
+        setup.files.setMethodCallHandler([this](QString method, QVariant) -> QCoro::Task<ChannelReply> {
+            co_return method == channels::openFiles::kGetInitialFiles
+                ? ChannelReply::of(std::exchange(m_initialFiles, {}))
+                : ChannelReply::notImplemented();
+        });
+        setup.links.setMethodCallHandler([this](QString method, QVariant) -> QCoro::Task<ChannelReply> {
+            co_return method == channels::openLinks::kGetInitialLinks
+                ? ChannelReply::of(std::exchange(m_initialLinks, {}))
+                : ChannelReply::notImplemented();
+        });
+    }
+
+private slots:
+    void init()
+    {
+        m_calls.clear();
+        m_initialLinks.clear();
+        m_initialFiles.clear();
+    }
+
+    void refreshesOnTimersAndWaking()
+    {
+        ShellSetup setup;
+        const auto shell = setup.start(accounts());
+        QCOMPARE(m_calls, (QStringList {"check:~me", "widget:~me,~other"}));
+
+        m_calls.clear();
+        setup.clock.advance(5min);
+        QCOMPARE(m_calls, QStringList {"widget:~me,~other"});
+        setup.clock.advance(10min);
+        QCOMPARE(m_calls,
+            (QStringList {
+                "widget:~me,~other", "widget:~me,~other", "check:~me,~other", "widget:~me,~other"}));
+
+        m_calls.clear();
+        setup.fixture.events.fireEvent(AppAwakeEvent {});
+        QTRY_COMPARE(m_calls, (QStringList {"check:~me,~other", "widget:~me,~other"}));
+    }
+
+    void timersEndWithTheShell()
+    {
+        ShellSetup setup;
+        setup.start(accounts()).reset();
+        m_calls.clear();
+        setup.clock.advance(60min);
+        setup.fixture.events.fireEvent(AppAwakeEvent {});
+        QCoreApplication::processEvents();
+        QVERIFY(m_calls.isEmpty());
+    }
+
+    // Links queued before the shell stood are followed once it stands, later
+    // ones as the host pushes them.
+    void linksFromOutside()
+    {
+        ShellSetup setup;
+        const MainRouter& router = *setup.fixture.router;
+        m_initialLinks = QStringList {"https://fanfou.com/mentions"};
+        answerInitialItems(setup);
+        const auto shell = setup.start(accounts());
+        QTRY_COMPARE(router.currentTabIndex(), 1);
+
+        setup.links.sendMethod(channels::openLinks::kOnOpenLinks,
+            QStringList {"fluttertavlo://x-callback-url/switchTab?tab=account"});
+        QTRY_COMPARE(router.currentTabIndex(), 4);
+    }
+
+    // The sign-in callback reaches the sign-in flow whole; the log keeps its path
+    // only.
+    void signInCallbackIsNotLoggedWithItsQuery()
+    {
+        ShellSetup setup;
+        const auto shell = setup.start(accounts());
+        QList<QUrl> callbacks;
+        EventSubscription subscription = setup.fixture.events.listen<WebLoginEvent>(
+            [&callbacks](const WebLoginEvent& event) { callbacks.append(event.callback); });
+
+        const QString callback = "fluttertavlo://x-callback-url/"
+                                 "login_callback?oauth_token=req-token-42&oauth_verifier=verif-99";
+        shell->followLinks({callback});
+        QTRY_COMPARE(callbacks, QList<QUrl> {QUrl(callback)});
+        bool pathLogged = false;
+        for (const OutputEvent& event : logger().recentEvents()) {
+            const QString line = event.lines.join('\n');
+            QVERIFY2(!line.contains("req-token-42") && !line.contains("verif-99"), qPrintable(line));
+            pathLogged |= line.contains("login_callback");
+        }
+        QVERIFY(pathLogged);
+    }
+
+    // Queued files open the compose page; files opened while it shows go to
+    // it; anything but photos and videos is left alone.
+    void filesFromOutsideAndDrops()
+    {
+        ShellSetup setup;
+        const MainRouter& router = *setup.fixture.router;
+        m_initialFiles = QStringList {"/pictures/notes.txt", "/pictures/cat.jpg"};
+        answerInitialItems(setup);
+        QList<QList<DroppedMedia>> dropped;
+        EventSubscription subscription = setup.fixture.events.listen<ComposeMediaDropEvent>(
+            [&dropped](const ComposeMediaDropEvent& event) { dropped.append(event.media); });
+        const auto shell = setup.start(accounts());
+        QTRY_COMPARE(QUrl(router.location()).path(), QStringLiteral("/compose/media"));
+        QVERIFY(dropped.isEmpty());
+
+        setup.files.sendMethod(channels::openFiles::kOnOpenFiles, QStringList {"/videos/clip.mp4"});
+        QTRY_COMPARE(dropped.size(), 1);
+        QCOMPARE(dropped.first(), (QList<DroppedMedia> {{"/videos/clip.mp4", DroppedMedia::Kind::Video}}));
+
+        shell->dragEntered();
+        QVERIFY(shell->isDragging());
+        shell->dropped({QUrl::fromLocalFile("/pictures/readme.md")});
+        QVERIFY(!shell->isDragging());
+        shell->dropped({QUrl::fromLocalFile("/pictures/dog.png")});
+        QTRY_COMPARE(dropped.size(), 2);
+        QCOMPARE(dropped.last(), (QList<DroppedMedia> {{"/pictures/dog.png", DroppedMedia::Kind::Image}}));
+    }
+};
+
+QTEST_MAIN(TestTabNavigationShell)
+#include "tst_tab_navigation_shell.moc"
