@@ -1,0 +1,140 @@
+#include "logic/import/Tavlo2Import.h"
+
+#include "core/errors/Checkpoint.h"
+#include "core/errors/StoreFailure.h"
+#include "core/l10n/AppTexts.h"
+#include "core/log/Logger.h"
+#include "core/util/RunOnWorker.h"
+#include "data/archive/ZipExtraction.h"
+#include "data/store/AppDirectories.h"
+#include "logic/accounts/AccountCubit.h"
+#include "logic/activity/AccountActivityCubit.h"
+#include "logic/import/Tavlo2ExportDrafts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+namespace tavlo {
+
+namespace {
+
+[[noreturn]] void holderGone()
+{
+    throw AppError(Failure::withMessage(Failure::Kind::Internal, AppTexts::errorSomethingWentWrong(),
+        QStringLiteral("the holder the import runs for was closed")));
+}
+
+void removeFolder(const QString& folder)
+{
+    if (!QDir(folder).removeRecursively())
+        throw StoreFailure(QStringLiteral("cannot remove %1").arg(folder));
+}
+
+// Unpacks into a fresh private folder, which goes again when unpacking fails.
+QString unpackInto(const QString& temporaryFolder, const QString& archivePath)
+{
+    const QString folder = temporaryFolder + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    try {
+        AppDirectories::ensurePrivate(folder);
+        ZipExtraction::extract(archivePath, folder);
+    } catch (...) {
+        QDir(folder).removeRecursively();
+        throw;
+    }
+    return folder;
+}
+
+QString readAccountsFile(const QString& exportFolder)
+{
+    QFile file(exportFolder + u'/' + QLatin1String(Tavlo2Import::kAccountsFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw AppError(Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::importArchiveUnreadable(),
+            QStringLiteral("no readable %1: %2").arg(file.fileName(), file.errorString())));
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+Tavlo2Import::Tavlo2Import(AccountActivityCubit& activity, QString draftImagesFolder, QString temporaryFolder)
+    : m_activity(&activity)
+    , m_draftImagesFolder(std::move(draftImagesFolder))
+    , m_temporaryFolder(std::move(temporaryFolder))
+{
+}
+
+QCoro::Task<QString> Tavlo2Import::unpackArchive(QString archivePath) const
+{
+    QCoro::Task<QString> unpack = runOnWorker(&unpackInto, m_temporaryFolder, std::move(archivePath));
+    co_return co_await std::move(unpack);
+}
+
+QCoro::Task<QHash<QString, UserAccount>> Tavlo2Import::importAccounts(
+    QString exportFolder, AccountCubit& accounts)
+{
+    const QPointer<AccountCubit> holder(&accounts);
+    QCoro::Task<QString> read = runOnWorker(&readAccountsFile, std::move(exportFolder));
+    const QString encrypted = co_await std::move(read);
+    if (!holder)
+        holderGone();
+    QCoro::Task<QHash<QString, UserAccount>> import = holder->importTavlo2Accounts(encrypted);
+    co_return co_await std::move(import);
+}
+
+QCoro::Task<> Tavlo2Import::importTavlo2Archive(
+    QString archivePath, AccountCubit& accounts, Progress progress) const
+{
+    // The run may outlive this object and either holder.
+    const QPointer<AccountCubit> accountHolder(&accounts);
+    const QPointer<AccountActivityCubit> activity = m_activity;
+    const QString imagesFolder = m_draftImagesFolder;
+
+    std::optional<QString> unpacked;
+    Tavlo2ExportDrafts collected;
+    std::optional<Failure> failure;
+    try {
+        progress(Tavlo2ImportPhase::Unpacking, std::nullopt);
+        QCoro::Task<QString> unpack = unpackArchive(std::move(archivePath));
+        unpacked = co_await runCheckpointAsync(std::move(unpack));
+
+        progress(Tavlo2ImportPhase::Reading, std::nullopt);
+        const QString exportFolder = *unpacked + u'/' + QLatin1String(kExportFolder);
+        if (!accountHolder)
+            holderGone();
+        QCoro::Task<QHash<QString, UserAccount>> read = importAccounts(exportFolder, *accountHolder);
+        const QHash<QString, UserAccount> imported = co_await runCheckpointAsync(std::move(read));
+
+        progress(Tavlo2ImportPhase::Importing, std::nullopt);
+        QCoro::Task<Tavlo2ExportDrafts> collect
+            = runOnWorker(&Tavlo2ExportDrafts::collect, exportFolder, imagesFolder, imported);
+        collected = co_await runCheckpointAsync(std::move(collect));
+        if (!activity)
+            holderGone();
+        if (std::optional<Failure> stored = activity->importDrafts(collected.drafts))
+            throw AppError(std::move(*stored));
+    } catch (const AppError& error) {
+        failure = error.failure();
+    }
+
+    if (unpacked) {
+        try {
+            QCoro::Task<> remove = runOnWorker(&removeFolder, *unpacked);
+            co_await runCheckpointAsync(std::move(remove));
+        } catch (const AppError& error) {
+            logger().warning(QStringLiteral("failed to clean up unpacked directory"), error.failure());
+        }
+    }
+
+    if (failure) {
+        logger().error(QStringLiteral("importTavlo2Archive error"), *failure);
+        progress(Tavlo2ImportPhase::Error, failure);
+    } else if (collected.lastDraftFailure || collected.lastImageFailure) {
+        progress(Tavlo2ImportPhase::Warning,
+            collected.lastDraftFailure ? collected.lastDraftFailure : collected.lastImageFailure);
+    } else {
+        progress(Tavlo2ImportPhase::Done, std::nullopt);
+    }
+}
+
+} // namespace tavlo
