@@ -7,6 +7,8 @@ const QList<SamplePage>& samplePages()
 {
     static const QList<SamplePage> pages {
         {"controls", "ControlsPage.qml", {"statuses_home_timeline.json"}},
+        {"shared-ui", "SharedUiPage.qml", {"statuses_home_timeline.json"}},
+        {"glass", "GlassPage.qml", {}},
     };
     return pages;
 }

@@ -31,6 +31,10 @@
             <source>All content shown, per the user's settings</source>
             <translation>All content shown, per the user's settings</translation>
         </message>
+        <message id="common-back">
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
         <message id="common-block-list">
             <source>Block list</source>
             <translation>Block list</translation>
@@ -129,6 +133,10 @@
         <message id="common-posts-they-follow">
             <source>Posts they follow</source>
             <translation>Posts they follow</translation>
+        </message>
+        <message id="common-refresh">
+            <source>Refresh</source>
+            <translation>Refresh</translation>
         </message>
         <message id="common-refresh-failed">
             <source>Refresh failed, please try again</source>

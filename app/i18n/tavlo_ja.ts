@@ -31,6 +31,10 @@
             <source>All content shown, per the user's settings</source>
             <translation>ユーザーの設定に従って、すべてのコンテンツが表示されます</translation>
         </message>
+        <message id="common-back">
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
         <message id="common-block-list">
             <source>Block list</source>
             <translation>ブロックリスト</translation>
@@ -128,6 +132,10 @@
         <message id="common-posts-they-follow">
             <source>Posts they follow</source>
             <translation>彼らがフォローしている投稿</translation>
+        </message>
+        <message id="common-refresh">
+            <source>Refresh</source>
+            <translation>更新</translation>
         </message>
         <message id="common-refresh-failed">
             <source>Refresh failed, please try again</source>

@@ -31,6 +31,10 @@
             <source>All content shown, per the user's settings</source>
             <translation>依据饭友设置，已展示所有内容</translation>
         </message>
+        <message id="common-back">
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
         <message id="common-block-list">
             <source>Block list</source>
             <translation>黑名单</translation>
@@ -128,6 +132,10 @@
         <message id="common-posts-they-follow">
             <source>Posts they follow</source>
             <translation>TA 关注的消息</translation>
+        </message>
+        <message id="common-refresh">
+            <source>Refresh</source>
+            <translation>刷新</translation>
         </message>
         <message id="common-refresh-failed">
             <source>Refresh failed, please try again</source>

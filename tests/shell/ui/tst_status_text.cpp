@@ -30,6 +30,7 @@ StatusTextStyles styles()
     s.tagColor = QColor("#445566");
     s.linkColor = QColor("#778899");
     s.secondaryColor = QColor("#808080");
+    s.textColor = QColor("#202020");
     return s;
 }
 
@@ -75,12 +76,13 @@ private slots:
         QTest::newRow("link: body, link colour")
             << span(Role::Link, QStringLiteral("x.example"), QStringLiteral("http://x.example"))
             << QStringLiteral("font-size:16px;font-weight:400;color:#778899;text-decoration:none");
-        QTest::newRow("author: headline") << span(Role::UserInfo, QStringLiteral("Ann"),
-            QStringLiteral("ann")) << QStringLiteral("font-size:17px;font-weight:700;text-decoration:none");
+        QTest::newRow("author: headline")
+            << span(Role::UserInfo, QStringLiteral("Ann"), QStringLiteral("ann"))
+            << QStringLiteral("font-size:17px;font-weight:700;color:#202020;text-decoration:none");
         QTest::newRow("time: footnote, secondary") << span(Role::Timestamp,
             QStringLiteral("1m")) << QStringLiteral("font-size:13px;font-weight:400;color:#808080");
-        QTest::newRow("content: body in the text colour")
-            << span(Role::Content, QStringLiteral("hi")) << QStringLiteral("font-size:16px;font-weight:400");
+        QTest::newRow("content: body in the text colour") << span(Role::Content,
+            QStringLiteral("hi")) << QStringLiteral("font-size:16px;font-weight:400;color:#202020");
     }
 
     void kindsGetTheirLook()

@@ -1,5 +1,6 @@
 #include "shell/ui/list/ListFooterTable.h"
 
+#include <QJSValue>
 #include <QMetaProperty>
 
 namespace tavlo {
@@ -38,6 +39,17 @@ ListFooterTable::Rows ListFooterTable::rowsFor(const CommonFooterStateMixin& sta
 ListFooterTable::Facts ListFooterTable::factsOf(const QVariant& listState)
 {
     Facts facts;
+    // A state written in QML arrives as a script value or a map.
+    const QVariant plain
+        = listState.canConvert<QJSValue>() ? listState.value<QJSValue>().toVariant() : listState;
+    if (plain.metaType() == QMetaType::fromType<QVariantMap>()) {
+        const QVariantMap map = plain.toMap();
+        facts.count = map.value(QStringLiteral("currentListCount")).toInt();
+        facts.loading = map.value(QStringLiteral("isFooterLoading")).toBool();
+        facts.errorText = map.value(QStringLiteral("footerLoadErrorText")).toString();
+        facts.hasMore = map.value(QStringLiteral("footerHasMoreItems")).toBool();
+        return facts;
+    }
     const QMetaObject* meta = listState.metaType().metaObject();
     if (!meta || !(listState.metaType().flags() & QMetaType::IsGadget))
         return facts;

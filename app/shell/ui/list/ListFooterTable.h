@@ -57,7 +57,7 @@ public:
 
     static Rows rowsFor(const Facts& facts, int expectedTotal);
     static Rows rowsFor(const CommonFooterStateMixin& state, int expectedTotal);
-    // Reads the footer's properties from any gadget that has them.
+    // Reads the footer's properties from any gadget (or map) that has them.
     static Facts factsOf(const QVariant& listState);
 
     QVariant listState() const { return m_listState; }

@@ -96,6 +96,7 @@ void StatusTextRenderer::rebuild()
     styles.tagColor = m_tagColor;
     styles.linkColor = m_linkColor;
     styles.secondaryColor = m_secondaryColor;
+    styles.textColor = m_textColor;
     m_markup = StatusMarkup::build(m_spans, styles, StatusMarkup::indexOf(m_hoveredLink), !m_disableOnTap);
 }
 

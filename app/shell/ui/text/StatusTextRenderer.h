@@ -28,6 +28,7 @@ class StatusTextRenderer : public QObject {
     Q_PROPERTY(QColor tagColor MEMBER m_tagColor NOTIFY inputChanged)
     Q_PROPERTY(QColor linkColor MEMBER m_linkColor NOTIFY inputChanged)
     Q_PROPERTY(QColor secondaryColor MEMBER m_secondaryColor NOTIFY inputChanged)
+    Q_PROPERTY(QColor textColor MEMBER m_textColor NOTIFY inputChanged)
     // The link under the pointer, as the Text item reports it.
     Q_PROPERTY(QString hoveredLink READ hoveredLink WRITE setHoveredLink NOTIFY inputChanged)
     // No span links anywhere: for text inside something that takes the tap.
@@ -76,6 +77,7 @@ private:
     QColor m_tagColor;
     QColor m_linkColor;
     QColor m_secondaryColor;
+    QColor m_textColor;
     QString m_hoveredLink;
     bool m_disableOnTap = false;
     StatusMarkup m_markup;

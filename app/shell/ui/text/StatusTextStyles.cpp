@@ -26,7 +26,7 @@ StatusTextStyles::Look StatusTextStyles::lookOf(StatusSpan::Role role) const
     using Role = StatusSpan::Role;
     switch (role) {
     case Role::UserInfo:
-        return {headline.font, {}};
+        return {headline.font, textColor};
     case Role::Timestamp:
         return {footnote.font, secondaryColor};
     case Role::SourceLink:
@@ -54,7 +54,7 @@ StatusTextStyles::Look StatusTextStyles::lookOf(StatusSpan::Role role) const
     case Role::Group:
         break;
     }
-    return {body.font, {}};
+    return {body.font, textColor};
 }
 
 } // namespace tavlo

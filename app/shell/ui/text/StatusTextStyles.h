@@ -28,6 +28,9 @@ struct StatusTextStyles {
     QColor tagColor;
     QColor linkColor;
     QColor secondaryColor;
+    // The colour of text without one of its own: a link must not fall back
+    // to the rich-text link colour.
+    QColor textColor;
 
     static StatusTextStyles from(const CommonTextStyle& textStyles);
     Look lookOf(StatusSpan::Role role) const;

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Tavlo
+
+// A fully rounded chip: an optional round avatar, the label, and a close
+// icon that removes it.
+Rectangle {
+    id: root
+
+    required property string label
+    property url avatarUrl
+    signal deleted
+    signal clicked
+
+    implicitHeight: 32
+    implicitWidth: row.implicitWidth + 16
+    radius: height / 2
+    color: Theme.secondaryContainer
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: root.avatarUrl.toString().length > 0 ? 4 : 12
+        anchors.rightMargin: 6
+        spacing: 6
+
+        Item {
+            visible: root.avatarUrl.toString().length > 0
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+
+            Image {
+                id: avatar
+                anchors.fill: parent
+                visible: GraphicsInfo.api === GraphicsInfo.Software
+                source: parent.visible ? "image://cached/" + encodeURIComponent(root.avatarUrl.toString()) : ""
+                sourceSize: Qt.size(48, 48)
+                fillMode: Image.PreserveAspectCrop
+            }
+            Rectangle {
+                id: round
+                anchors.fill: parent
+                radius: width / 2
+                visible: false
+            }
+            OpacityMask {
+                anchors.fill: parent
+                visible: !avatar.visible
+                source: avatar
+                maskSource: round
+            }
+        }
+        Text {
+            text: root.label
+            textFormat: Text.PlainText
+            font.pixelSize: CommonTextStyle.footnote.font.pixelSize
+            font.weight: Font.Bold
+            color: Theme.onSecondaryContainer
+        }
+        AppIcon {
+            name: "close"
+            size: 16
+            color: Theme.onSecondaryContainer
+            TapHandler {
+                onTapped: root.deleted()
+            }
+        }
+    }
+    TapHandler {
+        onTapped: root.clicked()
+    }
+}

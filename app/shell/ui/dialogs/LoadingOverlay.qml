@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavlo
+
+// The one loading overlay: a dimmed barrier and a card with the ring, a
+// text and optional buttons. Its text and actions may change while shown.
+Popup {
+    id: root
+
+    property string text
+    // AlertButtonItem objects.
+    property var actions: []
+
+    function dismiss() {
+        close()
+    }
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    x: Math.round((parent.width - width) / 2)
+    y: Math.round((parent.height - height) / 2)
+    width: Math.min(implicitWidth, 640, parent.width - 48)
+    padding: 24
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 200
+        }
+    }
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.32)
+    }
+    background: Rectangle {
+        radius: 20
+        color: Theme.surfaceContainerHigh
+    }
+    contentItem: ColumnLayout {
+        spacing: 16
+
+        GradientRingIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            size: 36
+        }
+        Text {
+            Layout.fillWidth: true
+            text: root.text.length > 0 ? root.text : qsTrId("common-loading")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font: CommonTextStyle.callout.font
+            color: Theme.onSurface
+        }
+        Repeater {
+            model: root.actions
+            delegate: AlertButton {
+                required property var modelData
+                Layout.fillWidth: true
+                text: modelData.title
+                type: modelData.type ?? AlertButtonType.Normal
+                enabled: typeof modelData.action === "function"
+                onClicked: modelData.action(root)
+            }
+        }
+    }
+
+    Component.onCompleted: open()
+    onClosed: destroy()
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Tavlo
+
+// Liquid glass over what lies behind it: `backdrop` (a sibling drawn under
+// the glass, never an ancestor of it) is bent at the rim, blurred, tinted
+// and lit after `config`. Where the renderer runs no shaders it is a
+// translucent fill of the glass colour.
+Item {
+    id: root
+
+    property Item backdrop: null
+    property real radius: height / 2
+    property var config: glassStyle.config
+
+    readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
+
+    LiquidGlassButtonStyle {
+        id: glassStyle
+        dark: Theme.dark
+    }
+
+    ShaderEffectSource {
+        id: behind
+        visible: false
+        sourceItem: root.backdrop
+        live: true
+        hideSource: false
+        sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height)
+                                  : Qt.rect(0, 0, 0, 0)
+    }
+
+    ShaderEffect {
+        anchors.fill: parent
+        visible: root.shadersRun
+        fragmentShader: "qrc:/shaders/liquidglass.frag.qsb"
+        property variant source: behind
+        property size size: Qt.size(width, height)
+        property real radius: root.radius
+        property color glassColor: root.config.glassColor
+        property real visibility: root.config.visibility
+        property real thickness: root.config.thickness
+        property real blurRadius: root.config.blur
+        property real chromaticAberration: root.config.chromaticAberration
+        property real lightAngle: root.config.lightAngle
+        property real lightIntensity: root.config.lightIntensity
+        property real ambientStrength: root.config.ambientStrength
+        property real refractiveIndex: root.config.refractiveIndex
+        property real saturation: root.config.saturation
+        property real hasBackdrop: root.backdrop ? 1 : 0
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.shadersRun
+        radius: Math.min(root.radius, width / 2, height / 2)
+        color: root.config.glassColor
+        border.width: 0.5
+        border.color: Qt.rgba(1, 1, 1, Theme.dark ? 0.12 : 0.5)
+    }
+}

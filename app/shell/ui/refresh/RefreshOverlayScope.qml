@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import Tavlo
+
+// Pull to refresh around a Flickable or ListView: feeds its pull past the top
+// to the controller and runs onRefresh when the controller says so. Mouse
+// and keyboard users refresh with F5, Ctrl+R or the context menu.
+Item {
+    id: root
+
+    required property RefreshOverlayController controller
+    required property Flickable flickable
+    // Called to refresh; may answer a promise, whose settling ends it.
+    property var onRefresh: null
+
+    Binding {
+        target: root.controller
+        property: "refreshAction"
+        value: root.onRefresh
+    }
+
+    Connections {
+        target: root.flickable
+        function onContentYChanged() {
+            root.controller.pulled(root.flickable.originY - root.flickable.contentY, root.flickable.dragging)
+        }
+        function onDraggingChanged() {
+            if (!root.flickable.dragging)
+                root.controller.released()
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        enabled: root.visible
+        onActivated: root.controller.show()
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    Menu {
+        id: menu
+        MenuItem {
+            text: qsTrId("common-refresh")
+            onTriggered: root.controller.show()
+        }
+    }
+
+    Component.onDestruction: root.controller.refreshAction = undefined
+}
