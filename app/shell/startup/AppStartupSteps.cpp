@@ -1,0 +1,96 @@
+#include "shell/startup/AppStartupSteps.h"
+
+#include "core/l10n/AppLocalizations.h"
+#include "core/log/LoggerSetup.h"
+#include "core/util/Clock.h"
+#include "core/util/LocalTimeZone.h"
+#include "data/http/ServiceBaseOverrides.h"
+#include "data/store/Preferences.h"
+#include "logic/accounts/AccountCubit.h"
+#include "shell/awake/SleepResumeAwakeSource.h"
+#include "shell/awake/WindowReturnAwakeSource.h"
+#include "shell/startup/AppServices.h"
+#include "shell/startup/GlassCrashGuard.h"
+#include "shell/startup/QmlEngineSetup.h"
+
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QUrl>
+
+namespace tavlo {
+
+AppStartupSteps::AppStartupSteps(QQuickView& view, HostMessenger& messenger)
+    : QObject(&view)
+    , m_view(view)
+    , m_messenger(messenger)
+{
+}
+
+AppStartupSteps::~AppStartupSteps() = default;
+
+void AppStartupSteps::showSplash()
+{
+    m_view.setColor(QGuiApplication::palette().color(QPalette::Window));
+}
+
+void AppStartupSteps::prepareDateFormatting()
+{
+    LocalTimeZone::followSystemChanges();
+}
+
+void AppStartupSteps::chooseLanguage()
+{
+    AppLocalizations::global().setLanguageFromSystem();
+}
+
+void AppStartupSteps::openLogger()
+{
+    initLogger();
+    warnAboutIgnoredServiceBaseOverrides();
+}
+
+void AppStartupSteps::openServices()
+{
+    // The view owns the services, so the UI goes before them and their
+    // storages take in its last state when they close.
+    m_services = new AppServices(m_messenger, &m_view);
+}
+
+void AppStartupSteps::guardGlass()
+{
+    m_glassGuard = std::make_unique<GlassCrashGuard>(m_services->preferences(), Clock::system());
+    m_glassGuard->beforeFirstFrame();
+}
+
+void AppStartupSteps::startRoot()
+{
+    // The root shows its progress ring until the accounts are read.
+    m_services->accounts().init();
+    Preferences& preferences = m_services->preferences();
+    // The software scene graph cannot draw shader image filters; frosted glass
+    // then stands in for them.
+    connect(
+        &m_view, &QQuickWindow::sceneGraphInitialized, &preferences,
+        [this, &preferences] {
+            preferences.setShaderFiltersSupported(
+                m_view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
+        },
+        Qt::QueuedConnection);
+    new WindowReturnAwakeSource(m_view, m_services->events(), m_services);
+    new SleepResumeAwakeSource(QDBusConnection::systemBus(), m_services->events(), m_services);
+    setUpQmlEngine(*m_view.engine(), *m_services);
+    m_view.setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
+}
+
+void AppStartupSteps::watchFirstFrame()
+{
+    connect(
+        &m_view, &QQuickWindow::frameSwapped, this, [this] { m_glassGuard->afterFirstFrame(); },
+        Qt::SingleShotConnection);
+}
+
+} // namespace tavlo
