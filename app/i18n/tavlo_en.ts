@@ -142,6 +142,10 @@
             <source>Refresh failed, please try again</source>
             <translation>Refresh failed, please try again</translation>
         </message>
+        <message id="common-retry">
+            <source>Retry</source>
+            <translation>Retry</translation>
+        </message>
         <message id="common-save-failed">
             <source>Save failed</source>
             <translation>Save failed</translation>
@@ -335,6 +339,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="timeline-at-mentions">
             <source>@Mentions</source>
             <translation>@Mentions</translation>
+        </message>
+        <message id="timeline-gap-failed">
+            <source>Couldn't load the missing posts: %1</source>
+            <translation>Couldn't load the missing posts: %1</translation>
+        </message>
+        <message id="timeline-post-contains-filtered-keyword">
+            <source>This post contains a filtered keyword</source>
+            <translation>This post contains a filtered keyword</translation>
+        </message>
+        <message id="timeline-post-filtered">
+            <source>This post is filtered</source>
+            <translation>This post is filtered</translation>
+        </message>
+        <message id="timeline-post-mentions-filtered-user">
+            <source>This post mentions a filtered user</source>
+            <translation>This post mentions a filtered user</translation>
+        </message>
+        <message id="timeline-show-more">
+            <source>Show more</source>
+            <translation>Show more</translation>
         </message>
         <message id="unit-days">
             <source>%1d</source>

@@ -141,6 +141,10 @@
             <source>Refresh failed, please try again</source>
             <translation>更新に失敗しました。もう一度お試しください</translation>
         </message>
+        <message id="common-retry">
+            <source>Retry</source>
+            <translation>再試行</translation>
+        </message>
         <message id="common-save-failed">
             <source>Save failed</source>
             <translation>保存に失敗しました</translation>
@@ -334,6 +338,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="timeline-at-mentions">
             <source>@Mentions</source>
             <translation>@メンション</translation>
+        </message>
+        <message id="timeline-gap-failed">
+            <source>Couldn't load the missing posts: %1</source>
+            <translation>抜けている投稿を読み込めませんでした：%1</translation>
+        </message>
+        <message id="timeline-post-contains-filtered-keyword">
+            <source>This post contains a filtered keyword</source>
+            <translation>この投稿にはフィルタ中のキーワードが含まれています</translation>
+        </message>
+        <message id="timeline-post-filtered">
+            <source>This post is filtered</source>
+            <translation>この投稿はフィルタされています</translation>
+        </message>
+        <message id="timeline-post-mentions-filtered-user">
+            <source>This post mentions a filtered user</source>
+            <translation>この投稿はフィルタ中のユーザーに言及しています</translation>
+        </message>
+        <message id="timeline-show-more">
+            <source>Show more</source>
+            <translation>もっと見る</translation>
         </message>
         <message id="unit-days">
             <source>%1d</source>

@@ -141,6 +141,10 @@
             <source>Refresh failed, please try again</source>
             <translation>刷新失败，请再试一次</translation>
         </message>
+        <message id="common-retry">
+            <source>Retry</source>
+            <translation>重试</translation>
+        </message>
         <message id="common-save-failed">
             <source>Save failed</source>
             <translation>保存失败</translation>
@@ -334,6 +338,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="timeline-at-mentions">
             <source>@Mentions</source>
             <translation>@提到我的</translation>
+        </message>
+        <message id="timeline-gap-failed">
+            <source>Couldn't load the missing posts: %1</source>
+            <translation>无法加载缺失的消息：%1</translation>
+        </message>
+        <message id="timeline-post-contains-filtered-keyword">
+            <source>This post contains a filtered keyword</source>
+            <translation>此消息包含被过滤的关键词</translation>
+        </message>
+        <message id="timeline-post-filtered">
+            <source>This post is filtered</source>
+            <translation>此消息已被过滤</translation>
+        </message>
+        <message id="timeline-post-mentions-filtered-user">
+            <source>This post mentions a filtered user</source>
+            <translation>此消息提到了被过滤的用户</translation>
+        </message>
+        <message id="timeline-show-more">
+            <source>Show more</source>
+            <translation>显示更多</translation>
         </message>
         <message id="unit-days">
             <source>%1d</source>

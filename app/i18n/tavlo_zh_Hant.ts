@@ -141,6 +141,10 @@
             <source>Refresh failed, please try again</source>
             <translation>重新整理失敗，請再試一次</translation>
         </message>
+        <message id="common-retry">
+            <source>Retry</source>
+            <translation>重試</translation>
+        </message>
         <message id="common-save-failed">
             <source>Save failed</source>
             <translation>儲存失敗</translation>
@@ -334,6 +338,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="timeline-at-mentions">
             <source>@Mentions</source>
             <translation>@提到我的</translation>
+        </message>
+        <message id="timeline-gap-failed">
+            <source>Couldn't load the missing posts: %1</source>
+            <translation>無法載入缺少的訊息：%1</translation>
+        </message>
+        <message id="timeline-post-contains-filtered-keyword">
+            <source>This post contains a filtered keyword</source>
+            <translation>此訊息包含被過濾的關鍵字</translation>
+        </message>
+        <message id="timeline-post-filtered">
+            <source>This post is filtered</source>
+            <translation>此訊息已被過濾</translation>
+        </message>
+        <message id="timeline-post-mentions-filtered-user">
+            <source>This post mentions a filtered user</source>
+            <translation>此訊息提到了被過濾的使用者</translation>
+        </message>
+        <message id="timeline-show-more">
+            <source>Show more</source>
+            <translation>顯示更多</translation>
         </message>
         <message id="unit-days">
             <source>%1d</source>

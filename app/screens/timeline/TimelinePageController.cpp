@@ -1,0 +1,101 @@
+#include "screens/timeline/TimelinePageController.h"
+
+namespace tavlo {
+
+TimelinePageController::TimelinePageController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TimelinePageController::~TimelinePageController() = default;
+
+void TimelinePageController::setTimeline(TimelineCubit* timeline)
+{
+    if (timeline == m_timeline)
+        return;
+    m_timeline = timeline;
+    m_rows = timeline ? std::make_unique<TimelineListModel>(timeline) : nullptr;
+    emit timelineChanged();
+}
+
+void TimelinePageController::start()
+{
+    if (!m_timeline)
+        return;
+    const std::optional<QList<StatusListItem>>& list = m_timeline->state().statusList;
+    if (!list || list->isEmpty()) {
+        loadMore();
+        return;
+    }
+    if (m_keepRefreshPosition && m_isTabPage)
+        m_anchor.anchorAt(firstStatusId());
+}
+
+void TimelinePageController::pullToRefresh()
+{
+    refresh();
+}
+
+void TimelinePageController::loadMore()
+{
+    if (m_timeline)
+        m_timeline->load(false);
+}
+
+void TimelinePageController::loadGap(const QString& gapKey)
+{
+    if (m_timeline)
+        m_timeline->fillGap(gapKey);
+}
+
+QCoro::Task<> TimelinePageController::refresh()
+{
+    const QPointer<TimelineCubit> timeline = m_timeline;
+    if (!timeline || m_refreshing) {
+        emit refreshFinished();
+        co_return;
+    }
+    const QPointer<TimelinePageController> self(this);
+    setRefreshing(true);
+    TimelineCubit::FetchOptions options;
+    options.detectGapOnRefresh = true;
+    options.isRefresh = true;
+    options.onRefresh = [self](std::function<void()> apply, bool hasNewItems) {
+        if (self)
+            self->applyRefresh(apply, hasNewItems);
+        else
+            apply();
+    };
+    co_await timeline->fetchTimeline(std::move(options));
+    if (!self)
+        co_return;
+    setRefreshing(false);
+    emit refreshFinished();
+}
+
+void TimelinePageController::applyRefresh(const std::function<void()>& apply, bool hasNewItems)
+{
+    const bool keep = m_anchor.prepare(m_keepRefreshPosition, m_offsetBelowTop, firstStatusId(), hasNewItems);
+    apply();
+    if (keep && m_timeline && m_timeline->state().statusList)
+        emit positionAtRow(m_anchor.rowIn(*m_timeline->state().statusList));
+    emit refreshed(hasNewItems);
+}
+
+void TimelinePageController::setRefreshing(bool refreshing)
+{
+    if (refreshing == m_refreshing)
+        return;
+    m_refreshing = refreshing;
+    emit refreshingChanged();
+}
+
+std::optional<QString> TimelinePageController::firstStatusId() const
+{
+    const std::optional<QList<StatusListItem>>& list = m_timeline->state().statusList;
+    if (!list || list->isEmpty() || list->first().status().id.isEmpty())
+        return std::nullopt;
+    return list->first().status().id;
+}
+
+} // namespace tavlo

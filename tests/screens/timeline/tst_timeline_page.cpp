@@ -1,0 +1,223 @@
+#include "data/boxes/CubitStorage.h"
+#include "data/events/EventStreamService.h"
+#include "data/http/ApiRepository.h"
+#include "logic/timeline/TimelineCubit.h"
+#include "logic/timeline/TimelineListModel.h"
+#include "screens/timeline/TimelinePageController.h"
+
+#include "FakeService.h"
+#include "tests/common/AwaitTask.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavlo;
+using namespace tavlo::fake;
+
+namespace {
+
+const QByteArray kHome = "/statuses/home_timeline.json";
+
+QJsonObject statusJson(int rawId)
+{
+    return {
+        {"id", QStringLiteral("s%1").arg(rawId)},
+        {"rawid", rawId},
+        {"text", QStringLiteral("status %1").arg(rawId)},
+        {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
+        {"user", QJsonObject {{"id", "me"}, {"unique_id", "~me"}, {"screen_name", "Me"}}},
+    };
+}
+
+// Statuses with the raw ids from first down to last.
+FakeAnswer page(int first, int last)
+{
+    QJsonArray array;
+    for (int id = first; id >= last; --id)
+        array.append(statusJson(id));
+    return FakeAnswer::json(200, QJsonDocument(array));
+}
+
+QList<StatusListItem> items(int first, int last)
+{
+    QList<StatusListItem> list;
+    for (int id = first; id >= last; --id)
+        list.append(StatusListItem(Status::fromJson(statusJson(id))));
+    return list;
+}
+
+QString keyAt(const TimelineListModel* rows, int row)
+{
+    return rows->index(row).data(TimelineListModel::KeyRole).toString();
+}
+
+} // namespace
+
+class TestTimelinePage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fake.listen());
+        qputenv("TAVLO_API_BASE_URL", m_fake.baseUrl().toString().toUtf8());
+        m_account.uniqueId = "~me";
+        m_account.profile.id = "me";
+        m_account.credentials = Credentials {"test-access-token", "test-access-secret"};
+    }
+
+    void init()
+    {
+        m_dir.emplace();
+        m_storage = CubitStorage::build(m_dir->path());
+        m_fake.clearRequests();
+    }
+
+    void cleanup() { m_storage.reset(); }
+
+    void refreshKeepsThePlaceOnlyAtTheTop_data()
+    {
+        QTest::addColumn<bool>("keepSetting");
+        QTest::addColumn<double>("offsetBelowTop");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("at the top") << true << 0.0 << true;
+        QTest::newRow("within a pixel of the top") << true << 1.0 << true;
+        QTest::newRow("scrolled down") << true << 1.5 << false;
+        QTest::newRow("setting off") << false << 0.0 << false;
+    }
+
+    void refreshKeepsThePlaceOnlyAtTheTop()
+    {
+        QFETCH(bool, keepSetting);
+        QFETCH(double, offsetBelowTop);
+        QFETCH(bool, kept);
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelinePageController controller;
+        controller.setProperty("keepRefreshPosition", keepSetting);
+        controller.setProperty("offsetBelowTop", offsetBelowTop);
+        controller.setTimeline(&cubit);
+        const QString firstKey = keyAt(controller.rows(), 0);
+        QSignalSpy positions(&controller, &TimelinePageController::positionAtRow);
+        QSignalSpy finished(&controller, &TimelinePageController::refreshFinished);
+
+        m_fake.setAnswer("GET", kHome, page(30, 11));
+        awaitTask(controller.refresh());
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!controller.refreshing());
+
+        QCOMPARE(controller.rows()->rowCount(), 30);
+        QCOMPARE(keyAt(controller.rows(), 20), firstKey);
+        QCOMPARE(positions.count(), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(positions.at(0).at(0).toInt(), 20);
+    }
+
+    void refreshWithoutNewStatusesReturnsToTheTop()
+    {
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelinePageController controller;
+        controller.setProperty("keepRefreshPosition", true);
+        controller.setTimeline(&cubit);
+        QSignalSpy positions(&controller, &TimelinePageController::positionAtRow);
+        m_fake.setAnswer("GET", kHome, page(30, 11));
+        awaitTask(controller.refresh());
+        m_fake.setAnswer("GET", kHome, FakeAnswer::json(200, QJsonDocument(QJsonArray())));
+        awaitTask(controller.refresh());
+        QCOMPARE(positions.count(), 2);
+        QCOMPARE(positions.at(1).at(0).toInt(), 0);
+        QVERIFY(!controller.anchor().isPending());
+    }
+
+    void anchoredStatusGoneDropsTheAnchor_data()
+    {
+        QTest::addColumn<QString>("anchorId");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("present") << "s8" << 2 << true;
+        QTest::newRow("deleted") << "s99" << 0 << false;
+    }
+
+    void anchoredStatusGoneDropsTheAnchor()
+    {
+        QFETCH(QString, anchorId);
+        QFETCH(int, row);
+        QFETCH(bool, pending);
+        RefreshAnchor anchor;
+        anchor.anchorAt(anchorId);
+        QCOMPARE(anchor.rowIn(items(10, 1)), row);
+        QCOMPARE(anchor.isPending(), pending);
+    }
+
+    void emptyListLosesItsAnchor()
+    {
+        RefreshAnchor anchor;
+        anchor.anchorAt(QStringLiteral("s8"));
+        QCOMPARE(anchor.rowIn({}), 0);
+        QVERIFY(!anchor.isPending());
+    }
+
+    void tabPageOpensAnchoredOnItsFirstStatus()
+    {
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelinePageController controller;
+        controller.setProperty("keepRefreshPosition", true);
+        controller.setProperty("isTabPage", true);
+        controller.setTimeline(&cubit);
+        controller.start();
+        QCOMPARE(controller.anchor().statusId(), std::optional<QString>("s10"));
+        QVERIFY(m_fake.requests().isEmpty());
+    }
+
+    void emptyTimelineLoadsItsFirstPageOnStart()
+    {
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"});
+        TimelinePageController controller;
+        controller.setTimeline(&cubit);
+        m_fake.setAnswer("GET", kHome, page(5, 1));
+        controller.start();
+        QTRY_COMPARE(controller.rows()->rowCount(), 5);
+        QCOMPARE(m_fake.requestsTo(kHome).size(), 1);
+    }
+
+    void gapRowShowsItsErrorAndRetries()
+    {
+        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(3, 3));
+        TimelinePageController controller;
+        controller.setTimeline(&cubit);
+        m_fake.setAnswer("GET", kHome, page(9, 8));
+        awaitTask(cubit.fetchTimeline({2, true, true, {}}));
+        QVERIFY(controller.rows()->index(2).data(TimelineListModel::IsGapRole).toBool());
+        const QString gapKey = keyAt(controller.rows(), 2);
+
+        m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
+        controller.loadGap(gapKey);
+        QTRY_COMPARE(controller.rows()->index(2).data(TimelineListModel::GapErrorRole).toString(), "busy");
+
+        m_fake.setAnswer("GET", kHome, page(7, 4));
+        controller.loadGap(gapKey);
+        QTRY_COMPARE(controller.rows()->rowCount(), 7);
+        for (int row = 0; row < controller.rows()->rowCount(); ++row) {
+            QVERIFY(!controller.rows()->index(row).data(TimelineListModel::IsGapRole).toBool());
+            QVERIFY(controller.rows()->index(row).data(TimelineListModel::GapErrorRole).toString().isEmpty());
+        }
+    }
+
+private:
+    std::shared_ptr<ApiRepository> repository() const
+    {
+        return std::make_shared<ApiRepository>(m_account.credentials, m_network);
+    }
+
+    FakeService m_fake;
+    NetworkTransport m_network;
+    UserAccount m_account;
+    std::optional<QTemporaryDir> m_dir;
+    std::shared_ptr<CubitStorage> m_storage;
+    EventStreamService m_events;
+};
+
+QTEST_GUILESS_MAIN(TestTimelinePage)
+#include "tst_timeline_page.moc"
