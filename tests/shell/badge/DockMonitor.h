@@ -10,7 +10,9 @@
 namespace tavlo {
 
 // A dock on its own connection to the session bus: what it hears of the
-// application's badge, in the order it was sent.
+// application's badge, in the order it was sent. It listens to this process's
+// own session-bus connection only, since other test programs announce their
+// badges on the same bus at the same time.
 class DockMonitor : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +26,7 @@ public:
     DockMonitor()
         : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("dock")))
     {
-        m_listening = m_bus.connect(QString(), QString(), QLatin1String(LauncherEntry::kInterface),
+        m_listening = m_bus.connect(QDBusConnection::sessionBus().baseService(), QString(), QLatin1String(LauncherEntry::kInterface),
             QLatin1String(LauncherEntry::kUpdate), this, SLOT(update(QDBusMessage)));
     }
     ~DockMonitor() override { QDBusConnection::disconnectFromBus(QStringLiteral("dock")); }
