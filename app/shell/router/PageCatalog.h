@@ -30,8 +30,8 @@ public:
     std::optional<QUrl> component(const QString& page) const;
     const HolderFactory* holderFactory(const QString& type) const;
 
-    // What the spec needs that is not registered ("page TimelinePage",
-    // "holder MentionsCubit"); empty when it can be built. A spec without a
+    // What a PageSpec needs that is not registered ("page TimelinePage",
+    // "holder MentionsCubit"); empty when it can be built. One without a
     // page name is an empty item and needs no component.
     QString missingPart(const PageSpec& spec) const;
 

@@ -34,8 +34,8 @@ struct CachedPage {
 // with its state and scroll position.
 //
 // A page's item gets, where its component declares them, "router" (the
-// MainRouter), "pageKey", "arguments" (the spec's page arguments) and
-// "holders" (its state holders in the spec's order).
+// MainRouter), "pageKey", "arguments" (its PageSpec's arguments) and
+// "holders" (its state holders in the PageSpec's order).
 class PageSubtreeKeys : public QObject {
     Q_OBJECT
 
