@@ -39,7 +39,7 @@ Preferences* PreferencesSingleton::create(QQmlEngine*, QJSEngine*)
 
 CommonOverlays* CommonUISingleton::create(QQmlEngine* qmlEngine, QJSEngine*)
 {
-    return new CommonOverlays(services().events(), qmlEngine);
+    return new CommonOverlays(services().events(), services().sounds(), qmlEngine);
 }
 
 CommonTextStyle* CommonTextStyleSingleton::create(QQmlEngine* qmlEngine, QJSEngine*)

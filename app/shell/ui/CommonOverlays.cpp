@@ -1,6 +1,7 @@
 #include "shell/ui/CommonOverlays.h"
 
 #include "data/events/EventStreamService.h"
+#include "shell/sound/SoundService.h"
 #include "shell/ui/dialogs/SnackBarContentType.h"
 
 #include <QQmlComponent>
@@ -21,9 +22,10 @@ constexpr std::chrono::milliseconds scrollDuration {300};
 
 } // namespace
 
-CommonOverlays::CommonOverlays(EventStreamService& events, QObject* parent)
+CommonOverlays::CommonOverlays(EventStreamService& events, SoundService& sounds, QObject* parent)
     : QObject(parent)
     , m_events(events)
+    , m_sounds(sounds)
 {
 }
 
@@ -77,7 +79,7 @@ void CommonOverlays::showSnackBar(QQuickItem* context, const QString& title, con
     const auto kind = SnackBarContentType::Type(options.value(QStringLiteral("contentType")).toInt());
     toast.insert(QStringLiteral("duration"), SnackBarContentType::durationMilliseconds(kind));
     QMetaObject::invokeMethod(stack, "show", Q_ARG(QVariant, QVariant(toast)));
-    emit snackBarShown(kind);
+    m_sounds.playNotification();
 }
 
 QObject* CommonOverlays::showLoading(QQuickItem* context, const QString& text, const QVariantList& actions)

@@ -11,17 +11,19 @@ class QQuickWindow;
 namespace tavlo {
 
 class EventStreamService;
+class SoundService;
 
 // The shared dialogs and notices of every screen, shown in the window of
-// the item that asks: alerts, toasts at the top of the window, the one
-// loading overlay; and the request to scroll a page to its top.
+// the item that asks: alerts, toasts at the top of the window (each with the
+// notification sound), the one loading overlay; and the request to scroll a
+// page to its top.
 class CommonOverlays : public QObject {
     Q_OBJECT
     // Where links tapped in alerts go (a LinkActivationHandler); the router sets it.
     Q_PROPERTY(QObject* linkHandler READ linkHandler WRITE setLinkHandler NOTIFY linkHandlerChanged)
 
 public:
-    explicit CommonOverlays(EventStreamService& events, QObject* parent = nullptr);
+    CommonOverlays(EventStreamService& events, SoundService& sounds, QObject* parent = nullptr);
     ~CommonOverlays() override;
 
     // A modal alert: options "title", "actions" (AlertButtonItem objects),
@@ -49,13 +51,12 @@ public:
 
 signals:
     void linkHandlerChanged();
-    // A toast of this kind appeared: for its sound.
-    void snackBarShown(int contentType);
 
 private:
     QObject* create(QQuickItem* context, const QString& file, QVariantMap properties);
 
     EventStreamService& m_events;
+    SoundService& m_sounds;
     QPointer<QObject> m_linkHandler;
     QPointer<QObject> m_loading;
     QHash<QQuickWindow*, QPointer<QObject>> m_toastStacks;

@@ -1,6 +1,7 @@
 #include "core/log/Logger.h"
 #include "data/store/Preferences.h"
 #include "shell/sound/SoundService.h"
+#include "tests/shell/sound/CountingSoundPlayer.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -9,30 +10,6 @@
 using namespace tavlo;
 
 namespace {
-
-// Counts the starts of each sound by its file.
-struct PlayLog {
-    QMap<QString, int> starts;
-};
-
-class CountingPlayer : public SoundPlayer {
-public:
-    CountingPlayer(PlayLog& log, QString name)
-        : m_log(log)
-        , m_name(std::move(name))
-    {
-    }
-    void play() override { ++m_log.starts[m_name]; }
-
-private:
-    PlayLog& m_log;
-    QString m_name;
-};
-
-SoundService::PlayerFactory countingFactory(PlayLog& log)
-{
-    return [&log](const QUrl& source) { return std::make_unique<CountingPlayer>(log, source.fileName()); };
-}
 
 int eventsMentioning(const QString& words)
 {

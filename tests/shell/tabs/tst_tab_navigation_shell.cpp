@@ -1,18 +1,23 @@
 #include "common/HostChannelNames.h"
 #include "core/channels/HostChannelClient.h"
 #include "core/log/Logger.h"
+#include "data/store/Preferences.h"
+#include "shell/sound/SoundService.h"
 #include "shell/tabs/TabNavigationShell.h"
 #include "shell/ui/CommonOverlays.h"
 #include "tests/core/util/FakeClock.h"
 #include "tests/shell/router/RouterFixture.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavlo;
 using namespace std::chrono_literals;
 
 // A router with its shell's services: the host's end of the file and link
-// channels, the overlays and a clock that moves when told.
+// channels, the overlays (their sounds never prepared, so silent) and a clock
+// that moves when told.
 struct ShellSetup {
     ShellSetup() { fixture.build(); }
 
@@ -27,7 +32,11 @@ struct ShellSetup {
     HostChannelClient host {messenger};
     HostChannel files {&messenger, channels::kOpenFiles, HostMessenger::Side::Host};
     HostChannel links {&messenger, channels::kOpenLinks, HostMessenger::Side::Host};
-    CommonOverlays overlays {fixture.events};
+    QTemporaryDir settingsDir;
+    Preferences preferences {
+        std::make_unique<QSettings>(settingsDir.filePath("Tavlo.conf"), QSettings::IniFormat)};
+    SoundService sounds {preferences, {}};
+    CommonOverlays overlays {fixture.events, sounds};
     FakeClock clock;
 };
 

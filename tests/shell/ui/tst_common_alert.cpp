@@ -1,11 +1,9 @@
-#include "common/HostChannel.h"
-#include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
+#include "tests/common/PrivateServices.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -19,12 +17,9 @@ class TestCommonAlert : public QObject {
 private slots:
     void initTestCase()
     {
-        m_home.emplace();
-        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            qputenv(variable, m_home->path().toUtf8());
-        m_services.emplace(m_messenger);
+        m_private.emplace();
         m_view.emplace();
-        setUpQmlEngine(*m_view->engine(), *m_services);
+        setUpQmlEngine(*m_view->engine(), *m_private->services);
     }
 
     void anAlertWithoutActionsClosesOnlyByCode()
@@ -63,9 +58,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> m_home;
-    HostMessenger m_messenger;
-    std::optional<AppServices> m_services;
+    std::optional<PrivateServices> m_private;
     std::optional<QQuickView> m_view;
 };
 
