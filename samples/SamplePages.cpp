@@ -9,6 +9,7 @@ const QList<SamplePage>& samplePages()
         {"controls", "ControlsPage.qml", {"statuses_home_timeline.json"}},
         {"shared-ui", "SharedUiPage.qml", {"statuses_home_timeline.json"}},
         {"glass", "GlassPage.qml", {}},
+        {"tab-bar", "TabBarPage.qml", {}},
     };
     return pages;
 }

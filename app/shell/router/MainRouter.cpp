@@ -447,12 +447,16 @@ void MainRouter::switchTab(const QString& tab)
     static const QHash<QString, int> kTabs {{QStringLiteral("home"), 0}, {QStringLiteral("mentions"), 1},
         {QStringLiteral("privatemsg"), 5}, {QStringLiteral("account"), 4}};
     const auto index = kTabs.constFind(tab);
-    if (index == kTabs.cend())
-        return;
+    if (index != kTabs.cend())
+        showTab(*index);
+}
+
+void MainRouter::showTab(int index)
+{
     if (m_panelBranchSelector)
-        m_panelBranchSelector(*index);
+        m_panelBranchSelector(index);
     else
-        tabTapped(*index);
+        tabTapped(index);
 }
 
 void MainRouter::composeFromSystem()

@@ -92,6 +92,9 @@ public:
     // both fire TabSelectionEvent.
     Q_INVOKABLE void tabTapped(int index);
     Q_INVOKABLE void tabReselected(int index);
+    // A tab chosen away from the tab bar (a link, a key): through the
+    // multi-panel layout's branch switch while it is shown, else as a tap.
+    void showTab(int index);
 
     // Opens a detail location from a page. panelDepth: the depth of the
     // panel the page is shown in, none outside panels. Full-screen locations

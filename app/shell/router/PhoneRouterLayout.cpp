@@ -102,6 +102,10 @@ void PhoneRouterLayout::showRouter()
         m_branchStacks.at(branch)->setPages(pagesOf(configuration.branches.at(branch)));
         m_branchStacks.at(branch)->setVisible(branch == configuration.currentBranch);
     }
+    if (RouteStackItem* current = m_branchStacks.at(configuration.currentBranch); current != m_currentStack) {
+        m_currentStack = current;
+        emit currentStackChanged();
+    }
     m_rootStack->setPages(pagesOf(configuration.entries), &m_router->popConfig());
     if (!configuration.shellIndex())
         m_shell->setParentItem(nullptr);

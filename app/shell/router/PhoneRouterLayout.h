@@ -27,6 +27,8 @@ class PhoneRouterLayout : public QQuickItem {
     Q_PROPERTY(tavlo::PageSubtreeKeys* pageCache READ pageCache WRITE setPageCache NOTIFY pageCacheChanged)
     Q_PROPERTY(QQuickItem* shellBody READ shellBody WRITE setShellBody NOTIFY shellBodyChanged)
     Q_PROPERTY(QQuickItem* tabBar READ tabBar WRITE setTabBar NOTIFY tabBarChanged)
+    // The stack of the branch shown: what the tab bar's glass lies over.
+    Q_PROPERTY(QQuickItem* currentStack READ currentStack NOTIFY currentStackChanged)
 
 public:
     explicit PhoneRouterLayout(QQuickItem* parent = nullptr);
@@ -40,6 +42,7 @@ public:
     void setShellBody(QQuickItem* body);
     QQuickItem* tabBar() const { return m_tabBar; }
     void setTabBar(QQuickItem* bar);
+    QQuickItem* currentStack() const { return m_currentStack; }
 
     RouteStackItem& rootStack() { return *m_rootStack; }
     RouteStackItem& branchStack(int branch) { return *m_branchStacks.at(branch); }
@@ -49,6 +52,7 @@ signals:
     void pageCacheChanged();
     void shellBodyChanged();
     void tabBarChanged();
+    void currentStackChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -65,6 +69,7 @@ private:
     RouteStackItem* m_rootStack;
     QQuickItem* m_shell;
     std::array<RouteStackItem*, RouterConfiguration::kBranchCount> m_branchStacks {};
+    RouteStackItem* m_currentStack = nullptr;
     QPropertyAnimation m_tabBarFade;
     QMetaObject::Connection m_routerConnection;
 };

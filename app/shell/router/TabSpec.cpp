@@ -30,8 +30,9 @@ TabSpec messagesTab()
 QList<TabBarSlot> phoneSlots()
 {
     return {TabBarSlot {.tabs = {homeTab()}}, TabBarSlot {.tabs = {mentionsTab()}},
-        TabBarSlot {
-            .actionIcon = QStringLiteral("compose"), .actionLocation = QStringLiteral("/compose/new")},
+        TabBarSlot {.actionIcon = QStringLiteral("compose"),
+            .actionLocation = QStringLiteral("/compose/new"),
+            .longPressLocation = QStringLiteral("/drafts")},
         TabBarSlot {.tabs = {searchTab()}}, TabBarSlot {.tabs = {profileTab(), messagesTab()}}};
 }
 

@@ -29,7 +29,7 @@ public:
 
 // One place of the tab bar: a tab, tabs sharing the place (the bar shows the
 // selected one docked and offers the others), or an action (the compose
-// button: a tap opens actionLocation, a long press the drafts).
+// button: a tap opens actionLocation, a long press longPressLocation).
 struct TabBarSlot {
     Q_GADGET
     QML_VALUE_TYPE(tabBarSlot)
@@ -37,11 +37,13 @@ struct TabBarSlot {
     Q_PROPERTY(bool isAction READ isAction CONSTANT)
     Q_PROPERTY(QString actionIcon MEMBER actionIcon CONSTANT)
     Q_PROPERTY(QString actionLocation MEMBER actionLocation CONSTANT)
+    Q_PROPERTY(QString longPressLocation MEMBER longPressLocation CONSTANT)
 
 public:
     QList<TabSpec> tabs;
     QString actionIcon;
     QString actionLocation;
+    QString longPressLocation;
 
     bool isAction() const { return tabs.isEmpty(); }
     bool operator==(const TabBarSlot&) const = default;

@@ -1,13 +1,26 @@
 #include "shell/tabs/FrostedTabBarState.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tavlo {
 
+namespace {
+
+int shownCount(qint64 count)
+{
+    return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 FrostedTabBarState::FrostedTabBarState(QObject* parent)
     : QObject(parent)
+    , m_slots(phoneSlots())
+    , m_docked(m_slots.size(), 0)
 {
     m_indicator.setSlotSelector([this](int slot) { return selectSlot(slot); });
+    docked();
 }
 
 void FrostedTabBarState::setTabSlots(const QList<TabBarSlot>& tabSlots)
@@ -18,8 +31,7 @@ void FrostedTabBarState::setTabSlots(const QList<TabBarSlot>& tabSlots)
     m_docked = QList<int>(m_slots.size(), 0);
     emit tabSlotsChanged();
     dockBranch(m_currentIndex);
-    emit dockedChanged();
-    syncIndicator();
+    docked();
 }
 
 void FrostedTabBarState::setCurrentIndex(int branch)
@@ -29,8 +41,7 @@ void FrostedTabBarState::setCurrentIndex(int branch)
     m_currentIndex = branch;
     emit currentIndexChanged();
     dockBranch(branch);
-    emit dockedChanged();
-    syncIndicator();
+    docked();
 }
 
 int FrostedTabBarState::currentSlot() const
@@ -65,6 +76,32 @@ void FrostedTabBarState::setNotification(const Notification& notification)
         return;
     m_notification = notification;
     emit notificationChanged();
+    emit countsChanged();
+}
+
+QList<int> FrostedTabBarState::dockedCounts() const
+{
+    QList<int> counts;
+    const QList<TabSpec> docked = dockedTabs();
+    for (qsizetype slot = 0; slot < m_slots.size(); ++slot)
+        counts.append(m_slots[slot].isAction() ? 0 : shownCount(badgeCount(docked[slot])));
+    return counts;
+}
+
+QList<bool> FrostedTabBarState::unreadAlternatives() const
+{
+    QList<bool> unread;
+    for (qsizetype slot = 0; slot < m_slots.size(); ++slot)
+        unread.append(alternativesHaveCount(int(slot)));
+    return unread;
+}
+
+QList<int> FrostedTabBarState::floatingCounts() const
+{
+    QList<int> counts;
+    for (const TabSpec& tab : m_floatingAlternatives)
+        counts.append(shownCount(badgeCount(tab)));
+    return counts;
 }
 
 qint64 FrostedTabBarState::badgeCount(const TabSpec& tab) const
@@ -90,7 +127,7 @@ void FrostedTabBarState::selectBranch(int branch)
     if (slotForBranch(branch) < 0)
         return;
     dockBranch(branch);
-    emit dockedChanged();
+    docked();
     if (branch == m_currentIndex)
         emit reselected(branch);
     else
@@ -117,10 +154,12 @@ void FrostedTabBarState::tapSlot(int slot)
         selectSlot(slot);
 }
 
-void FrostedTabBarState::longPressSlot(int slot)
+bool FrostedTabBarState::longPressSlot(int slot)
 {
-    if (slot >= 0 && slot < m_slots.size() && m_slots[slot].isAction())
-        emit actionLongPressed(slot);
+    if (slot < 0 || slot >= m_slots.size() || !m_slots[slot].isAction())
+        return false;
+    emit actionLongPressed(slot);
+    return true;
 }
 
 QList<TabSpec> FrostedTabBarState::alternativesOf(int slot) const
@@ -152,6 +191,20 @@ void FrostedTabBarState::dockBranch(int branch)
     const auto tab
         = std::find_if(tabs.begin(), tabs.end(), [branch](const TabSpec& t) { return t.branch == branch; });
     m_docked[slot] = int(tab - tabs.begin());
+}
+
+void FrostedTabBarState::docked()
+{
+    const QList<TabSpec> alternatives = currentAlternatives();
+    if (!alternatives.isEmpty()
+        && (currentSlot() != m_floatingSlot || alternatives != m_floatingAlternatives)) {
+        m_floatingSlot = currentSlot();
+        m_floatingAlternatives = alternatives;
+        emit floatingChanged();
+    }
+    emit dockedChanged();
+    emit countsChanged();
+    syncIndicator();
 }
 
 void FrostedTabBarState::syncIndicator()

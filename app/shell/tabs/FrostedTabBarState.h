@@ -14,7 +14,7 @@ namespace tavlo {
 // bar), the alternatives that float above the current slot, and where a tap
 // or a drag of the thumb leads. The bar never navigates: it tells the router
 // the branch through tapped() or reselected(), and an action slot through
-// actionTapped() or actionLongPressed().
+// actionTapped() or actionLongPressed(). It starts with the phone slots.
 class FrostedTabBarState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +28,17 @@ class FrostedTabBarState : public QObject {
     // The tabs of the current slot that are not docked.
     Q_PROPERTY(QList<tavlo::TabSpec> currentAlternatives READ currentAlternatives NOTIFY dockedChanged)
     Q_PROPERTY(int maxAlternatives READ maxAlternatives NOTIFY tabSlotsChanged)
+    // The floating capsule: shown while the current slot has alternatives;
+    // the slot and alternatives it showed last stay while it goes away.
+    Q_PROPERTY(bool floatingShown READ floatingShown NOTIFY dockedChanged)
+    Q_PROPERTY(int floatingSlot READ floatingSlot NOTIFY floatingChanged)
+    Q_PROPERTY(QList<tavlo::TabSpec> floatingAlternatives READ floatingAlternatives NOTIFY floatingChanged)
+    // Per slot, the docked tab's unread count (0 for an action), and whether
+    // a tab hidden in the slot has anything unread.
+    Q_PROPERTY(QList<int> dockedCounts READ dockedCounts NOTIFY countsChanged)
+    Q_PROPERTY(QList<bool> unreadAlternatives READ unreadAlternatives NOTIFY countsChanged)
+    // Per floating alternative, its unread count.
+    Q_PROPERTY(QList<int> floatingCounts READ floatingCounts NOTIFY countsChanged)
     Q_PROPERTY(tavlo::TabIndicatorState* indicator READ indicator CONSTANT)
     // The selected account's unread counters, for the badges.
     Q_PROPERTY(
@@ -44,6 +55,12 @@ public:
     QList<TabSpec> dockedTabs() const;
     QList<TabSpec> currentAlternatives() const;
     int maxAlternatives() const;
+    bool floatingShown() const { return !currentAlternatives().isEmpty(); }
+    int floatingSlot() const { return m_floatingSlot; }
+    const QList<TabSpec>& floatingAlternatives() const { return m_floatingAlternatives; }
+    QList<int> dockedCounts() const;
+    QList<bool> unreadAlternatives() const;
+    QList<int> floatingCounts() const;
     TabIndicatorState* indicator() { return &m_indicator; }
     const Notification& notification() const { return m_notification; }
     void setNotification(const Notification& notification);
@@ -55,7 +72,8 @@ public:
     // which is left to its own tap.
     Q_INVOKABLE bool selectSlot(int slot);
     Q_INVOKABLE void tapSlot(int slot);
-    Q_INVOKABLE void longPressSlot(int slot);
+    // False when the slot takes no long press (a tab).
+    Q_INVOKABLE bool longPressSlot(int slot);
     Q_INVOKABLE QList<tavlo::TabSpec> alternativesOf(int slot) const;
     // The first slot one of whose tabs shows the branch; -1 when none does.
     Q_INVOKABLE int slotForBranch(int branch) const;
@@ -69,6 +87,8 @@ signals:
     void tabSlotsChanged();
     void currentIndexChanged();
     void dockedChanged();
+    void floatingChanged();
+    void countsChanged();
     void notificationChanged();
     void tapped(int branch);
     void reselected(int branch);
@@ -77,6 +97,7 @@ signals:
 
 private:
     void dockBranch(int branch);
+    void docked();
     void syncIndicator();
 
     QList<TabBarSlot> m_slots;
@@ -84,6 +105,8 @@ private:
     QList<int> m_docked;
     TabIndicatorState m_indicator;
     Notification m_notification;
+    int m_floatingSlot = -1;
+    QList<TabSpec> m_floatingAlternatives;
 };
 
 } // namespace tavlo

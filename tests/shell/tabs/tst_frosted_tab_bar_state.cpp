@@ -116,6 +116,61 @@ private slots:
         QCOMPARE(firstArguments(tapped), QList<int> {3});
     }
 
+    // The capsule keeps what it showed while it goes away.
+    void floatingCapsuleOutlivesItsSlot()
+    {
+        FrostedTabBarState bar;
+        QVERIFY(!bar.floatingShown());
+        QCOMPARE(bar.floatingSlot(), -1);
+        bar.setCurrentIndex(5);
+        QVERIFY(bar.floatingShown());
+        QCOMPARE(bar.floatingSlot(), 4);
+        QCOMPARE(branchesOf(bar.floatingAlternatives()), QList<int> {4});
+
+        bar.setCurrentIndex(1);
+        QVERIFY(!bar.floatingShown());
+        QCOMPARE(bar.floatingSlot(), 4);
+        QCOMPARE(branchesOf(bar.floatingAlternatives()), QList<int> {4});
+    }
+
+    void longPressOnlyOnTheAction_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("compose") << 2 << true;
+        QTest::newRow("a tab") << 0 << false;
+        QTest::newRow("no slot") << 9 << false;
+    }
+
+    void longPressOnlyOnTheAction()
+    {
+        QFETCH(int, slot);
+        QFETCH(bool, taken);
+        FrostedTabBarState bar;
+        QSignalSpy held(&bar, &FrostedTabBarState::actionLongPressed);
+        QCOMPARE(bar.longPressSlot(slot), taken);
+        QCOMPARE(held.size(), taken ? 1 : 0);
+    }
+
+    // A count of 0 shows no badge; a hidden tab with a count turns the
+    // overflow glyph, and the floating capsule shows its count.
+    void countsPerSlot()
+    {
+        FrostedTabBarState bar;
+        QSignalSpy counts(&bar, &FrostedTabBarState::countsChanged);
+        bar.setNotification(Notification {.mentions = 3, .directMessages = 7, .friendRequests = 0});
+        QCOMPARE(counts.size(), 1);
+        QCOMPARE(bar.dockedCounts(), (QList<int> {0, 3, 0, 0, 0}));
+        QCOMPARE(bar.unreadAlternatives(), (QList<bool> {false, false, false, false, true}));
+
+        bar.setCurrentIndex(5);
+        QCOMPARE(bar.dockedCounts(), (QList<int> {0, 3, 0, 0, 7}));
+        QCOMPARE(bar.unreadAlternatives(), (QList<bool> {false, false, false, false, false}));
+        QCOMPARE(bar.floatingCounts(), QList<int> {0});
+        bar.setNotification(Notification {.mentions = 0, .directMessages = 7, .friendRequests = 2});
+        QCOMPARE(bar.floatingCounts(), QList<int> {2});
+    }
+
     void badges()
     {
         FrostedTabBarState bar;

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQml.Models
+import Tavlo
+
+// The tab shell's keys (TabKeyCommands), live in the whole application.
+QtObject {
+    id: root
+
+    property MainRouter router: null
+
+    readonly property TabKeyCommands commands: TabKeyCommands {
+        router: root.router
+    }
+
+    readonly property Instantiator shortcuts: Instantiator {
+        model: root.commands.sequences
+        delegate: Shortcut {
+            required property string modelData
+            required property int index
+            sequence: modelData
+            context: Qt.ApplicationShortcut
+            onActivated: root.commands.activate(index)
+        }
+    }
+}

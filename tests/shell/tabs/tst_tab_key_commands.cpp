@@ -1,0 +1,72 @@
+#include "shell/tabs/TabKeyCommands.h"
+#include "tests/shell/router/RouterFixture.h"
+
+#include <QTest>
+
+using namespace tavlo;
+
+class TestTabKeyCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keys_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<int>("branch");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("home") << "Ctrl+1" << 0 << "/home";
+        QTest::newRow("mentions") << "Ctrl+2" << 1 << "/mentions";
+        QTest::newRow("search") << "Ctrl+3" << 3 << "/search";
+        QTest::newRow("my space") << "Ctrl+4" << 4 << "/account";
+        QTest::newRow("messages") << "Ctrl+5" << 5 << "/privatemsg";
+        QTest::newRow("compose") << "Ctrl+N" << 0 << "/compose/new";
+    }
+
+    void keys()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(int, branch);
+        QFETCH(QString, location);
+        RouterFixture fixture;
+        MainRouter& router = fixture.build();
+        TabKeyCommands keys;
+        keys.setRouter(&router);
+        const int command = int(keys.sequences().indexOf(sequence));
+        QVERIFY(command >= 0);
+
+        keys.activate(command);
+
+        QCOMPARE(router.currentTabIndex(), branch);
+        QCOMPARE(router.location(), location);
+    }
+
+    void composeOpensOnce()
+    {
+        RouterFixture fixture;
+        MainRouter& router = fixture.build();
+        TabKeyCommands keys;
+        keys.setRouter(&router);
+        const int compose = int(keys.sequences().indexOf("Ctrl+N"));
+        keys.activate(compose);
+        const RouterConfiguration opened = router.configuration();
+        keys.activate(compose);
+        QCOMPARE(router.configuration().entries.size(), opened.entries.size());
+    }
+
+    // While the panels are shown, their branch switch takes the key.
+    void panelsTakeTheTab()
+    {
+        RouterFixture fixture;
+        MainRouter& router = fixture.build();
+        QList<int> panelBranches;
+        router.setPanelBranchSelector([&panelBranches](int branch) { panelBranches.append(branch); });
+        TabKeyCommands keys;
+        keys.setRouter(&router);
+        keys.activate(int(keys.sequences().indexOf("Ctrl+4")));
+        QCOMPARE(panelBranches, QList<int> {4});
+        QCOMPARE(router.currentTabIndex(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTabKeyCommands)
+#include "tst_tab_key_commands.moc"
