@@ -20,14 +20,11 @@ Item {
         anchors.fill: parent
         visible: false
 
-        ShaderEffectSource {
+        BackdropSource {
             id: behind
             anchors.fill: parent
-            visible: false
-            sourceItem: root.backdrop
-            live: true
-            sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height)
-                                      : Qt.rect(0, 0, 0, 0)
+            glass: root
+            backdrop: root.backdrop
         }
         FastBlur {
             anchors.fill: parent

@@ -19,14 +19,10 @@ Item {
         dark: Theme.dark
     }
 
-    ShaderEffectSource {
+    BackdropSource {
         id: behind
-        visible: false
-        sourceItem: root.backdrop
-        live: true
-        hideSource: false
-        sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height)
-                                  : Qt.rect(0, 0, 0, 0)
+        glass: root
+        backdrop: root.backdrop
     }
 
     ShaderEffect {
