@@ -10,6 +10,9 @@ const QList<SamplePage>& samplePages()
         {"shared-ui", "SharedUiPage.qml", {"statuses_home_timeline.json"}},
         {"glass", "GlassPage.qml", {}},
         {"tab-bar", "TabBarPage.qml", {}},
+        {"accounts-welcome", "AccountsWelcomePage.qml", {}},
+        {"accounts-sign-in", "AccountsSignInPage.qml", {}},
+        {"accounts-list", "AccountsListPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -3,6 +3,34 @@
 <TS version="2.1" language="en" sourcelanguage="en">
     <context>
         <name />
+        <message id="accounts-add-new">
+            <source>Add a new account</source>
+            <translation>Add a new account</translation>
+        </message>
+        <message id="accounts-add-or-manage">
+            <source>Add / manage accounts</source>
+            <translation>Add / manage accounts</translation>
+        </message>
+        <message id="accounts-delete-question">
+            <source>Delete "%1"?
+
+Associated drafts and other data will be removed too. This can't be undone.</source>
+            <translation>Delete "%1"?
+
+Associated drafts and other data will be removed too. This can't be undone.</translation>
+        </message>
+        <message id="accounts-delete-title">
+            <source>Delete account</source>
+            <translation>Delete account</translation>
+        </message>
+        <message id="accounts-deleted">
+            <source>Account "%1" and its drafts were deleted</source>
+            <translation>Account "%1" and its drafts were deleted</translation>
+        </message>
+        <message id="accounts-title">
+            <source>Accounts</source>
+            <translation>Accounts</translation>
+        </message>
         <message id="activity-delete-failed">
             <source>Couldn't delete the message, please try again</source>
             <translation>Couldn't delete the message, please try again</translation>
@@ -264,9 +292,33 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The archive holds entries that cannot be imported safely</source>
             <translation>The archive holds entries that cannot be imported safely</translation>
         </message>
+        <message id="import-complete">
+            <source>Import complete</source>
+            <translation>Import complete</translation>
+        </message>
         <message id="import-draft-image-refused">
             <source>A draft's image could not be imported</source>
             <translation>A draft's image could not be imported</translation>
+        </message>
+        <message id="import-extracting">
+            <source>Extracting…</source>
+            <translation>Extracting…</translation>
+        </message>
+        <message id="import-failed">
+            <source>Import failed</source>
+            <translation>Import failed</translation>
+        </message>
+        <message id="import-importing">
+            <source>Importing…</source>
+            <translation>Importing…</translation>
+        </message>
+        <message id="import-partly-failed">
+            <source>Some items couldn't be imported</source>
+            <translation>Some items couldn't be imported</translation>
+        </message>
+        <message id="import-reading">
+            <source>Reading…</source>
+            <translation>Reading…</translation>
         </message>
         <message id="link-refused">
             <source>This link can't be opened</source>
@@ -292,13 +344,85 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>Sent</translation>
         </message>
+        <message id="privacy-agree">
+            <source>Agree</source>
+            <translation>Agree</translation>
+        </message>
+        <message id="privacy-disagree">
+            <source>Don't agree</source>
+            <translation>Don't agree</translation>
+        </message>
+        <message id="privacy-message">
+            <source>By continuing you confirm that you have read and agree to the Privacy Policy:
+%1</source>
+            <translation>By continuing you confirm that you have read and agree to the Privacy Policy:
+%1</translation>
+        </message>
+        <message id="privacy-title">
+            <source>Privacy notice</source>
+            <translation>Privacy notice</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>This account's id can't be used to keep its data.</translation>
         </message>
+        <message id="sign-in-authorize-on-web">
+            <source>Authorize on %1</source>
+            <translation>Authorize on %1</translation>
+        </message>
         <message id="sign-in-browser-not-opened">
             <source>The browser could not be opened.</source>
             <translation>The browser could not be opened.</translation>
+        </message>
+        <message id="sign-in-cant-sign-in">
+            <source>Can't sign in?</source>
+            <translation>Can't sign in?</translation>
+        </message>
+        <message id="sign-in-cant-sign-in-message">
+            <source>If the web sign-in won't load or redirect, try:
+- Using your system's default browser
+- Using private/incognito mode
+- Disabling ad and content blockers
+- Clearing the browser cache and restarting your computer
+
+If none of that helps, you can sign in inside Tavlo instead: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>If the web sign-in won't load or redirect, try:
+- Using your system's default browser
+- Using private/incognito mode
+- Disabling ad and content blockers
+- Clearing the browser cache and restarting your computer
+
+If none of that helps, you can sign in inside Tavlo instead: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</translation>
+        </message>
+        <message id="sign-in-choose-method">
+            <source>Choose a sign-in method</source>
+            <translation>Choose a sign-in method</translation>
+        </message>
+        <message id="sign-in-choose-method-message">
+            <source>You can go to %1 to sign in, then follow the browser prompt to return to Tavlo and finish authorizing.
+
+You can also sign in inside Tavlo: your username and password go only to Fanfou, in exchange for a sign-in token. Tavlo keeps the token, never the password.</source>
+            <translation>You can go to %1 to sign in, then follow the browser prompt to return to Tavlo and finish authorizing.
+
+You can also sign in inside Tavlo: your username and password go only to Fanfou, in exchange for a sign-in token. Tavlo keeps the token, never the password.</translation>
+        </message>
+        <message id="sign-in-failed">
+            <source>Sign-in failed</source>
+            <translation>Sign-in failed</translation>
+        </message>
+        <message id="sign-in-failed-message">
+            <source>Please try again
+%1</source>
+            <translation>Please try again
+%1</translation>
+        </message>
+        <message id="sign-in-finishing">
+            <source>Finishing sign-in</source>
+            <translation>Finishing sign-in</translation>
+        </message>
+        <message id="sign-in-inside-tavlo">
+            <source>Sign in inside Tavlo</source>
+            <translation>Sign in inside Tavlo</translation>
         </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
@@ -311,6 +435,46 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>The sign-in link carries no token. Please sign in again.</translation>
+        </message>
+        <message id="sign-in-on-web">
+            <source>Sign in on %1</source>
+            <translation>Sign in on %1</translation>
+        </message>
+        <message id="sign-in-password">
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message id="sign-in-password-note">
+            <source>Your username and password go only to Fanfou, once, to get a sign-in token for this account. Tavlo keeps the token and drops the password as soon as the sign-in ends; it is never saved or logged.</source>
+            <translation>Your username and password go only to Fanfou, once, to get a sign-in token for this account. Tavlo keeps the token and drops the password as soon as the sign-in ends; it is never saved or logged.</translation>
+        </message>
+        <message id="sign-in-preparing">
+            <source>Preparing sign-in</source>
+            <translation>Preparing sign-in</translation>
+        </message>
+        <message id="sign-in-taking-too-long">
+            <source>Taking too long?</source>
+            <translation>Taking too long?</translation>
+        </message>
+        <message id="sign-in-timeout-message">
+            <source>Check your network connection — the Fanfou API may also be having trouble. If this keeps happening, you can try signing in inside Tavlo: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>Check your network connection — the Fanfou API may also be having trouble. If this keeps happening, you can try signing in inside Tavlo: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</translation>
+        </message>
+        <message id="sign-in-title">
+            <source>Sign in</source>
+            <translation>Sign in</translation>
+        </message>
+        <message id="sign-in-username">
+            <source>Username</source>
+            <translation>Username</translation>
+        </message>
+        <message id="sign-in-username-hint">
+            <source>Not your nickname (email or phone also work)</source>
+            <translation>Not your nickname (email or phone also work)</translation>
+        </message>
+        <message id="sign-in-waiting-for-browser">
+            <source>Waiting for the browser</source>
+            <translation>Waiting for the browser</translation>
         </message>
         <message id="status-via-prefix">
             <source>via </source>
@@ -371,6 +535,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="unit-years">
             <source>%1y</source>
             <translation>%1y</translation>
+        </message>
+        <message id="welcome-add-account">
+            <source>Add an account</source>
+            <translation>Add an account</translation>
+        </message>
+        <message id="welcome-import">
+            <source>Import Tavlo 2 archive</source>
+            <translation>Import Tavlo 2 archive</translation>
+        </message>
+        <message id="welcome-import-file-type">
+            <source>Tavlo 2 archive (*.zip)</source>
+            <translation>Tavlo 2 archive (*.zip)</translation>
+        </message>
+        <message id="welcome-import-subtitle">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>Choose tavlo2_exported.zip</translation>
+        </message>
+        <message id="welcome-title">
+            <source>Long time no see</source>
+            <translation>Long time no see</translation>
         </message>
     </context>
 </TS>

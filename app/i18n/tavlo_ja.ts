@@ -3,6 +3,34 @@
 <TS version="2.1" language="ja" sourcelanguage="en">
     <context>
         <name />
+        <message id="accounts-add-new">
+            <source>Add a new account</source>
+            <translation>新しいアカウントを追加</translation>
+        </message>
+        <message id="accounts-add-or-manage">
+            <source>Add / manage accounts</source>
+            <translation>アカウントの追加・管理</translation>
+        </message>
+        <message id="accounts-delete-question">
+            <source>Delete "%1"?
+
+Associated drafts and other data will be removed too. This can't be undone.</source>
+            <translation>「%1」を削除しますか？
+
+関連する下書きなどのデータも削除されます。元に戻すことはできません。</translation>
+        </message>
+        <message id="accounts-delete-title">
+            <source>Delete account</source>
+            <translation>アカウントを削除</translation>
+        </message>
+        <message id="accounts-deleted">
+            <source>Account "%1" and its drafts were deleted</source>
+            <translation>アカウント「%1」とその下書きを削除しました</translation>
+        </message>
+        <message id="accounts-title">
+            <source>Accounts</source>
+            <translation>アカウント</translation>
+        </message>
         <message id="activity-delete-failed">
             <source>Couldn't delete the message, please try again</source>
             <translation>メッセージを削除できませんでした。もう一度お試しください</translation>
@@ -263,9 +291,33 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The archive holds entries that cannot be imported safely</source>
             <translation>安全に読み込めない項目がアーカイブに含まれています</translation>
         </message>
+        <message id="import-complete">
+            <source>Import complete</source>
+            <translation>インポートが完了しました</translation>
+        </message>
         <message id="import-draft-image-refused">
             <source>A draft's image could not be imported</source>
             <translation>下書きの画像を読み込めませんでした</translation>
+        </message>
+        <message id="import-extracting">
+            <source>Extracting…</source>
+            <translation>展開しています…</translation>
+        </message>
+        <message id="import-failed">
+            <source>Import failed</source>
+            <translation>インポートに失敗しました</translation>
+        </message>
+        <message id="import-importing">
+            <source>Importing…</source>
+            <translation>インポートしています…</translation>
+        </message>
+        <message id="import-partly-failed">
+            <source>Some items couldn't be imported</source>
+            <translation>一部の項目をインポートできませんでした</translation>
+        </message>
+        <message id="import-reading">
+            <source>Reading…</source>
+            <translation>読み込んでいます…</translation>
         </message>
         <message id="link-refused">
             <source>This link can't be opened</source>
@@ -291,13 +343,85 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>送信済み</translation>
         </message>
+        <message id="privacy-agree">
+            <source>Agree</source>
+            <translation>同意する</translation>
+        </message>
+        <message id="privacy-disagree">
+            <source>Don't agree</source>
+            <translation>同意しない</translation>
+        </message>
+        <message id="privacy-message">
+            <source>By continuing you confirm that you have read and agree to the Privacy Policy:
+%1</source>
+            <translation>続行すると、プライバシーポリシーを読み、同意したことになります：
+%1</translation>
+        </message>
+        <message id="privacy-title">
+            <source>Privacy notice</source>
+            <translation>プライバシーに関するお知らせ</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>このアカウントの ID ではデータを保存できません。</translation>
         </message>
+        <message id="sign-in-authorize-on-web">
+            <source>Authorize on %1</source>
+            <translation>%1 で認証</translation>
+        </message>
         <message id="sign-in-browser-not-opened">
             <source>The browser could not be opened.</source>
             <translation>ブラウザを開けませんでした。</translation>
+        </message>
+        <message id="sign-in-cant-sign-in">
+            <source>Can't sign in?</source>
+            <translation>サインインできませんか？</translation>
+        </message>
+        <message id="sign-in-cant-sign-in-message">
+            <source>If the web sign-in won't load or redirect, try:
+- Using your system's default browser
+- Using private/incognito mode
+- Disabling ad and content blockers
+- Clearing the browser cache and restarting your computer
+
+If none of that helps, you can sign in inside Tavlo instead: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>ウェブでのサインインが読み込まれない、または Tavlo に戻らない場合は、次をお試しください:
+- システムの既定のブラウザを使う
+- プライベート/シークレットモードを使う
+- 広告・コンテンツブロッカーを無効にする
+- ブラウザのキャッシュを消去してコンピューターを再起動する
+
+それでも解決しない場合は、Tavlo 内でサインインできます。パスワードは Fanfou にだけ送られ、Tavlo が保存するのはサインイン用トークンだけです。</translation>
+        </message>
+        <message id="sign-in-choose-method">
+            <source>Choose a sign-in method</source>
+            <translation>サインイン方法を選択</translation>
+        </message>
+        <message id="sign-in-choose-method-message">
+            <source>You can go to %1 to sign in, then follow the browser prompt to return to Tavlo and finish authorizing.
+
+You can also sign in inside Tavlo: your username and password go only to Fanfou, in exchange for a sign-in token. Tavlo keeps the token, never the password.</source>
+            <translation>%1 でサインインし、ブラウザの案内に従って Tavlo に戻ると認証が完了します。
+
+Tavlo 内でサインインすることもできます。ユーザー名とパスワードはサインイン用トークンと引き換えに Fanfou にだけ送られます。Tavlo が保存するのはトークンだけで、パスワードは保存しません。</translation>
+        </message>
+        <message id="sign-in-failed">
+            <source>Sign-in failed</source>
+            <translation>サインインに失敗しました</translation>
+        </message>
+        <message id="sign-in-failed-message">
+            <source>Please try again
+%1</source>
+            <translation>もう一度お試しください
+%1</translation>
+        </message>
+        <message id="sign-in-finishing">
+            <source>Finishing sign-in</source>
+            <translation>サインインを完了しています</translation>
+        </message>
+        <message id="sign-in-inside-tavlo">
+            <source>Sign in inside Tavlo</source>
+            <translation>Tavlo 内でサインイン</translation>
         </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
@@ -310,6 +434,46 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>サインインのリンクにトークンがありません。もう一度サインインしてください。</translation>
+        </message>
+        <message id="sign-in-on-web">
+            <source>Sign in on %1</source>
+            <translation>%1 でサインイン</translation>
+        </message>
+        <message id="sign-in-password">
+            <source>Password</source>
+            <translation>パスワード</translation>
+        </message>
+        <message id="sign-in-password-note">
+            <source>Your username and password go only to Fanfou, once, to get a sign-in token for this account. Tavlo keeps the token and drops the password as soon as the sign-in ends; it is never saved or logged.</source>
+            <translation>ユーザー名とパスワードは、このアカウントのサインイン用トークンを得るために一度だけ Fanfou に送られます。Tavlo はトークンだけを保存し、パスワードはサインインが終わるとすぐに破棄します。保存やログへの記録は一切しません。</translation>
+        </message>
+        <message id="sign-in-preparing">
+            <source>Preparing sign-in</source>
+            <translation>サインインの準備中</translation>
+        </message>
+        <message id="sign-in-taking-too-long">
+            <source>Taking too long?</source>
+            <translation>時間がかかりすぎていますか？</translation>
+        </message>
+        <message id="sign-in-timeout-message">
+            <source>Check your network connection — the Fanfou API may also be having trouble. If this keeps happening, you can try signing in inside Tavlo: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>ネットワーク接続を確認してください。Fanfou API に問題が起きている可能性もあります。繰り返し起きる場合は、Tavlo 内でのサインインをお試しください。パスワードは Fanfou にだけ送られ、Tavlo が保存するのはサインイン用トークンだけです。</translation>
+        </message>
+        <message id="sign-in-title">
+            <source>Sign in</source>
+            <translation>サインイン</translation>
+        </message>
+        <message id="sign-in-username">
+            <source>Username</source>
+            <translation>ユーザー名</translation>
+        </message>
+        <message id="sign-in-username-hint">
+            <source>Not your nickname (email or phone also work)</source>
+            <translation>ニックネームではありません（メールアドレスや電話番号も使えます）</translation>
+        </message>
+        <message id="sign-in-waiting-for-browser">
+            <source>Waiting for the browser</source>
+            <translation>ブラウザを待っています</translation>
         </message>
         <message id="status-via-prefix">
             <source>via </source>
@@ -370,6 +534,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="unit-years">
             <source>%1y</source>
             <translation>%1年</translation>
+        </message>
+        <message id="welcome-add-account">
+            <source>Add an account</source>
+            <translation>アカウントを追加</translation>
+        </message>
+        <message id="welcome-import">
+            <source>Import Tavlo 2 archive</source>
+            <translation>Tavlo 2 のアーカイブを読み込む</translation>
+        </message>
+        <message id="welcome-import-file-type">
+            <source>Tavlo 2 archive (*.zip)</source>
+            <translation>Tavlo 2 のアーカイブ (*.zip)</translation>
+        </message>
+        <message id="welcome-import-subtitle">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>tavlo2_exported.zip を選択</translation>
+        </message>
+        <message id="welcome-title">
+            <source>Long time no see</source>
+            <translation>お久しぶりです</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,34 @@
 <TS version="2.1" language="zh_Hans" sourcelanguage="en">
     <context>
         <name />
+        <message id="accounts-add-new">
+            <source>Add a new account</source>
+            <translation>添加新账号</translation>
+        </message>
+        <message id="accounts-add-or-manage">
+            <source>Add / manage accounts</source>
+            <translation>添加/管理账号</translation>
+        </message>
+        <message id="accounts-delete-question">
+            <source>Delete "%1"?
+
+Associated drafts and other data will be removed too. This can't be undone.</source>
+            <translation>删除“%1”？
+
+相关的草稿和其他数据也会一并删除，且无法撤销。</translation>
+        </message>
+        <message id="accounts-delete-title">
+            <source>Delete account</source>
+            <translation>删除账号</translation>
+        </message>
+        <message id="accounts-deleted">
+            <source>Account "%1" and its drafts were deleted</source>
+            <translation>账号“%1”及其草稿已删除</translation>
+        </message>
+        <message id="accounts-title">
+            <source>Accounts</source>
+            <translation>账号</translation>
+        </message>
         <message id="activity-delete-failed">
             <source>Couldn't delete the message, please try again</source>
             <translation>消息删除失败,请重试</translation>
@@ -263,9 +291,33 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The archive holds entries that cannot be imported safely</source>
             <translation>压缩包中含有无法安全导入的内容</translation>
         </message>
+        <message id="import-complete">
+            <source>Import complete</source>
+            <translation>导入完成</translation>
+        </message>
         <message id="import-draft-image-refused">
             <source>A draft's image could not be imported</source>
             <translation>有草稿的图片无法导入</translation>
+        </message>
+        <message id="import-extracting">
+            <source>Extracting…</source>
+            <translation>正在解压…</translation>
+        </message>
+        <message id="import-failed">
+            <source>Import failed</source>
+            <translation>导入失败</translation>
+        </message>
+        <message id="import-importing">
+            <source>Importing…</source>
+            <translation>正在导入…</translation>
+        </message>
+        <message id="import-partly-failed">
+            <source>Some items couldn't be imported</source>
+            <translation>部分项目无法导入</translation>
+        </message>
+        <message id="import-reading">
+            <source>Reading…</source>
+            <translation>正在读取…</translation>
         </message>
         <message id="link-refused">
             <source>This link can't be opened</source>
@@ -291,13 +343,85 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已发送</translation>
         </message>
+        <message id="privacy-agree">
+            <source>Agree</source>
+            <translation>同意</translation>
+        </message>
+        <message id="privacy-disagree">
+            <source>Don't agree</source>
+            <translation>不同意</translation>
+        </message>
+        <message id="privacy-message">
+            <source>By continuing you confirm that you have read and agree to the Privacy Policy:
+%1</source>
+            <translation>继续即表示你已阅读并同意隐私政策：
+%1</translation>
+        </message>
+        <message id="privacy-title">
+            <source>Privacy notice</source>
+            <translation>隐私提示</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>此账号的 ID 无法用于保存其数据。</translation>
         </message>
+        <message id="sign-in-authorize-on-web">
+            <source>Authorize on %1</source>
+            <translation>在 %1 授权</translation>
+        </message>
         <message id="sign-in-browser-not-opened">
             <source>The browser could not be opened.</source>
             <translation>无法打开浏览器。</translation>
+        </message>
+        <message id="sign-in-cant-sign-in">
+            <source>Can't sign in?</source>
+            <translation>无法登录？</translation>
+        </message>
+        <message id="sign-in-cant-sign-in-message">
+            <source>If the web sign-in won't load or redirect, try:
+- Using your system's default browser
+- Using private/incognito mode
+- Disabling ad and content blockers
+- Clearing the browser cache and restarting your computer
+
+If none of that helps, you can sign in inside Tavlo instead: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>如果网页登录无法加载或跳转，请尝试：
+- 使用系统默认浏览器
+- 使用隐私/无痕模式
+- 停用广告和内容拦截器
+- 清除浏览器缓存并重启电脑
+
+如果仍然不行，可以改为在 Tavlo 内登录：密码只发送给饭否，Tavlo 只保存登录令牌。</translation>
+        </message>
+        <message id="sign-in-choose-method">
+            <source>Choose a sign-in method</source>
+            <translation>选择登录方式</translation>
+        </message>
+        <message id="sign-in-choose-method-message">
+            <source>You can go to %1 to sign in, then follow the browser prompt to return to Tavlo and finish authorizing.
+
+You can also sign in inside Tavlo: your username and password go only to Fanfou, in exchange for a sign-in token. Tavlo keeps the token, never the password.</source>
+            <translation>你可以前往 %1 登录，然后按浏览器提示返回 Tavlo 完成授权。
+
+你也可以直接在 Tavlo 内登录：用户名和密码只发送给饭否，用来换取登录令牌。Tavlo 只保存令牌，从不保存密码。</translation>
+        </message>
+        <message id="sign-in-failed">
+            <source>Sign-in failed</source>
+            <translation>登录失败</translation>
+        </message>
+        <message id="sign-in-failed-message">
+            <source>Please try again
+%1</source>
+            <translation>请重试
+%1</translation>
+        </message>
+        <message id="sign-in-finishing">
+            <source>Finishing sign-in</source>
+            <translation>正在完成登录</translation>
+        </message>
+        <message id="sign-in-inside-tavlo">
+            <source>Sign in inside Tavlo</source>
+            <translation>在 Tavlo 内登录</translation>
         </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
@@ -310,6 +434,46 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>登录链接中没有令牌，请重新登录。</translation>
+        </message>
+        <message id="sign-in-on-web">
+            <source>Sign in on %1</source>
+            <translation>在 %1 登录</translation>
+        </message>
+        <message id="sign-in-password">
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
+        <message id="sign-in-password-note">
+            <source>Your username and password go only to Fanfou, once, to get a sign-in token for this account. Tavlo keeps the token and drops the password as soon as the sign-in ends; it is never saved or logged.</source>
+            <translation>用户名和密码只会发送给饭否一次，用来为这个账号换取登录令牌。Tavlo 只保存令牌，登录结束后立即丢弃密码，从不保存，也不写入日志。</translation>
+        </message>
+        <message id="sign-in-preparing">
+            <source>Preparing sign-in</source>
+            <translation>正在准备登录</translation>
+        </message>
+        <message id="sign-in-taking-too-long">
+            <source>Taking too long?</source>
+            <translation>等待太久？</translation>
+        </message>
+        <message id="sign-in-timeout-message">
+            <source>Check your network connection — the Fanfou API may also be having trouble. If this keeps happening, you can try signing in inside Tavlo: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>请检查网络连接——饭否 API 也可能出了问题。如果问题一再出现，可以试试在 Tavlo 内登录：密码只发送给饭否，Tavlo 只保存登录令牌。</translation>
+        </message>
+        <message id="sign-in-title">
+            <source>Sign in</source>
+            <translation>登录</translation>
+        </message>
+        <message id="sign-in-username">
+            <source>Username</source>
+            <translation>用户名</translation>
+        </message>
+        <message id="sign-in-username-hint">
+            <source>Not your nickname (email or phone also work)</source>
+            <translation>不是昵称（也可以用邮箱或手机号）</translation>
+        </message>
+        <message id="sign-in-waiting-for-browser">
+            <source>Waiting for the browser</source>
+            <translation>正在等待浏览器</translation>
         </message>
         <message id="status-via-prefix">
             <source>via </source>
@@ -370,6 +534,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="unit-years">
             <source>%1y</source>
             <translation>%1年</translation>
+        </message>
+        <message id="welcome-add-account">
+            <source>Add an account</source>
+            <translation>添加账号</translation>
+        </message>
+        <message id="welcome-import">
+            <source>Import Tavlo 2 archive</source>
+            <translation>导入 Tavlo 2 存档</translation>
+        </message>
+        <message id="welcome-import-file-type">
+            <source>Tavlo 2 archive (*.zip)</source>
+            <translation>Tavlo 2 存档 (*.zip)</translation>
+        </message>
+        <message id="welcome-import-subtitle">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>选择 tavlo2_exported.zip</translation>
+        </message>
+        <message id="welcome-title">
+            <source>Long time no see</source>
+            <translation>好久不见</translation>
         </message>
     </context>
 </TS>

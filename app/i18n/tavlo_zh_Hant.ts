@@ -3,6 +3,34 @@
 <TS version="2.1" language="zh_Hant" sourcelanguage="en">
     <context>
         <name />
+        <message id="accounts-add-new">
+            <source>Add a new account</source>
+            <translation>新增帳號</translation>
+        </message>
+        <message id="accounts-add-or-manage">
+            <source>Add / manage accounts</source>
+            <translation>新增/管理帳號</translation>
+        </message>
+        <message id="accounts-delete-question">
+            <source>Delete "%1"?
+
+Associated drafts and other data will be removed too. This can't be undone.</source>
+            <translation>刪除「%1」？
+
+相關的草稿和其他資料也會一併刪除，且無法復原。</translation>
+        </message>
+        <message id="accounts-delete-title">
+            <source>Delete account</source>
+            <translation>刪除帳號</translation>
+        </message>
+        <message id="accounts-deleted">
+            <source>Account "%1" and its drafts were deleted</source>
+            <translation>帳號「%1」及其草稿已刪除</translation>
+        </message>
+        <message id="accounts-title">
+            <source>Accounts</source>
+            <translation>帳號</translation>
+        </message>
         <message id="activity-delete-failed">
             <source>Couldn't delete the message, please try again</source>
             <translation>訊息刪除失敗,請重試</translation>
@@ -263,9 +291,33 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The archive holds entries that cannot be imported safely</source>
             <translation>壓縮檔中含有無法安全匯入的內容</translation>
         </message>
+        <message id="import-complete">
+            <source>Import complete</source>
+            <translation>匯入完成</translation>
+        </message>
         <message id="import-draft-image-refused">
             <source>A draft's image could not be imported</source>
             <translation>有草稿的圖片無法匯入</translation>
+        </message>
+        <message id="import-extracting">
+            <source>Extracting…</source>
+            <translation>正在解壓縮…</translation>
+        </message>
+        <message id="import-failed">
+            <source>Import failed</source>
+            <translation>匯入失敗</translation>
+        </message>
+        <message id="import-importing">
+            <source>Importing…</source>
+            <translation>正在匯入…</translation>
+        </message>
+        <message id="import-partly-failed">
+            <source>Some items couldn't be imported</source>
+            <translation>部分項目無法匯入</translation>
+        </message>
+        <message id="import-reading">
+            <source>Reading…</source>
+            <translation>正在讀取…</translation>
         </message>
         <message id="link-refused">
             <source>This link can't be opened</source>
@@ -291,13 +343,85 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已傳送</translation>
         </message>
+        <message id="privacy-agree">
+            <source>Agree</source>
+            <translation>同意</translation>
+        </message>
+        <message id="privacy-disagree">
+            <source>Don't agree</source>
+            <translation>不同意</translation>
+        </message>
+        <message id="privacy-message">
+            <source>By continuing you confirm that you have read and agree to the Privacy Policy:
+%1</source>
+            <translation>繼續即表示你已閱讀並同意隱私權政策：
+%1</translation>
+        </message>
+        <message id="privacy-title">
+            <source>Privacy notice</source>
+            <translation>隱私權提示</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>此帳號的 ID 無法用於保存其資料。</translation>
         </message>
+        <message id="sign-in-authorize-on-web">
+            <source>Authorize on %1</source>
+            <translation>在 %1 授權</translation>
+        </message>
         <message id="sign-in-browser-not-opened">
             <source>The browser could not be opened.</source>
             <translation>無法打開瀏覽器。</translation>
+        </message>
+        <message id="sign-in-cant-sign-in">
+            <source>Can't sign in?</source>
+            <translation>無法登入？</translation>
+        </message>
+        <message id="sign-in-cant-sign-in-message">
+            <source>If the web sign-in won't load or redirect, try:
+- Using your system's default browser
+- Using private/incognito mode
+- Disabling ad and content blockers
+- Clearing the browser cache and restarting your computer
+
+If none of that helps, you can sign in inside Tavlo instead: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>如果網頁登入無法載入或跳轉，請嘗試：
+- 使用系統預設瀏覽器
+- 使用隱私/無痕模式
+- 停用廣告和內容攔截器
+- 清除瀏覽器快取並重新啟動電腦
+
+如果仍然不行，可以改為在 Tavlo 內登入：密碼只會傳送給飯否，Tavlo 只保存登入權杖。</translation>
+        </message>
+        <message id="sign-in-choose-method">
+            <source>Choose a sign-in method</source>
+            <translation>選擇登入方式</translation>
+        </message>
+        <message id="sign-in-choose-method-message">
+            <source>You can go to %1 to sign in, then follow the browser prompt to return to Tavlo and finish authorizing.
+
+You can also sign in inside Tavlo: your username and password go only to Fanfou, in exchange for a sign-in token. Tavlo keeps the token, never the password.</source>
+            <translation>你可以前往 %1 登入，然後依照瀏覽器提示返回 Tavlo 完成授權。
+
+你也可以直接在 Tavlo 內登入：使用者名稱和密碼只會傳送給飯否，用來換取登入權杖。Tavlo 只保存權杖，從不保存密碼。</translation>
+        </message>
+        <message id="sign-in-failed">
+            <source>Sign-in failed</source>
+            <translation>登入失敗</translation>
+        </message>
+        <message id="sign-in-failed-message">
+            <source>Please try again
+%1</source>
+            <translation>請重試
+%1</translation>
+        </message>
+        <message id="sign-in-finishing">
+            <source>Finishing sign-in</source>
+            <translation>正在完成登入</translation>
+        </message>
+        <message id="sign-in-inside-tavlo">
+            <source>Sign in inside Tavlo</source>
+            <translation>在 Tavlo 內登入</translation>
         </message>
         <message id="sign-in-link-not-expected">
             <source>No sign-in is waiting for this link. Please start signing in again.</source>
@@ -310,6 +434,46 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>登入連結中沒有權杖，請重新登入。</translation>
+        </message>
+        <message id="sign-in-on-web">
+            <source>Sign in on %1</source>
+            <translation>在 %1 登入</translation>
+        </message>
+        <message id="sign-in-password">
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
+        <message id="sign-in-password-note">
+            <source>Your username and password go only to Fanfou, once, to get a sign-in token for this account. Tavlo keeps the token and drops the password as soon as the sign-in ends; it is never saved or logged.</source>
+            <translation>使用者名稱和密碼只會傳送給飯否一次，用來為這個帳號換取登入權杖。Tavlo 只保存權杖，登入結束後立即丟棄密碼，從不保存，也不寫入日誌。</translation>
+        </message>
+        <message id="sign-in-preparing">
+            <source>Preparing sign-in</source>
+            <translation>正在準備登入</translation>
+        </message>
+        <message id="sign-in-taking-too-long">
+            <source>Taking too long?</source>
+            <translation>等待太久？</translation>
+        </message>
+        <message id="sign-in-timeout-message">
+            <source>Check your network connection — the Fanfou API may also be having trouble. If this keeps happening, you can try signing in inside Tavlo: your password goes only to Fanfou, and Tavlo keeps just the sign-in token.</source>
+            <translation>請檢查網路連線——飯否 API 也可能出了問題。如果問題一再出現，可以試試在 Tavlo 內登入：密碼只會傳送給飯否，Tavlo 只保存登入權杖。</translation>
+        </message>
+        <message id="sign-in-title">
+            <source>Sign in</source>
+            <translation>登入</translation>
+        </message>
+        <message id="sign-in-username">
+            <source>Username</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message id="sign-in-username-hint">
+            <source>Not your nickname (email or phone also work)</source>
+            <translation>不是暱稱（也可以用電子郵件或手機號碼）</translation>
+        </message>
+        <message id="sign-in-waiting-for-browser">
+            <source>Waiting for the browser</source>
+            <translation>正在等待瀏覽器</translation>
         </message>
         <message id="status-via-prefix">
             <source>via </source>
@@ -370,6 +534,26 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="unit-years">
             <source>%1y</source>
             <translation>%1年</translation>
+        </message>
+        <message id="welcome-add-account">
+            <source>Add an account</source>
+            <translation>新增帳號</translation>
+        </message>
+        <message id="welcome-import">
+            <source>Import Tavlo 2 archive</source>
+            <translation>匯入 Tavlo 2 封存檔</translation>
+        </message>
+        <message id="welcome-import-file-type">
+            <source>Tavlo 2 archive (*.zip)</source>
+            <translation>Tavlo 2 封存檔 (*.zip)</translation>
+        </message>
+        <message id="welcome-import-subtitle">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>選擇 tavlo2_exported.zip</translation>
+        </message>
+        <message id="welcome-title">
+            <source>Long time no see</source>
+            <translation>好久不見</translation>
         </message>
     </context>
 </TS>

@@ -335,6 +335,8 @@ QCoro::Task<> AccountCubit::authorize(Login login)
             return m_tokenExchange.xauthAccessToken(login.userName, login.password);
         };
         const Credentials access = co_await runCheckpointAsync(exchange);
+        // The password served its one exchange; it is not kept for the profile read.
+        login.password.clear();
         if (!alive)
             co_return;
         emitLogin({.requestingAccessToken = false});

@@ -71,6 +71,11 @@ AccountListModelElement::AccountListModelElement(QObject* parent)
 {
 }
 
+WebLoginListenerElement::WebLoginListenerElement(QObject* parent)
+    : WebLoginListener(services().events(), parent)
+{
+}
+
 CachedImageProgressElement::CachedImageProgressElement(QObject* parent)
     : CachedImageProgress(services().imageCache(), parent)
 {

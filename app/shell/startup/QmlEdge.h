@@ -7,6 +7,7 @@
 #include "logic/accounts/AccountListModel.h"
 #include "logic/accounts/AccountState.h"
 #include "logic/accounts/LoginState.h"
+#include "shell/router/WebLoginListener.h"
 #include "shell/theme/AppTheme.h"
 #include "shell/ui/CommonOverlays.h"
 #include "shell/ui/list/TabScrollsToTopListener.h"
@@ -116,6 +117,15 @@ class AccountListModelElement : public AccountListModel {
 
 public:
     explicit AccountListModelElement(QObject* parent = nullptr);
+};
+
+// The sign-in callbacks coming back from the browser.
+class WebLoginListenerElement : public WebLoginListener {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(WebLoginListener)
+
+public:
+    explicit WebLoginListenerElement(QObject* parent = nullptr);
 };
 
 // The download progress of a URL of the application's image cache.

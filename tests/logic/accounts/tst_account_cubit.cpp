@@ -3,6 +3,7 @@
 #include "logic/accounts/AccountCubit.h"
 #include "logic/accounts/AccountListModel.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/RecordingUrlOpener.h"
 #include "tests/data/tavlo2/Tavlo2ExportSealing.h"
 #include "tests/logic/widget/WidgetFeedWorld.h"
 
@@ -31,16 +32,6 @@ QStringList idsOf(const QList<UserAccount>& accounts)
         ids << each.uniqueId;
     return ids;
 }
-
-class RecordingUrlOpener : public UrlOpener {
-public:
-    QList<QUrl> opened;
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
 
 // Answers one turn of the event loop later, as the Secret Service does, so
 // that changes started together really interleave.

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavlo
+
+// The signed-in accounts, one row each, then the add row when management
+// is allowed. A tap picks an account (or closes over the selected one).
+ListView {
+    id: root
+
+    // Rows with uniqueId, screenName, userId, avatarUrl and selected.
+    required property AccountListController controller
+    property bool allowAccountManagement: true
+    property bool masked: false
+    // How "Add a new account" signs in, under its title.
+    property string signInSubtitle
+    // Set by the account page; the sign-in listener shows what follows.
+    property var signInRequested: function () {}
+
+    signal closeRequested
+
+    function askToDelete(row) {
+        CommonUI.showAlert(root, controller.deleteQuestion(row.screenName), {
+            "title": qsTrId("accounts-delete-title"),
+            "actions": [{
+                "title": qsTrId("common-delete"),
+                "type": AlertButtonType.Destructive,
+                "action": function (alert) {
+                    alert.close()
+                    row.collapse()
+                    root.controller.deleteAccount(row.uniqueId)
+                }
+            }, {
+                "title": qsTrId("common-cancel"),
+                "action": function (alert) {
+                    alert.close()
+                    row.settle()
+                }
+            }]
+        })
+    }
+
+    boundsBehavior: Flickable.DragOverBounds
+    clip: true
+
+    delegate: Column {
+        id: entry
+
+        required property string uniqueId
+        required property string screenName
+        required property string userId
+        required property string avatarUrl
+        required property bool selected
+
+        width: ListView.view.width
+
+        AccountRow {
+            id: row
+            width: parent.width
+            uniqueId: entry.uniqueId
+            screenName: entry.screenName
+            userId: entry.userId
+            avatarUrl: entry.avatarUrl
+            selected: entry.selected
+            masked: root.masked
+            badge: root.controller.badgedAccountIds.indexOf(entry.uniqueId) >= 0
+            allowAccountManagement: root.allowAccountManagement
+
+            onTapped: {
+                if (root.controller.pick(entry.uniqueId))
+                    root.closeRequested()
+            }
+            onDeleteRequested: root.askToDelete(row)
+        }
+        CommonDivider {
+            width: parent.width
+            visible: !row.collapsing
+        }
+    }
+
+    footer: Column {
+        width: root.width
+
+        CommonListTile {
+            width: parent.width
+            implicitHeight: 64
+            visible: root.allowAccountManagement
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("accounts-add-new")
+
+            ColumnLayout {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 16
+                width: parent.width - 32
+                spacing: 2
+
+                Text {
+                    text: qsTrId("accounts-add-new")
+                    textFormat: Text.PlainText
+                    font: CommonTextStyle.headline.font
+                    color: Theme.primary
+                }
+                Text {
+                    text: root.signInSubtitle
+                    textFormat: Text.PlainText
+                    font: CommonTextStyle.footnote.font
+                    color: Theme.secondaryText
+                }
+            }
+            onClicked: root.signInRequested()
+        }
+        Item {
+            width: parent.width
+            height: 116
+        }
+    }
+
+    Connections {
+        target: root.controller
+        function onAccountDeleted(notice) {
+            CommonUI.showSnackBar(root, notice, {"contentType": SnackBarContentType.Success})
+        }
+        function onDeletionFailed(message) {
+            CommonUI.showSnackBar(root, message, {"contentType": SnackBarContentType.Error})
+        }
+    }
+}

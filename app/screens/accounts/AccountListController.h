@@ -1,0 +1,75 @@
+#pragma once
+
+#include "logic/accounts/AccountCubit.h"
+#include "logic/activity/AccountActivityCubit.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tavlo {
+
+// What the account list decides: which rows carry an unread badge, what a
+// tap on a row does, and deleting an account with everything kept for it.
+class AccountListController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tavlo::AccountCubit* accounts READ accounts WRITE setAccounts NOTIFY accountsChanged)
+    // The unread counters; without them no row has a badge and a deleted
+    // account's counters and drafts stay.
+    Q_PROPERTY(tavlo::AccountActivityCubit* activity READ activity WRITE setActivity NOTIFY activityChanged)
+    Q_PROPERTY(bool showNotificationBadge READ showNotificationBadge WRITE setShowNotificationBadge NOTIFY
+            badgesChanged)
+    // A masked list shows no names, ids, sharp avatars or badges.
+    Q_PROPERTY(bool masked READ masked WRITE setMasked NOTIFY badgesChanged)
+    // The unique ids of the accounts whose rows carry a badge.
+    Q_PROPERTY(QStringList badgedAccountIds READ badgedAccountIds NOTIFY badgesChanged)
+
+public:
+    explicit AccountListController(QObject* parent = nullptr);
+    ~AccountListController() override;
+
+    AccountCubit* accounts() const { return m_accounts; }
+    void setAccounts(AccountCubit* accounts);
+    AccountActivityCubit* activity() const { return m_activity; }
+    void setActivity(AccountActivityCubit* activity);
+    bool showNotificationBadge() const { return m_showNotificationBadge; }
+    void setShowNotificationBadge(bool show);
+    bool masked() const { return m_masked; }
+    void setMasked(bool masked);
+    QStringList badgedAccountIds() const { return m_badgedAccountIds; }
+
+    // A tap on an account's row: true when it is the selected account (the
+    // page closes then); otherwise it is selected.
+    Q_INVOKABLE bool pick(const QString& uniqueId);
+    // The confirmation asked before an account is deleted.
+    Q_INVOKABLE QString deleteQuestion(const QString& screenName) const;
+    // Deletes the account, then its counters and drafts; ends in
+    // accountDeleted or deletionFailed.
+    Q_INVOKABLE void deleteAccount(const QString& uniqueId);
+
+    QCoro::Task<> deleteAccountAndData(QString uniqueId);
+
+signals:
+    void accountsChanged();
+    void activityChanged();
+    void badgesChanged();
+    // The notice to show: the account and its drafts are gone.
+    void accountDeleted(const QString& notice);
+    void deletionFailed(const QString& message);
+
+private:
+    void updateBadges();
+
+    QPointer<AccountCubit> m_accounts;
+    QPointer<AccountActivityCubit> m_activity;
+    QMetaObject::Connection m_accountsConnection;
+    QMetaObject::Connection m_activityConnection;
+    bool m_showNotificationBadge = false;
+    bool m_masked = false;
+    QStringList m_badgedAccountIds;
+};
+
+} // namespace tavlo

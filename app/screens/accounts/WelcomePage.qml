@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tavlo
+
+// The first screen without accounts: the logo, our greeting, and two
+// cards, each behind the privacy notice: add an account, or import the
+// previous generation's archive.
+Flickable {
+    id: root
+
+    // Imports the archive the user picks.
+    required property ArchiveImportController importer
+    // How "Add an account" signs in, under its title.
+    property string signInSubtitle
+    property var signInRequested: function () {}
+
+    // The privacy notice; `then` runs only when the user agrees.
+    function showPrivacy(then) {
+        CommonUI.showAlert(root, privacy.message(), {
+            "title": qsTrId("privacy-title"),
+            "scrollable": true,
+            "barrierDismissible": false,
+            "actions": [{
+                "title": qsTrId("privacy-agree"),
+                "type": AlertButtonType.Primary,
+                "action": function (alert) {
+                    alert.close()
+                    then()
+                }
+            }, {
+                "title": qsTrId("privacy-disagree"),
+                "action": function (alert) {
+                    alert.close()
+                }
+            }]
+        })
+    }
+
+    function handleTavlo2Exported() {
+        archivePicker.open()
+    }
+
+    contentHeight: Math.max(height, column.implicitHeight + 48)
+    boundsBehavior: Flickable.StopAtBounds
+
+    PrivacyNotice {
+        id: privacy
+    }
+
+    ColumnLayout {
+        id: column
+        width: Math.min(root.width - 48, 360)
+        x: Math.round((root.width - width) / 2)
+        y: Math.max(24, Math.round((root.height - implicitHeight) / 2))
+        spacing: 16
+
+        AppLogo {
+            Layout.alignment: Qt.AlignHCenter
+            size: 88
+        }
+        WelcomeAnimation {
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            text: qsTrId("welcome-title")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: CommonTextStyle.title1.font
+            color: Theme.onSurface
+        }
+        WelcomeCard {
+            Layout.alignment: Qt.AlignHCenter
+            title: qsTrId("welcome-add-account")
+            subtitle: root.signInSubtitle
+            highlighted: true
+            onClicked: root.showPrivacy(() => root.signInRequested())
+        }
+        WelcomeCard {
+            Layout.alignment: Qt.AlignHCenter
+            title: qsTrId("welcome-import")
+            subtitle: qsTrId("welcome-import-subtitle")
+            enabled: !root.importer.running
+            onClicked: root.showPrivacy(() => root.handleTavlo2Exported())
+        }
+    }
+
+    FileDialog {
+        id: archivePicker
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTrId("welcome-import-file-type")]
+        onAccepted: root.importer.start(selectedFile)
+    }
+
+    Connections {
+        target: root.importer
+        function onProgressed(text) {
+            CommonUI.showLoading(root, text)
+        }
+        function onFinished(contentType, title, description) {
+            CommonUI.hideLoading()
+            CommonUI.showSnackBar(root, title, {
+                "contentType": contentType,
+                "description": description
+            })
+        }
+    }
+}
