@@ -9,6 +9,8 @@
 #include "logic/accounts/AccountCubit.h"
 #include "shell/awake/SleepResumeAwakeSource.h"
 #include "shell/awake/WindowReturnAwakeSource.h"
+#include "shell/router/ApplicationPages.h"
+#include "shell/router/PageCatalog.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/GlassCrashGuard.h"
 #include "shell/startup/QmlEngineSetup.h"
@@ -81,6 +83,8 @@ void AppStartupSteps::startRoot()
         Qt::QueuedConnection);
     new WindowReturnAwakeSource(m_view, m_services->events(), m_services);
     new SleepResumeAwakeSource(QDBusConnection::systemBus(), m_services->events(), m_services);
+    m_pages = std::make_unique<PageCatalog>();
+    registerApplicationPages(*m_pages);
     setUpQmlEngine(*m_view.engine(), *m_services);
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));

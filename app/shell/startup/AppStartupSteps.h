@@ -13,6 +13,7 @@ namespace tavlo {
 class AppServices;
 class GlassCrashGuard;
 class HostMessenger;
+class PageCatalog;
 
 // The application's own start-up steps into one view. It lives as long as the
 // view, which owns the services it opens.
@@ -37,6 +38,7 @@ private:
     HostMessenger& m_messenger;
     AppServices* m_services = nullptr;
     std::unique_ptr<GlassCrashGuard> m_glassGuard;
+    std::unique_ptr<PageCatalog> m_pages;
 };
 
 } // namespace tavlo
