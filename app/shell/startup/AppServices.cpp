@@ -22,6 +22,7 @@
 #include "shell/startup/AccountSession.h"
 #include "shell/theme/AppTheme.h"
 #include "shell/theme/DesktopColorScheme.h"
+#include "shell/ui/CommonOverlays.h"
 
 #include <QDBusConnection>
 #include <QSettings>
@@ -50,6 +51,7 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectPool::create))
     , m_desktopColorScheme(std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus()))
     , m_theme(std::make_unique<AppTheme>(*m_preferences, *m_desktopColorScheme))
+    , m_overlays(std::make_unique<CommonOverlays>(*m_events, *m_sounds))
     , m_widgetFeed(std::make_unique<HomeWidgetFeed>(
           messenger, *m_secretItems, *m_preferences, *m_recordBoxes, *m_network, Clock::system()))
     , m_accounts(std::make_unique<AccountCubit>(*m_secretItems, *m_preferences, *m_network, *m_widgetFeed,

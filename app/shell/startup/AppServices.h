@@ -12,6 +12,7 @@ class AccountSession;
 class AppLocalizations;
 class AppTheme;
 class CacheManager;
+class CommonOverlays;
 class CubitStorage;
 class DesktopColorScheme;
 class EventStreamService;
@@ -57,6 +58,8 @@ public:
     SoundService& sounds() const { return *m_sounds; }
     // The colours of every screen, following the appearance settings and the desktop.
     AppTheme& theme() const { return *m_theme; }
+    // The shared alerts, toasts and loading overlay, one set for every window.
+    CommonOverlays& overlays() const { return *m_overlays; }
     // The widget's data in the shared container.
     HomeWidgetFeed& widgetFeed() const { return *m_widgetFeed; }
     // The signed-in accounts; it switches the session below. Start-up calls
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<SoundService> m_sounds;
     std::unique_ptr<DesktopColorScheme> m_desktopColorScheme;
     std::unique_ptr<AppTheme> m_theme;
+    std::unique_ptr<CommonOverlays> m_overlays;
     std::unique_ptr<HomeWidgetFeed> m_widgetFeed;
     std::unique_ptr<AccountSession> m_session;
     // Last: it goes first, before the session it switches.

@@ -9,6 +9,7 @@
 #include "logic/accounts/AccountCubit.h"
 #include "shell/awake/SleepResumeAwakeSource.h"
 #include "shell/awake/WindowReturnAwakeSource.h"
+#include "shell/root/TavloApp.h"
 #include "shell/router/ApplicationPages.h"
 #include "shell/router/PageCatalog.h"
 #include "shell/startup/AppServices.h"
@@ -69,8 +70,6 @@ void AppStartupSteps::guardGlass()
 
 void AppStartupSteps::startRoot()
 {
-    // The root shows its progress ring until the accounts are read.
-    m_services->accounts().init();
     Preferences& preferences = m_services->preferences();
     // The software scene graph cannot draw shader image filters; frosted glass
     // then stands in for them.
@@ -86,6 +85,11 @@ void AppStartupSteps::startRoot()
     m_pages = std::make_unique<PageCatalog>();
     registerApplicationPages(*m_pages);
     setUpQmlEngine(*m_view.engine(), *m_services);
+    m_app
+        = std::make_unique<TavloApp>(*m_services, *m_pages, *m_view.engine(), QDBusConnection::sessionBus());
+    // The root shows its progress ring until the accounts are read.
+    m_services->accounts().init();
+    m_view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(m_app.get())}});
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
 }

@@ -14,6 +14,7 @@ class AppServices;
 class GlassCrashGuard;
 class HostMessenger;
 class PageCatalog;
+class TavloApp;
 
 // The application's own start-up steps into one view. It lives as long as the
 // view, which owns the services it opens.
@@ -39,6 +40,8 @@ private:
     AppServices* m_services = nullptr;
     std::unique_ptr<GlassCrashGuard> m_glassGuard;
     std::unique_ptr<PageCatalog> m_pages;
+    // Before the services close: it holds their holders' last state.
+    std::unique_ptr<TavloApp> m_app;
 };
 
 } // namespace tavlo

@@ -37,9 +37,11 @@ Preferences* PreferencesSingleton::create(QQmlEngine*, QJSEngine*)
     return preferences;
 }
 
-CommonOverlays* CommonUISingleton::create(QQmlEngine* qmlEngine, QJSEngine*)
+CommonOverlays* CommonUISingleton::create(QQmlEngine*, QJSEngine*)
 {
-    return new CommonOverlays(services().events(), services().sounds(), qmlEngine);
+    CommonOverlays* overlays = &services().overlays();
+    QJSEngine::setObjectOwnership(overlays, QJSEngine::CppOwnership);
+    return overlays;
 }
 
 CommonTextStyle* CommonTextStyleSingleton::create(QQmlEngine* qmlEngine, QJSEngine*)

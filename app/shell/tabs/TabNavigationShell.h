@@ -2,6 +2,7 @@
 
 #include "core/util/Clock.h"
 #include "core/util/DroppedMedia.h"
+#include "data/events/EventStreamService.h"
 #include "data/events/EventSubscription.h"
 #include "data/events/StatusActivityEvent.h"
 #include "shell/tabs/TabShellAccounts.h"
@@ -20,7 +21,6 @@
 namespace tavlo {
 
 class CommonOverlays;
-class EventStreamService;
 class HostChannelClient;
 class MainRouter;
 

@@ -1,0 +1,26 @@
+#include "shell/root/AccountTree.h"
+
+#include "logic/friendship/FriendshipCubit.h"
+
+namespace tavlo {
+
+AccountTree::AccountTree(QString key, Parts parts, QObject* parent)
+    : QObject(parent)
+    , m_key(std::move(key))
+    , m_router(std::move(parts.router))
+    , m_pageCache(std::move(parts.pageCache))
+    , m_shell(std::move(parts.shell))
+    , m_makeFriendship(std::move(parts.makeFriendship))
+{
+}
+
+AccountTree::~AccountTree() = default;
+
+FriendshipCubit* AccountTree::friendship()
+{
+    if (!m_friendship && m_makeFriendship)
+        m_friendship = m_makeFriendship();
+    return m_friendship.get();
+}
+
+} // namespace tavlo

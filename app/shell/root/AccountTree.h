@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/router/MainRouter.h"
+#include "shell/router/PageSubtreeKeys.h"
+#include "shell/tabs/TabNavigationShell.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqml.h>
+
+#include <functional>
+#include <memory>
+
+namespace tavlo {
+
+class FriendshipCubit;
+
+// Everything the root builds for one account state under one key: the
+// router, its page cache, the tab shell and, with a selected account, that
+// account's friendship holder. A new account state gets a new tree; nothing
+// of an old tree is reused, so pages and their holders start fresh.
+class AccountTree : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application root builds one tree for each account state")
+    Q_PROPERTY(QString key READ key CONSTANT)
+    Q_PROPERTY(tavlo::MainRouter* router READ router CONSTANT)
+    Q_PROPERTY(tavlo::PageSubtreeKeys* pageCache READ pageCache CONSTANT)
+    Q_PROPERTY(tavlo::TabNavigationShell* shell READ shell CONSTANT)
+
+public:
+    struct Parts {
+        std::unique_ptr<MainRouter> router;
+        std::unique_ptr<PageSubtreeKeys> pageCache;
+        std::unique_ptr<TabNavigationShell> shell;
+        // Makes the selected account's friendship holder on first use; none
+        // without a selected account.
+        std::function<std::unique_ptr<FriendshipCubit>()> makeFriendship;
+    };
+
+    AccountTree(QString key, Parts parts, QObject* parent = nullptr);
+    ~AccountTree() override;
+
+    const QString& key() const { return m_key; }
+    MainRouter* router() const { return m_router.get(); }
+    PageSubtreeKeys* pageCache() const { return m_pageCache.get(); }
+    TabNavigationShell* shell() const { return m_shell.get(); }
+    // Null without a selected account.
+    FriendshipCubit* friendship();
+
+private:
+    QString m_key;
+    // Declared so that the shell goes first, then the pages, then the router
+    // they all follow.
+    std::unique_ptr<MainRouter> m_router;
+    std::unique_ptr<PageSubtreeKeys> m_pageCache;
+    std::unique_ptr<TabNavigationShell> m_shell;
+    std::function<std::unique_ptr<FriendshipCubit>()> m_makeFriendship;
+    std::unique_ptr<FriendshipCubit> m_friendship;
+};
+
+} // namespace tavlo

@@ -1,0 +1,38 @@
+import QtQuick
+import Tavlo
+
+// The routed application of one account state, with the place of the lock
+// above every route. The theme follows the appearance settings by itself, so
+// changing them recolours this tree without building it again.
+Item {
+    id: scaffold
+
+    required property AccountTree tree
+    required property SelectedAccountNotification notification
+
+    PhoneRouterLayout {
+        id: layout
+
+        anchors.fill: parent
+        router: scaffold.tree.router
+        pageCache: scaffold.tree.pageCache
+        shellBody: TabShellBody {
+            shell: scaffold.tree.shell
+        }
+        tabBar: FrostedTabBar {
+            router: scaffold.tree.router
+            notification: scaffold.notification.notification
+            backdrop: layout.currentStack
+        }
+    }
+
+    TabShortcuts {
+        router: scaffold.tree.router
+    }
+
+    // The application lock draws its overlay here, over every route.
+    Item {
+        objectName: "lockOverlaySlot"
+        anchors.fill: parent
+    }
+}

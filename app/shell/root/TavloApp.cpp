@@ -1,0 +1,128 @@
+#include "shell/root/TavloApp.h"
+
+#include "data/boxes/RecordBoxes.h"
+#include "data/http/ApiRepository.h"
+#include "data/store/AppDirectories.h"
+#include "data/store/Preferences.h"
+#include "logic/accounts/AccountCubit.h"
+#include "logic/activity/AccountActivityCubit.h"
+#include "logic/filter/FilterCubit.h"
+#include "logic/friendship/FriendshipCubit.h"
+#include "logic/widget/HomeWidgetFeed.h"
+#include "shell/badge/AppIconBadgeSync.h"
+#include "shell/router/RouterLinkHandler.h"
+#include "shell/startup/AccountSession.h"
+#include "shell/startup/AppServices.h"
+#include "shell/ui/CommonOverlays.h"
+
+namespace tavlo {
+
+TavloApp::TavloApp(AppServices& services, const PageCatalog& pages, QQmlEngine& engine,
+    QDBusConnection sessionBus, Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_pages(pages)
+    , m_engine(engine)
+    , m_clock(clock)
+    , m_activity(std::make_unique<AccountActivityCubit>(services.recordBoxes().drafts(),
+          AppDirectories::draftImages(), services.events(), services.hostChannels(), services.network(),
+          services.globalStorage()))
+    , m_notification(std::make_unique<SelectedAccountNotification>(*m_activity))
+    , m_badge(std::make_unique<AppIconBadgeSync>(*m_notification, std::move(sessionBus)))
+    , m_linkHandler(std::make_unique<RouterLinkHandler>())
+{
+    m_services.overlays().setLinkHandler(m_linkHandler.get());
+    connect(&m_services.accounts(), &AccountCubit::rootKeyChanged, this, &TavloApp::rebuild);
+    rebuild();
+}
+
+TavloApp::~TavloApp()
+{
+    m_services.overlays().setLinkHandler(nullptr);
+}
+
+FilterCubit& TavloApp::filters()
+{
+    if (!m_filters)
+        m_filters = std::make_unique<FilterCubit>(m_services.recordBoxes().filters());
+    return *m_filters;
+}
+
+void TavloApp::rebuild()
+{
+    const AccountState& state = m_services.accounts().state();
+    m_notification->setSelectedAccountId(state.selectedAccountId());
+    std::unique_ptr<AccountTree> previous = std::exchange(m_tree, nullptr);
+    if (state.initialized)
+        m_tree = build(state);
+    m_linkHandler->setRouter(m_tree ? m_tree->router() : nullptr);
+    emit treeChanged();
+    // QML lets go of the old tree's items during this turn of the event loop.
+    if (previous)
+        previous.release()->deleteLater();
+}
+
+std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
+{
+    AccountCubit& accounts = m_services.accounts();
+    const RouterAccounts routerAccounts {.initialized = state.initialized,
+        .selected = state.selectedAccount,
+        .hasAccounts = !state.accounts.isEmpty(),
+        .accountWithId = [&accounts](const QString& uniqueId) { return accounts.getAccountWithId(uniqueId); },
+        .selectAccount = [&accounts](const UserAccount& account) { accounts.selectAccount(account); }};
+    Preferences& preferences = m_services.preferences();
+    auto router = std::make_unique<MainRouter>(routerAccounts, m_shared, m_services.events(), m_pages,
+        MainRouter::Options {
+            .webHost = {}, .fullRepostTextSetting = [&preferences] { return preferences.fullRepostText(); }});
+
+    // Taken now: the pages of this tree write into this account's storage
+    // only, even while the next account's session opens.
+    const std::shared_ptr<CubitStorage> storage
+        = m_services.session() ? m_services.session()->storage() : nullptr;
+    const NetworkTransport& network = m_services.network();
+    EventStreamService& events = m_services.events();
+    HomeWidgetFeed& widgetFeed = m_services.widgetFeed();
+    auto pageCache = std::make_unique<PageSubtreeKeys>(
+        m_engine, m_pages, [account = state.selectedAccount, storage, &network, &events, &widgetFeed] {
+            PageContext context;
+            if (account) {
+                context.account = *account;
+                context.repository = std::make_shared<ApiRepository>(account->credentials, network);
+            }
+            context.events = &events;
+            context.storage = storage;
+            context.savedSearchesChanged = [&widgetFeed] { widgetFeed.catalogChanged(true); };
+            return context;
+        });
+    pageCache->follow(*router);
+
+    auto shell = std::make_unique<TabNavigationShell>(
+        *router, shellAccounts(), events, m_services.hostChannels(), m_services.overlays(), m_clock);
+
+    std::function<std::unique_ptr<FriendshipCubit>()> makeFriendship;
+    if (const std::optional<UserAccount>& account = state.selectedAccount) {
+        makeFriendship = [account = *account, &network] {
+            return std::make_unique<FriendshipCubit>(
+                account.profile.id, std::make_shared<ApiRepository>(account.credentials, network));
+        };
+    }
+    return std::make_unique<AccountTree>(state.rootKey(),
+        AccountTree::Parts {.router = std::move(router),
+            .pageCache = std::move(pageCache),
+            .shell = std::move(shell),
+            .makeFriendship = std::move(makeFriendship)});
+}
+
+TabShellAccounts TavloApp::shellAccounts() const
+{
+    AccountCubit& accounts = m_services.accounts();
+    AccountActivityCubit& activity = *m_activity;
+    HomeWidgetFeed& widgetFeed = m_services.widgetFeed();
+    return {.all = [&accounts] { return accounts.state().accounts; },
+        .selected = [&accounts] { return accounts.state().selectedAccount; },
+        .checkNotifications
+        = [&activity](const QList<UserAccount>& list) { activity.checkNotifications(list); },
+        .refreshHomeWidget = [&widgetFeed](const QList<UserAccount>& list) { widgetFeed.refresh(list); }};
+}
+
+} // namespace tavlo

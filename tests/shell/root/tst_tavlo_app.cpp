@@ -1,0 +1,200 @@
+#include "common/HostChannel.h"
+#include "data/store/Preferences.h"
+#include "data/store/SecretItems.h"
+#include "logic/accounts/AccountCubit.h"
+#include "shell/root/TavloApp.h"
+#include "shell/router/PageCatalog.h"
+#include "shell/router/PhoneRouterLayout.h"
+#include "shell/startup/AppServices.h"
+#include "shell/startup/QmlEngineSetup.h"
+#include "tests/common/AwaitTask.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace tavlo;
+
+namespace {
+
+UserAccount accountNamed(const QString& uniqueId)
+{
+    UserAccount account;
+    account.uniqueId = uniqueId;
+    account.profile.id = uniqueId.mid(1);
+    account.profile.uniqueId = uniqueId;
+    account.credentials = Credentials {uniqueId + "-token", uniqueId + "-secret"};
+    return account;
+}
+
+PhoneRouterLayout* layoutIn(QQuickItem* item)
+{
+    if (auto* layout = qobject_cast<PhoneRouterLayout*>(item))
+        return layout;
+    for (QQuickItem* child : item->childItems()) {
+        if (PhoneRouterLayout* layout = layoutIn(child))
+            return layout;
+    }
+    return nullptr;
+}
+
+void dropDeletedObjects()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The root over the real services in a private home, with the accounts
+// stored in the session's secret store before the account holder reads them.
+class TestTavloApp : public QObject {
+    Q_OBJECT
+
+    std::optional<QTemporaryDir> m_home;
+    HostMessenger m_messenger;
+    std::unique_ptr<AppServices> m_services;
+    PageCatalog m_pages;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<TavloApp> m_app;
+
+    // Starts the root with these accounts stored and the one selected, and
+    // lets the account holder read them.
+    void start(const QList<UserAccount>& accounts, const QString& selectedId)
+    {
+        m_services = std::make_unique<AppServices>(m_messenger);
+        awaitTask(m_services->secretItems().getAccountList());
+        awaitTask(m_services->secretItems().saveAccountList(accounts));
+        m_services->preferences().setSelectedAccountId(selectedId);
+        m_engine = std::make_unique<QQmlEngine>();
+        setUpQmlEngine(*m_engine, *m_services);
+        m_app = std::make_unique<TavloApp>(*m_services, m_pages, *m_engine, QDBusConnection::sessionBus());
+        QVERIFY(!m_app->initialized());
+        awaitTask(m_services->accounts().init());
+    }
+
+    // The root's QML, as the window shows it.
+    std::unique_ptr<QQuickItem> rootItem()
+    {
+        QQmlComponent component(m_engine.get(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
+        if (!object)
+            qWarning() << component.errorString();
+        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(object.release()));
+    }
+
+private slots:
+    void init()
+    {
+        m_home.emplace();
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(variable, m_home->path().toUtf8());
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_engine.reset();
+        m_services.reset();
+        dropDeletedObjects();
+    }
+
+    void startsAtTheAccountsWithoutAnAccount()
+    {
+        start({}, {});
+        QVERIFY(m_app->initialized());
+        QCOMPARE(m_app->tree()->router()->location(), "/accounts");
+        QVERIFY(!m_app->tree()->friendship());
+    }
+
+    void startsAtHomeWithAnAccount()
+    {
+        start({accountNamed("~a")}, "~a");
+        QCOMPARE(m_app->tree()->router()->location(), "/home");
+        QVERIFY(m_app->tree()->friendship());
+    }
+
+    void rebuildsTheTree_data()
+    {
+        QTest::addColumn<bool>("switchAccount");
+        QTest::newRow("another account") << true;
+        QTest::newRow("reload") << false;
+    }
+
+    void rebuildsTheTree()
+    {
+        QFETCH(bool, switchAccount);
+        start({accountNamed("~a"), accountNamed("~b")}, "~a");
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        const QPointer<MainRouter> before = m_app->tree()->router();
+        const QPointer<PhoneRouterLayout> layoutBefore = layoutIn(root.get());
+        QVERIFY(layoutBefore);
+        QCOMPARE(layoutBefore->router(), before.data());
+
+        if (switchAccount)
+            awaitTask(m_services->accounts().selectAccount(accountNamed("~b")));
+        else
+            m_services->accounts().forceReload();
+        dropDeletedObjects();
+
+        QVERIFY(!before);
+        QVERIFY(!layoutBefore);
+        PhoneRouterLayout* layout = layoutIn(root.get());
+        QVERIFY(layout);
+        QCOMPARE(layout->router(), m_app->tree()->router());
+        QCOMPARE(m_app->tree()->key(), m_services->accounts().rootKey());
+        QCOMPARE(m_app->tree()->router()->location(), "/home");
+    }
+
+    void keepsTheTreeWhenTheAppearanceChanges_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("seed colour") << QByteArray("themeSeedColor") << QVariant("FFFF0000");
+        QTest::newRow("scheme variant")
+            << QByteArray("themeSchemeVariant") << QVariant::fromValue(Preferences::SchemeVariant(3));
+        QTest::newRow("engine") << QByteArray("themeEngine")
+                                << QVariant::fromValue(Preferences::ThemeEngine::Tavlo);
+        QTest::newRow("palette") << QByteArray("themePaletteId")
+                                 << QVariant("me.orvane.Corvelle.palette.dark");
+        QTest::newRow("liquid glass") << QByteArray("liquidGlass") << QVariant(false);
+        QTest::newRow("frosted glass") << QByteArray("frostedGlass") << QVariant(true);
+        QTest::newRow("text scale") << QByteArray("textScaleDelta") << QVariant(2);
+        QTest::newRow("text height") << QByteArray("textHeightFactor") << QVariant(1);
+        QTest::newRow("theme mode") << QByteArray("themeMode")
+                                    << QVariant::fromValue(Preferences::ThemeMode::Dark);
+    }
+
+    void keepsTheTreeWhenTheAppearanceChanges()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QVariant, value);
+        start({accountNamed("~a")}, "~a");
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        const QPointer<PhoneRouterLayout> layout = layoutIn(root.get());
+        QVERIFY(layout);
+        const QPointer<MainRouter> router = m_app->tree()->router();
+        QSignalSpy rebuilt(m_app.get(), &TavloApp::treeChanged);
+
+        const QVariant before = m_services->preferences().property(setting);
+        QVERIFY(m_services->preferences().setProperty(setting, value));
+        QVERIFY(m_services->preferences().property(setting) != before);
+        dropDeletedObjects();
+
+        QCOMPARE(rebuilt.count(), 0);
+        QVERIFY(router);
+        QCOMPARE(layoutIn(root.get()), layout.data());
+        QCOMPARE(layout->router(), router.data());
+    }
+};
+
+QTEST_MAIN(TestTavloApp)
+#include "tst_tavlo_app.moc"
