@@ -28,7 +28,14 @@ std::optional<LaunchRequest> LaunchRequest::parse(
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Open the settings."));
     const QCommandLineOption quit(QStringLiteral("quit"), QStringLiteral("Quit the running Tavlo."));
-    parser.addOptions({settings, quit});
+    const QCommandLineOption refreshWidgetFeeds(QLatin1String(kRefreshWidgetFeedsOption),
+        QStringLiteral("Rewrite the widget feeds that are due, without a window, and end."));
+    const QCommandLineOption force(
+        QLatin1String(kForceOption), QStringLiteral("With --refresh-widget-feeds: rewrite every feed."));
+    const QCommandLineOption backgroundFetch(QLatin1String(kBackgroundFetchOption),
+        QStringLiteral(
+            "Check the selected account's unread counters for the badge, without a window, and end."));
+    parser.addOptions({settings, quit, refreshWidgetFeeds, force, backgroundFetch});
     parser.addPositionalArgument(QStringLiteral("items"), QStringLiteral("Links and files to open."),
         QStringLiteral("[link-or-file...]"));
     if (!parser.parse(arguments)) {
@@ -47,6 +54,31 @@ std::optional<LaunchRequest> LaunchRequest::parse(
             QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
         return request;
     }
+    if (parser.isSet(refreshWidgetFeeds) && parser.isSet(backgroundFetch)) {
+        if (error)
+            *error = QStringLiteral("Only one of --refresh-widget-feeds and --background-fetch at a time.");
+        return std::nullopt;
+    }
+    if (parser.isSet(force) && !parser.isSet(refreshWidgetFeeds)) {
+        if (error)
+            *error = QStringLiteral("--force goes with --refresh-widget-feeds.");
+        return std::nullopt;
+    }
+    if ((parser.isSet(refreshWidgetFeeds) || parser.isSet(backgroundFetch))
+        && (!parser.positionalArguments().isEmpty() || parser.isSet(settings) || parser.isSet(quit))) {
+        if (error)
+            *error = QStringLiteral("A mode without a window takes no links, files or actions.");
+        return std::nullopt;
+    }
+    if (parser.isSet(refreshWidgetFeeds)) {
+        request.mode = Mode::RefreshWidgetFeeds;
+        request.force = parser.isSet(force);
+        return request;
+    }
+    if (parser.isSet(backgroundFetch)) {
+        request.mode = Mode::BackgroundFetch;
+        return request;
+    }
     for (const QString& argument : parser.positionalArguments())
         request.uris << uriForArgument(argument, workingDirectory);
     if (parser.isSet(quit))
@@ -54,6 +86,19 @@ std::optional<LaunchRequest> LaunchRequest::parse(
     else if (parser.isSet(settings))
         request.action = kSettingsAction;
     return request;
+}
+
+bool LaunchRequest::asksForModeWithoutUi(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            return false;
+        if (argument == QByteArray("--") + kRefreshWidgetFeedsOption
+            || argument == QByteArray("--") + kBackgroundFetchOption)
+            return true;
+    }
+    return false;
 }
 
 } // namespace tavlo

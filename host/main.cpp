@@ -17,19 +17,37 @@
 
 using namespace tavlo;
 
+namespace {
+
+// The modes without a UI, which a timer may start while Tavlo runs: they
+// bypass the running instance and run on their own, with the host's channels
+// but no window.
+int runModeWithoutUi(const LaunchRequest& request)
+{
+    HostMessenger messenger;
+    HostChannels channels(messenger, {});
+    if (request.mode == LaunchRequest::Mode::RefreshWidgetFeeds)
+        return runWidgetFeedRefresh(messenger, request.force);
+    return runBackgroundFetch(messenger);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(names::kOrganization);
-    QGuiApplication::setApplicationName(names::kApplication);
-    QGuiApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
-    QGuiApplication::setDesktopFileName(names::kApplicationId);
-    // Closing the window keeps Tavlo running; activation shows it again.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // A mode without a UI may run where there is no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (LaunchRequest::asksForModeWithoutUi(argc, argv))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    QCoreApplication::setOrganizationName(names::kOrganization);
+    QCoreApplication::setApplicationName(names::kApplication);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVLO_VERSION));
 
     QString error;
     const std::optional<LaunchRequest> request
-        = LaunchRequest::parse(app.arguments(), QDir::current(), &error);
+        = LaunchRequest::parse(QCoreApplication::arguments(), QDir::current(), &error);
     if (!request) {
         std::fprintf(stderr, "Tavlo: %s\n", qPrintable(error));
         return 2;
@@ -38,6 +56,12 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(request->textToPrint), stdout);
         return 0;
     }
+    if (request->mode != LaunchRequest::Mode::Window)
+        return runModeWithoutUi(*request);
+
+    QGuiApplication::setDesktopFileName(names::kApplicationId);
+    // Closing the window keeps Tavlo running; activation shows it again.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // The window comes after the single-instance check: a second start never builds one.
     HostMessenger messenger;
@@ -59,9 +83,9 @@ int main(int argc, char* argv[])
 
     window = std::make_unique<MainWindow>();
     QObject::connect(&service, &ApplicationService::activationRequested, window.get(), &MainWindow::present);
-    QObject::connect(&service, &ApplicationService::quitRequested, &app, &QGuiApplication::quit);
+    QObject::connect(&service, &ApplicationService::quitRequested, app.get(), &QCoreApplication::quit);
     QObject::connect(window.get(), &MainWindow::settingsRequested, &channels, &HostChannels::presentSettings);
-    QObject::connect(window.get(), &MainWindow::quitRequested, &app, &QGuiApplication::quit);
+    QObject::connect(window.get(), &MainWindow::quitRequested, app.get(), &QCoreApplication::quit);
 
     startApplication(*window, messenger);
     window->show();

@@ -8,6 +8,8 @@
 
 using namespace tavlo;
 
+Q_DECLARE_METATYPE(LaunchRequest::Mode)
+
 class TestLaunchRequest : public QObject {
     Q_OBJECT
 private slots:
@@ -73,6 +75,60 @@ private slots:
         QCOMPARE(items.files, files);
         QCOMPARE(items.links, links);
         QCOMPARE(request->action, action);
+    }
+
+    void modesWithoutUi_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<LaunchRequest::Mode>("mode");
+        QTest::addColumn<bool>("force");
+        QTest::newRow("widget feeds")
+            << QStringList {"--refresh-widget-feeds"} << LaunchRequest::Mode::RefreshWidgetFeeds << false;
+        QTest::newRow("widget feeds, forced") << QStringList {"--force", "--refresh-widget-feeds"}
+                                              << LaunchRequest::Mode::RefreshWidgetFeeds << true;
+        QTest::newRow("background fetch")
+            << QStringList {"--background-fetch"} << LaunchRequest::Mode::BackgroundFetch << false;
+        QTest::newRow("window") << QStringList {"https://fanfou.com/"} << LaunchRequest::Mode::Window
+                                << false;
+    }
+
+    void modesWithoutUi()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(LaunchRequest::Mode, mode);
+        QFETCH(bool, force);
+        QString error;
+        const std::optional<LaunchRequest> request
+            = LaunchRequest::parse(QStringList {"Tavlo"} + arguments, QDir::current(), &error);
+        QVERIFY2(request, qPrintable(error));
+        QCOMPARE(request->mode, mode);
+        QCOMPARE(request->force, force);
+
+        QList<QByteArray> argv {"Tavlo"};
+        for (const QString& argument : arguments)
+            argv.append(argument.toUtf8());
+        QList<char*> pointers;
+        for (QByteArray& argument : argv)
+            pointers.append(argument.data());
+        QCOMPARE(LaunchRequest::asksForModeWithoutUi(int(pointers.size()), pointers.data()),
+            mode != LaunchRequest::Mode::Window);
+    }
+
+    void mixedModesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("force alone") << QStringList {"--force"};
+        QTest::newRow("both modes") << QStringList {"--refresh-widget-feeds", "--background-fetch"};
+        QTest::newRow("mode with a link") << QStringList {"--background-fetch", "https://fanfou.com/"};
+        QTest::newRow("mode with an action") << QStringList {"--refresh-widget-feeds", "--settings"};
+    }
+
+    void mixedModesAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QString error;
+        QVERIFY(!LaunchRequest::parse(QStringList {"Tavlo"} + arguments, QDir::current(), &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void unknownOptionIsRefused()

@@ -105,6 +105,48 @@ private slots:
         QTRY_COMPARE(settingsShown, settings);
         QCOMPARE(quit.size(), quits);
     }
+
+    // A timer starts these while Tavlo runs: they do their work on their own
+    // and never reach the running instance.
+    void modesWithoutUiBypassTheRunningInstance_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("widget feeds") << QStringList {"--refresh-widget-feeds", "--force"};
+        QTest::newRow("background fetch") << QStringList {"--background-fetch"};
+    }
+
+    void modesWithoutUiBypassTheRunningInstance()
+    {
+        QFETCH(QStringList, arguments);
+        HostMessenger messenger;
+        HostChannels channels(messenger, {});
+        ApplicationService service(channels);
+        QCOMPARE(SingleInstance::claim(service), SingleInstance::Role::Primary);
+        auto release = qScopeGuard([] {
+            QDBusConnection bus = QDBusConnection::sessionBus();
+            bus.unregisterObject(names::kObjectPath);
+            bus.interface()->unregisterService(names::kApplicationId);
+        });
+        QSignalSpy activated(&service, &ApplicationService::activationRequested);
+
+        // A home of its own with no accounts: the mode has nothing to fetch.
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            environment.insert(variable, home.path());
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        QProcess mode;
+        mode.setProcessEnvironment(environment);
+        mode.setProcessChannelMode(QProcess::ForwardedChannels);
+        QSignalSpy finished(&mode, &QProcess::finished);
+        mode.start(TAVLO_EXECUTABLE, arguments);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(mode.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(mode.exitCode(), 0);
+        QCOMPARE(activated.size(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

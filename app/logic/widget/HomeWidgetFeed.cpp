@@ -237,23 +237,24 @@ QCoro::Task<> HomeWidgetFeed::clearNow()
     co_await m_channel.reloadWidgets();
 }
 
-QCoro::Task<> HomeWidgetFeed::fetchForWidget(bool force)
+QCoro::Task<std::optional<Failure>> HomeWidgetFeed::fetchForWidget(bool force)
 {
     if (m_busy)
-        co_return;
+        co_return std::nullopt;
     const BusyTurn busy(m_busy);
     try {
-        co_await fetchFeeds(force);
+        co_return co_await fetchFeeds(force);
     } catch (...) {
         logger().error(QStringLiteral("HomeWidgetFeed fetchForWidget error"), std::current_exception());
+        co_return Failure::of(std::current_exception());
     }
 }
 
-QCoro::Task<> HomeWidgetFeed::fetchFeeds(bool force)
+QCoro::Task<std::optional<Failure>> HomeWidgetFeed::fetchFeeds(bool force)
 {
     const QList<UserAccount> accounts = co_await m_secrets.getAccountList();
     if (accounts.isEmpty())
-        co_return;
+        co_return std::nullopt;
     QHash<QString, UserAccount> accountById;
     for (const UserAccount& account : accounts)
         accountById.insert(account.uniqueId, account);
@@ -266,7 +267,7 @@ QCoro::Task<> HomeWidgetFeed::fetchFeeds(bool force)
     }
     const std::optional<QString> folderPath = co_await folder();
     if (!folderPath)
-        co_return;
+        co_return std::nullopt;
     QSet<QString> keptNames;
     for (const WidgetSource& source : std::as_const(sources))
         keptNames.insert(widgetFolder::feedFileName(source.key()));
@@ -275,9 +276,10 @@ QCoro::Task<> HomeWidgetFeed::fetchFeeds(bool force)
     const bool allPresent = std::all_of(keptNames.begin(), keptNames.end(),
         [&](const QString& name) { return QFileInfo::exists(*folderPath + u'/' + name); });
     if (!force && allPresent && now - m_preferences.homeWidgetLastRefresh() < kFeedThrottleMs)
-        co_return;
+        co_return std::nullopt;
 
     int written = 0;
+    std::optional<Failure> firstFailure;
     for (const WidgetSource& source : std::as_const(sources)) {
         const UserAccount account = accountById.value(source.accountId);
         QList<Status> statuses;
@@ -300,6 +302,8 @@ QCoro::Task<> HomeWidgetFeed::fetchFeeds(bool force)
         } catch (const AppError& error) {
             logger().warning(
                 QStringLiteral("HomeWidgetFeed fetch error source: ") + source.key(), error.failure());
+            if (!firstFailure)
+                firstFailure = error.failure();
             continue;
         }
         const auto store = [this, folderPath, source, account, statuses]() -> QCoro::Task<bool> {
@@ -340,7 +344,7 @@ QCoro::Task<> HomeWidgetFeed::fetchFeeds(bool force)
     };
     co_await m_jobs.run(removeStale);
     if (written == 0)
-        co_return;
+        co_return firstFailure;
     m_preferences.setHomeWidgetLastRefresh(m_clock.currentMSecsSinceEpoch());
     try {
         co_await runOnWorker(&widgetFolderFiles::pruneThumbnails, *folderPath, keptNames);
@@ -349,6 +353,7 @@ QCoro::Task<> HomeWidgetFeed::fetchFeeds(bool force)
             QStringLiteral("HomeWidgetFeed could not prune thumbnails: "), std::current_exception());
     }
     co_await m_channel.reloadWidgets();
+    co_return firstFailure;
 }
 
 QCoro::Task<> HomeWidgetFeed::widgetFetchFinished()

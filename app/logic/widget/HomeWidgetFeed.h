@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/Failure.h"
 #include "core/util/SerialJobs.h"
 #include "data/store/UserAccount.h"
 #include "logic/widget/HomeWidgetChannel.h"
@@ -55,8 +56,10 @@ public:
     QCoro::Task<> flush();
 
     // Fetches the feeds of the sources the host says are configured, for a
-    // refresh without a UI; then the caller calls widgetFetchFinished.
-    QCoro::Task<> fetchForWidget(bool force);
+    // refresh without a UI; then the caller calls widgetFetchFinished. None
+    // when nothing failed; otherwise the first failure (every one is logged),
+    // a source that could not be fetched included.
+    QCoro::Task<std::optional<Failure>> fetchForWidget(bool force);
     QCoro::Task<> widgetFetchFinished();
 
     // Runs the job after every job handed in before it has ended.
@@ -72,7 +75,7 @@ private:
     // reload; runs as a job of the line.
     QCoro::Task<> writeCatalogNow(QList<UserAccount> accounts, bool refetchSearches);
     QCoro::Task<> clearNow();
-    QCoro::Task<> fetchFeeds(bool force);
+    QCoro::Task<std::optional<Failure>> fetchFeeds(bool force);
     // "home_widget" in the host's container; none without a container.
     QCoro::Task<std::optional<QString>> folder();
     CatalogFilters filterRules() const;

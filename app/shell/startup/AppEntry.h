@@ -11,4 +11,12 @@ class HostMessenger;
 // the root of the UI into the view.
 void startApplication(QQuickView& view, HostMessenger& messenger);
 
+// The command-line modes without a UI, which a timer may run. Each opens only
+// the services it needs, runs to its end and answers the process's exit
+// code: 0 when it succeeded, 1 when it failed.
+// Rewrites the widget feeds (every one when forced).
+int runWidgetFeedRefresh(HostMessenger& messenger, bool force);
+// Checks the selected account's unread counters for the icon's badge.
+int runBackgroundFetch(HostMessenger& messenger);
+
 } // namespace tavlo
