@@ -57,7 +57,6 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_accounts(std::make_unique<AccountCubit>(*m_secretItems, *m_preferences, *m_network, *m_widgetFeed,
           UrlOpener::system(), [this](const std::optional<UserAccount>& account) { selectAccount(account); }))
 {
-    m_sounds->init();
     runningServices = this;
 }
 

@@ -36,8 +36,8 @@ class AppServices : public QObject {
 public:
     // Opens the record boxes, the process-wide state storage, the
     // preferences, the secret store and the image cache under the application's folders, the host's
-    // channels over messenger, and the theme, which follows the desktop over the session bus; then
-    // prepares the interface sounds. Throws StoreFailure.
+    // channels over messenger, and the theme, which follows the desktop over the session bus. The
+    // interface sounds are prepared later, by whoever starts the UI. Throws StoreFailure.
     explicit AppServices(HostMessenger& messenger, QObject* parent = nullptr);
     ~AppServices() override;
 

@@ -12,6 +12,7 @@
 #include "shell/root/TavloApp.h"
 #include "shell/router/ApplicationPages.h"
 #include "shell/router/PageCatalog.h"
+#include "shell/sound/SoundService.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/GlassCrashGuard.h"
 #include "shell/startup/QmlEngineSetup.h"
@@ -21,6 +22,7 @@
 #include <QPalette>
 #include <QQuickView>
 #include <QSGRendererInterface>
+#include <QTimer>
 #include <QUrl>
 
 namespace tavlo {
@@ -97,7 +99,13 @@ void AppStartupSteps::startRoot()
 void AppStartupSteps::watchFirstFrame()
 {
     connect(
-        &m_view, &QQuickWindow::frameSwapped, this, [this] { m_glassGuard->afterFirstFrame(); },
+        &m_view, &QQuickWindow::frameSwapped, this,
+        [this] {
+            m_glassGuard->afterFirstFrame();
+            // Opening the audio output can take a second where no sound
+            // server answers; nothing on the first frame plays a sound.
+            QTimer::singleShot(0, m_services, [services = m_services] { services->sounds().init(); });
+        },
         Qt::SingleShotConnection);
 }
 

@@ -15,12 +15,13 @@ public:
     virtual void chooseLanguage() = 0;
     virtual void openLogger() = 0;
     // The record boxes, the state storage, the preferences and secret store,
-    // the network, the image cache and the interface sounds.
+    // the network and the image cache.
     virtual void openServices() = 0;
     // Turns liquid glass off when the previous launch died drawing it.
     virtual void guardGlass() = 0;
     virtual void startRoot() = 0;
-    // What waits for the root's first frame.
+    // What waits for the root's first frame: the glass guard's second half
+    // and the interface sounds.
     virtual void watchFirstFrame() = 0;
 };
 
