@@ -15,17 +15,29 @@ Rectangle {
         visible: !root.app.initialized
     }
 
-    Repeater {
-        // A new tree (a reload, another account) replaces the scaffold whole.
-        model: root.app.tree ? [root.app.tree] : []
+    Loader {
+        id: scaffold
 
-        delegate: MainScaffold {
-            required property AccountTree modelData
+        // Loaded by its address rather than named as a type, so the first
+        // frame (the ring) does not wait for the types of the scaffold.
+        function show() {
+            source = "";
+            if (root.app.tree)
+                setSource("../root/MainScaffold.qml", {
+                    "tree": root.app.tree,
+                    "notification": root.app.notification
+                });
+        }
 
-            tree: modelData
-            notification: root.app.notification
-            width: root.width
-            height: root.height
+        anchors.fill: parent
+        Component.onCompleted: show()
+
+        Connections {
+            target: root.app
+
+            function onTreeChanged() {
+                scaffold.show();
+            }
         }
     }
 }
