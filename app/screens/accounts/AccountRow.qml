@@ -25,6 +25,7 @@ Item {
 
     // Back into place: the deletion was cancelled.
     function settle() {
+        slide.stop()
         slide.to = 0
         slide.start()
     }
@@ -134,6 +135,7 @@ Item {
             if (active)
                 return
             if (Math.abs(tile.x) > root.width * 0.35) {
+                slide.stop()
                 slide.to = tile.x > 0 ? root.width : -root.width
                 slide.start()
                 root.deleteRequested()

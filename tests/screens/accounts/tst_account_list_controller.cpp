@@ -1,9 +1,5 @@
 #include "AccountScreenWorld.h"
 
-#include "core/channels/HostChannelClient.h"
-#include "data/boxes/CubitStorage.h"
-#include "data/events/EventStreamService.h"
-#include "logic/activity/AccountActivityCubit.h"
 #include "screens/accounts/AccountListController.h"
 #include "screens/accounts/PrivacyNotice.h"
 
@@ -32,10 +28,7 @@ private:
     std::unique_ptr<AccountScreenWorld> m_screen;
     WidgetFeedWorld* m_world = nullptr;
     AccountCubit* m_accounts = nullptr;
-    EventStreamService m_events;
-    HostMessenger m_messenger;
-    HostChannelClient m_host {m_messenger};
-    std::unique_ptr<AccountActivityCubit> m_activity;
+    AccountActivityCubit* m_activity = nullptr;
     std::unique_ptr<AccountListController> m_controller;
 
 private slots:
@@ -49,19 +42,15 @@ private slots:
             awaitTask(m_accounts->addAccount(account.uniqueId, account.credentials, account.profile));
         }
         awaitTask(m_accounts->selectAccount(*m_accounts->getAccountWithId("~first")));
-        const QString images = m_world->home.filePath("images");
-        QVERIFY(QDir().mkpath(images));
-        m_activity = std::make_unique<AccountActivityCubit>(m_world->boxes->drafts(), images, m_events,
-            m_host, m_world->network, CubitStorage::build(m_world->home.filePath("state")));
+        m_activity = m_screen->activity.get();
         m_controller = std::make_unique<AccountListController>();
         m_controller->setAccounts(m_accounts);
-        m_controller->setActivity(m_activity.get());
+        m_controller->setActivity(m_activity);
     }
 
     void cleanup()
     {
         m_controller.reset();
-        m_activity.reset();
         m_screen.reset();
     }
 

@@ -1,0 +1,153 @@
+#include "shell/startup/QmlEngineSetup.h"
+#include "tests/common/PrivateServices.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace tavlo;
+
+namespace {
+
+// Two accounts, the first selected, as the account list draws them.
+const char* kList = R"(
+import QtQuick
+import Tavlo
+AccountList {
+    width: 400; height: 600
+    model: ListModel {
+        ListElement { uniqueId: "~a"; screenName: "Ann"; userId: "ann"; avatarUrl: ""; selected: true }
+        ListElement { uniqueId: "~b"; screenName: "Bo"; userId: "bo"; avatarUrl: ""; selected: false }
+    }
+    controller: AccountListController {}
+    signInSubtitle: "inside"
+}
+)";
+
+QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted)
+{
+    if (wanted(item))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, wanted))
+            return found;
+    return nullptr;
+}
+
+void collectPopups(QQuickItem* item, QList<QObject*>& popups)
+{
+    // A popup's own item lies in the window's overlay, its QObject parent the popup.
+    if (QObject* owner = item->parent(); owner && owner->inherits("QQuickPopup") && !popups.contains(owner))
+        popups << owner;
+    for (QQuickItem* child : item->childItems())
+        collectPopups(child, popups);
+}
+
+QList<QObject*> openAlerts(QQuickView& view)
+{
+    QList<QObject*> popups;
+    collectPopups(
+        view.contentItem()->parentItem() ? view.contentItem()->parentItem() : view.contentItem(), popups);
+    QList<QObject*> alerts;
+    for (QObject* popup : std::as_const(popups))
+        if (popup->property("title").toString() == QStringLiteral("Delete account")
+            && popup->property("opened").toBool())
+            alerts << popup;
+    return alerts;
+}
+
+void swipe(QQuickView& view, int y, int distance)
+{
+    const QPoint start(200, y);
+    QTest::mousePress(&view, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&view, start + QPoint(distance * step / 10, 0), 16);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, start + QPoint(distance, 0), 16);
+}
+
+} // namespace
+
+// The account list as the user handles it: a swipe either way only asks.
+class TestAccountRows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_private.emplace();
+        m_view.emplace();
+        setUpQmlEngine(*m_view->engine(), *m_private->services);
+    }
+
+    void swipingEitherWayAsksFirst_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("towards the start") << -300 << true;
+        QTest::newRow("towards the end") << 300 << true;
+        QTest::newRow("a short pull springs back") << 80 << false;
+    }
+
+    void swipingEitherWayAsksFirst()
+    {
+        QFETCH(int, distance);
+        QFETCH(bool, asks);
+        QQuickView& view = *m_view;
+        QQmlComponent component(view.engine());
+        component.setData(kList, QUrl());
+        std::unique_ptr<QObject> list(component.create());
+        QVERIFY2(list, qPrintable(component.errorString()));
+        qobject_cast<QQuickItem*>(list.get())->setParentItem(view.contentItem());
+        view.resize(400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+
+        // The second row, below the first one's 64 and its divider.
+        swipe(view, 64 + 1 + 32, distance);
+        QQuickItem* row = findItem(qobject_cast<QQuickItem*>(list.get()), [](QQuickItem* item) {
+            return item->property("collapsing").isValid() && item->property("uniqueId").toString() == "~b";
+        });
+        QVERIFY(row);
+        QQuickItem* tile
+            = findItem(row, [](QQuickItem* item) { return item->property("pressed").isValid(); });
+        QVERIFY(tile);
+        if (!asks) {
+            QTRY_COMPARE(tile->x(), 0.0);
+            QVERIFY(openAlerts(view).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(openAlerts(view).size(), 1);
+        QObject* alert = openAlerts(view).first();
+        QVERIFY(alert->property("message").toString().startsWith(QStringLiteral("Delete \"Bo\"?")));
+        QCOMPARE(list->property("count").toInt(), 2);
+
+        // Cancel puts the row back.
+        QQuickItem* cancel
+            = findItem(alert->property("contentItem").value<QQuickItem*>(), [](QQuickItem* item) {
+                  return item->inherits("QQuickAbstractButton")
+                      && item->property("text").toString() == "Cancel";
+              });
+        QVERIFY(cancel);
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+            cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
+        QTRY_VERIFY(openAlerts(view).isEmpty());
+        QCOMPARE(list->property("count").toInt(), 2);
+        // The row slides back into place.
+        QVERIFY(!row->property("collapsing").toBool());
+        QTRY_COMPARE(tile->x(), 0.0);
+    }
+
+private:
+    std::optional<PrivateServices> m_private;
+    std::optional<QQuickView> m_view;
+};
+
+QTEST_MAIN(TestAccountRows)
+#include "tst_account_rows.moc"
