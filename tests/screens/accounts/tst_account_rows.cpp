@@ -40,6 +40,13 @@ QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& w
     return nullptr;
 }
 
+// Above the content: the overlay that popups are drawn in.
+QQuickItem* windowRoot(QQuickView& view)
+{
+    QQuickItem* content = view.contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
 void collectPopups(QQuickItem* item, QList<QObject*>& popups)
 {
     // A popup's own item lies in the window's overlay, its QObject parent the popup.
@@ -142,6 +149,25 @@ private slots:
         // The row slides back into place.
         QVERIFY(!row->property("collapsing").toBool());
         QTRY_COMPARE(tile->x(), 0.0);
+    }
+
+    void theAvatarOpensTheAccountMenu()
+    {
+        QQuickView& view = *m_view;
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nimport Tavlo\nAccountAvatar { x: 20; y: 20 }", QUrl());
+        std::unique_ptr<QObject> avatar(component.create());
+        QVERIFY2(avatar, qPrintable(component.errorString()));
+        qobject_cast<QQuickItem*>(avatar.get())->setParentItem(view.contentItem());
+        view.resize(400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(36, 36));
+        QTRY_VERIFY(findItem(windowRoot(view), [](QQuickItem* item) {
+            return item->property("text").toString() == QStringLiteral("Add / manage accounts")
+                && item->isVisible();
+        }));
     }
 
 private:
