@@ -11,6 +11,8 @@ void registerApplicationPages(PageCatalog& catalog)
     registerTimelineHolders(catalog);
     registerSmallHolders(catalog);
     // The pages, one registerPage line each, join here as they are built.
+    catalog.registerPage(QStringLiteral("AccountPage"),
+        QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/screens/accounts/AccountPage.qml")));
 }
 
 } // namespace tavlo

@@ -82,8 +82,9 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     const NetworkTransport& network = m_services.network();
     EventStreamService& events = m_services.events();
     HomeWidgetFeed& widgetFeed = m_services.widgetFeed();
-    auto pageCache = std::make_unique<PageSubtreeKeys>(
-        m_engine, m_pages, [account = state.selectedAccount, storage, &network, &events, &widgetFeed] {
+    auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
+        [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
+            activity = m_activity.get()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -92,6 +93,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.events = &events;
             context.storage = storage;
             context.savedSearchesChanged = [&widgetFeed] { widgetFeed.catalogChanged(true); };
+            context.activity = activity;
             return context;
         });
     pageCache->follow(*router);

@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "data/http/ApiRepository.h"
+#include "logic/activity/AccountActivityCubit.h"
 #include "logic/base/CubitBase.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageCatalog.h"
@@ -119,6 +120,7 @@ std::unique_ptr<CachedPage> PageSubtreeKeys::make(const RouteMatch& match)
         setIfDeclared(created, "pageKey", match.pageKey);
         setIfDeclared(created, "arguments", spec.arguments);
         setIfDeclared(created, "holders", holders);
+        setIfDeclared(created, "activity", QVariant::fromValue(static_cast<QObject*>(context.activity)));
         component.completeCreate();
     }
     page->item = qobject_cast<QQuickItem*>(created);

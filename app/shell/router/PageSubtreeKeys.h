@@ -34,8 +34,9 @@ struct CachedPage {
 // with its state and scroll position.
 //
 // A page's item gets, where its component declares them, "router" (the
-// MainRouter), "pageKey", "arguments" (its PageSpec's arguments) and
-// "holders" (its state holders in the PageSpec's order).
+// MainRouter), "pageKey", "arguments" (its PageSpec's arguments),
+// "holders" (its state holders in the PageSpec's order) and "activity" (the
+// context's account activity).
 class PageSubtreeKeys : public QObject {
     Q_OBJECT
 
