@@ -86,6 +86,14 @@ private slots:
         auto* floating = m_bar->findChild<QQuickItem*>(QStringLiteral("floatingAlternatives"));
         QVERIFY(floating);
         QTRY_VERIFY(floating->isEnabled());
+        // Tapped where it rests once grown; a loaded machine may still be rising it.
+        QQuickItem* alternative = nullptr;
+        for (QQuickItem* column : floating->childItems())
+            for (QQuickItem* item : column->childItems())
+                if (item->property("grown").isValid())
+                    alternative = item;
+        QVERIFY(alternative);
+        QTRY_COMPARE(alternative->property("grown").toReal(), 1.0);
         QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(cell(4).x(), 52 - 6 - 22));
         QCOMPARE(m_fixture->router->location(), "/privatemsg");
         QCOMPARE(state->property("dockedTabs").value<QList<TabSpec>>().at(4).branch, 5);
