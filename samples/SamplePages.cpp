@@ -13,6 +13,8 @@ const QList<SamplePage>& samplePages()
         {"accounts-welcome", "AccountsWelcomePage.qml", {}},
         {"accounts-sign-in", "AccountsSignInPage.qml", {}},
         {"accounts-list", "AccountsListPage.qml", {"sample_accounts.json"}},
+        {"timeline", "TimelineSamplePage.qml", {}},
+        {"timeline-lower", "TimelineLowerSamplePage.qml", {}},
     };
     return pages;
 }

@@ -21,9 +21,11 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -58,6 +60,15 @@ bool chosen(const QStringList& filters, const QString& name)
     return filters.isEmpty() || std::any_of(filters.begin(), filters.end(), [&name](const QString& f) {
         return name.contains(f);
     });
+}
+
+// Photos and avatars load and decode on worker threads; give them time to
+// arrive before the first picture of a page.
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int fail(const QString& message)
@@ -125,6 +136,7 @@ int main(int argc, char* argv[])
         }
         view.show();
         view.requestActivate();
+        settle();
         for (const Language& each : kLanguages) {
             if (parser.isSet(language) && !parser.values(language).contains(QLatin1String(each.name)))
                 continue;

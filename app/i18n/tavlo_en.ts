@@ -98,6 +98,14 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Delete this post?</source>
             <translation>Delete this post?</translation>
         </message>
+        <message id="common-drafts">
+            <source>Drafts</source>
+            <translation>Drafts</translation>
+        </message>
+        <message id="common-favorite">
+            <source>Favorite</source>
+            <translation>Favorite</translation>
+        </message>
         <message id="common-favorites">
             <source>Favorites</source>
             <translation>Favorites</translation>
@@ -170,6 +178,14 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Refresh failed, please try again</source>
             <translation>Refresh failed, please try again</translation>
         </message>
+        <message id="common-reply">
+            <source>Reply</source>
+            <translation>Reply</translation>
+        </message>
+        <message id="common-repost">
+            <source>Repost</source>
+            <translation>Repost</translation>
+        </message>
         <message id="common-retry">
             <source>Retry</source>
             <translation>Retry</translation>
@@ -193,6 +209,10 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
         <message id="common-settings">
             <source>Settings</source>
             <translation>Settings</translation>
+        </message>
+        <message id="common-unfavorite">
+            <source>Remove from favorites</source>
+            <translation>Remove from favorites</translation>
         </message>
         <message id="common-wrong-passcode">
             <source>Wrong passcode!</source>
@@ -535,6 +555,18 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="unit-years">
             <source>%1y</source>
             <translation>%1y</translation>
+        </message>
+        <message id="update-action">
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+        <message id="update-available">
+            <source>Update available</source>
+            <translation>Update available</translation>
+        </message>
+        <message id="update-available-version">
+            <source>Tavlo %1 is now available</source>
+            <translation>Tavlo %1 is now available</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

@@ -97,6 +97,14 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Delete this post?</source>
             <translation>この投稿を削除しますか?</translation>
         </message>
+        <message id="common-drafts">
+            <source>Drafts</source>
+            <translation>下書き</translation>
+        </message>
+        <message id="common-favorite">
+            <source>Favorite</source>
+            <translation>お気に入り</translation>
+        </message>
         <message id="common-favorites">
             <source>Favorites</source>
             <translation>お気に入り</translation>
@@ -169,6 +177,14 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Refresh failed, please try again</source>
             <translation>更新に失敗しました。もう一度お試しください</translation>
         </message>
+        <message id="common-reply">
+            <source>Reply</source>
+            <translation>返信</translation>
+        </message>
+        <message id="common-repost">
+            <source>Repost</source>
+            <translation>リポスト</translation>
+        </message>
         <message id="common-retry">
             <source>Retry</source>
             <translation>再試行</translation>
@@ -192,6 +208,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="common-settings">
             <source>Settings</source>
             <translation>設定</translation>
+        </message>
+        <message id="common-unfavorite">
+            <source>Remove from favorites</source>
+            <translation>お気に入りから削除</translation>
         </message>
         <message id="common-wrong-passcode">
             <source>Wrong passcode!</source>
@@ -534,6 +554,18 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="unit-years">
             <source>%1y</source>
             <translation>%1年</translation>
+        </message>
+        <message id="update-action">
+            <source>Update</source>
+            <translation>アップデート</translation>
+        </message>
+        <message id="update-available">
+            <source>Update available</source>
+            <translation>アップデートがあります</translation>
+        </message>
+        <message id="update-available-version">
+            <source>Tavlo %1 is now available</source>
+            <translation>Tavlo %1 が利用可能になりました</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

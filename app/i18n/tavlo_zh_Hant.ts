@@ -97,6 +97,14 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Delete this post?</source>
             <translation>刪除這條訊息？</translation>
         </message>
+        <message id="common-drafts">
+            <source>Drafts</source>
+            <translation>草稿</translation>
+        </message>
+        <message id="common-favorite">
+            <source>Favorite</source>
+            <translation>收藏</translation>
+        </message>
         <message id="common-favorites">
             <source>Favorites</source>
             <translation>收藏</translation>
@@ -169,6 +177,14 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Refresh failed, please try again</source>
             <translation>重新整理失敗，請再試一次</translation>
         </message>
+        <message id="common-reply">
+            <source>Reply</source>
+            <translation>回覆</translation>
+        </message>
+        <message id="common-repost">
+            <source>Repost</source>
+            <translation>轉發</translation>
+        </message>
         <message id="common-retry">
             <source>Retry</source>
             <translation>重試</translation>
@@ -192,6 +208,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="common-settings">
             <source>Settings</source>
             <translation>設定</translation>
+        </message>
+        <message id="common-unfavorite">
+            <source>Remove from favorites</source>
+            <translation>取消收藏</translation>
         </message>
         <message id="common-wrong-passcode">
             <source>Wrong passcode!</source>
@@ -534,6 +554,18 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="unit-years">
             <source>%1y</source>
             <translation>%1年</translation>
+        </message>
+        <message id="update-action">
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message id="update-available">
+            <source>Update available</source>
+            <translation>有可用更新</translation>
+        </message>
+        <message id="update-available-version">
+            <source>Tavlo %1 is now available</source>
+            <translation>Tavlo %1 現已推出</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

@@ -5,14 +5,21 @@
 #include "shell/router/TimelineHolders.h"
 
 namespace tavlo {
+namespace {
+
+QUrl screen(const char* path)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/screens/") + QLatin1String(path));
+}
+
+} // namespace
 
 void registerApplicationPages(PageCatalog& catalog)
 {
     registerTimelineHolders(catalog);
     registerSmallHolders(catalog);
-    // The pages, one registerPage line each, join here as they are built.
-    catalog.registerPage(QStringLiteral("AccountPage"),
-        QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/screens/accounts/AccountPage.qml")));
+    catalog.registerPage(QStringLiteral("AccountPage"), screen("accounts/AccountPage.qml"));
+    catalog.registerPage(QStringLiteral("TimelinePage"), screen("timeline/TimelinePage.qml"));
 }
 
 } // namespace tavlo

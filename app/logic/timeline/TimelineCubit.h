@@ -61,6 +61,8 @@ public:
     // ignored (already busy, nothing loaded yet, no more items), failed, or
     // its answer came after the timeline started over.
     QCoro::Task<std::optional<QList<StatusListItem>>> fetchTimeline(FetchOptions options);
+    // The account whose timeline this is.
+    const UserAccount& account() const { return m_account; }
     // Fills the gap of the gap item with this key.
     QCoro::Task<> loadGap(QString gapKey);
     // Unless busy, empties the list and starts paging over.

@@ -1,5 +1,9 @@
 #include "screens/timeline/TimelinePageController.h"
 
+#include "logic/activity/AccountActivityCubit.h"
+
+#include <utility>
+
 namespace tavlo {
 
 TimelinePageController::TimelinePageController(QObject* parent)
@@ -13,8 +17,13 @@ void TimelinePageController::setTimeline(TimelineCubit* timeline)
 {
     if (timeline == m_timeline)
         return;
+    if (m_timeline)
+        disconnect(m_timeline, nullptr, this, nullptr);
     m_timeline = timeline;
     m_rows = timeline ? std::make_unique<TimelineListModel>(timeline) : nullptr;
+    m_showsRefreshError = timeline && timeline->state().refreshError;
+    if (timeline)
+        connect(timeline, &TimelineCubit::stateChanged, this, &TimelinePageController::onStateChanged);
     emit timelineChanged();
 }
 
@@ -46,6 +55,18 @@ void TimelinePageController::loadGap(const QString& gapKey)
 {
     if (m_timeline)
         m_timeline->fillGap(gapKey);
+}
+
+bool TimelinePageController::canRefreshProgrammatically() const
+{
+    return m_timeline && m_timeline->state().statusList && !m_timeline->state().statusList->isEmpty();
+}
+
+void TimelinePageController::deleteStatus(QObject* activity, const Status& status)
+{
+    auto* activityCubit = qobject_cast<AccountActivityCubit*>(activity);
+    if (activityCubit && m_timeline)
+        activityCubit->deleteStatus(status, m_timeline->account());
 }
 
 QCoro::Task<> TimelinePageController::refresh()
@@ -88,6 +109,14 @@ void TimelinePageController::setRefreshing(bool refreshing)
         return;
     m_refreshing = refreshing;
     emit refreshingChanged();
+}
+
+void TimelinePageController::onStateChanged()
+{
+    const std::optional<Failure>& failure = m_timeline->state().refreshError;
+    const bool wasShown = std::exchange(m_showsRefreshError, failure.has_value());
+    if (failure && !wasShown)
+        emit refreshFailed(failure->message);
 }
 
 std::optional<QString> TimelinePageController::firstStatusId() const

@@ -47,6 +47,12 @@ public:
     // From the list footer: the next older page.
     Q_INVOKABLE void loadMore();
     Q_INVOKABLE void loadGap(const QString& gapKey);
+    // A refresh the page starts itself (tab tapped again, application woke)
+    // needs statuses to refresh.
+    Q_INVOKABLE bool canRefreshProgrammatically() const;
+    // Deletes one of the user's own statuses through the account activity
+    // holder, once the user confirmed.
+    Q_INVOKABLE void deleteStatus(QObject* activity, const tavlo::Status& status);
 
     QCoro::Task<> refresh();
 
@@ -62,10 +68,13 @@ signals:
     void refreshed(bool hasNewItems);
     // A refresh ended, whatever its outcome; the pull indicator waits for it.
     void refreshFinished();
+    // A refresh failed; the page tells the reader when it is on screen.
+    void refreshFailed(const QString& message);
 
 private:
     void applyRefresh(const std::function<void()>& apply, bool hasNewItems);
     void setRefreshing(bool refreshing);
+    void onStateChanged();
     std::optional<QString> firstStatusId() const;
 
     QPointer<TimelineCubit> m_timeline;
@@ -75,6 +84,7 @@ private:
     bool m_keepRefreshPosition = false;
     double m_offsetBelowTop = 0;
     bool m_refreshing = false;
+    bool m_showsRefreshError = false;
 };
 
 } // namespace tavlo

@@ -60,6 +60,8 @@ public:
     const RouterConfiguration& configuration() const { return m_configuration; }
     const QList<RouteRef>& routes() const { return m_routes; }
     const BranchMatchRegistry& branchMatches() const { return m_branchMatches; }
+    // The bus its pages listen to for tab taps and scroll requests.
+    EventStreamService& events() const { return m_events; }
     QString location() const { return m_configuration.location(); }
     // The branch shown last.
     int currentTabIndex() const { return m_configuration.currentBranch; }

@@ -1,7 +1,10 @@
 #include "shell/startup/QmlEdge.h"
 
+#include "data/boxes/RecordBoxes.h"
 #include "data/events/EventStreamService.h"
 #include "shell/startup/AppServices.h"
+#include "shell/update/AppVersion.h"
+#include "shell/update/UpdateSite.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -80,6 +83,18 @@ WebLoginListenerElement::WebLoginListenerElement(QObject* parent)
 
 CachedImageProgressElement::CachedImageProgressElement(QObject* parent)
     : CachedImageProgress(services().imageCache(), parent)
+{
+}
+
+UpdateNoticeElement::UpdateNoticeElement(QObject* parent)
+    : UpdateNotice(VersionChecker(services().preferences(), services().network(), UpdateSite::configured(),
+                       AppVersion::running()),
+        parent)
+{
+}
+
+DraftBoxCountElement::DraftBoxCountElement(QObject* parent)
+    : DraftBoxCount(services().recordBoxes().drafts(), services().events(), parent)
 {
 }
 

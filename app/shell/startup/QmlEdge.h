@@ -7,11 +7,13 @@
 #include "logic/accounts/AccountListModel.h"
 #include "logic/accounts/AccountState.h"
 #include "logic/accounts/LoginState.h"
+#include "logic/activity/DraftBoxCount.h"
 #include "shell/router/WebLoginListener.h"
 #include "shell/theme/AppTheme.h"
 #include "shell/ui/CommonOverlays.h"
 #include "shell/ui/list/TabScrollsToTopListener.h"
 #include "shell/ui/text/CommonTextStyle.h"
+#include "shell/update/UpdateNotice.h"
 
 #include <QtQml/qqml.h>
 
@@ -135,6 +137,24 @@ class CachedImageProgressElement : public CachedImageProgress {
 
 public:
     explicit CachedImageProgressElement(QObject* parent = nullptr);
+};
+
+// Whether a newer release exists, for the page that offers it.
+class UpdateNoticeElement : public UpdateNotice {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(UpdateNotice)
+
+public:
+    explicit UpdateNoticeElement(QObject* parent = nullptr);
+};
+
+// How many drafts wait in the draft box.
+class DraftBoxCountElement : public DraftBoxCount {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(DraftBoxCount)
+
+public:
+    explicit DraftBoxCountElement(QObject* parent = nullptr);
 };
 
 } // namespace tavlo

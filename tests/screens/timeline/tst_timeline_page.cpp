@@ -1,12 +1,11 @@
 #include "data/boxes/CubitStorage.h"
 #include "data/events/EventStreamService.h"
-#include "data/http/ApiRepository.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/TimelinePageController.h"
 
-#include "FakeService.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/FakeApi.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,18 +61,16 @@ class TestTimelinePage : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_fake.listen());
-        qputenv("TAVLO_API_BASE_URL", m_fake.baseUrl().toString().toUtf8());
+        QVERIFY(m_api.start());
         m_account.uniqueId = "~me";
         m_account.profile.id = "me";
-        m_account.credentials = Credentials {"test-access-token", "test-access-secret"};
     }
 
     void init()
     {
         m_dir.emplace();
         m_storage = CubitStorage::build(m_dir->path());
-        m_fake.clearRequests();
+        m_api.service().clearRequests();
     }
 
     void cleanup() { m_storage.reset(); }
@@ -94,7 +91,8 @@ private slots:
         QFETCH(bool, keepSetting);
         QFETCH(double, offsetBelowTop);
         QFETCH(bool, kept);
-        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
         TimelinePageController controller;
         controller.setProperty("keepRefreshPosition", keepSetting);
         controller.setProperty("offsetBelowTop", offsetBelowTop);
@@ -103,7 +101,7 @@ private slots:
         QSignalSpy positions(&controller, &TimelinePageController::positionAtRow);
         QSignalSpy finished(&controller, &TimelinePageController::refreshFinished);
 
-        m_fake.setAnswer("GET", kHome, page(30, 11));
+        m_api.service().setAnswer("GET", kHome, page(30, 11));
         awaitTask(controller.refresh());
         QCOMPARE(finished.count(), 1);
         QVERIFY(!controller.refreshing());
@@ -117,14 +115,15 @@ private slots:
 
     void refreshWithoutNewStatusesReturnsToTheTop()
     {
-        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
         TimelinePageController controller;
         controller.setProperty("keepRefreshPosition", true);
         controller.setTimeline(&cubit);
         QSignalSpy positions(&controller, &TimelinePageController::positionAtRow);
-        m_fake.setAnswer("GET", kHome, page(30, 11));
+        m_api.service().setAnswer("GET", kHome, page(30, 11));
         awaitTask(controller.refresh());
-        m_fake.setAnswer("GET", kHome, FakeAnswer::json(200, QJsonDocument(QJsonArray())));
+        m_api.service().setAnswer("GET", kHome, FakeAnswer::json(200, QJsonDocument(QJsonArray())));
         awaitTask(controller.refresh());
         QCOMPARE(positions.count(), 2);
         QCOMPARE(positions.at(1).at(0).toInt(), 0);
@@ -161,42 +160,45 @@ private slots:
 
     void tabPageOpensAnchoredOnItsFirstStatus()
     {
-        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
         TimelinePageController controller;
         controller.setProperty("keepRefreshPosition", true);
         controller.setProperty("isTabPage", true);
         controller.setTimeline(&cubit);
         controller.start();
         QCOMPARE(controller.anchor().statusId(), std::optional<QString>("s10"));
-        QVERIFY(m_fake.requests().isEmpty());
+        QVERIFY(m_api.service().requests().isEmpty());
     }
 
     void emptyTimelineLoadsItsFirstPageOnStart()
     {
-        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"});
+        TimelineCubit cubit(m_account, m_api.repository(), m_events, m_storage, {.userId = "me"});
         TimelinePageController controller;
         controller.setTimeline(&cubit);
-        m_fake.setAnswer("GET", kHome, page(5, 1));
+        m_api.service().setAnswer("GET", kHome, page(5, 1));
         controller.start();
         QTRY_COMPARE(controller.rows()->rowCount(), 5);
-        QCOMPARE(m_fake.requestsTo(kHome).size(), 1);
+        QCOMPARE(m_api.service().requestsTo(kHome).size(), 1);
     }
 
     void gapRowShowsItsErrorAndRetries()
     {
-        TimelineCubit cubit(m_account, repository(), m_events, m_storage, {.userId = "me"}, items(3, 3));
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(3, 3));
         TimelinePageController controller;
         controller.setTimeline(&cubit);
-        m_fake.setAnswer("GET", kHome, page(9, 8));
+        m_api.service().setAnswer("GET", kHome, page(9, 8));
         awaitTask(cubit.fetchTimeline({2, true, true, {}}));
         QVERIFY(controller.rows()->index(2).data(TimelineListModel::IsGapRole).toBool());
         const QString gapKey = keyAt(controller.rows(), 2);
 
-        m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
+        m_api.service().setAnswer(
+            "GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
         controller.loadGap(gapKey);
         QTRY_COMPARE(controller.rows()->index(2).data(TimelineListModel::GapErrorRole).toString(), "busy");
 
-        m_fake.setAnswer("GET", kHome, page(7, 4));
+        m_api.service().setAnswer("GET", kHome, page(7, 4));
         controller.loadGap(gapKey);
         QTRY_COMPARE(controller.rows()->rowCount(), 7);
         for (int row = 0; row < controller.rows()->rowCount(); ++row) {
@@ -206,13 +208,7 @@ private slots:
     }
 
 private:
-    std::shared_ptr<ApiRepository> repository() const
-    {
-        return std::make_shared<ApiRepository>(m_account.credentials, m_network);
-    }
-
-    FakeService m_fake;
-    NetworkTransport m_network;
+    FakeApi m_api;
     UserAccount m_account;
     std::optional<QTemporaryDir> m_dir;
     std::shared_ptr<CubitStorage> m_storage;

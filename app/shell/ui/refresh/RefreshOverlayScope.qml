@@ -13,11 +13,9 @@ Item {
     // Called to refresh; may answer a promise, whose settling ends it.
     property var onRefresh: null
 
-    Binding {
-        target: root.controller
-        property: "refreshAction"
-        value: root.onRefresh
-    }
+    // Assigned, not bound: a Binding's value cannot carry a function.
+    onOnRefreshChanged: root.controller.refreshAction = root.onRefresh
+    Component.onCompleted: root.controller.refreshAction = root.onRefresh
 
     Connections {
         target: root.flickable

@@ -1,0 +1,74 @@
+import QtQuick
+import Tavlo
+
+// A status row under the user's filter rules: the tile, nothing, or a notice
+// that a tap turns into the tile.
+Item {
+    id: root
+
+    required property var item
+    required property TimelineBuilder builder
+    property var filters
+    property bool neverHide: false
+    // Passed on to the row's actions.
+    property string selfUserId
+    property bool favorited: false
+    property bool hoverActions: false
+    property bool closed: false
+
+    signal opened
+    signal actionTriggered(int kind, var item)
+    signal statusTapped(var item)
+    signal photoTapped(var item)
+    signal userTapped(string userId)
+
+    implicitHeight: row.look === FilteredRow.Tile ? tile.implicitHeight
+        : row.look === FilteredRow.Notice ? 30 : 0
+    visible: row.look !== FilteredRow.Hidden
+
+    FilteredRow {
+        id: row
+        item: root.item
+        neverHide: root.neverHide
+        hideFilteredContent: Preferences.hideFilteredContent
+    }
+
+    // Without rules from the page nothing is filtered.
+    Binding {
+        target: row
+        property: "filters"
+        value: root.filters
+        when: root.filters !== undefined
+    }
+
+    Text {
+        anchors.centerIn: parent
+        visible: row.look === FilteredRow.Notice
+        text: row.noticeText
+        color: Theme.secondaryText
+        font.pixelSize: CommonTextStyle.footnote.pixelSize
+
+        TapHandler {
+            onTapped: row.reveal()
+        }
+    }
+
+    Loader {
+        id: tile
+        width: parent.width
+        active: row.look === FilteredRow.Tile
+        sourceComponent: SlidableStatusTile {
+            item: root.item
+            builder: root.builder
+            selfUserId: root.selfUserId
+            favorited: root.favorited
+            hoverActions: root.hoverActions
+            closed: root.closed
+            onOpened: root.opened()
+            onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
+            onStatusTapped: item => root.statusTapped(item)
+            onPhotoTapped: item => root.photoTapped(item)
+            onUserTapped: userId => root.userTapped(userId)
+        }
+    }
+}

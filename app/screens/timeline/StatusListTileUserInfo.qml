@@ -1,0 +1,81 @@
+import QtQuick
+import Tavlo
+
+// The author line: name and markers, then the time, which cycles through the
+// relative time, the date and time, and the client line on each tap.
+Item {
+    id: root
+
+    required property var textSpan
+    required property TimelineBuilder builder
+    property bool twoLines: false
+    property real trailingWidth: 0
+
+    property int timeForm: TimelineBuilder.Relative
+
+    implicitHeight: twoLines ? column.implicitHeight : Math.max(name.implicitHeight, 24)
+
+    StatusTextRenderer {
+        id: nameRenderer
+        spans: root.textSpan.userInfoSpans
+        textStyles: CommonTextStyle
+        mentionColor: Theme.mention
+        tagColor: Theme.tag
+        linkColor: Theme.link
+        secondaryColor: Theme.secondaryText
+        textColor: Theme.text
+    }
+
+    StatusTextRenderer {
+        id: timeRenderer
+        spans: root.builder.timeSpans(root.textSpan, root.timeForm)
+        textStyles: CommonTextStyle
+        mentionColor: Theme.mention
+        tagColor: Theme.tag
+        linkColor: Theme.link
+        secondaryColor: Theme.secondaryText
+        textColor: Theme.text
+    }
+
+    Column {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.rightMargin: root.trailingWidth
+        anchors.verticalCenter: parent.verticalCenter
+
+        Row {
+            width: parent.width
+            spacing: 6
+
+            Text {
+                id: name
+                width: Math.min(implicitWidth, parent.width - (root.twoLines ? 0 : time.implicitWidth + 6))
+                text: nameRenderer.markup
+                textFormat: Text.RichText
+                clip: true
+                color: Theme.text
+                font.pixelSize: CommonTextStyle.subheadline.pixelSize
+                font.weight: Font.DemiBold
+                maximumLineCount: 1
+            }
+
+            Text {
+                id: time
+                visible: !root.twoLines
+                width: Math.min(implicitWidth, parent.width - name.width - 6)
+                text: timeRenderer.markup
+                textFormat: Text.RichText
+                clip: true
+                color: Theme.secondaryText
+                font.pixelSize: CommonTextStyle.footnote.pixelSize
+                maximumLineCount: 1
+                anchors.baseline: name.baseline
+
+                TapHandler {
+                    onTapped: root.timeForm = root.builder.nextTimeForm(root.timeForm)
+                }
+            }
+        }
+    }
+}

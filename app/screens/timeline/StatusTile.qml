@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavlo
+
+// One status as every list draws it: avatar, author line, text, photo,
+// repost levels and the card of an embedded repost.
+Item {
+    id: root
+
+    required property var item
+    required property TimelineBuilder builder
+    property bool isRepost: false
+
+    readonly property var textSpan: builder.parse(item)
+    readonly property var layout: builder.layoutOf(textSpan, isRepost)
+    readonly property var photo: item.status.photo
+    readonly property bool photoIsLocal: !!photo && !!photo.filePath
+    readonly property string photoUrl: !photo ? "" : photo.filePath ?? photo.largeUrl ?? photo.imageUrl ?? ""
+
+    signal statusTapped(var item)
+    signal photoTapped(var item)
+    signal userTapped(string userId)
+
+    implicitHeight: body.implicitHeight + 2 * layout.verticalPadding
+
+    TapHandler {
+        onTapped: root.statusTapped(root.item)
+    }
+
+    TimelineAvatar {
+        id: avatar
+        x: root.layout.horizontalPadding
+        y: root.layout.verticalPadding
+        visible: root.layout.showsAvatar
+        size: root.layout.avatarSize
+        url: root.item.status.user.profileImageUrlLarge ?? ""
+        onTapped: root.userTapped(root.item.status.user.id)
+    }
+
+    ColumnLayout {
+        id: body
+        x: root.layout.horizontalPadding + (avatar.visible ? avatar.width + 8 : 0)
+        y: root.layout.verticalPadding
+        width: root.width - x - root.layout.horizontalPadding
+        spacing: 4
+
+        StatusListTileUserInfo {
+            Layout.fillWidth: true
+            visible: root.layout.showsAuthorLine
+            textSpan: root.textSpan
+            builder: root.builder
+            twoLines: root.layout.authorOnTwoLines
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.layout.showsText
+            spacing: 8
+
+            StatusText {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                // A wrapped text's implicit height is measured before the
+                // layout gives it a width; its laid-out height is the real one.
+                Layout.preferredHeight: contentHeight
+                spans: root.textSpan.contentSpans
+                selectable: root.layout.selectableText
+            }
+
+            TimelineImage {
+                Layout.preferredWidth: 72
+                Layout.alignment: Qt.AlignTop
+                visible: root.layout.showsPhoto && root.layout.photoStyle === Preferences.SmallThumbnail
+                builder: root.builder
+                photoStyle: Preferences.SmallThumbnail
+                radius: 8
+                url: root.photoUrl
+                isLocalFile: root.photoIsLocal
+                onTapped: root.photoTapped(root.item)
+            }
+        }
+
+        TimelineImage {
+            Layout.fillWidth: true
+            visible: root.layout.showsPhoto && root.layout.photoStyle !== Preferences.SmallThumbnail
+            builder: root.builder
+            photoStyle: root.layout.photoStyle
+            url: root.photoUrl
+            isLocalFile: root.photoIsLocal
+            onTapped: root.photoTapped(root.item)
+        }
+
+        TimelineReposts {
+            Layout.fillWidth: true
+            visible: root.layout.showsRepostLevels
+            levels: root.layout.showsRepostLevels ? root.textSpan.repostSpans : []
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: nested.implicitHeight
+            visible: root.layout.showsRepostCard
+            radius: 16
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.outline
+
+            // A tile cannot hold itself directly; the card's tile comes by URL.
+            Loader {
+                id: nested
+                width: parent.width
+                Component.onCompleted: {
+                    if (root.layout.showsRepostCard)
+                        setSource("StatusTile.qml", {
+                            item: root.textSpan.repostTextSpan.item,
+                            builder: root.builder,
+                            isRepost: true
+                        })
+                }
+            }
+
+            Connections {
+                target: nested.item
+                ignoreUnknownSignals: true
+                function onStatusTapped(item) { root.statusTapped(item) }
+                function onPhotoTapped(item) { root.photoTapped(item) }
+                function onUserTapped(userId) { root.userTapped(userId) }
+            }
+        }
+    }
+}

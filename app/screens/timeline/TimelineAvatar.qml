@@ -1,0 +1,56 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tavlo
+
+// A round avatar from the image cache, with a hairline border and a soft
+// shadow.
+Item {
+    id: root
+
+    required property string url
+    property int size: 24
+
+    signal tapped
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 1
+        radius: width / 2
+        color: Qt.alpha(Theme.shadow, 0.2)
+    }
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: root.url ? "image://cached/" + encodeURIComponent(root.url) : ""
+        sourceSize: Qt.size(root.size * 2, root.size * 2)
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        visible: false
+    }
+
+    OpacityMask {
+        anchors.fill: parent
+        source: picture
+        maskSource: Rectangle {
+            width: root.size
+            height: root.size
+            radius: root.size / 2
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.outlineVariant
+    }
+
+    TapHandler {
+        onTapped: root.tapped()
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Tavlo
+
+// A status photo: from the image cache, decoded at the size shown, with a
+// progress ring while it loads and a broken-image mark when it fails. In the
+// full-aspect style a photo taller than a window-shaped frame is cut off
+// behind "Show more" until tapped.
+Item {
+    id: root
+
+    // A service URL, or for a draft the photo's local file path.
+    required property string url
+    property bool isLocalFile: false
+    required property TimelineBuilder builder
+    property int photoStyle: Preferences.FullAspect
+    property real radius: 12
+    property size windowSize: Qt.size(Window.width, Window.height)
+    property bool expanded: false
+
+    signal tapped
+
+    readonly property size imageSize: picture.status === Image.Ready
+        ? Qt.size(picture.implicitWidth, picture.implicitHeight) : Qt.size(0, 0)
+    readonly property real shownShare: photoStyle === Preferences.FullAspect && !expanded
+        ? builder.photoShownShare(imageSize, windowSize) : 1
+    readonly property real naturalHeight: imageSize.width > 0
+        ? width * imageSize.height / imageSize.width : width * 9 / 16
+
+    implicitHeight: photoStyle === Preferences.SmallThumbnail ? 72
+        : photoStyle === Preferences.WideThumbnail ? width * 9 / 16
+        : naturalHeight * shownShare
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: root.radius
+        color: Theme.secondaryBackground
+    }
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        visible: false
+        source: !root.url ? "" : root.isLocalFile ? "file://" + root.url
+            : "image://cached/" + encodeURIComponent(root.url)
+        sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
+        fillMode: Image.PreserveAspectCrop
+        verticalAlignment: Image.AlignTop
+        asynchronous: true
+    }
+
+    OpacityMask {
+        anchors.fill: parent
+        source: picture
+        maskSource: frame
+        visible: picture.status === Image.Ready
+    }
+
+    CachedImageProgress {
+        id: progress
+        source: root.isLocalFile ? "" : root.url
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: 48
+        height: 48
+        running: picture.status === Image.Loading
+        visible: running
+    }
+
+    Image {
+        anchors.centerIn: parent
+        width: 48
+        height: 48
+        visible: picture.status === Image.Error
+        source: "image://icon/error?color=" + encodeURIComponent(Theme.secondaryText)
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 40
+        visible: root.shownShare < 1
+        radius: root.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Qt.alpha(Theme.background, 0.9) }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            text: qsTrId("timeline-show-more")
+            color: Theme.tint
+            font.pixelSize: CommonTextStyle.footnote.pixelSize
+            font.weight: Font.DemiBold
+        }
+
+        TapHandler {
+            onTapped: root.expanded = true
+        }
+    }
+
+    TapHandler {
+        onTapped: root.tapped()
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Tavlo
+
+// The end of a timeline: the shared list footer, which retries on a tap, and
+// a request for older statuses once each time it comes into view.
+CommonListFooter {
+    id: root
+
+    required property Flickable list
+    required property var timelineState
+
+    signal loadMore
+
+    listState: timelineState
+    onTapped: root.loadMore()
+
+    FooterTrigger {
+        visibleFraction: {
+            const top = root.y - root.list.contentY;
+            const shown = Math.min(root.list.height, top + root.height) - Math.max(0, top);
+            return root.list.count > 0 ? Math.max(0, Math.min(1, shown / root.height)) : 0;
+        }
+        onReached: root.loadMore()
+    }
+}

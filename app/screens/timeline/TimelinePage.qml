@@ -1,0 +1,299 @@
+import QtQuick
+import QtQuick.Controls
+import Tavlo
+
+// One status timeline: pull to refresh that keeps the reader's place, older
+// statuses from the footer, gaps that fill on a tap, folded filtered rows and
+// the row actions. Keys: j/k or the arrows move between statuses, r
+// refreshes, Home goes to the top.
+Page {
+    id: root
+
+    // Set by the router before the page completes (so without defaults of
+    // their own): itself, the page's key, the route's values and the page's
+    // TimelineCubit as its first holder.
+    property QtObject router
+    property string pageKey
+    property var arguments
+    property var holders
+
+    property var timeline: root.holders ? root.holders[0] : null
+    // The text id of the title.
+    property string titleId: root.arguments ? root.arguments.titleId ?? "" : ""
+    // 0 home, 1 mentions; -1 for a page pushed as a detail page.
+    property int tabIndex: root.arguments ? root.arguments.tabIndex ?? -1 : -1
+    // False on the favourites route, whose list has no newer statuses to pull.
+    property bool pullToRefresh: root.arguments ? root.arguments.pullToRefresh ?? true : true
+    // The holders of the account shared by every page, where the shell gives
+    // them: filter rules, favourites and the account's activity.
+    property var filters
+    property var favorites
+    property var activity
+
+    readonly property bool isTabPage: tabIndex >= 0
+    readonly property bool inPanel: PanelScope.inPanel
+    readonly property string selfUserId: AccountCubit.state.selectedProfile
+        ? AccountCubit.state.selectedProfile.id : ""
+    // The row whose action pane is open; opening another closes it.
+    property Item openRow: null
+
+    title: titleId ? qsTrId(titleId) : ""
+
+    background: Rectangle {
+        color: Theme.background
+    }
+
+    function animateToTop() {
+        toTop.stop();
+        toTop.from = statusList.contentY;
+        toTop.to = statusList.originY - statusList.topMargin;
+        toTop.corrections = 0;
+        toTop.start();
+    }
+
+    // Rows may grow above while the list moves up: follow them for at most
+    // five frames.
+    function settleAtTop() {
+        const top = statusList.originY - statusList.topMargin;
+        if (Math.abs(statusList.contentY - top) >= 0.5 && toTop.corrections < 5) {
+            toTop.corrections += 1;
+            statusList.contentY = top;
+            Qt.callLater(root.settleAtTop);
+            return;
+        }
+        if (toTop.thenRefresh) {
+            toTop.thenRefresh = false;
+            refresh.show();
+        }
+    }
+
+    function refreshProgrammatically() {
+        if (Qt.application.state !== Qt.ApplicationActive || !controller.canRefreshProgrammatically())
+            return;
+        toTop.thenRefresh = true;
+        animateToTop();
+    }
+
+    function loadGap(key) {
+        controller.loadGap(key);
+    }
+
+    function openStatus(item) {
+        if (root.router)
+            root.router.pushPanelFrom(root, tileBuilder.statusRoute(item), item);
+    }
+
+    function openPhoto(item) {
+        if (root.router)
+            root.router.push(tileBuilder.photoRoute(item), item);
+    }
+
+    function openUser(userId) {
+        if (root.router)
+            root.router.pushPanelFrom(root, tileBuilder.userRoute(userId));
+    }
+
+    function trigger(kind, item) {
+        if (kind === StatusRowActions.Favorite) {
+            if (root.favorites)
+                root.favorites.toggle(item.status);
+        } else if (kind === StatusRowActions.Delete) {
+            CommonUI.showAlert(root, qsTrId("common-delete-post-question"), {
+                title: qsTrId("common-delete-post"),
+                actions: [deleteButton.createObject(root, { status: item.status }), cancelButton.createObject(root)]
+            });
+        } else if (root.router) {
+            root.router.push(rowActions.composeRoute(kind), item.status);
+        }
+    }
+
+    Component {
+        id: deleteButton
+        AlertButtonItem {
+            property var status
+            title: qsTrId("common-delete")
+            type: AlertButtonType.Destructive
+            action: alert => {
+                alert.close();
+                controller.deleteStatus(root.activity, status);
+            }
+        }
+    }
+
+    Component {
+        id: cancelButton
+        AlertButtonItem {
+            title: qsTrId("common-cancel")
+            action: alert => alert.close()
+        }
+    }
+
+    TimelinePageController {
+        id: controller
+        timeline: root.timeline
+        isTabPage: root.isTabPage
+        keepRefreshPosition: Preferences.keepRefreshPosition
+        offsetBelowTop: statusList.contentY - statusList.originY + statusList.topMargin
+        onPositionAtRow: row => statusList.positionViewAtIndex(row, ListView.Beginning)
+        onRefreshFailed: message => {
+            if (root.visible && Qt.application.state === Qt.ApplicationActive)
+                CommonUI.showSnackBar(root, qsTrId("common-refresh-failed"), {
+                    contentType: SnackBarContentType.Error,
+                    description: message
+                });
+        }
+        Component.onCompleted: start()
+    }
+
+    TimelinePageEvents {
+        router: root.router
+        pageKey: root.pageKey
+        panelDepth: root.PanelScope.depth
+        panelBranch: root.PanelScope.branch
+        tabIndex: root.tabIndex
+        autoRefresh: Preferences.autoRefresh
+        atTop: controller.offsetBelowTop <= 0
+        unreadMentions: {
+            const counters = root.activity ? root.activity.state.notificationOf(AccountCubit.state.selectedAccountId) : null;
+            return counters ? counters.mentions : 0;
+        }
+        onRefreshRequested: root.refreshProgrammatically()
+        onScrollToTopRequested: root.animateToTop()
+        onUpdateCheckDue: Qt.callLater(updates.check)
+    }
+
+    UpdateNotice {
+        id: updates
+        onAvailable: (version, page) => CommonUI.showSnackBar(root, updates.title(), {
+            description: updates.description(version),
+            actionText: updates.actionText(),
+            onAction: () => Qt.openUrlExternally(page)
+        })
+    }
+
+    RefreshOverlayController {
+        id: refresh
+        Component.onDestruction: dispose()
+    }
+
+    RefreshOverlayScope {
+        anchors.fill: parent
+        enabled: root.pullToRefresh
+        controller: refresh
+        flickable: statusList
+        onRefresh: () => new Promise(resolve => {
+            const finished = () => {
+                controller.refreshFinished.disconnect(finished);
+                resolve();
+            };
+            controller.refreshFinished.connect(finished);
+            controller.pullToRefresh();
+        })
+    }
+
+    // To the top, then again while rows grow above, at most five times.
+    NumberAnimation {
+        id: toTop
+        property int corrections: 0
+        property bool thenRefresh: false
+        target: statusList
+        property: "contentY"
+        duration: 300
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        onFinished: root.settleAtTop()
+    }
+
+    TimelineKeys {
+        id: keys
+    }
+
+    StatusRowActions {
+        id: rowActions
+    }
+
+    TimelineBuilder {
+        id: tileBuilder
+        photoStyle: Preferences.timelinePhotoStyle
+        classicMode: Preferences.timelineClassicMode
+        noAvatar: Preferences.timelineNoAvatar
+    }
+
+    ListView {
+        id: statusList
+        objectName: "statusList"
+        anchors.fill: parent
+        focus: true
+        model: controller.rows
+        boundsBehavior: Flickable.DragOverBounds
+        reuseItems: true
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
+
+        delegate: TimelineRow {
+            required property int index
+            width: ListView.view.width
+            builder: tileBuilder
+            page: root
+            selected: statusList.currentIndex === index
+        }
+
+        footer: TimelineListFooter {
+            width: ListView.view.width
+            list: statusList
+            timelineState: root.timeline ? root.timeline.state : null
+            onLoadMore: controller.loadMore()
+        }
+
+        Keys.onPressed: event => {
+            const action = keys.actionFor(event.key, event.modifiers);
+            if (action === TimelineKeys.None)
+                return;
+            if (action === TimelineKeys.Refresh) {
+                if (root.pullToRefresh)
+                    refresh.show();
+            } else if (action === TimelineKeys.Top) {
+                statusList.currentIndex = 0;
+                root.animateToTop();
+            } else {
+                statusList.currentIndex = keys.rowAfter(action, statusList.currentIndex, statusList.count);
+                statusList.positionViewAtIndex(statusList.currentIndex, ListView.Contain);
+            }
+            event.accepted = true;
+        }
+    }
+
+    header: CommonAppBar {
+        title: refresh.showsIndicator ? "" : root.title
+        automaticallyImplyLeading: !root.isTabPage
+        leading: root.isTabPage ? accountAvatar : null
+        backdrop: statusList
+        panelDepth: root.PanelScope.depth
+        panelBranch: root.PanelScope.branch
+        onBackRequested: if (root.router) root.router.pop()
+    }
+
+    RefreshOverlayTitle {
+        parent: root.header
+        anchors.centerIn: parent
+        controller: refresh
+    }
+
+    DraftActivityButton {
+        parent: root.header
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.isTabPage && !root.inPanel && hasDrafts
+        activity: root.activity
+        onPressed: if (root.router) root.router.push("/drafts")
+    }
+
+    Component {
+        id: accountAvatar
+        TimelineAvatar {
+            size: 32
+            url: AccountCubit.state.selectedProfile ? AccountCubit.state.selectedProfile.profileImageUrlLarge : ""
+        }
+    }
+}

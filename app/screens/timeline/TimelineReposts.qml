@@ -1,0 +1,38 @@
+import QtQuick
+import Tavlo
+
+// The repost levels of a status, one under another, each behind a rule on
+// its leading side.
+Column {
+    id: root
+
+    property var levels: []
+
+    spacing: 4
+
+    Repeater {
+        model: root.levels
+
+        delegate: Item {
+            required property var modelData
+
+            width: root.width
+            implicitHeight: level.implicitHeight + 8
+
+            Rectangle {
+                width: 1
+                height: parent.height
+                color: Theme.separator
+            }
+
+            StatusText {
+                id: level
+                x: 8
+                y: 4
+                width: parent.width - 8
+                spans: modelData.children
+                color: Theme.secondaryText
+            }
+        }
+    }
+}

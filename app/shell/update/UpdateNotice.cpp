@@ -1,0 +1,45 @@
+#include "shell/update/UpdateNotice.h"
+
+namespace tavlo {
+
+UpdateNotice::UpdateNotice(VersionChecker checker, QObject* parent)
+    : QObject(parent)
+    , m_checker(std::move(checker))
+{
+}
+
+void UpdateNotice::check()
+{
+    checkNow();
+}
+
+QCoro::Task<> UpdateNotice::checkNow()
+{
+    if (m_checking)
+        co_return;
+    m_checking = true;
+    const QPointer<UpdateNotice> self(this);
+    const std::optional<AvailableUpdate> update = co_await m_checker.checkForUpdate();
+    if (!self)
+        co_return;
+    m_checking = false;
+    if (update)
+        emit available(update->version, update->page);
+}
+
+QString UpdateNotice::title()
+{
+    return qtTrId("update-available");
+}
+
+QString UpdateNotice::description(const QString& version)
+{
+    return qtTrId("update-available-version").arg(version);
+}
+
+QString UpdateNotice::actionText()
+{
+    return qtTrId("update-action");
+}
+
+} // namespace tavlo

@@ -1,0 +1,99 @@
+#include "SampleTimeline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace tavlo::samples {
+
+namespace {
+
+constexpr auto kSamplePhoto = "sample:";
+
+// A picture that shows its own proportions: a diagonal gradient with a
+// frame and a circle, so a crop or a squeeze is plain to see.
+QImage drawPhoto(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(0x2f, 0x80, 0xed));
+    gradient.setColorAt(1, QColor(0xf2, 0x99, 0x4a));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(QPen(Qt::white, 6));
+    painter.drawRect(image.rect().adjusted(3, 3, -3, -3));
+    const int diameter = std::min(size.width(), size.height()) / 2;
+    painter.setBrush(QColor(255, 255, 255, 160));
+    painter.drawEllipse(QRect(QPoint(0, 0), QSize(diameter, diameter))
+                            .translated((size.width() - diameter) / 2, (size.height() - diameter) / 2));
+    return image;
+}
+
+} // namespace
+
+SampleTimeline::SampleTimeline(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SampleTimeline::~SampleTimeline() = default;
+
+QString SampleTimeline::photoFile(const QString& name)
+{
+    const QStringList size = name.mid(QLatin1String(kSamplePhoto).size()).split(QLatin1Char('x'));
+    const QString path
+        = m_photos.filePath(name.mid(QLatin1String(kSamplePhoto).size()) + QStringLiteral(".jpg"));
+    if (!QFile::exists(path))
+        drawPhoto(QSize(size.value(0).toInt(), size.value(1).toInt())).save(path, "JPEG", 85);
+    return path;
+}
+
+void SampleTimeline::setFixture(const QString& file)
+{
+    m_fixture = file;
+    load();
+}
+
+void SampleTimeline::setFirstItem(int first)
+{
+    m_firstItem = first;
+    if (!m_fixture.isEmpty())
+        load();
+}
+
+void SampleTimeline::load()
+{
+    QList<StatusListItem> items;
+    QFile input(QDir(QStringLiteral(TAVLO_SAMPLE_FIXTURES_DIR)).filePath(m_fixture));
+    if (!input.open(QIODevice::ReadOnly)) {
+        qWarning("SampleTimeline: cannot read %s", qPrintable(m_fixture));
+        return;
+    }
+    const QJsonArray statuses = QJsonDocument::fromJson(input.readAll()).array();
+    for (qsizetype index = m_firstItem; index < statuses.size(); ++index) {
+        QJsonObject json = statuses.at(index).toObject();
+        QJsonObject photo = json.value(QLatin1String("photo")).toObject();
+        const QString picture = photo.value(QLatin1String("largeurl")).toString();
+        if (picture.startsWith(QLatin1String(kSamplePhoto))) {
+            photo.insert(QStringLiteral("filepath"), photoFile(picture));
+            photo.remove(QStringLiteral("largeurl"));
+            json.insert(QStringLiteral("photo"), photo);
+        }
+        items.append(StatusListItem(Status::fromJson(json, StatusPhoto::Origin::LocalStore),
+            json.value(QLatin1String("gap")).toBool()));
+    }
+    m_filters = FilterState({}, {}, {QStringLiteral("spoiler")});
+    UserAccount account;
+    account.uniqueId = QStringLiteral("~sample");
+    account.profile.id = QStringLiteral("sample");
+    m_timeline
+        = std::make_unique<TimelineCubit>(account, std::make_shared<ApiRepository>(Credentials {}, m_network),
+            m_events, nullptr, TimelineSource {.userId = QStringLiteral("sample")}, items);
+    emit timelineChanged();
+}
+
+} // namespace tavlo::samples

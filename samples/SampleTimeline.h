@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/events/EventStreamService.h"
+#include "data/http/NetworkTransport.h"
+#include "logic/filter/FilterState.h"
+#include "logic/timeline/TimelineCubit.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tavlo::samples {
+
+// A home timeline that holds the statuses of a fixture file and never
+// loads: photos named "sample:WIDTHxHEIGHT" are drawn here and stored as
+// local files, an item with "gap": true becomes a gap row.
+class SampleTimeline : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString fixture READ fixture WRITE setFixture NOTIFY timelineChanged)
+    // The fixture's statuses from this one on, to show the lower part of a
+    // fixture in one picture.
+    Q_PROPERTY(int firstItem READ firstItem WRITE setFirstItem NOTIFY timelineChanged)
+    Q_PROPERTY(tavlo::TimelineCubit* timeline READ timeline NOTIFY timelineChanged)
+    // Rules that fold the fixture's statuses mentioning "spoiler".
+    Q_PROPERTY(tavlo::FilterState filters READ filters NOTIFY timelineChanged)
+
+public:
+    explicit SampleTimeline(QObject* parent = nullptr);
+    ~SampleTimeline() override;
+
+    QString fixture() const { return m_fixture; }
+    void setFixture(const QString& file);
+    int firstItem() const { return m_firstItem; }
+    void setFirstItem(int first);
+    TimelineCubit* timeline() const { return m_timeline.get(); }
+    const FilterState& filters() const { return m_filters; }
+
+signals:
+    void timelineChanged();
+
+private:
+    QString photoFile(const QString& name);
+    void load();
+
+    QString m_fixture;
+    int m_firstItem = 0;
+    QTemporaryDir m_photos;
+    NetworkTransport m_network;
+    EventStreamService m_events;
+    FilterState m_filters;
+    std::unique_ptr<TimelineCubit> m_timeline;
+};
+
+} // namespace tavlo::samples

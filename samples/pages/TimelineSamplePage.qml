@@ -1,0 +1,28 @@
+import QtQuick
+import Tavlo
+import TavloSamples
+
+// The home timeline on fixture statuses: text with mentions, tags and
+// links, wide, square and tall photos, reposts two levels deep, a gap row
+// and a folded filtered row.
+Item {
+    id: page
+
+    required property var fixture
+    // The first fixture status shown, for the lower part of the fixture.
+    property int firstItem: 0
+
+    SampleTimeline {
+        id: sample
+        firstItem: page.firstItem
+        fixture: "home_timeline_sample.json"
+    }
+
+    TimelinePage {
+        anchors.fill: parent
+        titleId: "tab-home"
+        timeline: sample.timeline
+        tabIndex: 0
+        filters: sample.filters
+    }
+}
