@@ -1,0 +1,205 @@
+// The timeline page scrolled from top to bottom through 300 statuses with
+// photos, twice: first while the photos download and decode, then again
+// with them in the image cache. Every frame moves the list by the same
+// distance, so each frame's time is what drawing it cost.
+// Goal: no frame over 16 ms on the cached pass.
+// Run: xvfb-run -a build/bin/bench_timeline_scroll
+
+#include "FakeService.h"
+#include "common/HostChannel.h"
+#include "common/TavloNames.h"
+#include "data/events/EventStreamService.h"
+#include "data/http/ApiRepository.h"
+#include "data/http/NetworkTransport.h"
+#include "logic/timeline/TimelineCubit.h"
+#include "shell/startup/AppServices.h"
+#include "shell/startup/QmlEngineSetup.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonObject>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace tavlo;
+
+namespace {
+
+constexpr int kStatuses = 300;
+constexpr double kStepPx = 40;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+const QSize kPhotoSizes[] = {{1600, 900}, {1080, 1080}, {900, 2400}, {1200, 1600}};
+
+QByteArray photoJpeg(QSize size, int seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 160, 220));
+    gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 200, 120));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(255, 255, 255, 120));
+    for (int i = 0; i < 12; ++i)
+        painter.drawEllipse(
+            QPoint((seed * 53 + i * 97) % size.width(), (seed * 29 + i * 131) % size.height()),
+            size.width() / 10, size.width() / 10);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+QList<StatusListItem> statusesWithPhotos(fake::FakeService& service)
+{
+    QList<StatusListItem> items;
+    for (int n = kStatuses; n > 0; --n) {
+        const QByteArray path = "/photos/" + QByteArray::number(n) + ".jpg";
+        service.setAnswer(
+            "GET", path, fake::FakeAnswer::text(200, photoJpeg(kPhotoSizes[n % 4], n), "image/jpeg"));
+        service.allowUnsigned(path);
+        const QString url = service.baseUrl().resolved(QUrl(QString::fromLatin1(path))).toString();
+        items.append(StatusListItem(Status::fromJson(QJsonObject {
+            {"id", QStringLiteral("s%1").arg(n)},
+            {"rawid", n},
+            {"text",
+                QStringLiteral("Status %1 with a photo, a <a href=\"https://fanfou.com/friend\" "
+                               "class=\"former\">Friend</a> and #<a href=\"/q/tag\">tag</a>#")
+                    .arg(n)},
+            {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
+            {"user", QJsonObject {{"id", "u"}, {"unique_id", "~u"}, {"screen_name", "Someone"}}},
+            {"photo", QJsonObject {{"largeurl", url}, {"imageurl", url}, {"thumburl", url}}},
+        })));
+    }
+    return items;
+}
+
+struct Pass {
+    QList<double> frames;
+    int dropped = 0;
+};
+
+// Moves the list one step after each frame until it reaches its end.
+Pass scrollToEnd(QQuickView& view, QQuickItem* list)
+{
+    Pass pass;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0) {
+            const double ms = double(now - last) / 1e6;
+            pass.frames.append(ms);
+            // A frame that took longer than one refresh hid the ones it overran.
+            pass.dropped += std::max(0, int(std::ceil(ms / kFrameBudgetMs)) - 1);
+        }
+        last = now;
+        if (list->property("atYEnd").toBool()) {
+            loop.quit();
+            return;
+        }
+        list->setProperty("contentY", list->property("contentY").toDouble() + kStepPx);
+    });
+    clock.start();
+    list->setProperty("contentY", list->property("contentY").toDouble() + kStepPx);
+    view.update();
+    loop.exec();
+    QObject::disconnect(connection);
+    return pass;
+}
+
+void report(const char* name, Pass pass)
+{
+    if (pass.frames.isEmpty())
+        return;
+    std::sort(pass.frames.begin(), pass.frames.end());
+    const auto at = [&pass](double share) {
+        return pass.frames.at(
+            std::min<qsizetype>(pass.frames.size() - 1, qsizetype(share * pass.frames.size())));
+    };
+    const qsizetype over = std::count_if(
+        pass.frames.begin(), pass.frames.end(), [](double ms) { return ms > kFrameBudgetMs; });
+    std::printf(
+        "%-8s frames %5lld  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 16 ms %4lld  dropped %4d\n",
+        name, qlonglong(pass.frames.size()), at(0.5), at(0.99), pass.frames.last(), qlonglong(over),
+        pass.dropped);
+}
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(variable, QDir(home.path()).filePath(QLatin1String(variable)).toLocal8Bit());
+    qputenv("TAVLO_CONTAINER_DIR", QDir(home.path()).filePath(QStringLiteral("container")).toLocal8Bit());
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(names::kOrganization);
+    QGuiApplication::setApplicationName(names::kApplication);
+
+    fake::FakeService service;
+    if (!service.listen())
+        return 1;
+    qputenv("TAVLO_API_BASE_URL", service.baseUrl().toString().toUtf8());
+    const QList<StatusListItem> items = statusesWithPhotos(service);
+
+    HostMessenger messenger;
+    AppServices services(messenger);
+    EventStreamService events;
+    NetworkTransport network;
+    UserAccount account;
+    account.uniqueId = QStringLiteral("~u");
+    account.profile.id = QStringLiteral("u");
+    TimelineCubit timeline(account, std::make_shared<ApiRepository>(Credentials {}, network), events, nullptr,
+        TimelineSource {.userId = QStringLiteral("u")}, items);
+
+    QQuickView view;
+    setUpQmlEngine(*view.engine(), services);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(500, 900);
+    QQmlComponent component(view.engine());
+    component.setData("import Tavlo\nTimelinePage { titleId: \"tab-home\"; tabIndex: 0 }", QUrl());
+    QQuickItem* page = qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"timeline", QVariant::fromValue(&timeline)}}));
+    if (!page) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    view.setContent(QUrl(), &component, page);
+    view.show();
+    auto* list = page->findChild<QQuickItem*>(QStringLiteral("statusList"));
+    if (!list)
+        return 1;
+    settle(500);
+
+    std::printf("%d statuses with photos, %g px per frame, %dx%d window\n", kStatuses, kStepPx, view.width(),
+        view.height());
+    report("cold", scrollToEnd(view, list));
+    settle(3000);
+    list->setProperty("contentY", list->property("originY"));
+    settle(500);
+    report("cached", scrollToEnd(view, list));
+    return 0;
+}
