@@ -15,22 +15,24 @@ Popup {
     width: Math.min(parent.width, 560)
     height: Math.min(parent.height - 24, implicitHeight)
     x: Math.round((parent.width - width) / 2)
-    y: parent.height - height
-    padding: 0
+    // How far the sheet has risen, 0 to 1; its height may still change while
+    // it rises, so the place follows it.
+    property real rise: 1
+    y: parent.height - height * rise
 
     enter: Transition {
         NumberAnimation {
-            property: "y"
-            from: root.parent.height
-            to: root.parent.height - root.height
+            property: "rise"
+            from: 0
+            to: 1
             duration: 250
             easing.type: Easing.OutCubic
         }
     }
     exit: Transition {
         NumberAnimation {
-            property: "y"
-            to: root.parent.height
+            property: "rise"
+            to: 0
             duration: 200
             easing.type: Easing.InCubic
         }

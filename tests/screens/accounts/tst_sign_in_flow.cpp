@@ -1,0 +1,153 @@
+#include "FakeService.h"
+#include "logic/accounts/AccountCubit.h"
+#include "shell/root/TavloApp.h"
+#include "shell/router/ApplicationPages.h"
+#include "shell/router/MainRouter.h"
+#include "shell/router/PageCatalog.h"
+#include "shell/startup/QmlEngineSetup.h"
+#include "tests/common/AwaitTask.h"
+#include "tests/common/PrivateServices.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace tavlo;
+using namespace tavlo::fake;
+
+namespace {
+
+QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted)
+{
+    if (!item)
+        return nullptr;
+    if (item->isVisible() && wanted(item))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, wanted))
+            return found;
+    return nullptr;
+}
+
+std::function<bool(QQuickItem*)> named(const QString& name)
+{
+    return [name](QQuickItem* item) {
+        return item->property("text").toString() == name
+            || (item->inherits("QQuickAbstractButton") && item->property("text").toString() == name);
+    };
+}
+
+} // namespace
+
+// A newcomer's first minute, as the window shows it: the welcome page, the
+// privacy notice, the sign-in form, and then the home of the new account,
+// against the fake service.
+class TestSignInFlow : public QObject {
+    Q_OBJECT
+
+    FakeService m_service;
+    std::optional<PrivateServices> m_private;
+    PageCatalog m_pages;
+    std::optional<QQuickView> m_view;
+    std::unique_ptr<TavloApp> m_app;
+
+    QQuickItem* windowRoot()
+    {
+        return m_view->contentItem()->parentItem() ? m_view->contentItem()->parentItem()
+                                                   : m_view->contentItem();
+    }
+
+    // Clicks the middle of the visible item that shows this text.
+    bool click(const QString& text)
+    {
+        QQuickItem* item = findItem(windowRoot(), named(text));
+        if (!item)
+            return false;
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_service.listen());
+        m_service.setAnswer("POST", "/oauth/access_token",
+            FakeAnswer::text(200, "oauth_token=test-access-token&oauth_token_secret=test-access-secret"));
+        qputenv("TAVLO_API_BASE_URL", m_service.baseUrl().toString().toUtf8());
+        qputenv("TAVLO_WEB_BASE_URL", m_service.baseUrl().toString().toUtf8());
+        m_private.emplace();
+        registerApplicationPages(m_pages);
+        m_view.emplace();
+        setUpQmlEngine(*m_view->engine(), *m_private->services);
+        m_app = std::make_unique<TavloApp>(
+            *m_private->services, m_pages, *m_view->engine(), QDBusConnection::sessionBus());
+        awaitTask(m_private->services->accounts().init());
+    }
+
+    void cleanupTestCase()
+    {
+        m_view.reset();
+        m_app.reset();
+        m_private.reset();
+    }
+
+    void welcomeThenSignInThenHome()
+    {
+        QQmlComponent component(m_view->engine(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* rootItem = qobject_cast<QQuickItem*>(root.get());
+        rootItem->setParentItem(m_view->contentItem());
+        m_view->resize(500, 720);
+        rootItem->setSize(QSizeF(500, 720));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
+        QCOMPARE(m_app->tree()->router()->location(), QStringLiteral("/accounts"));
+
+        QTRY_VERIFY(findItem(windowRoot(), named("Add an account")));
+        QVERIFY(click("Add an account"));
+        QTRY_VERIFY(findItem(windowRoot(), named("Privacy notice")));
+        QVERIFY(click("Agree"));
+
+        QQuickItem* userName = nullptr;
+        QTRY_VERIFY((userName = findItem(windowRoot(), [](QQuickItem* item) {
+            return item->inherits("QQuickTextField") && item->property("echoMode").toInt() == 0;
+        })));
+        QQuickItem* password = findItem(windowRoot(), [](QQuickItem* item) {
+            return item->inherits("QQuickTextField") && item->property("echoMode").toInt() != 0;
+        });
+        QVERIFY(password);
+        QQuickItem* signIn = findItem(windowRoot(), [](QQuickItem* item) {
+            return item->inherits("QQuickAbstractButton") && item->property("text").toString() == "Sign in";
+        });
+        QVERIFY(signIn);
+        QVERIFY(!signIn->isEnabled());
+        userName->setProperty("text", "newcomer");
+        password->setProperty("text", "first-password");
+        QVERIFY(signIn->isEnabled());
+        // The sheet has risen into the window.
+        QTRY_VERIFY(signIn->mapToScene(QPointF(0, signIn->height())).y() <= m_view->height());
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+            signIn->mapToScene(QPointF(signIn->width() / 2, signIn->height() / 2)).toPoint());
+
+        AccountCubit& accounts = m_private->services->accounts();
+        QTRY_COMPARE(accounts.state().selectedAccountId(), QStringLiteral("~tT5aLvO1tst"));
+        QTRY_COMPARE(m_app->tree()->router()->location(), QStringLiteral("/home"));
+        QCOMPARE(m_service.requestsTo("/oauth/access_token").value(0).oauthParameter("x_auth_username"),
+            QStringLiteral("newcomer"));
+        // The form is gone with its password.
+        QTRY_VERIFY(
+            !findItem(windowRoot(), [](QQuickItem* item) { return item->inherits("QQuickTextField"); }));
+    }
+};
+
+QTEST_MAIN(TestSignInFlow)
+#include "tst_sign_in_flow.moc"
