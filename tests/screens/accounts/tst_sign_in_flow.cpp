@@ -1,4 +1,5 @@
 #include "FakeService.h"
+#include "data/store/SecretItems.h"
 #include "logic/accounts/AccountCubit.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/ApplicationPages.h"
@@ -88,6 +89,9 @@ private slots:
         setUpQmlEngine(*m_view->engine(), *m_private->services);
         m_app = std::make_unique<TavloApp>(
             *m_private->services, m_pages, *m_view->engine(), QDBusConnection::sessionBus());
+        // A newcomer: nothing stored by an earlier run in the session's secret store.
+        awaitTask(m_private->services->secretItems().getAccountList());
+        awaitTask(m_private->services->secretItems().saveAccountList({}));
         awaitTask(m_private->services->accounts().init());
     }
 
