@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // An account's round avatar from the image cache with the unread dot; a
@@ -20,24 +19,13 @@ Item {
         radius: width / 2
         color: Theme.surfaceContainerHighest
     }
-    Image {
-        id: picture
+    TimelineAvatar {
         anchors.fill: parent
-        source: !root.masked && root.url ? "image://cached/" + encodeURIComponent(root.url) : ""
-        sourceSize: Qt.size(root.size * 2, root.size * 2)
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        visible: false
-    }
-    OpacityMask {
-        anchors.fill: parent
-        visible: picture.status === Image.Ready
-        source: picture
-        maskSource: Rectangle {
-            width: root.size
-            height: root.size
-            radius: root.size / 2
-        }
+        visible: !root.masked
+        url: root.masked ? "" : root.url
+        size: root.size
+        // Taps belong to the row or the button the avatar sits in.
+        enabled: false
     }
     Rectangle {
         visible: root.badge && !root.masked

@@ -145,6 +145,9 @@ private slots:
         AccountCubit& accounts = m_private->services->accounts();
         QTRY_COMPARE(accounts.state().selectedAccountId(), QStringLiteral("~tT5aLvO1tst"));
         QTRY_COMPARE(m_app->tree()->router()->location(), QStringLiteral("/home"));
+        QTRY_VERIFY(findItem(windowRoot(), [](QQuickItem* item) {
+            return QByteArray(item->metaObject()->className()).startsWith("TimelinePage");
+        }));
         QCOMPARE(m_service.requestsTo("/oauth/access_token").value(0).oauthParameter("x_auth_username"),
             QStringLiteral("newcomer"));
         // The form is gone with its password.
