@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 namespace tavlo::samples {
 
@@ -48,6 +49,15 @@ QVariantMap loadFixtures(const QStringList& files, QString* error)
 {
     QVariantMap fixtures;
     for (const QString& file : files) {
+        const QString name = QFileInfo(file).completeBaseName();
+        if (!file.endsWith(QLatin1String(".json"))) {
+            if (!QFileInfo::exists(pathOf(file))) {
+                *error = QStringLiteral("no fixture %1").arg(file);
+                return {};
+            }
+            fixtures.insert(name, QUrl::fromLocalFile(pathOf(file)));
+            continue;
+        }
         QFile input(pathOf(file));
         if (!input.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("cannot read fixture %1: %2").arg(file, input.errorString());
@@ -61,7 +71,6 @@ QVariantMap loadFixtures(const QStringList& files, QString* error)
         }
         const QJsonValue value
             = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-        const QString name = QFileInfo(file).completeBaseName();
         fixtures.insert(name, isStatusList(value) ? parsedStatuses(value.toArray()) : value.toVariant());
     }
     return fixtures;

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tavlo
 
 // Glass over busy content: app bars and capsules with liquid glass, with
-// frosted glass and plain, and the glass edge. Shaders run under xvfb-run;
+// frosted glass and plain, a badge kept out of the glass, and the glass edge
+// on its own. Shaders run under xvfb-run;
 // on the offscreen platform the glass falls back to translucent fills.
 Item {
     id: page
@@ -69,8 +70,8 @@ Item {
                     Layout.leftMargin: 24
                     spacing: 16
                     LiquidGlassLayer {
-                        width: 160
-                        height: 56
+                        Layout.preferredWidth: 160
+                        Layout.preferredHeight: 56
                         backdrop: scenery
                         liquid: variant.modelData.glass && !variant.modelData.frosted
                         frosted: variant.modelData.frosted
@@ -92,19 +93,42 @@ Item {
                             name: "refresh"
                             color: Theme.onSurface
                         }
+                        ExcludeLiquidGlass {
+                            x: parent.width - 14
+                            y: -4
+                            Rectangle {
+                                width: 18
+                                height: 18
+                                radius: 9
+                                color: Theme.error
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "3"
+                                    font: CommonTextStyle.caption2.font
+                                    color: Theme.onError
+                                }
+                            }
+                        }
+                    }
+                    AppleLiquidGlassEdge {
+                        Layout.preferredWidth: 120
+                        Layout.preferredHeight: 48
+                        radius: 24
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 24
+                            color: Theme.surfaceContainerHigh
+                            Text {
+                                anchors.centerIn: parent
+                                text: "Edge"
+                                font: CommonTextStyle.headline.font
+                                color: Theme.onSurface
+                            }
+                        }
                     }
                 }
             }
         }
         Item { Layout.fillHeight: true }
     }
-
-    Component.onCompleted: Qt.callLater(() => {
-        CommonUI.showSnackBar(page, "Posted", { contentType: SnackBarContentType.Success,
-                                                description: "Your status is on its way" })
-        CommonUI.showAlert(page, "Could not load https://fanfou.com/home. Try again?",
-                           { title: "Offline", actions: [
-                               { title: "Retry", type: AlertButtonType.Primary, action: d => d.close() },
-                               { title: "Cancel", action: d => d.close() }] })
-    })
 }

@@ -68,7 +68,7 @@ Page {
                 spacing: 6
                 Repeater {
                     model: ["back", "close", "load-more", "repost", "reply", "location", "info", "success",
-                            "warning", "error", "search", "more", "refresh", "check"]
+                            "warning", "error", "search", "more", "refresh", "check", "photo"]
                     AppIcon {
                         required property string modelData
                         name: modelData

@@ -1,4 +1,4 @@
-import QtQml
+import QtQuick
 import Tavlo
 
 // The icon colours of controls drawn over photos and video: the dark

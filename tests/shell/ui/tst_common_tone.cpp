@@ -62,6 +62,50 @@ private slots:
         QVERIFY2(std::abs(found - alpha) < 0.0005, qPrintable(QString::number(found)));
     }
 
+    void contrastIsTheWcagRatio_data()
+    {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("same colour") << QColor("#1da1f3") << QColor("#1da1f3") << 1.0;
+        // Relative luminances 0.3290 and 0.1522.
+        QTest::newRow("white on the clean accent") << QColor("#1da1f3") << QColor(Qt::white) << 2.82;
+    }
+
+    void contrastIsTheWcagRatio()
+    {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(CommonTone::contrast(first, second) - ratio) < 0.01,
+            qPrintable(QString::number(CommonTone::contrast(first, second))));
+    }
+
+    void inkStaysReadableOnItsFill_data()
+    {
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("preferred");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("white on the clean accent stays")
+            << QColor("#1da1f3") << QColor(Qt::white) << QColor(Qt::white);
+        QTest::newRow("dark red on the dark error stays")
+            << QColor("#f2b8b5") << QColor("#601410") << QColor("#601410");
+        QTest::newRow("near white on chalk pink turns black")
+            << QColor("#fb9fb1") << QColor("#f5f5f5") << QColor(Qt::black);
+        QTest::newRow("grey on the dark palette's blue turns white")
+            << QColor("#0062cc") << QColor("#aaaaaa") << QColor(Qt::white);
+    }
+
+    void inkStaysReadableOnItsFill()
+    {
+        QFETCH(QColor, fill);
+        QFETCH(QColor, preferred);
+        QFETCH(QColor, ink);
+        QCOMPARE(CommonTone::readableInk(fill, preferred), ink);
+    }
+
     void bevelStandsOffEachPalette_data()
     {
         QTest::addColumn<QColor>("background");

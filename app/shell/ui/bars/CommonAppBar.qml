@@ -129,8 +129,8 @@ Item {
                     height: 48
                     backdrop: root.backdrop
                     plainCapsule: false
-                liquid: root.glass && !root.frosted
-                frosted: root.glass && root.frosted
+                    liquid: root.glass && !root.frosted
+                    frosted: root.glass && root.frosted
                     Component.onCompleted: {
                         const action = root.actions[index]
                         action.parent = this

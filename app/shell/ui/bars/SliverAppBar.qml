@@ -9,7 +9,8 @@ CommonAppBar {
     required property Flickable flickable
     property real expandedHeight: 160
     property real collapsedHeight: toolbarHeight
-    readonly property real scrolled: flickable.contentY - flickable.originY
+    // A list under the expanded bar starts its content below it with a top margin.
+    readonly property real scrolled: flickable.contentY - flickable.originY + flickable.topMargin
     readonly property real collapse: expandedHeight > collapsedHeight
         ? Math.min(1, Math.max(0, scrolled / (expandedHeight - collapsedHeight))) : 1
 

@@ -8,12 +8,18 @@ AbstractButton {
 
     property int type: AlertButtonType.Normal
 
+    // The neutral fill is a tone of the text colour, so it shows on any card
+    // or toast, light or dark, whose container colours lie close together.
     readonly property color fill: type === AlertButtonType.Primary ? Theme.primary
                                   : type === AlertButtonType.Destructive ? Theme.error
-                                  : Theme.surfaceContainerHighest
-    readonly property color ink: type === AlertButtonType.Primary ? Theme.onPrimary
-                                 : type === AlertButtonType.Destructive ? Theme.onError
-                                 : Theme.onSurface
+                                  : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.1)
+    readonly property color ink: type === AlertButtonType.Normal ? Theme.onSurface : readable.ink
+
+    ReadableInk {
+        id: readable
+        fill: root.fill
+        preferred: root.type === AlertButtonType.Primary ? Theme.onPrimary : Theme.onError
+    }
 
     implicitHeight: 38
     implicitWidth: label.implicitWidth + 32

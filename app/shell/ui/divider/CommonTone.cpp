@@ -1,5 +1,6 @@
 #include "shell/ui/divider/CommonTone.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavlo {
@@ -13,14 +14,38 @@ double linear(double channel)
 
 constexpr int bisectionSteps = 12;
 
+// Below this contrast an ink is hard to read even in bold headline text. The
+// palettes' blue accents under white (about 2.8 to 3) stay as they are made.
+constexpr double kLeastReadableContrast = 2.7;
+
+double relativeLuminance(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
 } // namespace
 
 double CommonTone::lightness(const QColor& color)
 {
-    const QColor rgb = color.toRgb();
-    const double y
-        = 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    const double y = relativeLuminance(color);
     return y <= 0.008856 ? y * 903.3 : 116 * std::cbrt(y) - 16;
+}
+
+double CommonTone::contrast(const QColor& first, const QColor& second)
+{
+    const double one = relativeLuminance(first);
+    const double other = relativeLuminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+QColor CommonTone::readableInk(const QColor& fill, const QColor& preferred)
+{
+    if (contrast(fill, preferred) >= kLeastReadableContrast)
+        return preferred;
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return contrast(fill, white) >= contrast(fill, black) ? white : black;
 }
 
 QColor CommonTone::blend(const QColor& background, const QColor& overlay)

@@ -19,6 +19,12 @@ public:
     static QColor toneFor(const QColor& background, const QColor& overlay, double targetLightness);
     // The overlay laid over background at the overlay's opacity.
     static QColor blend(const QColor& background, const QColor& overlay);
+    // The contrast ratio of two opaque colours, 1 to 21, from their relative
+    // luminances as WCAG defines it.
+    static double contrast(const QColor& first, const QColor& second);
+    // Text on a fill: the preferred ink unless it is too faint there, then
+    // white or black, whichever reads better.
+    static QColor readableInk(const QColor& fill, const QColor& preferred);
 };
 
 } // namespace tavlo

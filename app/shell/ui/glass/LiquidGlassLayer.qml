@@ -11,13 +11,18 @@ Item {
     // Without glass settings: a plain capsule, or nothing (controls in a
     // plain bar sit on the bar itself).
     property bool plainCapsule: true
-    // The appearance settings, unless a caller decides.
-    property bool liquid: Preferences.liquidGlass
+    // The appearance settings, unless a caller decides: liquid glass on
+    // with frosted glass on is the frosted style.
+    property bool liquid: Preferences.liquidGlass && !Preferences.frostedGlass
     property bool frosted: Preferences.frostedGlass
     default property alias content: holder.data
 
-    implicitWidth: Math.max(48, holder.childrenRect.width)
-    implicitHeight: Math.max(48, holder.childrenRect.height)
+    // From the content's own sizes, not where it sits: content placed
+    // against the capsule's edges would make the size chase itself.
+    implicitWidth: Math.max(48, Array.prototype.reduce.call(holder.children,
+        (widest, child) => Math.max(widest, child.implicitWidth), 0))
+    implicitHeight: Math.max(48, Array.prototype.reduce.call(holder.children,
+        (highest, child) => Math.max(highest, child.implicitHeight), 0))
 
     readonly property real shapeRadius: Math.min(radius, width / 2, height / 2)
 

@@ -46,8 +46,11 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: table.end !== ListFooterTable.None
+            width: Math.min(implicitWidth, root.width - 32)
             text: table.end === ListFooterTable.FilteredEnd ? qsTrId("common-all-content-shown") : "～"
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             font: CommonTextStyle.footnote.font
             color: Theme.tertiaryText
         }
