@@ -1,13 +1,29 @@
-// Tavlo's start-up to the root's first frame, step by step, beside a bare Qt
-// Quick window with one control (bench_startup_baseline). Each program is
-// started afresh several times with the same private folders, and timed from
-// its start to its first frame; the table shows medians.
-// Goal: the root's first frame within 150 ms of the baseline's.
-// Run: xvfb-run -a dbus-run-session build/bin/bench_startup [runs]
+// Start-up from process start to a first frame, side by side:
+//   - a bare Qt Quick window with one control (bench_startup_baseline);
+//   - NeoChat, a Qt chat client, to its first window, when it is installed;
+//   - Tavlo without an account, to its root's first frame and to the first
+//     frame that shows the welcome page (AccountPage);
+//   - Tavlo with a stored account and a stored home timeline, to the first
+//     frame that shows the timeline page (TimelinePage).
+// Each program is started afresh several times with the same private folders;
+// the tables show medians of the time and of the resident memory at that
+// frame, then the ratios against the goals:
+//   - the root's first frame within 150 ms of the bare window's;
+//   - the welcome page in at most half of NeoChat's time to its first window;
+//   - resident memory above the bare window's at most half of NeoChat's above
+//     the same window.
+// The bare window and NeoChat are timed by the same probe: the first line of
+// Qt's render-loop timing log. Tavlo reports its frames itself.
+//
+// Run in a private session with a secret store, where shaders run:
+//   scripts/bench-startup.sh [runs]
 
-#include "FirstFrameReport.h"
 #include "HostChannels.h"
 #include "MainWindow.h"
+#include "PageFirstFrame.h"
+#include "ProbeMarks.h"
+#include "StartupProbe.h"
+#include "StoredHome.h"
 
 #include "common/HostChannel.h"
 #include "common/TavloNames.h"
@@ -18,6 +34,7 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -27,7 +44,8 @@ using namespace tavlo;
 
 namespace {
 
-constexpr double kBudgetMs = 150;
+constexpr double kRootBudgetMs = 150;
+constexpr double kNeoChatShare = 0.5;
 
 class TimedSteps final : public StartupSteps {
 public:
@@ -57,7 +75,9 @@ private:
     StartupSteps& m_steps;
 };
 
-int startTavlo(int argc, char* argv[])
+// Tavlo started as the host starts it, reporting its steps, its root's first
+// frame and the first frame of the page of type pageType.
+int startTavlo(int argc, char* argv[], const QByteArray& pageType)
 {
     QElapsedTimer clock;
     clock.start();
@@ -72,41 +92,11 @@ int startTavlo(int argc, char* argv[])
     MainWindow window;
     reportStep(QStringLiteral("window and host channels"), clock.nsecsElapsed());
 
+    new PageFirstFrame(window, pageType);
     TimedSteps steps(*new AppStartupSteps(window, messenger));
     runStartup(steps);
-    quitAtFirstFrame(window);
     window.show();
     return QGuiApplication::exec();
-}
-
-struct Run {
-    double toFirstFrameMs = -1;
-    // In the order the steps ran.
-    QList<std::pair<QString, double>> stepsMs;
-};
-
-Run runOnce(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    Run run;
-    while (process.waitForReadyRead(30000) || process.canReadLine()) {
-        while (process.canReadLine()) {
-            const QStringList fields = QString::fromUtf8(process.readLine()).trimmed().split('\t');
-            if (fields.first() == QLatin1String("frame"))
-                run.toFirstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-            else if (fields.size() == 3 && fields.first() == QLatin1String("step"))
-                run.stepsMs.append({fields.at(1), fields.at(2).toDouble()});
-        }
-        if (run.toFirstFrameMs >= 0)
-            break;
-    }
-    process.waitForFinished(30000);
-    return run;
 }
 
 double median(QList<double> values)
@@ -117,40 +107,175 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-int compare(int runs)
+// The runs of one program: frame times and memory, for medians.
+struct Series {
+    explicit Series(QString seriesName)
+        : name(std::move(seriesName))
+    {
+    }
+
+    QString name;
+    QList<double> rootMs;
+    QList<double> pageMs;
+    QList<double> residentMiB;
+    QMap<QString, QList<double>> stepsMs;
+    QStringList stepOrder;
+    int pageMissing = 0;
+
+    void add(const ProbeRun& run)
+    {
+        if (run.rootMs)
+            rootMs << *run.rootMs;
+        if (run.pageMs)
+            pageMs << *run.pageMs;
+        else
+            ++pageMissing;
+        if (run.residentMiB)
+            residentMiB << *run.residentMiB;
+        for (const auto& [step, ms] : run.stepsMs) {
+            if (!stepsMs.contains(step))
+                stepOrder << step;
+            stepsMs[step] << ms;
+        }
+    }
+    // The page's frame when it was shown every time, else the root's.
+    double frameMs() const { return pageMissing == 0 && !pageMs.isEmpty() ? median(pageMs) : median(rootMs); }
+};
+
+// Private folders for one program: settings, data, caches and the widget
+// container, never the user's.
+QProcessEnvironment privateFolders(const QProcessEnvironment& base, const QString& home)
 {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = base;
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const QString folder = home.filePath(QString::fromLatin1(variable));
+        const QString folder = QDir(home).filePath(QString::fromLatin1(variable));
         QDir().mkpath(folder);
         environment.insert(QString::fromLatin1(variable), folder);
     }
-    environment.insert(QStringLiteral("TAVLO_CONTAINER_DIR"), home.filePath("container"));
+    environment.insert(
+        QStringLiteral("TAVLO_CONTAINER_DIR"), QDir(home).filePath(QStringLiteral("container")));
+    return environment;
+}
 
+// The fake service on a loopback port, so a stored account's requests stay on
+// this machine; its base URL, or none.
+QString startFakeService(QProcess& service, const QString& folder)
+{
+    service.setProcessChannelMode(QProcess::SeparateChannels);
+    service.setStandardErrorFile(QProcess::nullDevice());
+    service.start(folder + QStringLiteral("/tavlo-fake-service"), {QStringLiteral("0")});
+    if (!service.waitForReadyRead(10000))
+        return {};
+    return QString::fromUtf8(service.readLine()).trimmed();
+}
+
+void printSeries(const Series& series, bool withPage)
+{
+    std::printf("%-34s %10.1f", qPrintable(series.name), median(series.rootMs));
+    if (withPage && series.pageMissing == 0 && !series.pageMs.isEmpty())
+        std::printf(" %10.1f", median(series.pageMs));
+    else
+        std::printf(" %10s", withPage ? "not shown" : "");
+    std::printf(" %12.1f\n", median(series.residentMiB));
+}
+
+void printGoal(const char* what, double value, double goal, const char* unit)
+{
+    std::printf("%-58s %8.2f%s (goal: at most %.2f%s, %s)\n", what, value, unit, goal, unit,
+        value <= goal ? "met" : "missed");
+}
+
+int compare(int runs)
+{
+    QTemporaryDir homes;
     const QString folder = QCoreApplication::applicationDirPath();
-    QList<double> baseline;
-    QList<double> tavlo;
-    QMap<QString, QList<double>> steps;
-    QStringList stepOrder;
+    QProcess service;
+    const QString serviceUrl = startFakeService(service, folder);
+    if (serviceUrl.isEmpty()) {
+        std::fprintf(stderr, "bench_startup: the fake service did not start\n");
+        return 1;
+    }
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    base.insert(QStringLiteral("TAVLO_API_BASE_URL"), serviceUrl);
+    base.insert(QStringLiteral("TAVLO_WEB_BASE_URL"), serviceUrl);
+
+    const QString neoChat = QStandardPaths::findExecutable(QStringLiteral("neochat"));
+    const ProbeTarget baselineTarget {.program = folder + QStringLiteral("/bench_startup_baseline"),
+        .arguments = {},
+        .environment = privateFolders(base, homes.filePath(QStringLiteral("baseline"))),
+        .readsRenderLog = true};
+    const ProbeTarget neoChatTarget {.program = neoChat,
+        .arguments = {},
+        .environment = privateFolders(base, homes.filePath(QStringLiteral("neochat"))),
+        .readsRenderLog = true};
+    // Every program's secrets share the session's store: the welcome runs
+    // come before an account is stored.
+    const QProcessEnvironment tavloHome = privateFolders(base, homes.filePath(QStringLiteral("tavlo")));
+    const ProbeTarget welcomeTarget {.program = QCoreApplication::applicationFilePath(),
+        .arguments = {QStringLiteral("--tavlo"), QStringLiteral("AccountPage")},
+        .environment = tavloHome,
+        .awaitsPage = true,
+        .timeout = std::chrono::seconds(15)};
+    ProbeTarget homeTarget = welcomeTarget;
+    homeTarget.arguments = QStringList {QStringLiteral("--tavlo"), QStringLiteral("TimelinePage")};
+
+    Series baseline(QStringLiteral("bare Qt Quick window"));
+    Series neo(QStringLiteral("NeoChat"));
+    Series welcome(QStringLiteral("Tavlo, no account (welcome page)"));
+    Series home(QStringLiteral("Tavlo, stored account (timeline)"));
     for (int i = 0; i < runs; ++i) {
-        baseline << runOnce(folder + "/bench_startup_baseline", {}, environment).toFirstFrameMs;
-        const Run run = runOnce(QCoreApplication::applicationFilePath(), {"--tavlo"}, environment);
-        tavlo << run.toFirstFrameMs;
-        for (const auto& [name, ms] : run.stepsMs) {
-            if (!steps.contains(name))
-                stepOrder << name;
-            steps[name] << ms;
-        }
+        baseline.add(probe(baselineTarget));
+        if (!neoChat.isEmpty())
+            neo.add(probe(neoChatTarget));
+        welcome.add(probe(welcomeTarget));
     }
 
-    std::printf("%-28s %10s\n", "step (median of runs)", "ms");
-    for (const QString& name : stepOrder)
-        std::printf("%-28s %10.2f\n", qPrintable(name), median(steps.value(name)));
-    const double difference = median(tavlo) - median(baseline);
-    std::printf("\n%-28s %10.2f\n%-28s %10.2f\n%-28s %10.2f (goal: at most %.0f, %s)\n",
-        "baseline to first frame", median(baseline), "Tavlo to first frame", median(tavlo), "difference",
-        difference, kBudgetMs, difference <= kBudgetMs ? "met" : "missed");
+    QProcess storing;
+    storing.setProcessEnvironment(tavloHome);
+    storing.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    storing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--store-home")});
+    const bool stored = storing.waitForFinished(60000) && storing.exitCode() == 0;
+    if (stored) {
+        for (int i = 0; i < runs; ++i)
+            home.add(probe(homeTarget));
+    }
+
+    service.terminate();
+    service.waitForFinished(5000);
+
+    std::printf("%-34s %10s %10s %12s\n", "program (median of runs)", "window ms", "page ms", "resident MiB");
+    printSeries(baseline, false);
+    if (neoChat.isEmpty())
+        std::printf("%-34s %s\n", "NeoChat", "not installed");
+    else
+        printSeries(neo, false);
+    printSeries(welcome, true);
+    if (stored)
+        printSeries(home, true);
+    else
+        std::printf("%-34s %s\n", "Tavlo, stored account (timeline)", "no account could be stored");
+
+    std::printf("\n%-28s %10s\n", "Tavlo step (median, welcome)", "ms");
+    for (const QString& step : welcome.stepOrder)
+        std::printf("%-28s %10.2f\n", qPrintable(step), median(welcome.stepsMs.value(step)));
+
+    std::printf("\n");
+    printGoal("Tavlo's root after the bare window's first frame",
+        median(welcome.rootMs) - median(baseline.rootMs), kRootBudgetMs, " ms");
+    if (welcome.pageMissing > 0)
+        std::printf(
+            "the welcome page was not shown in %d of %d runs: the ratios use the root's first frame\n",
+            welcome.pageMissing, runs);
+    if (!neoChat.isEmpty() && !neo.rootMs.isEmpty()) {
+        printGoal("Tavlo's welcome page / NeoChat's first window", welcome.frameMs() / median(neo.rootMs),
+            kNeoChatShare, "");
+        const double tavloAbove = median(welcome.residentMiB) - median(baseline.residentMiB);
+        const double neoAbove = median(neo.residentMiB) - median(baseline.residentMiB);
+        std::printf("resident memory above the bare window: Tavlo %.1f MiB, NeoChat %.1f MiB\n", tavloAbove,
+            neoAbove);
+        printGoal(
+            "Tavlo's / NeoChat's memory above the bare window", tavloAbove / neoAbove, kNeoChatShare, "");
+    }
     return 0;
 }
 
@@ -158,8 +283,10 @@ int compare(int runs)
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--tavlo")
-        return startTavlo(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--tavlo")
+        return startTavlo(argc, argv, QByteArray(argv[2]));
+    if (argc > 1 && QByteArray(argv[1]) == "--store-home")
+        return storeAccountWithHomeTimeline(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 7;
     return compare(runs);

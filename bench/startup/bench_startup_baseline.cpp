@@ -1,7 +1,6 @@
 // A bare Qt Quick window with one control: what any Qt Quick program pays
-// before its first frame.
-
-#include "FirstFrameReport.h"
+// before its first frame. It runs until it is ended; the benchmark finds its
+// first frame in Qt's render-loop log, as it does NeoChat's.
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -17,7 +16,6 @@ int main(int argc, char* argv[])
     component.setData("import QtQuick\nimport QtQuick.Controls\nButton { text: \"Baseline\" }", QUrl());
     view.setContent(QUrl(), &component, component.create());
     view.resize(500, 720);
-    quitAtFirstFrame(view);
     view.show();
     return QGuiApplication::exec();
 }

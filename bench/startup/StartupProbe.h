@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+// What one start of a program showed, timed from just before it was started.
+struct ProbeRun {
+    // The window's first frame.
+    std::optional<double> rootMs;
+    // The first frame that showed the page the program was asked to watch.
+    std::optional<double> pageMs;
+    // Resident memory at the last frame waited for.
+    std::optional<double> residentMiB;
+    // Steps the program timed itself, in the order they ran.
+    QList<std::pair<QString, double>> stepsMs;
+};
+
+struct ProbeTarget {
+    QString program;
+    QStringList arguments;
+    QProcessEnvironment environment;
+    // For a program that says nothing itself (any Qt Quick program): its
+    // first frame is the first line of Qt's render-loop timing log.
+    bool readsRenderLog = false;
+    // Waits for a "page" frame after the root's, until the time-out.
+    bool awaitsPage = false;
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+};
+
+// Starts the program, waits for its frames, reads its resident memory and
+// ends it.
+ProbeRun probe(const ProbeTarget& target);
