@@ -117,35 +117,95 @@ void Logger::write(LogLevel level, const QVariant& message,
         LogPrinter::Event event;
         event.level = level;
         event.message = LogPrinter::messageText(message);
+        StackTrace trace = stack;
+        int shownFrames = LogPrinter::ordinaryStackFrames;
         if (const std::optional<Failure> about = failure()) {
             event.error = about->detail;
-            StackTrace trace = stack.isEmpty() ? about->stackTrace : stack;
+            shownFrames = LogPrinter::errorStackFrames;
             if (trace.isEmpty())
-                trace = StackTrace::current();
-            event.stackFrames = trace.frames(LogPrinter::errorStackFrames);
-        } else {
-            event.stackFrames
-                = (stack.isEmpty() ? StackTrace::current(LogPrinter::ordinaryStackFrames) : stack)
-                      .frames(LogPrinter::ordinaryStackFrames);
+                trace = about->stackTrace;
         }
+        if (trace.isEmpty())
+            trace = StackTrace::current(shownFrames);
 
+        // Warnings and worse reach the disk at once, after what came before.
+        if (level >= LogLevel::Warning)
+            waitForDeferredFrames();
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_framesDeferred) {
+                stamp(event);
+                m_deferred.push_back({std::move(event), std::move(trace), shownFrames, ++m_lastSequence});
+                return;
+            }
+        }
+        event.stackFrames = trace.frames(shownFrames);
         QMutexLocker lock(&m_mutex);
-        event.time = m_clock();
-        // Secrets can only come in with the caller's texts, never with the
-        // border lines, the stack frames or the time around them.
-        event.message = m_redactor.redact(std::move(event.message));
-        event.error = m_redactor.redact(std::move(event.error));
-        OutputEvent output {LogPrinter::format(event), level, ++m_lastSequence};
-        while (m_ring.size() >= std::size_t(ringCapacity))
-            m_ring.pop_front();
-        m_ring.push_back(output);
-        if (m_file)
-            m_file->append(output);
+        stamp(event);
+        keep(event, ++m_lastSequence);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Logging failed: %s\n", failure.what());
     } catch (...) {
         std::fprintf(stderr, "Logging failed\n");
     }
+}
+
+void Logger::stamp(LogPrinter::Event& event)
+{
+    event.time = m_clock();
+    // Secrets can only come in with the caller's texts, never with the
+    // border lines, the stack frames or the time around them.
+    event.message = m_redactor.redact(std::move(event.message));
+    event.error = m_redactor.redact(std::move(event.error));
+}
+
+void Logger::keep(const LogPrinter::Event& event, quint64 sequence)
+{
+    OutputEvent output {LogPrinter::format(event), event.level, sequence};
+    while (m_ring.size() >= std::size_t(ringCapacity))
+        m_ring.pop_front();
+    m_ring.push_back(output);
+    if (m_file)
+        m_file->append(output);
+}
+
+void Logger::deferStackFrames()
+{
+    QMutexLocker lock(&m_mutex);
+    m_framesDeferred = true;
+}
+
+void Logger::resolveDeferredFrames()
+{
+    loggingOnThisThread = true;
+    const auto leave = qScopeGuard([] { loggingOnThisThread = false; });
+    QMutexLocker lock(&m_mutex);
+    // Events logged while a batch resolves wait for the next one, so the
+    // ring and the file keep the order in which they were logged.
+    while (!m_deferred.empty()) {
+        std::deque<DeferredEvent> batch;
+        batch.swap(m_deferred);
+        lock.unlock();
+        for (DeferredEvent& waiting : batch)
+            waiting.event.stackFrames = waiting.stack.frames(waiting.shownFrames);
+        lock.relock();
+        for (const DeferredEvent& waiting : batch) {
+            try {
+                keep(waiting.event, waiting.sequence);
+            } catch (const std::exception& failure) {
+                std::fprintf(stderr, "Logging failed: %s\n", failure.what());
+            }
+        }
+    }
+    m_framesDeferred = false;
+    m_framesResolved.wakeAll();
+}
+
+void Logger::waitForDeferredFrames() const
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_framesDeferred)
+        m_framesResolved.wait(&m_mutex);
 }
 
 void Logger::registerSecret(const QString& secret)
@@ -156,6 +216,7 @@ void Logger::registerSecret(const QString& secret)
 
 QList<OutputEvent> Logger::recentEvents() const
 {
+    waitForDeferredFrames();
     QMutexLocker lock(&m_mutex);
     return QList<OutputEvent>(m_ring.begin(), m_ring.end());
 }
@@ -169,6 +230,7 @@ void Logger::openFile(const QString& directory)
 
 void Logger::flush()
 {
+    waitForDeferredFrames();
     QMutexLocker lock(&m_mutex);
     if (m_file)
         m_file->flush();

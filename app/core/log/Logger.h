@@ -2,6 +2,7 @@
 
 #include "core/errors/Failure.h"
 #include "core/log/LogLevel.h"
+#include "core/log/LogPrinter.h"
 #include "core/log/LogRedactor.h"
 #include "core/log/OutputEvent.h"
 #include "core/log/StackTrace.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QMutex>
 #include <QVariant>
+#include <QWaitCondition>
 
 #include <deque>
 #include <exception>
@@ -77,12 +79,22 @@ public:
     // appears in later events. Owners register each secret once they hold it.
     void registerSecret(const QString& secret);
 
-    // The last 20 events, oldest first.
+    // From now on events below warnings keep their stack as addresses and
+    // wait, in order, until resolveDeferredFrames() turns them into text: the
+    // first lookup reads the debug information of every module, far too slow
+    // for a thread that has a frame to show. A warning waits for them.
+    void deferStackFrames();
+    // Resolves and writes the waiting events, then formats every later event
+    // as it comes. Run it where the debug information was just loaded.
+    void resolveDeferredFrames();
+
+    // The last 20 events, oldest first; waits for deferred ones.
     QList<OutputEvent> recentEvents() const;
 
     // Starts writing "latest.log" in the directory (replacing an earlier file).
     void openFile(const QString& directory);
-    // Writes buffered events now; the periodic flush of initLogger calls it.
+    // Writes buffered events now, deferred ones once resolved; the periodic
+    // flush of initLogger calls it.
     void flush();
     // Rotates "latest.log" when it grew too large; called periodically.
     void checkRotation();
@@ -93,12 +105,27 @@ public:
     void setClock(std::function<QDateTime()> clock);
 
 private:
+    struct DeferredEvent {
+        LogPrinter::Event event;
+        StackTrace stack;
+        int shownFrames = 0;
+        quint64 sequence = 0;
+    };
+
+    // Stamps the time and masks the secrets; with the lock held.
+    void stamp(LogPrinter::Event& event);
+    // Formats the event into the ring and the file; with the lock held.
+    void keep(const LogPrinter::Event& event, quint64 sequence);
+    void waitForDeferredFrames() const;
     void write(LogLevel level, const QVariant& message,
         const std::function<std::optional<Failure>()>& failure, const StackTrace& stack);
 
     mutable QMutex m_mutex;
     std::function<QDateTime()> m_clock;
     LogRedactor m_redactor;
+    mutable QWaitCondition m_framesResolved;
+    bool m_framesDeferred = false;
+    std::deque<DeferredEvent> m_deferred;
     std::deque<OutputEvent> m_ring;
     quint64 m_lastSequence = 0;
     std::unique_ptr<RotatingLogFile> m_file;

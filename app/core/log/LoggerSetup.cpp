@@ -39,7 +39,11 @@ void initLogger(const QString& directory)
     static bool started = false;
     if (std::exchange(started, true))
         return;
-    QThreadPool::globalInstance()->start([] { StackTrace::loadDebugInformation(); });
+    logger().deferStackFrames();
+    QThreadPool::globalInstance()->start([] {
+        StackTrace::loadDebugInformation();
+        logger().resolveDeferredFrames();
+    });
     startTimer(flushIntervalMs, &Logger::flush);
     startTimer(rotationCheckIntervalMs, &Logger::checkRotation);
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,

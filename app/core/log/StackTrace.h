@@ -22,8 +22,8 @@ public:
 
     // Reads the debug information that turning addresses into text needs,
     // once per process. Slow (a tenth of a second and more), so initLogger()
-    // runs it on a worker thread before the UI thread logs; frames() works
-    // without it and then pays that time itself.
+    // runs it on a worker thread while the logger holds events' frames back;
+    // frames() works without it and then pays that time itself.
     static void loadDebugInformation();
 
     bool isEmpty() const { return m_addresses.empty(); }

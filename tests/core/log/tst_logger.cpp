@@ -128,6 +128,29 @@ private slots:
         QVERIFY(events[1].lines.join('\n').contains("HttpFailure (bad response, status 500): boom"));
     }
 
+    // Held back, events keep their place and get their caller's frames once
+    // resolved.
+    void deferredEventsKeepTheirOrderAndFrames()
+    {
+        m_logger->openFile(m_dir.path());
+        m_logger->deferStackFrames();
+        m_logger->info("first");
+        m_logger->debug("second");
+
+        // A warning waits for them, and then reaches the disk at once.
+        std::thread resolver([this] { m_logger->resolveDeferredFrames(); });
+        m_logger->warning("third");
+        resolver.join();
+        QVERIFY(QString::fromUtf8(readAll(m_dir.filePath("latest.log"))).contains("third"));
+        const auto events = m_logger->recentEvents();
+        QCOMPARE(events.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(events[i].sequence, quint64(i + 1));
+        const QString first = events[0].lines.join('\n');
+        QVERIFY(first.contains("first"));
+        QVERIFY2(first.contains("deferredEventsKeepTheirOrderAndFrames"), qPrintable(first));
+    }
+
     void ringKeepsLastTwenty()
     {
         for (int i = 1; i <= 21; ++i)
