@@ -1,4 +1,5 @@
 #include "data/boxes/RecordBoxes.h"
+#include "data/boxes/SqliteDatabase.h"
 #include "data/events/EventStreamService.h"
 #include "logic/activity/DraftBoxCount.h"
 
@@ -33,6 +34,21 @@ private slots:
         events.fireEvent(StatusActivityEvent {.activity = StatusActivity::Posted});
         QCoreApplication::processEvents();
         QCOMPARE(changes.count(), 2);
+    }
+
+    void unreadableBoxKeepsTheCountShown()
+    {
+        QTemporaryDir dir;
+        RecordBoxes boxes(dir.path());
+        boxes.drafts().put(Draft {.uuid = "d1", .accountId = "~me", .statusJson = "{}"});
+        EventStreamService events;
+        DraftBoxCount count(boxes.drafts(), events);
+        QCOMPARE(count.count(), 1);
+
+        // Another connection takes the table away, so counting fails inside the box.
+        SqliteDatabase(dir.filePath("draft_box.sqlite")).execute("DROP TABLE entries");
+        count.recount();
+        QCOMPARE(count.count(), 1);
     }
 };
 
