@@ -11,6 +11,8 @@ ListView {
     required property AccountListController controller
     property bool allowAccountManagement: true
     property bool masked: false
+    // The row whose account is being deleted; it opens again if the deletion fails.
+    property Item deletingRow: null
     // How "Add a new account" signs in, under its title.
     property string signInSubtitle
     // Set by the account page; the sign-in listener shows what follows.
@@ -27,6 +29,7 @@ ListView {
                 "action": function (alert) {
                     alert.close()
                     row.collapse()
+                    root.deletingRow = row
                     root.controller.deleteAccount(row.uniqueId)
                 }
             }, {
@@ -117,9 +120,13 @@ ListView {
     Connections {
         target: root.controller
         function onAccountDeleted(notice) {
+            root.deletingRow = null
             CommonUI.showSnackBar(root, notice, {"contentType": SnackBarContentType.Success})
         }
         function onDeletionFailed(message) {
+            if (root.deletingRow)
+                root.deletingRow.restore()
+            root.deletingRow = null
             CommonUI.showSnackBar(root, message, {"contentType": SnackBarContentType.Error})
         }
     }

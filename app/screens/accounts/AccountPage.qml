@@ -132,6 +132,22 @@ Page {
         activity: page.activity
     }
 
+    // Here and not on the welcome page: the first imported account swaps that page for the list
+    // while the import still runs.
+    Connections {
+        target: archiveImport
+        function onProgressed(text) {
+            CommonUI.showLoading(page, text)
+        }
+        function onFinished(contentType, title, description) {
+            CommonUI.hideLoading()
+            CommonUI.showSnackBar(page, title, {
+                "contentType": contentType,
+                "description": description
+            })
+        }
+    }
+
     SignInListener {
         id: signIn
         accounts: AccountCubit

@@ -33,6 +33,11 @@ Item {
     function collapse() {
         collapsing = true
     }
+    // The deletion failed: the account is still there.
+    function restore() {
+        collapsing = false
+        settle()
+    }
 
     property bool collapsing: false
 

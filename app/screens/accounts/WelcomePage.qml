@@ -95,18 +95,4 @@ Flickable {
         nameFilters: [qsTrId("welcome-import-file-type")]
         onAccepted: root.importer.start(selectedFile)
     }
-
-    Connections {
-        target: root.importer
-        function onProgressed(text) {
-            CommonUI.showLoading(root, text)
-        }
-        function onFinished(contentType, title, description) {
-            CommonUI.hideLoading()
-            CommonUI.showSnackBar(root, title, {
-                "contentType": contentType,
-                "description": description
-            })
-        }
-    }
 }
