@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // A round avatar from the image cache, with a hairline border and a soft
@@ -32,14 +31,10 @@ Item {
         visible: false
     }
 
-    OpacityMask {
+    RoundedClip {
         anchors.fill: parent
-        source: picture
-        maskSource: Rectangle {
-            width: root.size
-            height: root.size
-            radius: root.size / 2
-        }
+        image: picture
+        radius: root.size / 2
     }
 
     Rectangle {

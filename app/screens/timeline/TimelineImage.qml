@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // A status photo: from the image cache, decoded at the size shown, with a
@@ -51,11 +50,10 @@ Item {
         asynchronous: true
     }
 
-    OpacityMask {
+    RoundedClip {
         anchors.fill: parent
-        source: picture
-        maskSource: frame
-        visible: picture.status === Image.Ready
+        image: picture
+        radius: root.radius
     }
 
     CachedImageProgress {
