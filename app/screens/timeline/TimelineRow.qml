@@ -19,6 +19,12 @@ Item {
 
     height: loader.implicitHeight + separator.height
 
+    // The list reuses the row for another status: this one's actions must not stay open over it.
+    ListView.onPooled: {
+        if (row.page.openRow === row)
+            row.page.openRow = null
+    }
+
     // Lines and photos stay readable in a wide window: the row's content
     // keeps a column of at most this width in its middle.
     readonly property real columnWidth: Math.min(width, 720)
