@@ -11,7 +11,10 @@ Item {
     required property TimelineBuilder builder
     property bool isRepost: false
 
-    readonly property var textSpan: builder.parse(item)
+    readonly property var textSpan: {
+        builder.localeName; // the times are written in the builder's language
+        return builder.parse(item);
+    }
     readonly property var layout: builder.layoutOf(textSpan, isRepost)
     readonly property var photo: item.status.photo
     readonly property bool photoIsLocal: !!photo && !!photo.filePath

@@ -28,6 +28,9 @@ class TimelineBuilder : public QObject {
     Q_PROPERTY(tavlo::Preferences::PhotoStyle photoStyle MEMBER m_photoStyle NOTIFY changed)
     Q_PROPERTY(bool classicMode MEMBER m_classicMode NOTIFY changed)
     Q_PROPERTY(bool noAvatar MEMBER m_noAvatar NOTIFY changed)
+    // The language times and client lines are written in; tiles parse their
+    // statuses again when it changes.
+    Q_PROPERTY(QString localeName MEMBER m_localeName NOTIFY changed)
 
 public:
     // The three forms the time of an author line cycles through.
@@ -67,6 +70,7 @@ private:
     Preferences::PhotoStyle m_photoStyle = Preferences::PhotoStyle::FullAspect;
     bool m_classicMode = false;
     bool m_noAvatar = false;
+    QString m_localeName;
 };
 
 } // namespace tavlo

@@ -132,6 +132,8 @@ Page {
         id: controller
         timeline: root.timeline
         isTabPage: root.isTabPage
+        isMentionsTab: root.tabIndex === 1
+        activity: root.activity
         keepRefreshPosition: Preferences.keepRefreshPosition
         offsetBelowTop: statusList.contentY - statusList.originY + statusList.topMargin
         onPositionAtRow: row => statusList.positionViewAtIndex(row, ListView.Beginning)
@@ -217,6 +219,7 @@ Page {
         photoStyle: Preferences.timelinePhotoStyle
         classicMode: Preferences.timelineClassicMode
         noAvatar: Preferences.timelineNoAvatar
+        localeName: AppLocalizations.localeName
     }
 
     ListView {

@@ -27,6 +27,14 @@ void TimelinePageController::setTimeline(TimelineCubit* timeline)
     emit timelineChanged();
 }
 
+void TimelinePageController::setActivity(AccountActivityCubit* activity)
+{
+    if (activity == m_activity)
+        return;
+    m_activity = activity;
+    emit activityChanged();
+}
+
 void TimelinePageController::start()
 {
     if (!m_timeline)
@@ -100,6 +108,7 @@ void TimelinePageController::applyRefresh(const std::function<void()>& apply, bo
     apply();
     if (keep && m_timeline && m_timeline->state().statusList)
         emit positionAtRow(m_anchor.rowIn(*m_timeline->state().statusList));
+    clearUnreadMentions();
     emit refreshed(hasNewItems);
 }
 
@@ -117,6 +126,19 @@ void TimelinePageController::onStateChanged()
     const bool wasShown = std::exchange(m_showsRefreshError, failure.has_value());
     if (failure && !wasShown)
         emit refreshFailed(failure->message);
+    const std::optional<QList<StatusListItem>>& list = m_timeline->state().statusList;
+    if (list && !list->isEmpty())
+        clearUnreadMentions();
+}
+
+void TimelinePageController::clearUnreadMentions()
+{
+    if (!m_isMentionsTab || !m_activity || !m_timeline)
+        return;
+    const QString& accountId = m_timeline->account().uniqueId;
+    const auto counters = m_activity->state().accountNotifications.constFind(accountId);
+    if (counters != m_activity->state().accountNotifications.cend() && counters->mentions > 0)
+        m_activity->updateNotification(accountId, 0);
 }
 
 std::optional<QString> TimelinePageController::firstStatusId() const

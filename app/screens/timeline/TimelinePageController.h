@@ -13,6 +13,8 @@
 
 namespace tavlo {
 
+class AccountActivityCubit;
+
 // What a timeline page decides about its list: the first load, refreshes
 // that keep the reader's place, loading older statuses and filling gaps.
 // The page's list view reports how far it is scrolled and moves to the row
@@ -24,6 +26,10 @@ class TimelinePageController : public QObject {
     Q_PROPERTY(tavlo::TimelineListModel* rows READ rows NOTIFY timelineChanged)
     // Tab pages (home, mentions) open anchored on their stored first status.
     Q_PROPERTY(bool isTabPage MEMBER m_isTabPage NOTIFY isTabPageChanged)
+    // The mentions tab clears the account's unread mentions once it shows
+    // statuses, in the account activity given here.
+    Q_PROPERTY(bool isMentionsTab MEMBER m_isMentionsTab NOTIFY isMentionsTabChanged)
+    Q_PROPERTY(tavlo::AccountActivityCubit* activity READ activity WRITE setActivity NOTIFY activityChanged)
     // The "keep-refresh-position" preference.
     Q_PROPERTY(bool keepRefreshPosition MEMBER m_keepRefreshPosition NOTIFY keepRefreshPositionChanged)
     // How far, in pixels, the list is scrolled below its top.
@@ -37,6 +43,8 @@ public:
     TimelineCubit* timeline() const { return m_timeline; }
     void setTimeline(TimelineCubit* timeline);
     TimelineListModel* rows() const { return m_rows.get(); }
+    AccountActivityCubit* activity() const { return m_activity; }
+    void setActivity(AccountActivityCubit* activity);
     bool refreshing() const { return m_refreshing; }
     const RefreshAnchor& anchor() const { return m_anchor; }
 
@@ -59,6 +67,8 @@ public:
 signals:
     void timelineChanged();
     void isTabPageChanged();
+    void isMentionsTabChanged();
+    void activityChanged();
     void keepRefreshPositionChanged();
     void offsetBelowTopChanged();
     void refreshingChanged();
@@ -75,12 +85,15 @@ private:
     void applyRefresh(const std::function<void()>& apply, bool hasNewItems);
     void setRefreshing(bool refreshing);
     void onStateChanged();
+    void clearUnreadMentions();
     std::optional<QString> firstStatusId() const;
 
     QPointer<TimelineCubit> m_timeline;
     std::unique_ptr<TimelineListModel> m_rows;
     RefreshAnchor m_anchor;
     bool m_isTabPage = false;
+    bool m_isMentionsTab = false;
+    QPointer<AccountActivityCubit> m_activity;
     bool m_keepRefreshPosition = false;
     double m_offsetBelowTop = 0;
     bool m_refreshing = false;

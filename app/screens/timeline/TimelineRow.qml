@@ -50,7 +50,7 @@ Item {
         FilterableStatusTile {
             item: row.item
             builder: row.builder
-            filters: row.page.filters
+            filters: row.page.filters ? row.page.filters.state : undefined
             selfUserId: row.page.selfUserId
             favorited: row.page.favorites
                 ? row.page.favorites.state.showsFavorited(row.item.status.id, !!row.item.status.favorited)

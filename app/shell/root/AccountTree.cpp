@@ -1,5 +1,6 @@
 #include "shell/root/AccountTree.h"
 
+#include "logic/favorite/FavoriteCubit.h"
 #include "logic/friendship/FriendshipCubit.h"
 
 namespace tavlo {
@@ -7,6 +8,7 @@ namespace tavlo {
 AccountTree::AccountTree(QString key, Parts parts, QObject* parent)
     : QObject(parent)
     , m_key(std::move(key))
+    , m_favorites(std::move(parts.favorites))
     , m_router(std::move(parts.router))
     , m_pageCache(std::move(parts.pageCache))
     , m_shell(std::move(parts.shell))

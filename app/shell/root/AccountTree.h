@@ -13,11 +13,12 @@
 
 namespace tavlo {
 
+class FavoriteCubit;
 class FriendshipCubit;
 
 // Everything the root builds for one account state under one key: the
 // router, its page cache, the tab shell and, with a selected account, that
-// account's friendship holder. A new account state gets a new tree; nothing
+// account's favourite toggles and friendship holder. A new account state gets a new tree; nothing
 // of an old tree is reused, so pages and their holders start fresh.
 class AccountTree : public QObject {
     Q_OBJECT
@@ -30,6 +31,8 @@ class AccountTree : public QObject {
 
 public:
     struct Parts {
+        // The pages of the tree share it, so it is made before them.
+        std::unique_ptr<FavoriteCubit> favorites;
         std::unique_ptr<MainRouter> router;
         std::unique_ptr<PageSubtreeKeys> pageCache;
         std::unique_ptr<TabNavigationShell> shell;
@@ -46,10 +49,14 @@ public:
     PageSubtreeKeys* pageCache() const { return m_pageCache.get(); }
     TabNavigationShell* shell() const { return m_shell.get(); }
     // Null without a selected account.
+    FavoriteCubit* favorites() const { return m_favorites.get(); }
+    // Null without a selected account.
     FriendshipCubit* friendship();
 
 private:
     QString m_key;
+    // Outlives the pages that show its toggles.
+    std::unique_ptr<FavoriteCubit> m_favorites;
     // Declared so that the shell goes first, then the pages, then the router
     // they all follow.
     std::unique_ptr<MainRouter> m_router;

@@ -6,6 +6,7 @@
 #include "data/store/Preferences.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/activity/AccountActivityCubit.h"
+#include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/friendship/FriendshipCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
@@ -82,9 +83,14 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     const NetworkTransport& network = m_services.network();
     EventStreamService& events = m_services.events();
     HomeWidgetFeed& widgetFeed = m_services.widgetFeed();
+    std::unique_ptr<FavoriteCubit> favorites;
+    if (const std::optional<UserAccount>& account = state.selectedAccount) {
+        favorites = std::make_unique<FavoriteCubit>(
+            std::make_shared<ApiRepository>(account->credentials, network), storage);
+    }
     auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
         [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
-            activity = m_activity.get()] {
+            activity = m_activity.get(), filters = &filters(), favorites = favorites.get()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -94,6 +100,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.storage = storage;
             context.savedSearchesChanged = [&widgetFeed] { widgetFeed.catalogChanged(true); };
             context.activity = activity;
+            context.filters = filters;
+            context.favorites = favorites;
             return context;
         });
     pageCache->follow(*router);
@@ -109,7 +117,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
         };
     }
     return std::make_unique<AccountTree>(state.rootKey(),
-        AccountTree::Parts {.router = std::move(router),
+        AccountTree::Parts {.favorites = std::move(favorites),
+            .router = std::move(router),
             .pageCache = std::move(pageCache),
             .shell = std::move(shell),
             .makeFriendship = std::move(makeFriendship)});

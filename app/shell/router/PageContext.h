@@ -11,12 +11,16 @@ class AccountActivityCubit;
 class ApiRepository;
 class CubitStorage;
 class EventStreamService;
+class FavoriteCubit;
+class FilterCubit;
 
 // What a page's state holders are made from: the selected account, the
 // page's own service client (closed with the page), the event bus, the
 // account's state storage, what to tell when the saved searches change
-// (the widget catalog), and the application's account activity (drafts and
-// unread counters), which pages that declare "activity" are given.
+// (the widget catalog), the application's account activity (drafts and
+// unread counters) and filter rules, and the selected account's favourite
+// toggles; pages that declare "activity", "filters" or "favorites" are
+// given them.
 struct PageContext {
     UserAccount account;
     std::shared_ptr<ApiRepository> repository;
@@ -24,6 +28,8 @@ struct PageContext {
     std::shared_ptr<CubitStorage> storage;
     std::function<void()> savedSearchesChanged;
     AccountActivityCubit* activity = nullptr;
+    FilterCubit* filters = nullptr;
+    FavoriteCubit* favorites = nullptr;
 };
 
 } // namespace tavlo

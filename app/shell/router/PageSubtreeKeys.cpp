@@ -4,6 +4,8 @@
 #include "data/http/ApiRepository.h"
 #include "logic/activity/AccountActivityCubit.h"
 #include "logic/base/CubitBase.h"
+#include "logic/favorite/FavoriteCubit.h"
+#include "logic/filter/FilterCubit.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageCatalog.h"
 
@@ -121,6 +123,8 @@ std::unique_ptr<CachedPage> PageSubtreeKeys::make(const RouteMatch& match)
         setIfDeclared(created, "arguments", spec.arguments);
         setIfDeclared(created, "holders", holders);
         setIfDeclared(created, "activity", QVariant::fromValue(static_cast<QObject*>(context.activity)));
+        setIfDeclared(created, "filters", QVariant::fromValue(static_cast<QObject*>(context.filters)));
+        setIfDeclared(created, "favorites", QVariant::fromValue(static_cast<QObject*>(context.favorites)));
         component.completeCreate();
     }
     page->item = qobject_cast<QQuickItem*>(created);

@@ -35,8 +35,8 @@ struct CachedPage {
 //
 // A page's item gets, where its component declares them, "router" (the
 // MainRouter), "pageKey", "arguments" (its PageSpec's arguments),
-// "holders" (its state holders in the PageSpec's order) and "activity" (the
-// context's account activity).
+// "holders" (its state holders in the PageSpec's order), and the context's
+// "activity", "filters" and "favorites".
 class PageSubtreeKeys : public QObject {
     Q_OBJECT
 

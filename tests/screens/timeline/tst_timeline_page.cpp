@@ -1,5 +1,9 @@
+#include "common/HostChannel.h"
+#include "core/channels/HostChannelClient.h"
 #include "data/boxes/CubitStorage.h"
+#include "data/boxes/RecordBoxes.h"
 #include "data/events/EventStreamService.h"
+#include "logic/activity/AccountActivityCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/TimelinePageController.h"
@@ -20,6 +24,7 @@ using namespace tavlo::fake;
 namespace {
 
 const QByteArray kHome = "/statuses/home_timeline.json";
+const QByteArray kNotification = "/account/notification.json";
 
 QJsonObject statusJson(int rawId)
 {
@@ -64,6 +69,7 @@ private slots:
         QVERIFY(m_api.start());
         m_account.uniqueId = "~me";
         m_account.profile.id = "me";
+        m_account.credentials = Credentials {"test-access-token", "test-access-secret"};
     }
 
     void init()
@@ -205,6 +211,45 @@ private slots:
             QVERIFY(!controller.rows()->index(row).data(TimelineListModel::IsGapRole).toBool());
             QVERIFY(controller.rows()->index(row).data(TimelineListModel::GapErrorRole).toString().isEmpty());
         }
+    }
+
+    void refreshedMentionsClearTheirBadge_data()
+    {
+        QTest::addColumn<bool>("isMentionsTab");
+        QTest::addColumn<qint64>("unreadMentions");
+        QTest::newRow("mentions tab") << true << qint64(0);
+        QTest::newRow("home tab") << false << qint64(3);
+    }
+
+    void refreshedMentionsClearTheirBadge()
+    {
+        QFETCH(bool, isMentionsTab);
+        QFETCH(qint64, unreadMentions);
+        RecordBoxes boxes(m_dir->filePath("boxes"));
+        HostMessenger messenger;
+        HostChannelClient host(messenger);
+        NetworkTransport network;
+        AccountActivityCubit activity(boxes.drafts(), m_dir->filePath("images"), m_events, host, network,
+            CubitStorage::build(m_dir->filePath("activity")));
+        m_api.service().setAnswer("GET", kNotification,
+            FakeAnswer::json(200,
+                QJsonDocument(
+                    QJsonObject {{"mentions", 3}, {"direct_messages", 2}, {"friend_requests", 1}})));
+        awaitTask(activity.checkNotifications({m_account}));
+        QCOMPARE(activity.state().accountNotifications.value("~me").mentions, 3);
+
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelinePageController controller;
+        controller.setProperty("isMentionsTab", isMentionsTab);
+        controller.setActivity(&activity);
+        controller.setTimeline(&cubit);
+        m_api.service().setAnswer("GET", kHome, page(12, 11));
+        awaitTask(controller.refresh());
+
+        const Notification counters = activity.state().accountNotifications.value("~me");
+        QCOMPARE(counters.mentions, unreadMentions);
+        QCOMPARE(counters.directMessages, 2);
     }
 
 private:

@@ -2,13 +2,18 @@
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
 #include "logic/accounts/AccountCubit.h"
+#include "logic/activity/AccountActivityCubit.h"
+#include "logic/favorite/FavoriteCubit.h"
+#include "logic/filter/FilterCubit.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/PageCatalog.h"
 #include "shell/router/PhoneRouterLayout.h"
+#include "shell/router/TimelineHolders.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -59,7 +64,7 @@ class TestTavloApp : public QObject {
     std::optional<QTemporaryDir> m_home;
     HostMessenger m_messenger;
     std::unique_ptr<AppServices> m_services;
-    PageCatalog m_pages;
+    std::optional<PageCatalog> m_pages;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<TavloApp> m_app;
 
@@ -73,7 +78,7 @@ class TestTavloApp : public QObject {
         m_services->preferences().setSelectedAccountId(selectedId);
         m_engine = std::make_unique<QQmlEngine>();
         setUpQmlEngine(*m_engine, *m_services);
-        m_app = std::make_unique<TavloApp>(*m_services, m_pages, *m_engine, QDBusConnection::sessionBus());
+        m_app = std::make_unique<TavloApp>(*m_services, *m_pages, *m_engine, QDBusConnection::sessionBus());
         QVERIFY(!m_app->initialized());
         awaitTask(m_services->accounts().init());
     }
@@ -93,6 +98,7 @@ private slots:
     void init()
     {
         m_home.emplace();
+        m_pages.emplace();
         for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             qputenv(variable, m_home->path().toUtf8());
     }
@@ -118,6 +124,32 @@ private slots:
         start({accountNamed("~a")}, "~a");
         QCOMPARE(m_app->tree()->router()->location(), "/home");
         QVERIFY(m_app->tree()->friendship());
+    }
+
+    void pagesGetTheSharedHolders()
+    {
+        QFile probe(m_home->filePath("Probe.qml"));
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        probe.write("import QtQuick\nItem { property QtObject activity; property QtObject filters; property "
+                    "QtObject favorites }\n");
+        probe.close();
+        registerTimelineHolders(*m_pages);
+        m_pages->registerPage("TimelinePage", QUrl::fromLocalFile(probe.fileName()));
+        start({accountNamed("~a")}, "~a");
+
+        const auto chain = m_app->tree()->router()->resolve("/home");
+        QVERIFY(chain);
+        const auto home = std::find_if(chain->cbegin(), chain->cend(),
+            [](const RouteMatch& match) { return match.route->page(match).page == "TimelinePage"; });
+        QVERIFY(home != chain->cend());
+        RouteMatch match = *home;
+        match.spec = match.route->page(match);
+        CachedPage* page = m_app->tree()->pageCache()->of(match);
+        QVERIFY(page && page->item);
+        QVERIFY(m_app->tree()->favorites());
+        QCOMPARE(page->item->property("activity").value<QObject*>(), &m_app->activity());
+        QCOMPARE(page->item->property("filters").value<QObject*>(), &m_app->filters());
+        QCOMPARE(page->item->property("favorites").value<QObject*>(), m_app->tree()->favorites());
     }
 
     void rebuildsTheTree_data()
