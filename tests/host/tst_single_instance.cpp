@@ -16,6 +16,18 @@
 
 using namespace tavlo;
 
+namespace {
+
+// Gives the application's bus name and object back, so the next case can claim them.
+void releaseApplicationName()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterObject(names::kObjectPath);
+    bus.interface()->unregisterService(names::kApplicationId);
+}
+
+} // namespace
+
 // This test is the running Tavlo; the real program, started again, must hand
 // its arguments over and leave.
 class TestSingleInstance : public QObject {
@@ -68,11 +80,7 @@ private slots:
         HostChannels channels(messenger, [&presented] { ++presented; });
         ApplicationService service(channels);
         QCOMPARE(SingleInstance::claim(service), SingleInstance::Role::Primary);
-        auto release = qScopeGuard([] {
-            QDBusConnection bus = QDBusConnection::sessionBus();
-            bus.unregisterObject(names::kObjectPath);
-            bus.interface()->unregisterService(names::kApplicationId);
-        });
+        auto release = qScopeGuard(releaseApplicationName);
         QSignalSpy activated(&service, &ApplicationService::activationRequested);
         QSignalSpy quit(&service, &ApplicationService::quitRequested);
         HostChannel menu(&messenger, channels::kMenu, HostMessenger::Side::Application);
@@ -122,11 +130,7 @@ private slots:
         HostChannels channels(messenger, {});
         ApplicationService service(channels);
         QCOMPARE(SingleInstance::claim(service), SingleInstance::Role::Primary);
-        auto release = qScopeGuard([] {
-            QDBusConnection bus = QDBusConnection::sessionBus();
-            bus.unregisterObject(names::kObjectPath);
-            bus.interface()->unregisterService(names::kApplicationId);
-        });
+        auto release = qScopeGuard(releaseApplicationName);
         QSignalSpy activated(&service, &ApplicationService::activationRequested);
 
         // A home of its own with no accounts: the mode has nothing to fetch.
