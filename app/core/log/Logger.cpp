@@ -128,14 +128,27 @@ void Logger::write(LogLevel level, const QVariant& message,
         if (trace.isEmpty())
             trace = StackTrace::current(shownFrames);
 
-        // Warnings and worse reach the disk at once, after what came before.
-        if (level >= LogLevel::Warning)
-            waitForDeferredFrames();
         {
             QMutexLocker lock(&m_mutex);
+            // A batch being resolved holds earlier events; it is quick, as
+            // the debug information is loaded by then.
+            while (m_batchInFlight)
+                m_framesResolved.wait(&m_mutex);
             if (m_framesDeferred) {
+                if (level < LogLevel::Warning) {
+                    stamp(event);
+                    m_deferred.push_back({std::move(event), std::move(trace), shownFrames, ++m_lastSequence});
+                    return;
+                }
+                // Warnings and worse reach the disk at once, after what came
+                // before, without waiting for the debug information: these
+                // events name their functions from the symbol table.
+                keepDeferredWithExportedNames();
+                event.stackFrames = trace.exportedFrames(shownFrames);
                 stamp(event);
-                m_deferred.push_back({std::move(event), std::move(trace), shownFrames, ++m_lastSequence});
+                keep(event, ++m_lastSequence);
+                if (m_file)
+                    m_file->flush();
                 return;
             }
         }
@@ -175,20 +188,29 @@ void Logger::deferStackFrames()
     m_framesDeferred = true;
 }
 
-void Logger::resolveDeferredFrames()
+void Logger::resolveDeferredFrames(const std::function<void()>& loadDebugInformation)
 {
     loggingOnThisThread = true;
     const auto leave = qScopeGuard([] { loggingOnThisThread = false; });
     QMutexLocker lock(&m_mutex);
+    m_resolverRunning = true;
+    if (loadDebugInformation) {
+        lock.unlock();
+        loadDebugInformation();
+        lock.relock();
+    }
     // Events logged while a batch resolves wait for the next one, so the
     // ring and the file keep the order in which they were logged.
     while (!m_deferred.empty()) {
         std::deque<DeferredEvent> batch;
         batch.swap(m_deferred);
+        m_batchInFlight = true;
         lock.unlock();
         for (DeferredEvent& waiting : batch)
             waiting.event.stackFrames = waiting.stack.frames(waiting.shownFrames);
         lock.relock();
+        m_batchInFlight = false;
+        m_framesResolved.wakeAll();
         for (const DeferredEvent& waiting : batch) {
             try {
                 keep(waiting.event, waiting.sequence);
@@ -198,14 +220,21 @@ void Logger::resolveDeferredFrames()
         }
     }
     m_framesDeferred = false;
+    m_resolverRunning = false;
     m_framesResolved.wakeAll();
 }
 
-void Logger::waitForDeferredFrames() const
+void Logger::keepDeferredWithExportedNames()
 {
-    QMutexLocker lock(&m_mutex);
-    while (m_framesDeferred)
-        m_framesResolved.wait(&m_mutex);
+    for (DeferredEvent& waiting : m_deferred) {
+        waiting.event.stackFrames = waiting.stack.exportedFrames(waiting.shownFrames);
+        try {
+            keep(waiting.event, waiting.sequence);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "Logging failed: %s\n", failure.what());
+        }
+    }
+    m_deferred.clear();
 }
 
 void Logger::registerSecret(const QString& secret)
@@ -214,10 +243,17 @@ void Logger::registerSecret(const QString& secret)
     m_redactor.registerSecret(secret);
 }
 
-QList<OutputEvent> Logger::recentEvents() const
+QList<OutputEvent> Logger::recentEvents()
 {
-    waitForDeferredFrames();
     QMutexLocker lock(&m_mutex);
+    // Held-back events show once resolved; with nothing resolving them yet,
+    // they show now, named from the symbol table.
+    if (m_resolverRunning) {
+        while (m_framesDeferred)
+            m_framesResolved.wait(&m_mutex);
+    } else {
+        keepDeferredWithExportedNames();
+    }
     return QList<OutputEvent>(m_ring.begin(), m_ring.end());
 }
 
@@ -230,8 +266,17 @@ void Logger::openFile(const QString& directory)
 
 void Logger::flush()
 {
-    waitForDeferredFrames();
     QMutexLocker lock(&m_mutex);
+    if (m_file)
+        m_file->flush();
+}
+
+void Logger::flushAll()
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_batchInFlight)
+        m_framesResolved.wait(&m_mutex);
+    keepDeferredWithExportedNames();
     if (m_file)
         m_file->flush();
 }

@@ -82,20 +82,27 @@ public:
     // From now on events below warnings keep their stack as addresses and
     // wait, in order, until resolveDeferredFrames() turns them into text: the
     // first lookup reads the debug information of every module, far too slow
-    // for a thread that has a frame to show. A warning waits for them.
+    // for a thread that has a frame to show. A warning does not wait: it and
+    // the events before it are written at once with the functions' names
+    // from the symbol table, without file and line.
     void deferStackFrames();
-    // Resolves and writes the waiting events, then formats every later event
-    // as it comes. Run it where the debug information was just loaded.
-    void resolveDeferredFrames();
+    // Runs loadDebugInformation (when given), then resolves and writes the
+    // waiting events and formats every later event as it comes. Run it on a
+    // worker thread.
+    void resolveDeferredFrames(const std::function<void()>& loadDebugInformation = {});
 
-    // The last 20 events, oldest first; waits for deferred ones.
-    QList<OutputEvent> recentEvents() const;
+    // The last 20 events, oldest first; waits for deferred ones while they
+    // are being resolved.
+    QList<OutputEvent> recentEvents();
 
     // Starts writing "latest.log" in the directory (replacing an earlier file).
     void openFile(const QString& directory);
     // Writes buffered events now, deferred ones once resolved; the periodic
     // flush of initLogger calls it.
     void flush();
+    // Writes every event now, the deferred ones named from the symbol table;
+    // for the end of the process.
+    void flushAll();
     // Rotates "latest.log" when it grew too large; called periodically.
     void checkRotation();
     // The path of the open log file, empty before openFile().
@@ -116,7 +123,9 @@ private:
     void stamp(LogPrinter::Event& event);
     // Formats the event into the ring and the file; with the lock held.
     void keep(const LogPrinter::Event& event, quint64 sequence);
-    void waitForDeferredFrames() const;
+    // Formats the deferred events with exported names and keeps them; with
+    // the lock held.
+    void keepDeferredWithExportedNames();
     void write(LogLevel level, const QVariant& message,
         const std::function<std::optional<Failure>()>& failure, const StackTrace& stack);
 
@@ -125,6 +134,10 @@ private:
     LogRedactor m_redactor;
     mutable QWaitCondition m_framesResolved;
     bool m_framesDeferred = false;
+    // The resolver took a batch of deferred events and formats it unlocked.
+    bool m_batchInFlight = false;
+    // resolveDeferredFrames() runs, loading the debug information first.
+    bool m_resolverRunning = false;
     std::deque<DeferredEvent> m_deferred;
     std::deque<OutputEvent> m_ring;
     quint64 m_lastSequence = 0;

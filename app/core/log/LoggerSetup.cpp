@@ -40,15 +40,20 @@ void initLogger(const QString& directory)
     if (std::exchange(started, true))
         return;
     logger().deferStackFrames();
-    QThreadPool::globalInstance()->start([] {
-        StackTrace::loadDebugInformation();
-        logger().resolveDeferredFrames();
-    });
     startTimer(flushIntervalMs, &Logger::flush);
     startTimer(rotationCheckIntervalMs, &Logger::checkRotation);
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-        QCoreApplication::instance(), [] { logger().flush(); });
+        QCoreApplication::instance(), [] { logger().flushAll(); });
     routeQtMessagesToLogger();
+}
+
+void resolveStackFramesInBackground()
+{
+    static bool started = false;
+    if (std::exchange(started, true))
+        return;
+    QThreadPool::globalInstance()->start(
+        [] { logger().resolveDeferredFrames(&StackTrace::loadDebugInformation); });
 }
 
 } // namespace tavlo

@@ -6,11 +6,17 @@ namespace tavlo {
 
 // Opens the process-wide logger's file "latest.log" in the application-support
 // directory (or the given directory), starts its periodic flush (2 s) and
-// rotation check (60 s) on the calling thread's event loop, routes Qt's own
-// messages into it, and loads the debug information for stack frames on a
-// worker thread. Called at start-up, on the UI thread, after a
-// QCoreApplication exists; a later call only moves the file.
+// rotation check (60 s) on the calling thread's event loop and routes Qt's own
+// messages into it. Stack frames are held back as addresses until
+// resolveStackFramesInBackground(). Called at start-up, on the UI thread,
+// after a QCoreApplication exists; a later call only moves the file.
 void initLogger();
 void initLogger(const QString& directory);
+
+// Loads the debug information for stack frames on a worker thread, then
+// writes the held-back events with their files and lines. The loading reads
+// every module's debug information for a while, holding the dynamic loader's
+// lock, so a UI starts it once its first screen is up. Once per process.
+void resolveStackFramesInBackground();
 
 } // namespace tavlo

@@ -149,16 +149,26 @@ void StackTrace::loadDebugInformation()
 
 QStringList StackTrace::frames(int maxFrames) const
 {
+    return framesPastMachinery(maxFrames, resolveFrame);
+}
+
+QStringList StackTrace::exportedFrames(int maxFrames) const
+{
+    return framesPastMachinery(maxFrames, exportedSymbol);
+}
+
+QStringList StackTrace::framesPastMachinery(int maxFrames, QString (*name)(const void*)) const
+{
     // The machinery may call through unnamed library frames (Qt's message
     // output), so everything up to its outermost frame near the top is dropped.
     std::size_t first = 0;
     for (std::size_t i = 0; i < std::min(m_addresses.size(), machinerySearchDepth); ++i) {
-        if (isMachineryFrame(resolveFrame(m_addresses[i])))
+        if (isMachineryFrame(name(m_addresses[i])))
             first = i + 1;
     }
     QStringList result;
     for (std::size_t i = first; i < m_addresses.size() && result.size() < maxFrames; ++i)
-        result.append(resolveFrame(m_addresses[i]));
+        result.append(name(m_addresses[i]));
     return result;
 }
 

@@ -32,8 +32,13 @@ public:
     // logging and error-wrapping machinery itself are left out so the first
     // frame is the code that logged or failed.
     QStringList frames(int maxFrames) const;
+    // The same frames named from the modules' symbol tables alone ("function
+    // (library)"), which needs no debug information and so never waits.
+    QStringList exportedFrames(int maxFrames) const;
 
 private:
+    QStringList framesPastMachinery(int maxFrames, QString (*name)(const void*)) const;
+
     std::vector<const void*> m_addresses;
 };
 

@@ -51,6 +51,7 @@ struct HeadlessServices {
 int runHeadless(HostMessenger& messenger, const std::function<int(HeadlessServices&)>& mode)
 {
     initLogger();
+    resolveStackFramesInBackground();
     try {
         HeadlessServices services(messenger);
         return mode(services);

@@ -136,12 +136,11 @@ private slots:
         m_logger->deferStackFrames();
         m_logger->info("first");
         m_logger->debug("second");
+        QVERIFY(readAll(m_dir.filePath("latest.log")).isEmpty());
 
-        // A warning waits for them, and then reaches the disk at once.
         std::thread resolver([this] { m_logger->resolveDeferredFrames(); });
-        m_logger->warning("third");
         resolver.join();
-        QVERIFY(QString::fromUtf8(readAll(m_dir.filePath("latest.log"))).contains("third"));
+        m_logger->info("third");
         const auto events = m_logger->recentEvents();
         QCOMPARE(events.size(), 3);
         for (int i = 0; i < 3; ++i)
@@ -149,6 +148,37 @@ private slots:
         const QString first = events[0].lines.join('\n');
         QVERIFY(first.contains("first"));
         QVERIFY2(first.contains("deferredEventsKeepTheirOrderAndFrames"), qPrintable(first));
+    }
+
+    // A warning while frames are held back never waits for the debug
+    // information (nothing resolves here): it and the events before it reach
+    // the disk at once, in order, named from the symbol table.
+    void warningWhileDeferredIsWrittenAtOnce()
+    {
+        m_logger->openFile(m_dir.path());
+        m_logger->deferStackFrames();
+        m_logger->info("before the warning");
+        m_logger->warning("the warning");
+
+        const QString written = QString::fromUtf8(readAll(m_dir.filePath("latest.log")));
+        const auto before = written.indexOf("before the warning");
+        QVERIFY2(before >= 0 && before < written.indexOf("the warning", before + 1), qPrintable(written));
+        QVERIFY2(written.contains("(tst_logger)"), qPrintable(written));
+        m_logger->info("after the warning");
+        std::thread resolver([this] { m_logger->resolveDeferredFrames(); });
+        resolver.join();
+        QCOMPARE(m_logger->recentEvents().size(), 3);
+        QCOMPARE(m_logger->recentEvents().last().sequence, quint64(3));
+    }
+
+    // With nothing resolving them, held-back events still show in the ring.
+    void heldBackEventsShowWithoutAResolver()
+    {
+        m_logger->deferStackFrames();
+        m_logger->info("held back");
+        const auto events = m_logger->recentEvents();
+        QCOMPARE(events.size(), 1);
+        QVERIFY(events.first().lines.join('\n').contains("held back"));
     }
 
     void ringKeepsLastTwenty()
