@@ -87,6 +87,11 @@ ProbeRun probe(const ProbeTarget& target)
     process.start(target.program, target.arguments);
     loop.exec();
 
+    if (target.runsOn.count() > 0 && process.state() == QProcess::Running) {
+        QTimer::singleShot(target.runsOn, &loop, &QEventLoop::quit);
+        loop.exec();
+        run.settledMiB = residentMiB(process.processId());
+    }
     process.terminate();
     if (!process.waitForFinished(5000))
         process.kill();

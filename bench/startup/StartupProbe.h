@@ -17,6 +17,8 @@ struct ProbeRun {
     std::optional<double> pageMs;
     // Resident memory at the last frame waited for.
     std::optional<double> residentMiB;
+    // Resident memory at the end of the time the program ran on.
+    std::optional<double> settledMiB;
     // Steps the program timed itself, in the order they ran.
     QList<std::pair<QString, double>> stepsMs;
 };
@@ -31,6 +33,10 @@ struct ProbeTarget {
     // Waits for a "page" frame after the root's, until the time-out.
     bool awaitsPage = false;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    // How long the program goes on running after its last frame was seen,
+    // so that what it does after starting (clearing a crash guard) happens
+    // as in a real start, and the next run does not start as after a crash.
+    std::chrono::milliseconds runsOn {0};
 };
 
 // Starts the program, waits for its frames, reads its resident memory and

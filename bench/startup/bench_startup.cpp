@@ -7,7 +7,9 @@
 //     frame that shows the timeline page (TimelinePage).
 // Each program is started afresh several times with the same private folders;
 // the tables show medians of the time and of the resident memory at that
-// frame, then the ratios against the goals:
+// frame (for Tavlo also once it has settled, after the glass crash guard's
+// time, when the logger has loaded its debug information), then the ratios
+// against the goals:
 //   - the root's first frame within 150 ms of the bare window's;
 //   - the welcome page in at most half of NeoChat's time to its first window;
 //   - resident memory above the bare window's at most half of NeoChat's above
@@ -28,6 +30,7 @@
 #include "common/HostChannel.h"
 #include "common/TavloNames.h"
 #include "shell/startup/AppStartupSteps.h"
+#include "shell/startup/GlassCrashGuard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -118,6 +121,7 @@ struct Series {
     QList<double> rootMs;
     QList<double> pageMs;
     QList<double> residentMiB;
+    QList<double> settledMiB;
     QMap<QString, QList<double>> stepsMs;
     QStringList stepOrder;
     int pageMissing = 0;
@@ -132,6 +136,8 @@ struct Series {
             ++pageMissing;
         if (run.residentMiB)
             residentMiB << *run.residentMiB;
+        if (run.settledMiB)
+            settledMiB << *run.settledMiB;
         for (const auto& [step, ms] : run.stepsMs) {
             if (!stepsMs.contains(step))
                 stepOrder << step;
@@ -176,7 +182,10 @@ void printSeries(const Series& series, bool withPage)
         std::printf(" %10.1f", median(series.pageMs));
     else
         std::printf(" %10s", withPage ? "not shown" : "");
-    std::printf(" %12.1f\n", median(series.residentMiB));
+    std::printf(" %12.1f", median(series.residentMiB));
+    if (!series.settledMiB.isEmpty())
+        std::printf(" %12.1f", median(series.settledMiB));
+    std::printf("\n");
 }
 
 void printGoal(const char* what, double value, double goal, const char* unit)
@@ -215,7 +224,8 @@ int compare(int runs)
         .arguments = {QStringLiteral("--tavlo"), QStringLiteral("AccountPage")},
         .environment = tavloHome,
         .awaitsPage = true,
-        .timeout = std::chrono::seconds(15)};
+        .timeout = std::chrono::seconds(15),
+        .runsOn = GlassCrashGuard::kSettleTime + std::chrono::milliseconds(500)};
     ProbeTarget homeTarget = welcomeTarget;
     homeTarget.arguments = QStringList {QStringLiteral("--tavlo"), QStringLiteral("TimelinePage")};
 
@@ -243,7 +253,8 @@ int compare(int runs)
     service.terminate();
     service.waitForFinished(5000);
 
-    std::printf("%-34s %10s %10s %12s\n", "program (median of runs)", "window ms", "page ms", "resident MiB");
+    std::printf("%-34s %10s %10s %12s %12s\n", "program (median of runs)", "window ms", "page ms",
+        "resident MiB", "settled MiB");
     printSeries(baseline, false);
     if (neoChat.isEmpty())
         std::printf("%-34s %s\n", "NeoChat", "not installed");

@@ -16,6 +16,7 @@
 #include "shell/startup/AppServices.h"
 #include "shell/startup/GlassCrashGuard.h"
 #include "shell/startup/QmlEngineSetup.h"
+#include "shell/startup/TextAndImageWarmUp.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -26,6 +27,10 @@
 #include <QUrl>
 
 namespace tavlo {
+
+namespace {
+constexpr std::chrono::seconds kStackFramesDelay {3};
+}
 
 AppStartupSteps::AppStartupSteps(QQuickView& view, HostMessenger& messenger)
     : QObject(&view)
@@ -38,6 +43,7 @@ AppStartupSteps::~AppStartupSteps() = default;
 
 void AppStartupSteps::showSplash()
 {
+    warmUpTextAndImagesInBackground();
     m_view.setColor(QGuiApplication::palette().color(QPalette::Window));
 }
 
@@ -62,6 +68,9 @@ void AppStartupSteps::openServices()
     // The view owns the services, so the UI goes before them and their
     // storages take in its last state when they close.
     m_services = new AppServices(m_messenger, &m_view);
+    // The account list comes from the secret service; asked now, its answer
+    // is on its way while the window and the root are made.
+    m_services->accounts().init();
 }
 
 void AppStartupSteps::guardGlass()
@@ -90,7 +99,6 @@ void AppStartupSteps::startRoot()
     m_app
         = std::make_unique<TavloApp>(*m_services, *m_pages, *m_view.engine(), QDBusConnection::sessionBus());
     // The root shows its progress ring until the accounts are read.
-    m_services->accounts().init();
     m_view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(m_app.get())}});
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
@@ -105,6 +113,10 @@ void AppStartupSteps::watchFirstFrame()
             // Opening the audio output can take a second where no sound
             // server answers; nothing on the first frame plays a sound.
             QTimer::singleShot(0, m_services, [services = m_services] { services->sounds().init(); });
+            // Loading the debug information for logged stack frames keeps a
+            // core and the dynamic loader busy for a while: it waits until
+            // the first screen has settled.
+            QTimer::singleShot(kStackFramesDelay, m_services, &resolveStackFramesInBackground);
         },
         Qt::SingleShotConnection);
 }
