@@ -18,6 +18,8 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qt-labs-lottieqt qml6-module-qtmultimedia
   qml6-module-qtpositioning qml6-module-qtqml-models qml6-module-qt-labs-platform
   qml6-module-qttest
+  # the dialogs module's own file dialog, where the desktop offers none
+  qml6-module-qt-labs-folderlistmodel
   libgl-dev libegl-dev libxkbcommon-dev
   # libraries
   qcoro-qt6-dev qtkeychain-qt6-dev

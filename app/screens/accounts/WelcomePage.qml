@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tavlo
 
@@ -39,7 +38,11 @@ Flickable {
     }
 
     function handleTavlo2Exported() {
-        archivePicker.open()
+        if (!archivePicker.item)
+            archivePicker.setSource("ArchivePicker.qml", {
+                "importer": root.importer
+            });
+        archivePicker.item.open();
     }
 
     contentHeight: Math.max(height, column.implicitHeight + 48)
@@ -89,10 +92,10 @@ Flickable {
         }
     }
 
-    FileDialog {
+    // Made when first asked for, by its address: the dialogs module is large
+    // and nothing on the first frame needs it.
+    Loader {
         id: archivePicker
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTrId("welcome-import-file-type")]
-        onAccepted: root.importer.start(selectedFile)
+        objectName: "archivePicker"
     }
 }

@@ -102,17 +102,49 @@ private slots:
         m_private.reset();
     }
 
-    void welcomeThenSignInThenHome()
+    // The root of the app, shown in the window at the phone size.
+    std::unique_ptr<QObject> showRoot()
     {
         QQmlComponent component(m_view->engine(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
         std::unique_ptr<QObject> root(
             component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto* rootItem = qobject_cast<QQuickItem*>(root.get());
-        rootItem->setParentItem(m_view->contentItem());
-        m_view->resize(500, 720);
-        rootItem->setSize(QSizeF(500, 720));
-        m_view->show();
+        if (!root)
+            qWarning() << component.errorString();
+        else {
+            auto* rootItem = qobject_cast<QQuickItem*>(root.get());
+            rootItem->setParentItem(m_view->contentItem());
+            m_view->resize(500, 720);
+            rootItem->setSize(QSizeF(500, 720));
+            m_view->show();
+        }
+        return root;
+    }
+
+    // The picker is made from the dialogs module only once it is asked for,
+    // after the privacy notice, and then opens.
+    void importCardOpensTheArchivePicker()
+    {
+        const std::unique_ptr<QObject> root = showRoot();
+        QVERIFY(root);
+        QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
+        QQuickItem* loader = nullptr;
+        QTRY_VERIFY((loader = findItem(windowRoot(),
+                         [](QQuickItem* item) { return item->objectName() == "archivePicker"; })));
+        QVERIFY(!loader->property("item").value<QObject*>());
+        QVERIFY(click("Import Tavlo 2 archive"));
+        QTRY_VERIFY(findItem(windowRoot(), named("Privacy notice")));
+        QVERIFY(click("Agree"));
+        QObject* picker = nullptr;
+        QTRY_VERIFY((picker = loader->property("item").value<QObject*>()));
+        QTRY_VERIFY(picker->property("visible").toBool());
+        QMetaObject::invokeMethod(picker, "close");
+        QTRY_VERIFY(!picker->property("visible").toBool());
+    }
+
+    void welcomeThenSignInThenHome()
+    {
+        const std::unique_ptr<QObject> root = showRoot();
+        QVERIFY(root);
         QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
         QCOMPARE(m_app->tree()->router()->location(), QStringLiteral("/accounts"));
 
