@@ -89,22 +89,22 @@ QString describeFrame(const void* address)
     return text;
 }
 
-// The same few addresses log again and again, so each is resolved once. The
-// lock is not held while resolving: a slow first lookup on one thread must
-// not hold up threads whose frames are already known.
-QString resolveFrame(const void* address)
+// The same few addresses log again and again, so each is named once per way
+// of naming it. The lock is not held while naming: a slow first lookup on one
+// thread must not hold up threads whose frames are already known.
+template<QString (*describe)(const void*)> QString namedOnce(const void* address)
 {
     static QMutex mutex;
-    static QHash<const void*, QString> resolved;
+    static QHash<const void*, QString> names;
     {
         QMutexLocker lock(&mutex);
-        const auto found = resolved.constFind(address);
-        if (found != resolved.constEnd())
+        const auto found = names.constFind(address);
+        if (found != names.constEnd())
             return *found;
     }
-    QString text = describeFrame(address);
+    QString text = describe(address);
     QMutexLocker lock(&mutex);
-    resolved.insert(address, text);
+    names.insert(address, text);
     return text;
 }
 
@@ -149,12 +149,13 @@ void StackTrace::loadDebugInformation()
 
 QStringList StackTrace::frames(int maxFrames) const
 {
-    return framesPastMachinery(maxFrames, resolveFrame);
+    return framesPastMachinery(maxFrames, namedOnce<describeFrame>);
 }
 
 QStringList StackTrace::exportedFrames(int maxFrames) const
 {
-    return framesPastMachinery(maxFrames, exportedSymbol);
+    // Looking a symbol up reads through the module's whole table.
+    return framesPastMachinery(maxFrames, namedOnce<exportedSymbol>);
 }
 
 QStringList StackTrace::framesPastMachinery(int maxFrames, QString (*name)(const void*)) const
