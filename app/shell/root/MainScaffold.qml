@@ -16,10 +16,25 @@ Item {
         anchors.fill: parent
         router: scaffold.tree.router
         pageCache: scaffold.tree.pageCache
-        shellBody: TabShellBody {
+        shellBody: shellBody.item
+        tabBar: tabBar.item
+    }
+
+    // Made when a route inside the shell first shows: the accounts page, a
+    // newcomer's first screen, needs neither.
+    Loader {
+        id: shellBody
+
+        active: layout.shellNeeded
+        sourceComponent: TabShellBody {
             shell: scaffold.tree.shell
         }
-        tabBar: FrostedTabBar {
+    }
+    Loader {
+        id: tabBar
+
+        active: layout.shellNeeded
+        sourceComponent: FrostedTabBar {
             router: scaffold.tree.router
             notification: scaffold.notification.notification
             backdrop: layout.currentStack

@@ -109,6 +109,10 @@ void PhoneRouterLayout::showRouter()
     m_rootStack->setPages(pagesOf(configuration.entries), &m_router->popConfig());
     if (!configuration.shellIndex())
         m_shell->setParentItem(nullptr);
+    else if (!m_shellNeeded) {
+        m_shellNeeded = true;
+        emit shellNeededChanged();
+    }
 
     if (m_tabBar) {
         const bool hidden = m_router->isTabBarHidden();

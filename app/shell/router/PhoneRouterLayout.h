@@ -29,6 +29,9 @@ class PhoneRouterLayout : public QQuickItem {
     Q_PROPERTY(QQuickItem* tabBar READ tabBar WRITE setTabBar NOTIFY tabBarChanged)
     // The stack of the branch shown: what the tab bar's glass lies over.
     Q_PROPERTY(QQuickItem* currentStack READ currentStack NOTIFY currentStackChanged)
+    // Set once a route inside the shell has shown, and kept: the shell's body
+    // and tab bar are needed from then on.
+    Q_PROPERTY(bool shellNeeded READ isShellNeeded NOTIFY shellNeededChanged)
 
 public:
     explicit PhoneRouterLayout(QQuickItem* parent = nullptr);
@@ -43,6 +46,7 @@ public:
     QQuickItem* tabBar() const { return m_tabBar; }
     void setTabBar(QQuickItem* bar);
     QQuickItem* currentStack() const { return m_currentStack; }
+    bool isShellNeeded() const { return m_shellNeeded; }
 
     RouteStackItem& rootStack() { return *m_rootStack; }
     RouteStackItem& branchStack(int branch) { return *m_branchStacks.at(branch); }
@@ -53,6 +57,7 @@ signals:
     void shellBodyChanged();
     void tabBarChanged();
     void currentStackChanged();
+    void shellNeededChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -70,6 +75,7 @@ private:
     QQuickItem* m_shell;
     std::array<RouteStackItem*, RouterConfiguration::kBranchCount> m_branchStacks {};
     RouteStackItem* m_currentStack = nullptr;
+    bool m_shellNeeded = false;
     QPropertyAnimation m_tabBarFade;
     QMetaObject::Connection m_routerConnection;
 };

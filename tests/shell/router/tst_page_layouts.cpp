@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,8 +46,8 @@ public:
 // A router for the account "me" with every page made from the test's page,
 // and its page cache.
 struct Shown {
-    explicit Shown(const QUrl& page)
-        : fixture(true, page)
+    explicit Shown(const QUrl& page, bool withAccount = true)
+        : fixture(withAccount, page)
         , router(fixture.build())
         , pages(engine, fixture.catalog, [] { return PageContext {}; })
     {
@@ -198,6 +199,24 @@ private slots:
         router.tabTapped(0);
         QVERIFY(home.isVisible());
         QCOMPARE(phone.branchStack(1).pages().size(), 2);
+    }
+
+    // Without an account nothing inside the shell shows, so its body and
+    // tab bar need not be made; once a route inside it showed, they stay.
+    void theShellIsNeededFromItsFirstRouteOn()
+    {
+        Shown newcomer(m_page, false);
+        QCOMPARE(newcomer.router.location(), QStringLiteral("/accounts"));
+        QVERIFY(!newcomer.phone()->isShellNeeded());
+
+        Shown signedIn(m_page);
+        const auto layout = signedIn.phone();
+        QSignalSpy needed(layout.get(), &PhoneRouterLayout::shellNeededChanged);
+        QVERIFY(layout->isShellNeeded());
+        signedIn.router.go("/accounts");
+        QCOMPARE(signedIn.router.location(), QStringLiteral("/accounts"));
+        QVERIFY(layout->isShellNeeded());
+        QCOMPARE(needed.count(), 0);
     }
 
     void cardsRiseOverTheShell()
