@@ -225,7 +225,7 @@ int compare(int runs)
         .environment = tavloHome,
         .awaitsPage = true,
         .timeout = std::chrono::seconds(15),
-        .runsOn = GlassCrashGuard::kSettleTime + std::chrono::milliseconds(500)};
+        .runsOn = GlassCrashGuard::kSettleTime + std::chrono::seconds(2)};
     ProbeTarget homeTarget = welcomeTarget;
     homeTarget.arguments = QStringList {QStringLiteral("--tavlo"), QStringLiteral("TimelinePage")};
 

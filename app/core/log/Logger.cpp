@@ -130,25 +130,18 @@ void Logger::write(LogLevel level, const QVariant& message,
 
         {
             QMutexLocker lock(&m_mutex);
-            // A batch being resolved holds earlier events; it is quick, as
-            // the debug information is loaded by then.
-            while (m_batchInFlight)
-                m_framesResolved.wait(&m_mutex);
             if (m_framesDeferred) {
-                if (level < LogLevel::Warning) {
-                    stamp(event);
-                    m_deferred.push_back({std::move(event), std::move(trace), shownFrames, ++m_lastSequence});
-                    return;
-                }
-                // Warnings and worse reach the disk at once, after what came
-                // before, without waiting for the debug information: these
-                // events name their functions from the symbol table.
-                keepDeferredWithExportedNames();
-                event.stackFrames = trace.exportedFrames(shownFrames);
                 stamp(event);
-                keep(event, ++m_lastSequence);
-                if (m_file)
-                    m_file->flush();
+                m_deferred.push_back({std::move(event), std::move(trace), shownFrames, ++m_lastSequence});
+                // Warnings and worse, and everything once the process ends,
+                // reach the disk at once, after what came before, without
+                // waiting for the debug information: named from the symbol
+                // table. A batch being named takes this event along.
+                if ((level >= LogLevel::Warning || m_finishing) && !m_batchInFlight) {
+                    keepWaitingEvents(lock, FrameNames::Exported);
+                    if (m_finishing && m_file)
+                        m_file->flush();
+                }
                 return;
             }
         }
@@ -199,18 +192,31 @@ void Logger::resolveDeferredFrames(const std::function<void()>& loadDebugInforma
         loadDebugInformation();
         lock.relock();
     }
-    // Events logged while a batch resolves wait for the next one, so the
-    // ring and the file keep the order in which they were logged.
+    keepWaitingEvents(lock, FrameNames::Resolved);
+    m_framesDeferred = false;
+    m_resolverRunning = false;
+}
+
+void Logger::keepWaitingEvents(QMutexLocker<QMutex>& lock, FrameNames names)
+{
+    while (m_batchInFlight)
+        m_framesResolved.wait(&m_mutex);
+    // Naming reads debug information or takes the dynamic loader's lock, so
+    // it runs unlocked. Events logged meanwhile join the waiting ones and are
+    // taken in the next batch, so the ring and the file keep the order in
+    // which they were logged.
     while (!m_deferred.empty()) {
         std::deque<DeferredEvent> batch;
         batch.swap(m_deferred);
         m_batchInFlight = true;
         lock.unlock();
-        for (DeferredEvent& waiting : batch)
-            waiting.event.stackFrames = waiting.stack.frames(waiting.shownFrames);
+        for (DeferredEvent& waiting : batch) {
+            waiting.event.stackFrames = names == FrameNames::Resolved
+                ? waiting.stack.frames(waiting.shownFrames)
+                : waiting.stack.exportedFrames(waiting.shownFrames);
+        }
         lock.relock();
         m_batchInFlight = false;
-        m_framesResolved.wakeAll();
         for (const DeferredEvent& waiting : batch) {
             try {
                 keep(waiting.event, waiting.sequence);
@@ -218,23 +224,8 @@ void Logger::resolveDeferredFrames(const std::function<void()>& loadDebugInforma
                 std::fprintf(stderr, "Logging failed: %s\n", failure.what());
             }
         }
+        m_framesResolved.wakeAll();
     }
-    m_framesDeferred = false;
-    m_resolverRunning = false;
-    m_framesResolved.wakeAll();
-}
-
-void Logger::keepDeferredWithExportedNames()
-{
-    for (DeferredEvent& waiting : m_deferred) {
-        waiting.event.stackFrames = waiting.stack.exportedFrames(waiting.shownFrames);
-        try {
-            keep(waiting.event, waiting.sequence);
-        } catch (const std::exception& failure) {
-            std::fprintf(stderr, "Logging failed: %s\n", failure.what());
-        }
-    }
-    m_deferred.clear();
 }
 
 void Logger::registerSecret(const QString& secret)
@@ -246,14 +237,9 @@ void Logger::registerSecret(const QString& secret)
 QList<OutputEvent> Logger::recentEvents()
 {
     QMutexLocker lock(&m_mutex);
-    // Held-back events show once resolved; with nothing resolving them yet,
-    // they show now, named from the symbol table.
-    if (m_resolverRunning) {
-        while (m_framesDeferred)
-            m_framesResolved.wait(&m_mutex);
-    } else {
-        keepDeferredWithExportedNames();
-    }
+    // Held-back events show now, named from the symbol table, rather than
+    // after the debug information has loaded.
+    keepWaitingEvents(lock, FrameNames::Exported);
     return QList<OutputEvent>(m_ring.begin(), m_ring.end());
 }
 
@@ -267,6 +253,10 @@ void Logger::openFile(const QString& directory)
 void Logger::flush()
 {
     QMutexLocker lock(&m_mutex);
+    // Until the debug information loads, held-back events go to the disk
+    // named from the symbol table: a crash early in a run must not lose them.
+    if (!m_resolverRunning)
+        keepWaitingEvents(lock, FrameNames::Exported);
     if (m_file)
         m_file->flush();
 }
@@ -274,9 +264,8 @@ void Logger::flush()
 void Logger::flushAll()
 {
     QMutexLocker lock(&m_mutex);
-    while (m_batchInFlight)
-        m_framesResolved.wait(&m_mutex);
-    keepDeferredWithExportedNames();
+    m_finishing = true;
+    keepWaitingEvents(lock, FrameNames::Exported);
     if (m_file)
         m_file->flush();
 }

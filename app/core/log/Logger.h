@@ -82,26 +82,25 @@ public:
     // From now on events below warnings keep their stack as addresses and
     // wait, in order, until resolveDeferredFrames() turns them into text: the
     // first lookup reads the debug information of every module, far too slow
-    // for a thread that has a frame to show. A warning does not wait: it and
-    // the events before it are written at once with the functions' names
-    // from the symbol table, without file and line.
+    // for a thread that has a frame to show. Until that happens, a warning,
+    // a flush and a look at the recent events do not wait: they write the
+    // events held back so far at once, named from the symbol table (function
+    // and library, without file and line).
     void deferStackFrames();
     // Runs loadDebugInformation (when given), then resolves and writes the
     // waiting events and formats every later event as it comes. Run it on a
     // worker thread.
     void resolveDeferredFrames(const std::function<void()>& loadDebugInformation = {});
 
-    // The last 20 events, oldest first; waits for deferred ones while they
-    // are being resolved.
+    // The last 20 events, oldest first.
     QList<OutputEvent> recentEvents();
 
     // Starts writing "latest.log" in the directory (replacing an earlier file).
     void openFile(const QString& directory);
-    // Writes buffered events now, deferred ones once resolved; the periodic
-    // flush of initLogger calls it.
+    // Writes buffered events now; the periodic flush of initLogger calls it.
     void flush();
-    // Writes every event now, the deferred ones named from the symbol table;
-    // for the end of the process.
+    // Writes every event now, and every later one at once; for the end of the
+    // process.
     void flushAll();
     // Rotates "latest.log" when it grew too large; called periodically.
     void checkRotation();
@@ -123,9 +122,10 @@ private:
     void stamp(LogPrinter::Event& event);
     // Formats the event into the ring and the file; with the lock held.
     void keep(const LogPrinter::Event& event, quint64 sequence);
-    // Formats the deferred events with exported names and keeps them; with
-    // the lock held.
-    void keepDeferredWithExportedNames();
+    enum class FrameNames { Resolved, Exported };
+    // Names the waiting events' frames and keeps them, in order; called with
+    // the lock held, which it lets go of while naming.
+    void keepWaitingEvents(QMutexLocker<QMutex>& lock, FrameNames names);
     void write(LogLevel level, const QVariant& message,
         const std::function<std::optional<Failure>()>& failure, const StackTrace& stack);
 
@@ -134,10 +134,12 @@ private:
     LogRedactor m_redactor;
     mutable QWaitCondition m_framesResolved;
     bool m_framesDeferred = false;
-    // The resolver took a batch of deferred events and formats it unlocked.
+    // A batch of waiting events is being named, unlocked.
     bool m_batchInFlight = false;
     // resolveDeferredFrames() runs, loading the debug information first.
     bool m_resolverRunning = false;
+    // flushAll() ran: the process ends, every event goes out at once.
+    bool m_finishing = false;
     std::deque<DeferredEvent> m_deferred;
     std::deque<OutputEvent> m_ring;
     quint64 m_lastSequence = 0;

@@ -150,35 +150,46 @@ private slots:
         QVERIFY2(first.contains("deferredEventsKeepTheirOrderAndFrames"), qPrintable(first));
     }
 
-    // A warning while frames are held back never waits for the debug
-    // information (nothing resolves here): it and the events before it reach
-    // the disk at once, in order, named from the symbol table.
+    // While frames are held back and nothing resolves them, a warning does
+    // not wait: it and the events before it reach the disk at once, in order,
+    // named from the symbol table; a resolver started later keeps the order.
     void warningWhileDeferredIsWrittenAtOnce()
     {
         m_logger->openFile(m_dir.path());
         m_logger->deferStackFrames();
-        m_logger->info("before the warning");
-        m_logger->warning("the warning");
+        m_logger->info("EARLY-INFO");
+        m_logger->warning("HELD-WARNING");
 
         const QString written = QString::fromUtf8(readAll(m_dir.filePath("latest.log")));
-        const auto before = written.indexOf("before the warning");
-        QVERIFY2(before >= 0 && before < written.indexOf("the warning", before + 1), qPrintable(written));
-        QVERIFY2(written.contains("(tst_logger)"), qPrintable(written));
-        m_logger->info("after the warning");
+        const auto early = written.indexOf("EARLY-INFO");
+        const auto warning = written.indexOf("HELD-WARNING");
+        QVERIFY2(early >= 0 && warning > early, qPrintable(written));
+        // Frames come before the message they belong to.
+        QVERIFY2(written.mid(early, warning - early).contains("(tst_logger)"), qPrintable(written));
+        m_logger->info("LATER-INFO");
+        QVERIFY(!readAll(m_dir.filePath("latest.log")).contains("LATER-INFO"));
         std::thread resolver([this] { m_logger->resolveDeferredFrames(); });
         resolver.join();
-        QCOMPARE(m_logger->recentEvents().size(), 3);
-        QCOMPARE(m_logger->recentEvents().last().sequence, quint64(3));
+        const auto events = m_logger->recentEvents();
+        QCOMPARE(events.size(), 3);
+        QCOMPARE(events.last().sequence, quint64(3));
+        QVERIFY(events.last().lines.join('\n').contains("LATER-INFO"));
     }
 
-    // With nothing resolving them, held-back events still show in the ring.
-    void heldBackEventsShowWithoutAResolver()
+    // Held-back events are not kept from the disk until the debug
+    // information loads, nor lost when the process ends first.
+    void heldBackEventsReachTheDiskWithoutAResolver()
     {
+        m_logger->openFile(m_dir.path());
         m_logger->deferStackFrames();
         m_logger->info("held back");
-        const auto events = m_logger->recentEvents();
-        QCOMPARE(events.size(), 1);
-        QVERIFY(events.first().lines.join('\n').contains("held back"));
+        QCOMPARE(m_logger->recentEvents().size(), 1);
+        m_logger->flush();
+        QVERIFY(readAll(m_dir.filePath("latest.log")).contains("held back"));
+
+        m_logger->flushAll();
+        m_logger->debug("while ending");
+        QVERIFY(readAll(m_dir.filePath("latest.log")).contains("while ending"));
     }
 
     void ringKeepsLastTwenty()
