@@ -5,6 +5,7 @@
 // Goal: no frame over 16 ms on the cached pass.
 // Run: xvfb-run -a build/bin/bench_timeline_scroll
 
+#include "FakeMedia.h"
 #include "FakeService.h"
 #include "common/HostChannel.h"
 #include "common/TavloNames.h"
@@ -15,13 +16,10 @@
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImage>
 #include <QJsonObject>
-#include <QPainter>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -42,34 +40,13 @@ constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 const QSize kPhotoSizes[] = {{1600, 900}, {1080, 1080}, {900, 2400}, {1200, 1600}};
 
-QByteArray photoJpeg(QSize size, int seed)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 160, 220));
-    gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 200, 120));
-    painter.fillRect(image.rect(), gradient);
-    painter.setBrush(QColor(255, 255, 255, 120));
-    for (int i = 0; i < 12; ++i)
-        painter.drawEllipse(
-            QPoint((seed * 53 + i * 97) % size.width(), (seed * 29 + i * 131) % size.height()),
-            size.width() / 10, size.width() / 10);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
 QList<StatusListItem> statusesWithPhotos(fake::FakeService& service)
 {
     QList<StatusListItem> items;
     for (int n = kStatuses; n > 0; --n) {
         const QByteArray path = "/photos/" + QByteArray::number(n) + ".jpg";
         service.setAnswer(
-            "GET", path, fake::FakeAnswer::text(200, photoJpeg(kPhotoSizes[n % 4], n), "image/jpeg"));
+            "GET", path, fake::FakeAnswer::text(200, fake::media::pictureJpeg(kPhotoSizes[n % 4], n), "image/jpeg"));
         service.allowUnsigned(path);
         const QString url = service.baseUrl().resolved(QUrl(QString::fromLatin1(path))).toString();
         items.append(StatusListItem(Status::fromJson(QJsonObject {

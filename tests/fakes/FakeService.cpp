@@ -1,5 +1,7 @@
 #include "FakeService.h"
 
+#include "FakeMedia.h"
+
 #include "common/BuiltInKeys.h"
 
 #include <QDir>
@@ -330,6 +332,11 @@ void FakeService::handle(QTcpSocket* socket, const FakeRequest& request)
 
 FakeAnswer FakeService::answerFor(const FakeRequest& request)
 {
+    if (m_servesMedia && request.method == "GET" && request.path.startsWith(media::kPathPrefix)) {
+        const QByteArray picture = media::pictureFor(request.path);
+        return picture.isEmpty() ? serviceError(404, request, QStringLiteral("Not found"))
+                                 : FakeAnswer::text(200, picture, "image/jpeg");
+    }
     if (!m_unsignedPaths.contains(request.path)) {
         const QString problem = m_signatureCheck.problemWith(request);
         if (!problem.isEmpty())
@@ -355,8 +362,12 @@ FakeAnswer FakeService::nextAnswer(const FakeRequest& request)
     if (queued != m_answers.end() && !queued->isEmpty())
         return queued->size() > 1 ? queued->takeFirst() : queued->first();
     for (const Route& route : std::as_const(m_routes)) {
-        if (route.matches(request))
-            return route.answer;
+        if (!route.matches(request))
+            continue;
+        FakeAnswer answer = route.answer;
+        if (m_servesMedia)
+            answer.body = media::pointedAt(answer.body, baseUrl());
+        return answer;
     }
     return serviceError(404, request, QStringLiteral("Not found"));
 }

@@ -41,6 +41,9 @@ public:
     void setAnswer(const QByteArray& method, const QByteArray& path, FakeAnswer answer);
     // Requests on this path are answered without a signature check.
     void allowUnsigned(const QByteArray& path);
+    // Serves pictures for the media hosts the fixture routes name, and points
+    // those routes' addresses at them (see FakeMedia.h).
+    void serveMedia() { m_servesMedia = true; }
 
     // Reads every route file (*.json) in a folder; see README.md for the format.
     // Returns false and leaves the routes unchanged when a file is malformed.
@@ -76,6 +79,7 @@ private:
     QHash<QByteArray, QList<FakeAnswer>> m_answers;
     QList<Route> m_routes;
     QSet<QByteArray> m_unsignedPaths;
+    bool m_servesMedia = false;
     QSet<QString> m_seenNonces;
     QSet<QString> m_droppedNonces;
     QList<FakeRequest> m_requests;

@@ -2,6 +2,7 @@
 
 #include "FakeService.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -178,6 +179,40 @@ private slots:
         QString problem;
         QVERIFY(!m_fake->loadFixtures(folder.path(), &problem));
         QVERIFY(problem.startsWith("zz.json"));
+    }
+
+    // Serving media, the fixtures' photo and avatar addresses point at the
+    // fake, which answers them with pictures of the kind the path names;
+    // otherwise the addresses are left as they are.
+    void mediaHostsServedOnRequest()
+    {
+        QTemporaryDir folder;
+        QFile routes(folder.filePath("routes.json"));
+        QVERIFY(routes.open(QIODevice::WriteOnly));
+        const QJsonObject body {{"photo", "https://photo.fanfou.com/v1/a/snow.jpg@2048w"},
+            {"avatar", "https://avatar.fanfou.com/l0/00/sa/sakura.jpg?1"}, {"page", "https://fanfou.com/x"}};
+        routes.write(QJsonDocument(QJsonArray {QJsonObject {{"path", "/s.json"}, {"body", body}}}).toJson());
+        routes.close();
+        QVERIFY(m_fake->loadFixtures(folder.path()));
+        const QUrl base = m_fake->baseUrl();
+        const auto status = [&] {
+            return QJsonDocument::fromJson(
+                fetch(m_manager, signedRequest(base.resolved(QUrl("/s.json")), "GET", kKnownToken)).body);
+        };
+        QCOMPARE(
+            status()["photo"].toString(), QStringLiteral("https://photo.fanfou.com/v1/a/snow.jpg@2048w"));
+        QCOMPARE(fetch(m_manager, QNetworkRequest(base.resolved(QUrl("/media/avatar/a.jpg")))).status, 401);
+
+        m_fake->serveMedia();
+        const QJsonDocument served = status();
+        QCOMPARE(served["page"].toString(), QStringLiteral("https://fanfou.com/x"));
+        const QUrl photo(served["photo"].toString());
+        const QUrl avatar(served["avatar"].toString());
+        QCOMPARE(photo, base.resolved(QUrl("/media/photo/v1/a/snow.jpg@2048w")));
+        QImage photoImage = QImage::fromData(fetch(m_manager, QNetworkRequest(photo)).body, "JPEG");
+        QImage avatarImage = QImage::fromData(fetch(m_manager, QNetworkRequest(avatar)).body, "JPEG");
+        QVERIFY(!photoImage.isNull());
+        QCOMPARE(avatarImage.size(), QSize(96, 96));
     }
 
     void requestLog()
