@@ -1,6 +1,6 @@
 #include "HostChannels.h"
 
-#include "PngConverter.h"
+#include "ImageConverterLibrary.h"
 #include "WidgetCenter.h"
 
 #include "common/ContainerPath.h"
@@ -147,7 +147,8 @@ QCoro::Task<ChannelReply> HostChannels::handleRawConverterCall(QString method, Q
     // The decoders can still throw (out of memory): that is failed work too.
     bool written = false;
     try {
-        written = co_await QtConcurrent::run(&convertToPNG, input.toString(), output.toString());
+        written = co_await QtConcurrent::run(
+            &ImageConverterLibrary::convertToPNG, input.toString(), output.toString());
     } catch (...) {
         written = false;
     }

@@ -11,3 +11,6 @@ namespace tavlo {
 bool convertToPNG(const QString& inputPath, const QString& outputPath);
 
 } // namespace tavlo
+
+// convertToPNG for a program that loads this library when it first needs it.
+extern "C" bool tavloConvertToPNG(const QString& inputPath, const QString& outputPath);

@@ -102,3 +102,9 @@ bool convertToPNG(const QString& inputPath, const QString& outputPath)
 }
 
 } // namespace tavlo
+
+// The entry point the host resolves when it loads this library.
+extern "C" Q_DECL_EXPORT bool tavloConvertToPNG(const QString& inputPath, const QString& outputPath)
+{
+    return tavlo::convertToPNG(inputPath, outputPath);
+}
