@@ -23,7 +23,9 @@ Item {
     signal userTapped(string userId)
 
     implicitHeight: tile.implicitHeight
-    clip: true
+    // Clipped and backed only while slid: a row at rest draws nothing of its
+    // own under the page's background and batches with its neighbours.
+    clip: tile.x !== 0
 
     readonly property real slideFraction: width > 0 ? Math.max(0, -tile.x / width) : 0
 
@@ -75,6 +77,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             z: -1
+            visible: tile.x !== 0
             color: Theme.background
         }
 

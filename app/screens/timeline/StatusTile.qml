@@ -19,6 +19,8 @@ Item {
     readonly property var photo: item.status.photo
     readonly property bool photoIsLocal: !!photo && !!photo.filePath
     readonly property string photoUrl: !photo ? "" : photo.filePath ?? photo.largeUrl ?? photo.imageUrl ?? ""
+    readonly property bool showsSmallPhoto: layout.showsPhoto && layout.photoStyle === Preferences.SmallThumbnail
+    readonly property bool showsLargePhoto: layout.showsPhoto && layout.photoStyle !== Preferences.SmallThumbnail
 
     signal statusTapped(var item)
     signal photoTapped(var item)
@@ -73,11 +75,12 @@ Item {
             TimelineImage {
                 Layout.preferredWidth: 72
                 Layout.alignment: Qt.AlignTop
-                visible: root.layout.showsPhoto && root.layout.photoStyle === Preferences.SmallThumbnail
+                visible: root.showsSmallPhoto
                 builder: root.builder
                 photoStyle: Preferences.SmallThumbnail
                 radius: 8
-                url: root.photoUrl
+                // Only the photo the tile shows is fetched and decoded.
+                url: root.showsSmallPhoto ? root.photoUrl : ""
                 isLocalFile: root.photoIsLocal
                 onTapped: root.photoTapped(root.item)
             }
@@ -85,10 +88,10 @@ Item {
 
         TimelineImage {
             Layout.fillWidth: true
-            visible: root.layout.showsPhoto && root.layout.photoStyle !== Preferences.SmallThumbnail
+            visible: root.showsLargePhoto
             builder: root.builder
             photoStyle: root.layout.photoStyle
-            url: root.photoUrl
+            url: root.showsLargePhoto ? root.photoUrl : ""
             isLocalFile: root.photoIsLocal
             onTapped: root.photoTapped(root.item)
         }

@@ -31,9 +31,11 @@ Item {
         : photoStyle === Preferences.WideThumbnail ? width * 9 / 16
         : naturalHeight * shownShare
 
+    // The placeholder; once the photo is there, its own pass draws the
+    // backing.
     Rectangle {
-        id: frame
         anchors.fill: parent
+        visible: picture.status !== Image.Ready
         radius: root.radius
         color: Theme.secondaryBackground
     }
@@ -42,7 +44,9 @@ Item {
         id: picture
         anchors.fill: parent
         visible: false
-        source: !root.url ? "" : root.isLocalFile ? "file://" + root.url
+        // Asked for only once laid out: without a width it would be decoded
+        // at full size.
+        source: !root.url || root.width <= 0 ? "" : root.isLocalFile ? "file://" + root.url
             : "image://cached/" + encodeURIComponent(root.url)
         sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectCrop
@@ -54,6 +58,7 @@ Item {
         anchors.fill: parent
         image: picture
         radius: root.radius
+        fill: Theme.secondaryBackground
     }
 
     CachedImageProgress {

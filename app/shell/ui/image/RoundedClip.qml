@@ -9,6 +9,9 @@ ShaderEffect {
 
     required property Image image
     property real radius: 0
+    // Drawn under the picture inside the same corners: a backing for
+    // transparent pictures without a layer of its own.
+    property color fill: "transparent"
 
     readonly property real cropScale: image.implicitWidth > 0 && image.implicitHeight > 0
         ? Math.max(width / image.implicitWidth, height / image.implicitHeight) : 1

@@ -13,6 +13,8 @@ layout(std140, binding = 0) uniform buf {
     // The part of the picture shown: offset in xy, extent in zw, both as
     // shares of the picture.
     vec4 shownRect;
+    // Shows through where the picture is transparent (premultiplied).
+    vec4 fill;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -24,5 +26,6 @@ void main()
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     float coverage = clamp(0.5 - distance, 0.0, 1.0);
     vec2 uv = shownRect.xy + qt_TexCoord0 * shownRect.zw;
-    fragColor = texture(source, uv) * (coverage * qt_Opacity);
+    vec4 picture = texture(source, uv);
+    fragColor = (picture + fill * (1.0 - picture.a)) * (coverage * qt_Opacity);
 }
