@@ -198,6 +198,9 @@ QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url)
             download->file = co_await fetch(url);
         } catch (...) {
             download->failure = std::current_exception();
+            // Logged once here: every request waiting for this download gets
+            // the same failure.
+            logger().warning(QStringLiteral("Download failed: %1").arg(url.toString()), download->failure);
         }
         if (guard) {
             m_downloads.remove(url);
@@ -239,7 +242,7 @@ void CacheManager::refreshInBackground(const QUrl& url)
             co_await self->downloadFile(target);
         } catch (...) {
             // The expired copy stays in use; the next request tries again.
-            logger().warning(QStringLiteral("Refreshing a cached file failed"), std::current_exception());
+            // The download logged its failure.
         }
     }(this, url);
 }

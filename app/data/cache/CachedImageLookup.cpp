@@ -1,6 +1,6 @@
 #include "data/cache/CachedImageLookup.h"
 
-#include "core/log/Logger.h"
+#include "core/errors/Failure.h"
 #include "data/cache/CacheManager.h"
 
 #include <QCoroTask>
@@ -18,9 +18,7 @@ QCoro::Task<> lookUp(QPointer<CachedImageLookup> lookup, CacheManager& cache, QU
         const CachedFile file = co_await cache.getSingleFile(url);
         path = file.path;
     } catch (...) {
-        const Failure failure = Failure::of(std::current_exception());
-        error = failure.message;
-        logger().warning(QStringLiteral("Image download failed: %1").arg(url.toString()), failure);
+        error = Failure::of(std::current_exception()).message;
     }
     if (!lookup)
         co_return;

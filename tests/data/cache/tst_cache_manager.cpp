@@ -1,6 +1,7 @@
 #include "FakeService.h"
 #include "core/errors/HttpFailure.h"
 #include "core/errors/StoreFailure.h"
+#include "core/log/Logger.h"
 #include "data/cache/CacheManager.h"
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/cache/CachedImageProgress.h"
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tavlo;
 using namespace std::chrono_literals;
@@ -295,6 +298,7 @@ void TestCacheManager::failedDownloadCachesNothing()
     m_service->allowUnsigned("/photos/missing.jpg");
     const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/missing.jpg"));
     auto cache = makeCache();
+    QCoro::Task<CachedFile> waiting = cache->getSingleFile(url);
     try {
         awaitTask(cache->getSingleFile(url));
         QFAIL("a missing photo was cached");
@@ -302,6 +306,14 @@ void TestCacheManager::failedDownloadCachesNothing()
         QCOMPARE(failure.kind(), HttpFailure::Kind::BadResponse);
         QCOMPARE(failure.status(), 404);
     }
+    QVERIFY_THROWS_EXCEPTION(HttpFailure, awaitTask(std::move(waiting)));
+    // Both requests shared the download, whose failure is logged once.
+    const QList<OutputEvent> events = logger().recentEvents();
+    QCOMPARE(std::count_if(events.begin(), events.end(),
+                 [&url](const OutputEvent& event) {
+                     return event.lines.join('\n').contains("Download failed: " + url.toString());
+                 }),
+        1);
     QCOMPARE(cache->getFileFromCache(url), std::nullopt);
     QCOMPARE(cache->size(), 0);
     QVERIFY_THROWS_EXCEPTION(HttpFailure, awaitTask(cache->getSingleFile(QUrl("file:///etc/passwd"))));
