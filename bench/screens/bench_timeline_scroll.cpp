@@ -3,6 +3,10 @@
 // with them in the image cache. Every frame moves the list by the same
 // distance, so each frame's time is what drawing it cost.
 // Goal: no frame over 16 ms on the cached pass.
+// Before them, a plain list of the same length (a text line on a flat row)
+// is scrolled the same way in the same kind of window: what it shows is the
+// floor this machine and its display server set, and frames it too takes
+// over 16 ms are theirs, not the timeline's.
 // Run: xvfb-run -a build/bin/bench_timeline_scroll
 
 #include "FakeMedia.h"
@@ -37,6 +41,7 @@ namespace {
 constexpr int kStatuses = 300;
 constexpr double kStepPx = 40;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr QSize kWindowSize(500, 900);
 
 const QSize kPhotoSizes[] = {{1600, 900}, {1080, 1080}, {900, 2400}, {1200, 1600}};
 
@@ -45,8 +50,8 @@ QList<StatusListItem> statusesWithPhotos(fake::FakeService& service)
     QList<StatusListItem> items;
     for (int n = kStatuses; n > 0; --n) {
         const QByteArray path = "/photos/" + QByteArray::number(n) + ".jpg";
-        service.setAnswer(
-            "GET", path, fake::FakeAnswer::text(200, fake::media::pictureJpeg(kPhotoSizes[n % 4], n), "image/jpeg"));
+        service.setAnswer("GET", path,
+            fake::FakeAnswer::text(200, fake::media::pictureJpeg(kPhotoSizes[n % 4], n), "image/jpeg"));
         service.allowUnsigned(path);
         const QString url = service.baseUrl().resolved(QUrl(QString::fromLatin1(path))).toString();
         items.append(StatusListItem(Status::fromJson(QJsonObject {
@@ -111,7 +116,7 @@ void report(const char* name, Pass pass)
     const qsizetype over = std::count_if(
         pass.frames.begin(), pass.frames.end(), [](double ms) { return ms > kFrameBudgetMs; });
     std::printf(
-        "%-8s frames %5lld  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 16 ms %4lld  dropped %4d\n",
+        "%-6s frames %5lld  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 16 ms %4lld  dropped %4d\n",
         name, qlonglong(pass.frames.size()), at(0.5), at(0.99), pass.frames.last(), qlonglong(over),
         pass.dropped);
 }
@@ -121,6 +126,36 @@ void settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// A list as cheap as a list gets, for the floor the timeline is set against.
+constexpr char kPlainList[] = R"(import QtQuick
+Item {
+    ListView {
+        objectName: "statusList"
+        anchors.fill: parent
+        model: 300
+        delegate: Rectangle {
+            width: ListView.view.width
+            height: 600
+            color: index % 2 ? "#f2f2f2" : "#e6e6e6"
+            Text { x: 16; y: 16; text: "Status " + index; font.pixelSize: 16 }
+        }
+    }
+})";
+
+Pass scrollPlainList()
+{
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(kWindowSize);
+    QQmlComponent component(view.engine());
+    component.setData(kPlainList, QUrl());
+    view.setContent(QUrl(), &component, component.create());
+    view.show();
+    settle(500);
+    auto* list = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("statusList"));
+    return scrollToEnd(view, list);
 }
 
 } // namespace
@@ -152,10 +187,14 @@ int main(int argc, char* argv[])
     TimelineCubit timeline(account, std::make_shared<ApiRepository>(Credentials {}, network), events, nullptr,
         TimelineSource {.userId = QStringLiteral("u")}, items);
 
+    std::printf("%d statuses with photos, %g px per frame, %dx%d window\n", kStatuses, kStepPx,
+        kWindowSize.width(), kWindowSize.height());
+    report("plain", scrollPlainList());
+
     QQuickView view;
     setUpQmlEngine(*view.engine(), services);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(500, 900);
+    view.resize(kWindowSize);
     QQmlComponent component(view.engine());
     component.setData("import Tavlo\nTimelinePage { titleId: \"tab-home\"; tabIndex: 0 }", QUrl());
     QQuickItem* page = qobject_cast<QQuickItem*>(
@@ -171,8 +210,6 @@ int main(int argc, char* argv[])
         return 1;
     settle(500);
 
-    std::printf("%d statuses with photos, %g px per frame, %dx%d window\n", kStatuses, kStepPx, view.width(),
-        view.height());
     report("cold", scrollToEnd(view, list));
     settle(3000);
     list->setProperty("contentY", list->property("originY"));
