@@ -1,7 +1,7 @@
 #include "data/http/NetworkTransport.h"
 
 #include "core/log/Logger.h"
-#include "data/http/CurlTransport.h"
+#include "data/http/CurlTransportLibrary.h"
 #include "data/http/NativeTimeoutFixAdapter.h"
 #include "data/http/NetworkAccessTransport.h"
 
@@ -24,7 +24,7 @@ std::shared_ptr<Transport> makeSystemTransport(std::chrono::milliseconds idleTim
 } // namespace
 
 NetworkTransport::NetworkTransport(std::chrono::milliseconds idleTimeout)
-    : m_fallback(std::make_shared<CurlTransport>())
+    : m_fallback(std::make_shared<CurlTransportLibrary>())
     , m_primary(makeSystemTransport(idleTimeout))
     , m_canFallBack(m_primary != nullptr)
 {
@@ -33,7 +33,7 @@ NetworkTransport::NetworkTransport(std::chrono::milliseconds idleTimeout)
 }
 
 NetworkTransport::NetworkTransport(std::shared_ptr<Transport> primary)
-    : m_fallback(std::make_shared<CurlTransport>())
+    : m_fallback(std::make_shared<CurlTransportLibrary>())
     , m_primary(std::move(primary))
     , m_canFallBack(false)
 {

@@ -13,7 +13,8 @@ inline constexpr std::chrono::milliseconds kSystemIdleTimeout {60'000};
 // The process's one way to the network, made once at start-up and shared by
 // every HTTP client: the primary transport (the system transport wrapped in
 // NativeTimeoutFixAdapter with platformIdle, or libcurl when that cannot be
-// made) and the libcurl transport that a client falls back to.
+// made) and the libcurl transport that a client falls back to, loaded on its
+// first request.
 class NetworkTransport {
 public:
     explicit NetworkTransport(std::chrono::milliseconds idleTimeout = kSystemIdleTimeout);

@@ -17,7 +17,7 @@
 #include "data/store/SecretItems.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
-#include "shell/sound/SoundEffectPool.h"
+#include "shell/sound/SoundEffectsLibrary.h"
 #include "shell/sound/SoundService.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/theme/AppTheme.h"
@@ -48,7 +48,7 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_events(std::make_unique<EventStreamService>())
     , m_network(std::make_unique<NetworkTransport>())
     , m_imageCache(CacheManagerSingleton::open(*m_network))
-    , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectPool::create))
+    , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectsLibrary::create))
     , m_desktopColorScheme(std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus()))
     , m_theme(std::make_unique<AppTheme>(*m_preferences, *m_desktopColorScheme))
     , m_overlays(std::make_unique<CommonOverlays>(*m_events, *m_sounds))

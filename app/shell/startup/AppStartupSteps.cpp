@@ -29,8 +29,9 @@
 namespace tavlo {
 
 namespace {
+constexpr std::chrono::seconds kSoundsDelay {2};
 constexpr std::chrono::seconds kStackFramesDelay {3};
-}
+} // namespace
 
 AppStartupSteps::AppStartupSteps(QQuickView& view, HostMessenger& messenger)
     : QObject(&view)
@@ -110,9 +111,11 @@ void AppStartupSteps::watchFirstFrame()
         &m_view, &QQuickWindow::frameSwapped, this,
         [this] {
             m_glassGuard->afterFirstFrame();
-            // Opening the audio output can take a second where no sound
-            // server answers; nothing on the first frame plays a sound.
-            QTimer::singleShot(0, m_services, [services = m_services] { services->sounds().init(); });
+            // The sound library and the audio output take a while to open
+            // (a second where no sound server answers), and nothing on the
+            // first screen plays a sound: they wait until it has settled.
+            QTimer::singleShot(
+                kSoundsDelay, m_services, [services = m_services] { services->sounds().init(); });
             // Loading the debug information for logged stack frames keeps a
             // core and the dynamic loader busy for a while: it waits until
             // the first screen has settled.

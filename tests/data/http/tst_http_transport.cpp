@@ -2,7 +2,7 @@
 #include "core/log/Logger.h"
 #include "data/http/AlwaysJSONTransformer.h"
 #include "data/http/ApiRepository.h"
-#include "data/http/CurlTransport.h"
+#include "data/http/curl/CurlTransport.h"
 #include "data/http/NativeTimeoutFixAdapter.h"
 #include "data/http/NetworkAccessTransport.h"
 #include "data/http/NetworkTransport.h"

@@ -1,8 +1,10 @@
+#include "common/LibraryBesideProgram.h"
 #include "core/log/Logger.h"
 #include "data/store/Preferences.h"
 #include "shell/sound/SoundService.h"
 #include "tests/shell/sound/CountingSoundPlayer.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +89,15 @@ private slots:
 
         QCOMPARE(made, 3);
         QCOMPARE(eventsMentioning("No audio output") - before, 1);
+    }
+
+    // The players come from a library loaded with the first sound; a wrong
+    // name or entry point would leave every run silent.
+    void theEffectsLibraryIsFoundBesideTheProgram()
+    {
+        QVERIFY(resolveBesideProgram(QStringLiteral("SoundEffects"), "tavloCreateSoundPlayer"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The library Missing could not be loaded"));
+        QVERIFY(!resolveBesideProgram(QStringLiteral("Missing"), "tavloCreateSoundPlayer"));
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "shell/sound/SoundEffectPool.h"
+#include "shell/sound/effects/SoundEffectPool.h"
 
 #include "core/log/Logger.h"
 

@@ -1,4 +1,4 @@
-#include "data/http/CurlTransport.h"
+#include "data/http/curl/CurlTransport.h"
 
 #include "core/util/RunOnWorker.h"
 #include "data/http/CancelHandle.h"
