@@ -1,7 +1,7 @@
 # Every outside library the project links, found once for all targets.
 find_package(Qt6 6.4 REQUIRED COMPONENTS
   Core Gui Qml Quick QuickControls2 Network Concurrent DBus Test HttpServer
-  LinguistTools Svg Multimedia Positioning Core5Compat ShaderTools)
+  LinguistTools Svg Multimedia Positioning ShaderTools)
 qt_standard_project_setup()
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml DBus)
 find_package(Qt6Keychain REQUIRED)

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // The other tabs of the current slot, floating in a column above it on glass
@@ -58,7 +57,7 @@ Item {
                     }
                 ]
 
-                RectangularGlow {
+                RoundedGlow {
                     anchors.fill: parent
                     glowRadius: 6
                     cornerRadius: height / 2 + glowRadius

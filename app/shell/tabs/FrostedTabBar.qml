@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // The floating bottom bar of the phone layout: a glass capsule of the
@@ -101,11 +100,10 @@ Item {
             bounce: 0.3
         }
 
-        RectangularGlow {
+        RoundedGlow {
             anchors.fill: parent
             visible: GraphicsInfo.api !== GraphicsInfo.Software
             glowRadius: 15
-            spread: 0
             cornerRadius: height / 2 + glowRadius
             color: Theme.shadow
             opacity: 0.15

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // A fully rounded chip: an optional round avatar, the label, and a close
@@ -33,22 +32,15 @@ Rectangle {
             Image {
                 id: avatar
                 anchors.fill: parent
-                visible: GraphicsInfo.api === GraphicsInfo.Software
+                visible: false
                 source: parent.visible ? "image://cached/" + encodeURIComponent(root.avatarUrl.toString()) : ""
                 sourceSize: Qt.size(48, 48)
                 fillMode: Image.PreserveAspectCrop
             }
-            Rectangle {
-                id: round
+            RoundedClip {
                 anchors.fill: parent
+                image: avatar
                 radius: width / 2
-                visible: false
-            }
-            OpacityMask {
-                anchors.fill: parent
-                visible: !avatar.visible
-                source: avatar
-                maskSource: round
             }
         }
         Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // The bevel round a glass shape: a soft contact shadow under it, and over it
@@ -14,14 +13,13 @@ Item {
     readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
 
     // A contact shadow: the shape moved down, blurred (sigma 4 dark, 3 light).
-    RectangularGlow {
+    RoundedGlow {
         visible: root.width > 0 && root.height > 0 && root.shadersRun
         x: 0
         y: Theme.dark ? 2 : 1.5
         width: root.width
         height: root.height
         glowRadius: Theme.dark ? 8 : 6
-        spread: 0
         cornerRadius: root.shapeRadius + glowRadius
         color: Qt.rgba(0, 0, 0, Theme.dark ? 0.25 : 0.03)
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tavlo
 
 // Frosted glass: a blur of `backdrop` (a sibling drawn under the glass)
@@ -14,44 +13,29 @@ Item {
     property color tint: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.72)
 
     readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool frosted: shadersRun && backdrop !== null
 
-    Item {
-        id: blurred
+    BackdropSource {
+        id: behind
+        glass: root
+        backdrop: root.backdrop
+        // The blur reads the mipmaps.
+        mipmap: true
+    }
+    ShaderEffect {
         anchors.fill: parent
-        visible: false
-
-        BackdropSource {
-            id: behind
-            anchors.fill: parent
-            glass: root
-            backdrop: root.backdrop
-        }
-        FastBlur {
-            anchors.fill: parent
-            source: behind
-            radius: root.blurRadius
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: root.tint
-        }
+        visible: root.frosted
+        fragmentShader: "qrc:/shaders/frostedglass.frag.qsb"
+        property variant source: behind
+        property size size: Qt.size(width, height)
+        property real radius: root.radius
+        property real blurRadius: root.blurRadius
+        property color tint: root.tint
     }
     Rectangle {
-        id: shape
         anchors.fill: parent
+        visible: !root.frosted
         radius: Math.min(root.radius, width / 2, height / 2)
-        visible: false
-    }
-    OpacityMask {
-        anchors.fill: parent
-        visible: root.shadersRun && root.backdrop !== null
-        source: blurred
-        maskSource: shape
-    }
-    Rectangle {
-        anchors.fill: parent
-        visible: !root.shadersRun || root.backdrop === null
-        radius: shape.radius
         color: root.tint
     }
 }
