@@ -1,13 +1,10 @@
 #include "data/store/PasscodeHash.h"
 
 #include "core/errors/StoreFailure.h"
+#include "data/store/CryptoLibrary.h"
 
 #include <QByteArray>
 #include <QStringList>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace tavlo {
 
@@ -23,14 +20,21 @@ constexpr int kMaxIterations = 10000000;
 
 QByteArray derive(const QString& passcode, const QByteArray& salt, int iterations)
 {
-    const QByteArray secret = passcode.toUtf8();
     QByteArray hash(kHashBytes, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
-            reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
-            EVP_sha256(), int(hash.size()), reinterpret_cast<unsigned char*>(hash.data()))
-        != 1)
+    if (!CryptoLibrary::pbkdf2Sha256(passcode.toUtf8(), salt, iterations, hash))
         throw StoreFailure(QStringLiteral("the passcode hash could not be computed"));
     return hash;
+}
+
+// In a time that does not depend on where the first difference is.
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
 }
 
 } // namespace
@@ -38,7 +42,7 @@ QByteArray derive(const QString& passcode, const QByteArray& salt, int iteration
 QString PasscodeHash::make(const QString& passcode)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), int(salt.size())) != 1)
+    if (!CryptoLibrary::randomBytes(salt))
         throw StoreFailure(QStringLiteral("no random salt for the passcode"));
     const QByteArray hash = derive(passcode, salt, kIterations);
     return QStringList {QLatin1String(kScheme), QString::number(kIterations),
@@ -60,7 +64,7 @@ bool PasscodeHash::matches(const QString& stored, const QString& passcode)
         || hash.decoded.size() != kHashBytes)
         throw StoreFailure(QStringLiteral("the stored passcode is not a passcode hash"));
     const QByteArray entered = derive(passcode, salt.decoded, iterations);
-    return CRYPTO_memcmp(entered.constData(), hash.decoded.constData(), size_t(kHashBytes)) == 0;
+    return sameBytes(entered, hash.decoded);
 }
 
 } // namespace tavlo

@@ -1,13 +1,10 @@
 #include "data/tavlo2/Tavlo2ExportDecryption.h"
 
 #include "core/errors/DecodingFailure.h"
+#include "data/store/CryptoLibrary.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
-
-#include <openssl/evp.h>
-
-#include <memory>
 
 namespace tavlo {
 
@@ -22,16 +19,9 @@ constexpr int kTagLength = 16;
 
 static_assert(sizeof(kKey) - 1 == 16 && sizeof(kNonce) - 1 == 12);
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
 [[noreturn]] void fail(const char* why)
 {
     throw DecodingFailure(QStringLiteral("The exported accounts cannot be read: %1").arg(QLatin1String(why)));
-}
-
-const unsigned char* bytes(const char* text)
-{
-    return reinterpret_cast<const unsigned char*>(text);
 }
 
 } // namespace
@@ -45,30 +35,10 @@ QString decryptTavlo2Export(const QString& text)
     const QByteArray& sealed = *decoded;
     if (sealed.size() < kTagLength)
         fail("shorter than its tag");
-    const qsizetype cipherLength = sealed.size() - kTagLength;
-
-    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context)
-        fail("no cipher context");
-    int written = 0;
-    QByteArray plain(cipherLength + kTagLength, Qt::Uninitialized);
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(sealed.constData());
-    if (EVP_DecryptInit_ex(context.get(), EVP_aes_128_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(sizeof(kNonce) - 1), nullptr) != 1
-        || EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(kKey), bytes(kNonce)) != 1
-        || EVP_DecryptUpdate(
-               context.get(), nullptr, &written, bytes(kAssociatedData), int(sizeof(kAssociatedData) - 1))
-            != 1
-        || EVP_DecryptUpdate(context.get(), out, &written, in, int(cipherLength)) != 1)
-        fail("the cipher refused it");
-    int total = written;
-    QByteArray tag = sealed.sliced(cipherLength);
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagLength, tag.data()) != 1
-        || EVP_DecryptFinal_ex(context.get(), out + total, &written) != 1)
-        fail("the tag does not match");
-    total += written;
-    plain.truncate(total);
+    QByteArray plain;
+    if (!CryptoLibrary::openAes128Gcm(
+            QByteArray(kKey), QByteArray(kNonce), QByteArray(kAssociatedData), sealed, kTagLength, plain))
+        fail("the cipher refused it or its tag does not match");
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString result = utf8.decode(plain);
