@@ -11,6 +11,9 @@ Item {
     property real radius: height / 2
     property real blurRadius: 24
     property color tint: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.72)
+    // What lies under a backdrop that does not cover the glass (a list
+    // shorter than its view): the page's background.
+    property color backdropFill: Theme.background
 
     readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
     readonly property bool frosted: shadersRun && backdrop !== null
@@ -31,6 +34,7 @@ Item {
         property real radius: root.radius
         property real blurRadius: root.blurRadius
         property color tint: root.tint
+        property color backdropFill: root.backdropFill
     }
     Rectangle {
         anchors.fill: parent

@@ -11,6 +11,9 @@ Item {
     property Item backdrop: null
     property real radius: height / 2
     property var config: glassStyle.config
+    // What lies under a backdrop that does not cover the glass (a list
+    // shorter than its view): the page's background.
+    property color backdropFill: Theme.background
 
     readonly property bool shadersRun: GraphicsInfo.api !== GraphicsInfo.Software
 
@@ -43,6 +46,7 @@ Item {
         property real refractiveIndex: root.config.refractiveIndex
         property real saturation: root.config.saturation
         property real hasBackdrop: root.backdrop ? 1 : 0
+        property color backdropFill: root.backdropFill
     }
 
     Rectangle {

@@ -14,6 +14,8 @@ layout(std140, binding = 0) uniform buf {
     float blurRadius;
     // Premultiplied.
     vec4 tint;
+    // What shows where the backdrop is transparent (premultiplied, opaque).
+    vec4 backdropFill;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -47,7 +49,8 @@ void main()
     sum += textureLod(source, uv - step, level);
     sum += textureLod(source, uv + vec2(step.x, -step.y), level);
     sum += textureLod(source, uv + vec2(-step.x, step.y), level);
-    vec4 frosted = sum / 16.0;
+    sum /= 16.0;
+    vec4 frosted = vec4(sum.rgb + backdropFill.rgb * (1.0 - sum.a), 1.0);
 
     fragColor = (tint + frosted * (1.0 - tint.a)) * (coverage * qt_Opacity);
 }

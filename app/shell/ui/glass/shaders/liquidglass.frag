@@ -22,6 +22,8 @@ layout(std140, binding = 0) uniform buf {
     float refractiveIndex;
     float saturation;
     float hasBackdrop;
+    // What shows where the backdrop is transparent (premultiplied, opaque).
+    vec4 backdropFill;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -35,16 +37,17 @@ float roundedBox(vec2 p, vec2 halfSize, float r)
 vec3 blurredAt(vec2 uv)
 {
     vec2 step = blurRadius / size;
-    vec3 sum = texture(source, uv).rgb * 4.0;
-    sum += texture(source, uv + vec2(step.x, 0.0)).rgb * 2.0;
-    sum += texture(source, uv - vec2(step.x, 0.0)).rgb * 2.0;
-    sum += texture(source, uv + vec2(0.0, step.y)).rgb * 2.0;
-    sum += texture(source, uv - vec2(0.0, step.y)).rgb * 2.0;
-    sum += texture(source, uv + step).rgb;
-    sum += texture(source, uv - step).rgb;
-    sum += texture(source, uv + vec2(step.x, -step.y)).rgb;
-    sum += texture(source, uv + vec2(-step.x, step.y)).rgb;
-    return sum / 16.0;
+    vec4 sum = texture(source, uv) * 4.0;
+    sum += texture(source, uv + vec2(step.x, 0.0)) * 2.0;
+    sum += texture(source, uv - vec2(step.x, 0.0)) * 2.0;
+    sum += texture(source, uv + vec2(0.0, step.y)) * 2.0;
+    sum += texture(source, uv - vec2(0.0, step.y)) * 2.0;
+    sum += texture(source, uv + step);
+    sum += texture(source, uv - step);
+    sum += texture(source, uv + vec2(step.x, -step.y));
+    sum += texture(source, uv + vec2(-step.x, step.y));
+    sum /= 16.0;
+    return sum.rgb + backdropFill.rgb * (1.0 - sum.a);
 }
 
 void main()
