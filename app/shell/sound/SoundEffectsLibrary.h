@@ -9,8 +9,8 @@
 namespace tavlo {
 
 // The players of the interface sounds (shell/sound/effects), from their own
-// library, loaded with the first sound: Qt Multimedia and the sound server's
-// client libraries stay out of the start.
+// library, loaded when the sounds are prepared: Qt Multimedia and the sound
+// server's client libraries stay out of the start.
 class SoundEffectsLibrary {
 public:
     SoundEffectsLibrary() = delete;

@@ -32,7 +32,8 @@ Rectangle {
             Image {
                 id: avatar
                 anchors.fill: parent
-                visible: false
+                // Square where the renderer runs no shaders, rounded by the clip elsewhere.
+                visible: GraphicsInfo.api === GraphicsInfo.Software
                 source: parent.visible ? "image://cached/" + encodeURIComponent(root.avatarUrl.toString()) : ""
                 sourceSize: Qt.size(48, 48)
                 fillMode: Image.PreserveAspectCrop
