@@ -33,6 +33,8 @@ Item {
         property size size: Qt.size(width, height)
         property real radius: root.radius
         property real blurRadius: root.blurRadius
+        // The backdrop is drawn at the screen's pixel density.
+        property real pixelRatio: Screen.devicePixelRatio
         property color tint: root.tint
         property color backdropFill: root.backdropFill
     }

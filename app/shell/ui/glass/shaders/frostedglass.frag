@@ -12,6 +12,8 @@ layout(std140, binding = 0) uniform buf {
     vec2 size;
     float radius;
     float blurRadius;
+    // Backdrop texels per logical pixel.
+    float pixelRatio;
     // Premultiplied.
     vec4 tint;
     // What shows where the backdrop is transparent (premultiplied, opaque).
@@ -37,7 +39,7 @@ void main()
     }
 
     // The level where a texel spans about a quarter of the radius.
-    float level = log2(max(blurRadius * 0.25, 1.0));
+    float level = log2(max(blurRadius * pixelRatio * 0.25, 1.0));
     vec2 step = vec2(blurRadius * 0.5) / size;
     vec2 uv = qt_TexCoord0;
     vec4 sum = textureLod(source, uv, level) * 4.0;
