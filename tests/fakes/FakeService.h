@@ -42,8 +42,9 @@ public:
     // Requests on this path are answered without a signature check.
     void allowUnsigned(const QByteArray& path);
     // Serves pictures for the media hosts the fixture routes name, and points
-    // those routes' addresses at them (see FakeMedia.h).
-    void serveMedia() { m_servesMedia = true; }
+    // those routes' addresses at them (see FakeMedia.h). On unless turned off,
+    // so that nothing shown from a fixture reaches the real hosts.
+    void setServesMedia(bool serves) { m_servesMedia = serves; }
 
     // Reads every route file (*.json) in a folder; see README.md for the format.
     // Returns false and leaves the routes unchanged when a file is malformed.
@@ -79,7 +80,7 @@ private:
     QHash<QByteArray, QList<FakeAnswer>> m_answers;
     QList<Route> m_routes;
     QSet<QByteArray> m_unsignedPaths;
-    bool m_servesMedia = false;
+    bool m_servesMedia = true;
     QSet<QString> m_seenNonces;
     QSet<QString> m_droppedNonces;
     QList<FakeRequest> m_requests;

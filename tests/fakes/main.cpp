@@ -18,9 +18,6 @@ int main(int argc, char* argv[])
         return 2;
     }
     tavlo::fake::FakeService service;
-    // Run by hand or by a benchmark, the fake also stands in for the media
-    // hosts, so timelines show their pictures offline.
-    service.serveMedia();
     if (!service.listen(port)) {
         err << "cannot listen on 127.0.0.1:" << port << "\n";
         return 1;

@@ -181,10 +181,10 @@ private slots:
         QVERIFY(problem.startsWith("zz.json"));
     }
 
-    // Serving media, the fixtures' photo and avatar addresses point at the
-    // fake, which answers them with pictures of the kind the path names;
-    // otherwise the addresses are left as they are.
-    void mediaHostsServedOnRequest()
+    // Serving media (the default), the fixtures' photo and avatar addresses
+    // point at the fake, which answers them with pictures of the kind the path
+    // names; otherwise the addresses are left as they are.
+    void mediaHostsServed()
     {
         QTemporaryDir folder;
         QFile routes(folder.filePath("routes.json"));
@@ -199,11 +199,6 @@ private slots:
             return QJsonDocument::fromJson(
                 fetch(m_manager, signedRequest(base.resolved(QUrl("/s.json")), "GET", kKnownToken)).body);
         };
-        QCOMPARE(
-            status()["photo"].toString(), QStringLiteral("https://photo.fanfou.com/v1/a/snow.jpg@2048w"));
-        QCOMPARE(fetch(m_manager, QNetworkRequest(base.resolved(QUrl("/media/avatar/a.jpg")))).status, 401);
-
-        m_fake->serveMedia();
         const QJsonDocument served = status();
         QCOMPARE(served["page"].toString(), QStringLiteral("https://fanfou.com/x"));
         const QUrl photo(served["photo"].toString());
@@ -213,6 +208,11 @@ private slots:
         QImage avatarImage = QImage::fromData(fetch(m_manager, QNetworkRequest(avatar)).body, "JPEG");
         QVERIFY(!photoImage.isNull());
         QCOMPARE(avatarImage.size(), QSize(96, 96));
+
+        m_fake->setServesMedia(false);
+        QCOMPARE(
+            status()["photo"].toString(), QStringLiteral("https://photo.fanfou.com/v1/a/snow.jpg@2048w"));
+        QCOMPARE(fetch(m_manager, QNetworkRequest(base.resolved(QUrl("/media/avatar/a.jpg")))).status, 401);
     }
 
     void requestLog()
