@@ -1,18 +1,24 @@
 // The timeline page scrolled from top to bottom through 300 statuses with
-// photos, twice: first while the photos download and decode, then again
+// photos: first while the photos download and decode, then three times
 // with them in the image cache. Every frame moves the list by the same
 // distance, so each frame's time is what drawing it cost.
-// Goal: no frame over 16 ms on the cached pass.
+// Goal: no frame over 16 ms on the cached passes.
 // Before them, a plain list of the same length (a text line on a flat row)
 // is scrolled the same way in the same kind of window: what it shows is the
 // floor this machine and its display server set, and frames it too takes
 // over 16 ms are theirs, not the timeline's.
+// The cached passes draw the same scroll positions, so a frame that drawing
+// the timeline makes slow is slow at the same place in each of them, where
+// one the machine makes slow (another process took the core) lands anywhere.
+// The last line counts the places slow in every cached pass; a row that took
+// 25 ms to build, one in 23, showed there as 13.
 // Run: xvfb-run -a build/bin/bench_timeline_scroll
 
 #include "FakeMedia.h"
 #include "FakeService.h"
 #include "common/HostChannel.h"
 #include "common/TavloNames.h"
+#include "data/cache/CacheManagerSingleton.h"
 #include "data/events/EventStreamService.h"
 #include "data/http/ApiRepository.h"
 #include "data/http/NetworkTransport.h"
@@ -43,16 +49,28 @@ constexpr double kStepPx = 40;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr QSize kWindowSize(500, 900);
 
+// The image cache keeps at most this many files, so the cached pass can only
+// be one if the timeline shows no more photos than that; each is shown three
+// times, in statuses far enough apart that the earlier row is long gone.
+constexpr int kPhotos = CacheManagerSingleton::kMaxObjects;
 const QSize kPhotoSizes[] = {{1600, 900}, {1080, 1080}, {900, 2400}, {1200, 1600}};
+
+QByteArray photoPath(int photo)
+{
+    return "/photos/" + QByteArray::number(photo) + ".jpg";
+}
 
 QList<StatusListItem> statusesWithPhotos(fake::FakeService& service)
 {
     QList<StatusListItem> items;
-    for (int n = kStatuses; n > 0; --n) {
-        const QByteArray path = "/photos/" + QByteArray::number(n) + ".jpg";
+    for (int photo = 0; photo < kPhotos; ++photo) {
+        const QByteArray path = photoPath(photo);
         service.setAnswer("GET", path,
-            fake::FakeAnswer::text(200, fake::media::pictureJpeg(kPhotoSizes[n % 4], n), "image/jpeg"));
+            fake::FakeAnswer::text(200, fake::media::pictureJpeg(kPhotoSizes[photo % 4], photo), "image/jpeg"));
         service.allowUnsigned(path);
+    }
+    for (int n = kStatuses; n > 0; --n) {
+        const QByteArray path = photoPath(n % kPhotos);
         const QString url = service.baseUrl().resolved(QUrl(QString::fromLatin1(path))).toString();
         items.append(StatusListItem(Status::fromJson(QJsonObject {
             {"id", QStringLiteral("s%1").arg(n)},
@@ -69,10 +87,55 @@ QList<StatusListItem> statusesWithPhotos(fake::FakeService& service)
     return items;
 }
 
+// Where the view's bottom edge was in a frame: the row there and how far
+// into it. Rows keep their heights once their photos are cached, so this
+// names the same picture in every cached pass, where the content's estimated
+// height, and with it the frame count, can differ between passes.
+struct Place {
+    int row = -1;
+    double offset = 0;
+};
+
 struct Pass {
     QList<double> frames;
+    QList<Place> places;
     int dropped = 0;
 };
+
+Place bottomEdge(QQuickItem* list)
+{
+    const double y = list->property("contentY").toDouble() + list->height() - 1;
+    int row = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 0), Q_ARG(qreal, y));
+    QQuickItem* item = nullptr;
+    if (row >= 0)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+    return {row, item ? y - item->y() : 0};
+}
+
+// Frames over budget in the first pass with one over budget at nearly the
+// same place (two scroll steps) in every other pass.
+qsizetype slowInEveryPass(const QList<Pass>& passes)
+{
+    const auto slowNear = [](const Pass& pass, const Place& place) {
+        for (qsizetype i = 0; i < pass.frames.size(); ++i) {
+            const Place& other = pass.places.at(i);
+            if (pass.frames.at(i) > kFrameBudgetMs && other.row == place.row
+                && std::abs(other.offset - place.offset) <= 2 * kStepPx)
+                return true;
+        }
+        return false;
+    };
+    const Pass& first = passes.first();
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < first.frames.size(); ++i) {
+        if (first.frames.at(i) > kFrameBudgetMs && first.places.at(i).row >= 0
+            && std::all_of(passes.begin() + 1, passes.end(),
+                [&](const Pass& pass) { return slowNear(pass, first.places.at(i)); }))
+            ++count;
+    }
+    return count;
+}
 
 // Moves the list one step after each frame until it reaches its end.
 Pass scrollToEnd(QQuickView& view, QQuickItem* list)
@@ -86,6 +149,7 @@ Pass scrollToEnd(QQuickView& view, QQuickItem* list)
         if (last >= 0) {
             const double ms = double(now - last) / 1e6;
             pass.frames.append(ms);
+            pass.places.append(bottomEdge(list));
             // A frame that took longer than one refresh hid the ones it overran.
             pass.dropped += std::max(0, int(std::ceil(ms / kFrameBudgetMs)) - 1);
         }
@@ -187,7 +251,7 @@ int main(int argc, char* argv[])
     TimelineCubit timeline(account, std::make_shared<ApiRepository>(Credentials {}, network), events, nullptr,
         TimelineSource {.userId = QStringLiteral("u")}, items);
 
-    std::printf("%d statuses with photos, %g px per frame, %dx%d window\n", kStatuses, kStepPx,
+    std::printf("%d statuses with %d photos, %g px per frame, %dx%d window\n", kStatuses, kPhotos, kStepPx,
         kWindowSize.width(), kWindowSize.height());
     report("plain", scrollPlainList());
 
@@ -211,9 +275,15 @@ int main(int argc, char* argv[])
     settle(500);
 
     report("cold", scrollToEnd(view, list));
-    settle(3000);
-    list->setProperty("contentY", list->property("originY"));
-    settle(500);
-    report("cached", scrollToEnd(view, list));
+    QList<Pass> cached;
+    for (int run = 0; run < 3; ++run) {
+        settle(run == 0 ? 3000 : 500);
+        list->setProperty("contentY", list->property("originY"));
+        settle(500);
+        cached.append(scrollToEnd(view, list));
+        report("cached", cached.last());
+    }
+    std::printf("cached: frames over 16 ms at the same place in all %lld passes: %lld\n",
+        qlonglong(cached.size()), qlonglong(slowInEveryPass(cached)));
     return 0;
 }

@@ -28,7 +28,7 @@ Page {
     // them: filter rules, favourites and the account's activity.
     property var filters
     property var favorites
-    property var activity
+    property var activity: null
 
     readonly property bool isTabPage: tabIndex >= 0
     readonly property bool inPanel: PanelScope.inPanel
