@@ -15,6 +15,7 @@ namespace tavlo {
 class CurlTransportLibrary : public Transport {
 public:
     QCoro::Task<Response> fetch(RequestOptions options) override;
+    bool isAvailable() override { return loaded() != nullptr; }
 
 private:
     Transport* loaded();

@@ -23,6 +23,11 @@ QCoro::Task<Interceptor::ErrorOutcome> FallbackInterceptor::onError(HttpError er
     if (m_fellBack || !isReplayable(error))
         co_return error;
     m_fellBack = true;
+    if (!m_fallback->isAvailable()) {
+        logger().warning(QStringLiteral("Native adapter failed (") + error.redactedDescription()
+            + QStringLiteral("), and the built-in socket HTTP client is not available"));
+        co_return error;
+    }
     logger().warning(QStringLiteral("Native adapter failed (") + error.redactedDescription()
         + QStringLiteral("), falling back to the built-in socket HTTP client and retrying"));
     client.setTransport(m_fallback);

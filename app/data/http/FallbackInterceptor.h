@@ -14,7 +14,9 @@ namespace tavlo {
 // several requests failing together only the first is replayed. A request
 // other than GET or HEAD is replayed only when no connection was made, so
 // nothing is posted twice. A failed replay goes on as this hook's failure,
-// so the hooks after it see (and log) it once.
+// so the hooks after it see (and log) it once. A fallback that is not
+// available (its library is missing) is never switched to: the failure
+// stands and the client keeps its transport.
 class FallbackInterceptor : public Interceptor {
 public:
     explicit FallbackInterceptor(std::shared_ptr<Transport> fallback);

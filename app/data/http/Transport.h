@@ -14,6 +14,9 @@ class Transport {
 public:
     virtual ~Transport() = default;
     virtual QCoro::Task<Response> fetch(RequestOptions options) = 0;
+    // False when no request can be sent at all: a transport loaded on first
+    // use whose library is missing.
+    virtual bool isAvailable() { return true; }
 };
 
 } // namespace tavlo

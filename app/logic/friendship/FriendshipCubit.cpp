@@ -36,7 +36,7 @@ QCoro::Task<FriendshipOutcome> FriendshipCubit::fetchFriendship(QString userId)
 {
     const FriendshipState::Entry entry = state().entry(userId);
     if (isClosed() || entry.isLoading)
-        co_return FriendshipOutcome {entry.friendship};
+        co_return FriendshipOutcome {entry.friendship, std::nullopt, std::nullopt};
     setEntry(userId, {entry.friendship, true});
     QCoro::Task<FriendshipOutcome> read = readFriendship(std::move(userId));
     co_return co_await std::move(read);
@@ -46,7 +46,7 @@ QCoro::Task<FriendshipOutcome> FriendshipCubit::changeFriendship(FriendshipActio
 {
     const FriendshipState::Entry entry = state().entry(userId);
     if (isClosed() || entry.isLoading)
-        co_return FriendshipOutcome {entry.friendship};
+        co_return FriendshipOutcome {entry.friendship, std::nullopt, std::nullopt};
     setEntry(userId, {entry.friendship, true});
 
     const std::shared_ptr<ApiRepository> repository = m_repository;

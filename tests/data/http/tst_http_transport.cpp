@@ -1,6 +1,7 @@
 #include "core/errors/DecodingFailure.h"
 #include "core/log/Logger.h"
 #include "data/http/AlwaysJSONTransformer.h"
+#include "data/http/FallbackInterceptor.h"
 #include "data/http/ApiRepository.h"
 #include "data/http/curl/CurlTransport.h"
 #include "data/http/NativeTimeoutFixAdapter.h"
@@ -56,6 +57,35 @@ public:
     }
 
     std::optional<RequestOptions> received;
+};
+
+// Fails as the system transport does when it reached nobody, counting its calls.
+class FailingSystemTransport : public Transport {
+public:
+    QCoro::Task<Response> fetch(RequestOptions options) override
+    {
+        ++calls;
+        HttpError error(HttpError::Kind::Unknown, options, QStringLiteral("network down"));
+        error.raisedByTransport = true;
+        error.mayHaveReachedServer = false;
+        throw error;
+        co_return Response();
+    }
+
+    int calls = 0;
+};
+
+// A transport whose library could not be loaded.
+class MissingTransport : public Transport {
+public:
+    QCoro::Task<Response> fetch(RequestOptions) override
+    {
+        ++calls;
+        co_return Response();
+    }
+    bool isAvailable() override { return false; }
+
+    int calls = 0;
 };
 
 // Keeps the request options of the last error it saw.
@@ -333,6 +363,26 @@ private slots:
         const Outcome second = sendAndWait(repository, "GET", "/x.json");
         QCOMPARE(second.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 3);
+    }
+
+    // With nothing to fall back to, the failure stands and the client keeps
+    // the system transport, so a later request still tries the network.
+    void missingFallbackNeverSwitchedTo()
+    {
+        auto system = std::make_shared<FailingSystemTransport>();
+        auto missing = std::make_shared<MissingTransport>();
+        const auto client = std::make_shared<HttpClient>(
+            ApiRepository::baseOptions(), system, std::make_unique<ResponseTransformer>());
+        client->addInterceptor(std::make_shared<FallbackInterceptor>(missing));
+        for (int request = 0; request < 2; ++request) {
+            Outcome outcome;
+            outcome.start(client->send(client->newRequest("GET", "/x.json")));
+            QVERIFY(outcome.wait());
+            QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Unknown);
+        }
+        QCOMPARE(system->calls, 2);
+        QCOMPARE(missing->calls, 0);
+        QCOMPARE(client->transport(), std::shared_ptr<Transport>(system));
     }
 
     void receiveTimeoutNeverReplayed()
