@@ -4,14 +4,20 @@
 // distance, so each frame's time is what drawing it cost.
 // Goal: no frame over 16 ms on the cached passes.
 // Before them, a plain list of the same length (a text line on a flat row)
-// is scrolled the same way in the same kind of window: what it shows is the
-// floor this machine and its display server set, and frames it too takes
-// over 16 ms are theirs, not the timeline's.
-// The cached passes draw the same scroll positions, so a frame that drawing
-// the timeline makes slow is slow at the same place in each of them, where
-// one the machine makes slow (another process took the core) lands anywhere.
-// The last line counts the places slow in every cached pass; a row that took
-// 25 ms to build, one in 23, showed there as 13.
+// is scrolled three times the same way in the same kind of window: what it
+// shows is the floor this machine and its display server set, and frames it
+// too takes over 16 ms are theirs, not the timeline's.
+// The passes over a list draw the same places, so a frame that drawing the
+// list makes slow is slow at the same place each time, where one the machine
+// makes slow (another process took the core) lands anywhere. For each place
+// the benchmark takes the worst frame near it in each pass and the best of
+// those: what that place costs every time. It prints the slowest place so
+// measured and how many places were over 16 ms in every pass, and in two.
+// Checked against rows made slow on purpose: 10 ms more to build one row in
+// 29 showed at each of those rows, in every pass; 25 ms more for one row in
+// 23, half of the times it was built, at 9 of its 13 rows in two passes.
+// Each cached pass also prints how often it asked the service: a cached pass
+// asks nothing.
 // Run: xvfb-run -a build/bin/bench_timeline_scroll
 
 #include "FakeMedia.h"
@@ -29,7 +35,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -39,6 +48,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 using namespace tavlo;
 
@@ -47,6 +57,7 @@ namespace {
 constexpr int kStatuses = 300;
 constexpr double kStepPx = 40;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr int kPasses = 3;
 constexpr QSize kWindowSize(500, 900);
 
 // The image cache keeps at most this many files, so the cached pass can only
@@ -66,7 +77,14 @@ QList<StatusListItem> statusesWithPhotos(fake::FakeService& service)
     for (int photo = 0; photo < kPhotos; ++photo) {
         const QByteArray path = photoPath(photo);
         service.setAnswer("GET", path,
-            fake::FakeAnswer::text(200, fake::media::pictureJpeg(kPhotoSizes[photo % 4], photo), "image/jpeg"));
+            fake::FakeAnswer::text(
+                200, fake::media::pictureJpeg(kPhotoSizes[photo % 4], photo), "image/jpeg"));
+        service.allowUnsigned(path);
+    }
+    // The page asks for newer and older statuses; there are none, so the list
+    // stays these and no other picture enters the cache.
+    for (const QByteArray path : {"/statuses/home_timeline.json", "/statuses/user_timeline.json"}) {
+        service.setAnswer("GET", path, fake::FakeAnswer::json(200, QJsonDocument(QJsonArray())));
         service.allowUnsigned(path);
     }
     for (int n = kStatuses; n > 0; --n) {
@@ -87,13 +105,12 @@ QList<StatusListItem> statusesWithPhotos(fake::FakeService& service)
     return items;
 }
 
-// Where the view's bottom edge was in a frame: the row there and how far
-// into it. Rows keep their heights once their photos are cached, so this
-// names the same picture in every cached pass, where the content's estimated
-// height, and with it the frame count, can differ between passes.
+// Where the view's bottom edge was in a frame: the row there (the row count
+// for the footer), how far into it, and the row's height.
 struct Place {
     int row = -1;
     double offset = 0;
+    double height = 0;
 };
 
 struct Pass {
@@ -110,31 +127,70 @@ Place bottomEdge(QQuickItem* list)
     QQuickItem* item = nullptr;
     if (row >= 0)
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
-    return {row, item ? y - item->y() : 0};
+    if (item)
+        return {row, y - item->y(), item->height()};
+    const auto* footer = list->property("footerItem").value<QQuickItem*>();
+    return {list->property("count").toInt(), footer ? y - footer->y() : 0, 0};
 }
 
-// Frames over budget in the first pass with one over budget at nearly the
-// same place (two scroll steps) in every other pass.
-qsizetype slowInEveryPass(const QList<Pass>& passes)
+// Each frame's place as a distance from the first row's top, added up from
+// the row heights the pass itself saw: the content's estimated height, and
+// with it the list's own coordinates, can differ between passes, but rows
+// keep their heights once their photos are cached.
+QList<double> distances(const Pass& pass)
 {
-    const auto slowNear = [](const Pass& pass, const Place& place) {
-        for (qsizetype i = 0; i < pass.frames.size(); ++i) {
-            const Place& other = pass.places.at(i);
-            if (pass.frames.at(i) > kFrameBudgetMs && other.row == place.row
-                && std::abs(other.offset - place.offset) <= 2 * kStepPx)
-                return true;
-        }
-        return false;
-    };
-    const Pass& first = passes.first();
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < first.frames.size(); ++i) {
-        if (first.frames.at(i) > kFrameBudgetMs && first.places.at(i).row >= 0
-            && std::all_of(passes.begin() + 1, passes.end(),
-                [&](const Pass& pass) { return slowNear(pass, first.places.at(i)); }))
-            ++count;
+    QMap<int, double> heights;
+    for (const Place& place : pass.places) {
+        if (place.height > 0)
+            heights.insert(place.row, place.height);
     }
-    return count;
+    QList<double> rowTops {0};
+    for (int row = 0; !heights.isEmpty() && row <= heights.lastKey(); ++row)
+        rowTops.append(rowTops.last() + heights.value(row));
+    QList<double> result;
+    for (const Place& place : pass.places)
+        result.append(rowTops.value(place.row, rowTops.last()) + place.offset);
+    return result;
+}
+
+struct PlaceCosts {
+    double slowestMs = 0;
+    qsizetype overBudgetEveryPass = 0;
+    qsizetype overBudgetTwice = 0;
+};
+
+PlaceCosts placeCosts(const QList<Pass>& passes)
+{
+    QList<QList<double>> where;
+    for (const Pass& pass : passes)
+        where.append(distances(pass));
+    PlaceCosts costs;
+    for (const double at : std::as_const(where.first())) {
+        double best = std::numeric_limits<double>::max();
+        int slowPasses = 0;
+        for (qsizetype k = 0; k < passes.size(); ++k) {
+            double worst = 0;
+            for (qsizetype i = 0; i < where.at(k).size(); ++i) {
+                if (std::abs(where.at(k).at(i) - at) <= 2 * kStepPx)
+                    worst = std::max(worst, passes.at(k).frames.at(i));
+            }
+            best = std::min(best, worst);
+            slowPasses += worst > kFrameBudgetMs ? 1 : 0;
+        }
+        costs.slowestMs = std::max(costs.slowestMs, best);
+        costs.overBudgetEveryPass += slowPasses == passes.size() ? 1 : 0;
+        costs.overBudgetTwice += slowPasses >= 2 ? 1 : 0;
+    }
+    return costs;
+}
+
+void reportPlaces(const char* name, const QList<Pass>& passes)
+{
+    const PlaceCosts costs = placeCosts(passes);
+    std::printf("%-6s slowest place, at its best of %lld passes, %6.2f ms  places over 16 ms in every pass "
+                "%lld, in two or more %lld\n",
+        name, qlonglong(passes.size()), costs.slowestMs, qlonglong(costs.overBudgetEveryPass),
+        qlonglong(costs.overBudgetTwice));
 }
 
 // Moves the list one step after each frame until it reaches its end.
@@ -168,7 +224,8 @@ Pass scrollToEnd(QQuickView& view, QQuickItem* list)
     return pass;
 }
 
-void report(const char* name, Pass pass)
+// requests: how often the pass asked the service, when counted.
+void report(const char* name, Pass pass, qsizetype requests = -1)
 {
     if (pass.frames.isEmpty())
         return;
@@ -180,9 +237,11 @@ void report(const char* name, Pass pass)
     const qsizetype over = std::count_if(
         pass.frames.begin(), pass.frames.end(), [](double ms) { return ms > kFrameBudgetMs; });
     std::printf(
-        "%-6s frames %5lld  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 16 ms %4lld  dropped %4d\n",
-        name, qlonglong(pass.frames.size()), at(0.5), at(0.99), pass.frames.last(), qlonglong(over),
-        pass.dropped);
+        "%-6s frames %5lld  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 16 ms %4lld  dropped %4d", name,
+        qlonglong(pass.frames.size()), at(0.5), at(0.99), pass.frames.last(), qlonglong(over), pass.dropped);
+    if (requests >= 0)
+        std::printf("  requests %lld", qlonglong(requests));
+    std::printf("\n");
 }
 
 void settle(int ms)
@@ -208,7 +267,7 @@ Item {
     }
 })";
 
-Pass scrollPlainList()
+void scrollPlainList(int passes)
 {
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -219,7 +278,14 @@ Pass scrollPlainList()
     view.show();
     settle(500);
     auto* list = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("statusList"));
-    return scrollToEnd(view, list);
+    QList<Pass> done;
+    for (int run = 0; run < passes; ++run) {
+        list->setProperty("contentY", list->property("originY"));
+        settle(300);
+        done.append(scrollToEnd(view, list));
+        report("plain", done.last());
+    }
+    reportPlaces("plain", done);
 }
 
 } // namespace
@@ -253,7 +319,7 @@ int main(int argc, char* argv[])
 
     std::printf("%d statuses with %d photos, %g px per frame, %dx%d window\n", kStatuses, kPhotos, kStepPx,
         kWindowSize.width(), kWindowSize.height());
-    report("plain", scrollPlainList());
+    scrollPlainList(kPasses);
 
     QQuickView view;
     setUpQmlEngine(*view.engine(), services);
@@ -276,14 +342,14 @@ int main(int argc, char* argv[])
 
     report("cold", scrollToEnd(view, list));
     QList<Pass> cached;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < kPasses; ++run) {
         settle(run == 0 ? 3000 : 500);
         list->setProperty("contentY", list->property("originY"));
         settle(500);
+        service.clearRequests();
         cached.append(scrollToEnd(view, list));
-        report("cached", cached.last());
+        report("cached", cached.last(), service.requests().size());
     }
-    std::printf("cached: frames over 16 ms at the same place in all %lld passes: %lld\n",
-        qlonglong(cached.size()), qlonglong(slowInEveryPass(cached)));
+    reportPlaces("cached", cached);
     return 0;
 }

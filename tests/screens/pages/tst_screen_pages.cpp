@@ -14,10 +14,13 @@
 #include "tests/shell/router/RouterFixture.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tavlo;
 
@@ -125,8 +128,14 @@ private slots:
         QCOMPARE(page->property("title").toString(), qtTrId(title.toUtf8().constData()));
         QCOMPARE(page->property("tabIndex").toInt(), tabIndex);
         QCOMPARE(page->property("timeline").value<QObject*>(), holder.get());
-        // The empty timeline asked the service for its first page.
-        QTRY_VERIFY(!m_api.service().requests().isEmpty());
+        // The empty timeline asked the service for its first page (and not
+        // only for a picture left over from the row before).
+        const auto askedForStatuses = [this] {
+            const QList<fake::FakeRequest>& requests = m_api.service().requests();
+            return std::any_of(requests.begin(), requests.end(),
+                [](const fake::FakeRequest& request) { return request.path.endsWith(".json"); });
+        };
+        QTRY_VERIFY(askedForStatuses());
         page.reset();
     }
 
