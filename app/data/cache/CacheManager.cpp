@@ -172,7 +172,7 @@ std::optional<CachedFile> CacheManager::getFileFromCache(const QUrl& url)
         removeEntries({*found});
         return std::nullopt;
     }
-    touch(url);
+    touch(*found);
     return CachedFile {url, path, found->validTill};
 }
 
@@ -299,13 +299,10 @@ std::optional<CacheManager::Entry> CacheManager::entry(const QUrl& url) const
     return Entry::fromJson(key, *json);
 }
 
-void CacheManager::touch(const QUrl& url)
+void CacheManager::touch(Entry entry)
 {
-    std::optional<Entry> found = entry(url);
-    if (!found)
-        return;
-    found->touched = m_clock();
-    m_index->put(url.toString(QUrl::FullyEncoded), found->toJson());
+    entry.touched = m_clock();
+    m_index->put(entry.url.toString(QUrl::FullyEncoded), entry.toJson());
 }
 
 void CacheManager::removeEntries(const QList<Entry>& doomed)

@@ -75,7 +75,8 @@ private:
     QCoro::Task<CachedFile> fetch(QUrl url);
     void store(const Entry& entry);
     std::optional<Entry> entry(const QUrl& url) const;
-    void touch(const QUrl& url);
+    // Records a use of the entry as read, now.
+    void touch(Entry entry);
     void removeEntries(const QList<Entry>& entries);
     QList<Entry> entries() const;
     // Drops what was not used for the stale period and all beyond maxObjects,
