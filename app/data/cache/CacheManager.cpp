@@ -3,6 +3,7 @@
 #include "core/errors/HttpFailure.h"
 #include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
+#include "core/util/RunOnWorker.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
 #include "data/http/CancelHandle.h"
@@ -272,11 +273,16 @@ QCoro::Task<CachedFile> CacheManager::fetch(QUrl url)
     if (failure)
         std::rethrow_exception(failure);
 
-    const QByteArray& bytes = response.body;
     const QDateTime now = m_clock();
     const Entry fresh {url, QUuid::createUuid().toString(QUuid::WithoutBraces) + extensionOf(url),
-        now.addDuration(freshness(response, m_config.stalePeriod)), now, bytes.size()};
-    writePrivateFile(filePath(fresh.file), bytes);
+        now.addDuration(freshness(response, m_config.stalePeriod)), now, response.body.size()};
+    // A photo can be megabytes: written on a worker, so scrolling past new
+    // photos does not wait on the disk.
+    co_await runOnWorker(&writePrivateFile, filePath(fresh.file), response.body);
+    // A file whose cache closed meanwhile is not indexed, and goes the next
+    // time the cache opens.
+    if (!guard)
+        throw StoreFailure(QStringLiteral("the cache closed during a download"));
     store(fresh);
     co_return CachedFile {url, filePath(fresh.file), fresh.validTill};
 }
