@@ -12,14 +12,9 @@ namespace tavlo {
 // wrong underneath (an HttpFailure, a DecodingFailure, any other exception,
 // another AppError) is turned into a Failure where the AppError is made, so
 // the catching holder keeps a value and never the exception itself.
-// runCheckpointAsync/runCheckpointSync make them; holders catch them:
-//
-//   try {
-//       auto page = co_await runCheckpointAsync(api.homeTimeline(...));
-//   } catch (const AppError& error) {
-//       logger().error("fetchTimeline failed", error.failure());
-//       state.error = error.failure();          // failure().message is for the user
-//   }
+// runCheckpointSync makes them, and code that refuses an input throws one
+// with its own sentence; the checkpoints (Checkpoint.h) turn them back into
+// the Failure of an Outcome, so holders branch on values instead of catching.
 class AppError : public std::exception {
 public:
     explicit AppError(const std::exception_ptr& wrapped);

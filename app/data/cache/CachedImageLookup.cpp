@@ -1,5 +1,6 @@
 #include "data/cache/CachedImageLookup.h"
 
+#include "core/errors/Detach.h"
 #include "core/errors/Failure.h"
 #include "data/cache/CacheManager.h"
 
@@ -39,7 +40,7 @@ CachedImageLookup::CachedImageLookup(CacheManager& cache, QUrl url)
 
 void CachedImageLookup::start()
 {
-    lookUp(this, m_cache, m_url);
+    detach(lookUp(this, m_cache, m_url));
 }
 
 } // namespace tavlo

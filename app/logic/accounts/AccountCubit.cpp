@@ -3,6 +3,7 @@
 #include "logic/base/CubitGuard.h"
 
 #include "core/errors/Checkpoint.h"
+#include "core/errors/Detach.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
@@ -101,18 +102,14 @@ std::optional<Failure> AccountCubit::switchTo(const std::optional<UserAccount>& 
 
 QCoro::Task<bool> AccountCubit::saveList(QList<UserAccount> accounts, CubitGuard alive)
 {
-    std::optional<Failure> failure;
-    try {
-        co_await m_secrets.saveAccountList(std::move(accounts));
-    } catch (...) {
-        // Logged by the secret items.
-        failure = Failure::of(std::current_exception());
-    }
+    QCoro::Task<> save = m_secrets.saveAccountList(std::move(accounts));
+    // A failure is logged by the secret items.
+    const Outcome<void> saved = co_await checkpointAsync(std::move(save));
     if (!alive)
         co_return false;
-    if (failure)
-        emitFailure(*failure);
-    co_return !failure;
+    if (!saved)
+        emitFailure(saved.failure());
+    co_return saved.succeeded();
 }
 
 void AccountCubit::emitFailure(const Failure& failure)
@@ -125,13 +122,10 @@ QCoro::Task<> AccountCubit::init()
     const auto load = [this, alive = guard()]() -> QCoro::Task<> {
         if (!alive)
             co_return;
-        QList<UserAccount> accounts;
-        std::optional<Failure> failure;
-        try {
-            accounts = co_await m_secrets.getAccountList();
-        } catch (...) {
-            failure = Failure::of(std::current_exception());
-        }
+        QCoro::Task<QList<UserAccount>> read = m_secrets.getAccountList();
+        const Outcome<QList<UserAccount>> stored = co_await checkpointAsync(std::move(read));
+        const QList<UserAccount> accounts = stored.valueIfAny().value_or(QList<UserAccount>());
+        std::optional<Failure> failure = stored.failureIfAny();
         if (!alive)
             co_return;
         const QString selectedId = m_preferences.selectedAccountId();
@@ -195,7 +189,7 @@ QCoro::Task<std::optional<UserAccount>> AccountCubit::addAccount(
             accounts.append(added);
         if (!co_await saveList(accounts, alive))
             co_return std::nullopt;
-        m_widgetFeed.catalogChanged();
+        detach(m_widgetFeed.catalogChanged());
         const bool replacesSelected = state().selectedAccountId() == added.uniqueId;
         emitState(state().copyWith({.selectedAccount = replacesSelected ? std::optional(added) : std::nullopt,
             .accounts = accounts,
@@ -246,10 +240,10 @@ QCoro::Task<> AccountCubit::deleteAccount(UserAccount account)
             const std::optional<Failure> switchFailure = switchTo(std::nullopt);
             emitState(state().copyWith(
                 {.accounts = accounts, .clearSelectedAccount = true, .failure = switchFailure}));
-            m_widgetFeed.clear();
+            detach(m_widgetFeed.clear());
         }
         if (!accounts.isEmpty())
-            m_widgetFeed.catalogChanged();
+            detach(m_widgetFeed.catalogChanged());
         try {
             co_await runOnWorker(&AccountDirectory::remove, uniqueId);
         } catch (...) {
@@ -278,35 +272,30 @@ QCoro::Task<> AccountCubit::requestToken()
 {
     const CubitGuard alive = guard();
     emitLogin({.requestingToken = true});
-    try {
-        const auto request = [this] { return m_tokenExchange.requestToken(); };
-        const Credentials token = co_await runCheckpointAsync(request);
-        if (!alive)
-            co_return;
-        m_requestToken = token;
-        emitLogin({.requestingToken = false, .webLoginUri = SignInTokenExchange::authorizeUrl(token)});
-    } catch (const AppError& error) {
-        if (!alive)
-            co_return;
-        logger().error(QStringLiteral("requestToken error"), error.failure());
-        emitLogin({.requestingToken = false, .error = error.failure()});
+    const auto request = [this] { return m_tokenExchange.requestToken(); };
+    const Outcome<Credentials> token = co_await checkpointAsync(request);
+    if (!alive)
+        co_return;
+    if (!token) {
+        failLogin(token.failure());
+        co_return;
     }
+    m_requestToken = token.value();
+    emitLogin({.requestingToken = false, .webLoginUri = SignInTokenExchange::authorizeUrl(token.value())});
 }
 
 QCoro::Task<> AccountCubit::openWebLogin(QUrl url)
 {
     emitLogin({.waitingForWebLogin = true});
-    try {
-        runCheckpointSync([&] {
-            if (!m_urlOpener.openUrl(url))
-                throw AppError(Failure::withMessage(Failure::Kind::Internal,
-                    AppTexts::signInBrowserNotOpened(), QStringLiteral("no program took the sign-in page")));
-        });
-    } catch (const AppError& error) {
-        logger().error(QStringLiteral("openWebLogin error"), error.failure());
-        emitLogin({.waitingForWebLogin = false, .error = error.failure()});
-    }
-    co_return;
+    const Outcome<bool> opened = checkpointSync([&] { return m_urlOpener.openUrl(url); });
+    if (opened && opened.value())
+        co_return;
+    const Failure failure = opened ? Failure::withMessage(Failure::Kind::Internal,
+                                         AppTexts::signInBrowserNotOpened(),
+                                         QStringLiteral("no program took the sign-in page"))
+                                   : opened.failure();
+    logger().error(QStringLiteral("openWebLogin error"), failure);
+    emitLogin({.waitingForWebLogin = false, .error = failure});
 }
 
 QCoro::Task<> AccountCubit::handleWebLogin(QUrl callback)
@@ -328,36 +317,42 @@ QCoro::Task<> AccountCubit::authorize(Login login)
     emitLogin({.waitingForWebLogin = false, .requestingAccessToken = true});
     // A request token serves one callback; a later one finds none pending.
     const std::optional<Credentials> requestToken = std::exchange(m_requestToken, std::nullopt);
-    try {
-        const auto exchange = [&]() -> QCoro::Task<Credentials> {
-            if (login.callback)
-                return m_tokenExchange.accessToken(requestToken, *login.callback);
-            return m_tokenExchange.xauthAccessToken(login.userName, login.password);
-        };
-        const Credentials access = co_await runCheckpointAsync(exchange);
-        // The password served its one exchange; it is not kept for the profile read.
-        login.password.clear();
-        if (!alive)
-            co_return;
-        emitLogin({.requestingAccessToken = false});
-        ApiRepository repository(access, m_network);
-        const auto readProfile = [&] { return repository.apiClient().getAccountProfile(); };
-        const UserProfile profile = co_await runCheckpointAsync(readProfile);
-        if (!alive)
-            co_return;
-        logger().debug(QStringLiteral("userProfile: ") + QString::fromUtf8(profile.toJson().toJsonText()));
-        if (!AccountDirectory::isSafeUniqueId(profile.uniqueId))
-            throw AppError(unusableAccountId(profile.uniqueId));
-        emitLogin({.credentials = access, .userProfile = profile});
-    } catch (const AppError& error) {
-        if (!alive)
-            co_return;
-        logger().error(QStringLiteral("requestToken error"), error.failure());
-        emitLogin({.requestingToken = false,
-            .waitingForWebLogin = false,
-            .requestingAccessToken = false,
-            .error = error.failure()});
+    const auto exchange = [&]() -> QCoro::Task<Credentials> {
+        if (login.callback)
+            return m_tokenExchange.accessToken(requestToken, *login.callback);
+        return m_tokenExchange.xauthAccessToken(login.userName, login.password);
+    };
+    const Outcome<Credentials> access = co_await checkpointAsync(exchange);
+    // The password served its one exchange; it is not kept for the profile read.
+    login.password.clear();
+    if (!alive)
+        co_return;
+    if (!access) {
+        failLogin(access.failure());
+        co_return;
     }
+    emitLogin({.requestingAccessToken = false});
+    ApiRepository repository(access.value(), m_network);
+    const auto readProfile = [&] { return repository.apiClient().getAccountProfile(); };
+    const Outcome<UserProfile> profile = co_await checkpointAsync(readProfile);
+    if (!alive)
+        co_return;
+    if (!profile) {
+        failLogin(profile.failure());
+        co_return;
+    }
+    logger().debug(QStringLiteral("userProfile: ") + QString::fromUtf8(profile.value().toJson().toJsonText()));
+    if (!AccountDirectory::isSafeUniqueId(profile.value().uniqueId)) {
+        failLogin(unusableAccountId(profile.value().uniqueId));
+        co_return;
+    }
+    emitLogin({.credentials = access.value(), .userProfile = profile.value()});
+}
+
+void AccountCubit::failLogin(const Failure& failure)
+{
+    logger().error(QStringLiteral("requestToken error"), failure);
+    emitLogin({.requestingToken = false, .waitingForWebLogin = false, .requestingAccessToken = false, .error = failure});
 }
 
 QCoro::Task<QHash<QString, UserAccount>> AccountCubit::importTavlo2Accounts(QString encryptedExport)
@@ -397,13 +392,13 @@ QCoro::Task<QHash<QString, UserAccount>> AccountCubit::importTavlo2Accounts(QStr
 void AccountCubit::selectAccountWithId(const QString& uniqueId)
 {
     if (const std::optional<UserAccount> account = getAccountWithId(uniqueId))
-        selectAccount(*account);
+        detach(selectAccount(*account), this, [this](const Failure& failure) { emitFailure(failure); });
 }
 
 void AccountCubit::deleteAccountWithId(const QString& uniqueId)
 {
     if (const std::optional<UserAccount> account = getAccountWithId(uniqueId))
-        deleteAccount(*account);
+        detach(deleteAccount(*account), this, [this](const Failure& failure) { emitFailure(failure); });
 }
 
 void AccountCubit::addSignedInAccount()
@@ -411,7 +406,8 @@ void AccountCubit::addSignedInAccount()
     const LoginState& login = state().loginState;
     if (!login.signedIn())
         return;
-    addAndSelect(login.userProfile->uniqueId, *login.credentials, *login.userProfile);
+    detach(addAndSelect(login.userProfile->uniqueId, *login.credentials, *login.userProfile), this,
+        [this](const Failure& failure) { emitFailure(failure); });
 }
 
 QCoro::Task<> AccountCubit::addAndSelect(QString uniqueId, Credentials credentials, UserProfile profile)
@@ -425,22 +421,22 @@ QCoro::Task<> AccountCubit::addAndSelect(QString uniqueId, Credentials credentia
 
 void AccountCubit::startWebLogin()
 {
-    requestToken();
+    detach(requestToken(), this, [this](const Failure& failure) { failLogin(failure); });
 }
 
 void AccountCubit::openWebLoginPage(const QUrl& url)
 {
-    openWebLogin(url);
+    detach(openWebLogin(url), this, [this](const Failure& failure) { failLogin(failure); });
 }
 
 void AccountCubit::finishWebLogin(const QUrl& callback)
 {
-    handleWebLogin(callback);
+    detach(handleWebLogin(callback), this, [this](const Failure& failure) { failLogin(failure); });
 }
 
 void AccountCubit::signIn(const QString& userName, const QString& password)
 {
-    handleAppLogin(userName, password);
+    detach(handleAppLogin(userName, password), this, [this](const Failure& failure) { failLogin(failure); });
 }
 
 } // namespace tavlo

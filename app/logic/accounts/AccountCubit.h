@@ -102,6 +102,8 @@ private:
     QCoro::Task<> authorize(Login login);
     QCoro::Task<> addAndSelect(QString uniqueId, Credentials credentials, UserProfile profile);
     void emitLogin(LoginState::Changes changes);
+    // Ends every step of signing in with the failure, which the page shows.
+    void failLogin(const Failure& failure);
     void emitFailure(const Failure& failure);
     // Switches the session; on failure no session is open and the failure
     // (logged) is given back.

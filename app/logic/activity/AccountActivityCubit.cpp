@@ -4,6 +4,7 @@
 #include "core/errors/Checkpoint.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/l10n/AppTexts.h"
+#include "core/log/FailureLogging.h"
 #include "core/log/Logger.h"
 #include "data/boxes/JsonText.h"
 #include "data/events/EventStreamService.h"
@@ -24,13 +25,6 @@ namespace {
 
 const QString kStatusActivitiesKey = QStringLiteral("statusActivities");
 const QString kAccountNotificationsKey = QStringLiteral("accountNotifications");
-
-// The transport logs the failures of its exchanges; the rest reach the log here.
-void logUnlessHttp(const QString& message, const Failure& failure)
-{
-    if (failure.kind != Failure::Kind::Http)
-        logger().error(message, failure);
-}
 
 // The JSON object a stored text holds; throws DecodingFailure.
 QJsonObject storedObject(const QJsonObject& stored, const QString& key)
@@ -124,14 +118,14 @@ QString AccountActivityCubit::saveDraft(const Status& status, const UserAccount&
 QCoro::Task<std::optional<Status>> AccountActivityCubit::postStatus(Status status, UserAccount account,
     std::optional<Draft> existing, bool fullRepostText, std::optional<QString> text)
 {
-    QString draftId;
-    try {
-        draftId = saveDraft(status, account, existing, fullRepostText, true);
-    } catch (const AppError& error) {
-        logger().error(QStringLiteral("Saving the draft to post failed"), error.failure());
-        m_events.fireEvent(StatusActivityEvent {status, StatusActivity::PostFailed, error.failure()});
+    const Outcome<QString> saved
+        = checkpointSync([&] { return saveDraft(status, account, existing, fullRepostText, true); });
+    if (!saved) {
+        logger().error(QStringLiteral("Saving the draft to post failed"), saved.failure());
+        m_events.fireEvent(StatusActivityEvent {status, StatusActivity::PostFailed, saved.failure()});
         co_return std::nullopt;
     }
+    const QString draftId = saved.value();
     emitState(state().withActivity(draftId, StatusActivity::Posting));
     m_events.fireEvent(StatusActivityEvent {status, StatusActivity::Posting, std::nullopt});
 
@@ -145,14 +139,10 @@ QCoro::Task<std::optional<Status>> AccountActivityCubit::postStatus(Status statu
     }
 
     const auto repository = std::make_shared<ApiRepository>(account.credentials, m_network);
-    std::optional<Status> posted;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<Status> request = postRequest(repository->apiClient(), status, text ? text : status.text);
-        posted = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    const auto request = [&] { return postRequest(repository->apiClient(), status, text ? text : status.text); };
+    const Outcome<Status> answer = co_await checkpointAsync(request);
+    const std::optional<Status> posted = answer.valueIfAny();
+    const std::optional<Failure> failure = answer.failureIfAny();
     // Once the service took the post, posting it again would post it twice:
     // a draft the box keeps is the user's to delete.
     if (posted) {
@@ -247,23 +237,18 @@ QCoro::Task<std::optional<Status>> AccountActivityCubit::deleteStatus(Status sta
     m_events.fireEvent(StatusActivityEvent {status, StatusActivity::Deleting, std::nullopt});
     const CubitGuard alive = guard();
     const auto repository = std::make_shared<ApiRepository>(account.credentials, m_network);
-    std::optional<Status> answer;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<Status> request = repository->apiClient().deleteStatus(status.id);
-        answer = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    QCoro::Task<Status> request = repository->apiClient().deleteStatus(status.id);
+    const Outcome<Status> answer = co_await checkpointAsync(std::move(request));
     if (!alive)
-        co_return answer;
+        co_return answer.valueIfAny();
     if (answer) {
         m_events.fireEvent(StatusActivityEvent {status, StatusActivity::Deleted, std::nullopt});
-        co_return answer;
+        co_return answer.value();
     }
-    logUnlessHttp(QStringLiteral("Deleting the status failed"), *failure);
+    const Failure& failure = answer.failure();
+    logUnlessHttp(QStringLiteral("Deleting the status failed"), failure);
     // A status the service no longer has is as deleted as the user wanted.
-    if (failure->httpStatus == 404)
+    if (failure.httpStatus == 404)
         m_events.fireEvent(StatusActivityEvent {status, StatusActivity::Deleted, std::nullopt});
     else
         m_events.fireEvent(StatusActivityEvent {status, StatusActivity::DeleteFailed, failure});
@@ -278,15 +263,15 @@ QCoro::Task<> AccountActivityCubit::checkNotifications(QList<UserAccount> accoun
             co_return;
         const quint64 request = ++m_notificationRequests[account.uniqueId];
         const auto repository = std::make_shared<ApiRepository>(account.credentials, m_network);
-        try {
-            QCoro::Task<Notification> fetch = repository->apiClient().getNotification();
-            const Notification notification = co_await runCheckpointAsync(std::move(fetch));
-            if (alive && m_notificationRequests.value(account.uniqueId) == request)
-                emitState(state().withNotification(account.uniqueId, notification));
-        } catch (const AppError& error) {
+        QCoro::Task<Notification> fetch = repository->apiClient().getNotification();
+        const Outcome<Notification> notification = co_await checkpointAsync(std::move(fetch));
+        if (!notification) {
             logger().error(
-                QStringLiteral("getNotification error accountId: ") + account.uniqueId, error.failure());
+                QStringLiteral("getNotification error accountId: ") + account.uniqueId, notification.failure());
+            continue;
         }
+        if (alive && m_notificationRequests.value(account.uniqueId) == request)
+            emitState(state().withNotification(account.uniqueId, notification.value()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "logic/favorite/FavoriteCubit.h"
 
 #include "core/errors/Checkpoint.h"
+#include "core/errors/Detach.h"
 #include "core/log/Logger.h"
 #include "data/boxes/JsonText.h"
 #include "logic/base/CubitGuard.h"
@@ -43,9 +44,7 @@ QCoro::Task<std::optional<Status>> FavoriteCubit::toggleFavorite(Status status)
     if (isClosed())
         co_return std::nullopt;
     const QString statusId = status.id;
-    const auto found = state().favoriteStatuses.constFind(statusId);
-    const std::optional<FavoriteStatus> before
-        = found == state().favoriteStatuses.cend() ? std::nullopt : std::optional(*found);
+    const std::optional<FavoriteStatus> before = entry(statusId);
     if (before && isFavoriteInFlight(*before))
         co_return std::nullopt;
     const bool favorite = before ? *before == FavoriteStatus::Unfavorited : !status.favorited.value_or(false);
@@ -54,31 +53,39 @@ QCoro::Task<std::optional<Status>> FavoriteCubit::toggleFavorite(Status status)
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
     ApiClient& api = repository->apiClient();
-    std::optional<Status> answer;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<Status> request = favorite ? api.createFavorite(statusId) : api.deleteFavorite(statusId);
-        answer = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    QCoro::Task<Status> request = favorite ? api.createFavorite(statusId) : api.deleteFavorite(statusId);
+    Outcome<Status> answer = co_await checkpointAsync(std::move(request));
 
-    if (failure) {
-        logger().error(QStringLiteral("toggleFavorite error"), *failure);
-        if (alive) {
-            setEntry(statusId, before);
-            emit toggleFavoriteFailed(statusId, *failure);
-        }
+    if (!answer) {
+        logger().error(QStringLiteral("toggleFavorite error"), answer.failure());
+        if (alive)
+            rollBack(statusId, before, answer.failure());
         co_return std::nullopt;
     }
     if (alive)
         setEntry(statusId, favorite ? FavoriteStatus::Favorited : FavoriteStatus::Unfavorited);
-    co_return answer;
+    co_return std::move(answer.value());
 }
 
 void FavoriteCubit::toggle(const Status& status)
 {
-    toggleFavorite(status);
+    const std::optional<FavoriteStatus> before = entry(status.id);
+    detach(toggleFavorite(status), this, [this, statusId = status.id, before](const Failure& failure) {
+        rollBack(statusId, before, failure);
+    });
+}
+
+std::optional<FavoriteStatus> FavoriteCubit::entry(const QString& statusId) const
+{
+    const auto found = state().favoriteStatuses.constFind(statusId);
+    return found == state().favoriteStatuses.cend() ? std::nullopt : std::optional(*found);
+}
+
+void FavoriteCubit::rollBack(
+    const QString& statusId, std::optional<FavoriteStatus> before, const Failure& failure)
+{
+    setEntry(statusId, before);
+    emit toggleFavoriteFailed(statusId, failure);
 }
 
 void FavoriteCubit::flushFavoriteStatuses(const QList<Status>& statuses)

@@ -51,6 +51,9 @@ protected:
 private:
     // The status's entry set to the value, or removed for none.
     void setEntry(const QString& statusId, std::optional<FavoriteStatus> value);
+    std::optional<FavoriteStatus> entry(const QString& statusId) const;
+    // Puts the entry back as it was before a toggle that failed, and says so.
+    void rollBack(const QString& statusId, std::optional<FavoriteStatus> before, const Failure& failure);
 
     std::shared_ptr<ApiRepository> m_repository;
 };

@@ -1,6 +1,7 @@
 #include "logic/friendship/FriendshipCubit.h"
 
 #include "core/errors/Checkpoint.h"
+#include "core/errors/Detach.h"
 #include "logic/base/CubitGuard.h"
 
 namespace tavlo {
@@ -50,19 +51,14 @@ QCoro::Task<FriendshipOutcome> FriendshipCubit::changeFriendship(FriendshipActio
     setEntry(userId, {entry.friendship, true});
 
     const std::shared_ptr<ApiRepository> repository = m_repository;
-    std::optional<Failure> actionFailure;
-    try {
-        QCoro::Task<UserProfile> request = actionRequest(repository->apiClient(), action, userId);
-        co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        actionFailure = error.failure();
-    }
+    QCoro::Task<UserProfile> request = actionRequest(repository->apiClient(), action, userId);
+    const Outcome<UserProfile> changed = co_await checkpointAsync(std::move(request));
     // Whatever the action did, the service's word on the relationship is
     // what the entry shows.
     QCoro::Task<FriendshipOutcome> read = readFriendship(std::move(userId));
     FriendshipOutcome outcome = co_await std::move(read);
-    if (!outcome.failure && actionFailure) {
-        outcome.failure = std::move(actionFailure);
+    if (!outcome.failure && !changed) {
+        outcome.failure = changed.failure();
         outcome.failedAction = action;
     }
     co_return outcome;
@@ -73,13 +69,9 @@ QCoro::Task<FriendshipOutcome> FriendshipCubit::readFriendship(QString userId)
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
     const QString sourceId = m_accountUserId;
-    FriendshipOutcome outcome;
-    try {
-        QCoro::Task<Friendship> request = repository->apiClient().getFriendship(sourceId, userId);
-        outcome.friendship = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        outcome.failure = error.failure();
-    }
+    QCoro::Task<Friendship> request = repository->apiClient().getFriendship(sourceId, userId);
+    const Outcome<Friendship> read = co_await checkpointAsync(std::move(request));
+    FriendshipOutcome outcome {read.valueIfAny(), read.failureIfAny(), std::nullopt};
     if (!alive)
         co_return outcome;
     if (outcome.failure)
@@ -90,12 +82,12 @@ QCoro::Task<FriendshipOutcome> FriendshipCubit::readFriendship(QString userId)
 
 void FriendshipCubit::fetch(const QString& userId)
 {
-    fetchFriendship(userId);
+    detach(fetchFriendship(userId), this, [this, userId](const Failure&) { stopLoading(userId); });
 }
 
 void FriendshipCubit::change(FriendshipAction action, const QString& userId)
 {
-    changeAndAnnounce(action, userId);
+    detach(changeAndAnnounce(action, userId), this, [this, userId](const Failure&) { stopLoading(userId); });
 }
 
 QCoro::Task<> FriendshipCubit::changeAndAnnounce(FriendshipAction action, QString userId)
@@ -105,6 +97,11 @@ QCoro::Task<> FriendshipCubit::changeAndAnnounce(FriendshipAction action, QStrin
     const FriendshipOutcome outcome = co_await std::move(change);
     if (alive && outcome.failure)
         emit changeFailed(userId, outcome);
+}
+
+void FriendshipCubit::stopLoading(const QString& userId)
+{
+    setEntry(userId, {state().entry(userId).friendship, false});
 }
 
 void FriendshipCubit::setEntry(const QString& userId, FriendshipState::Entry entry)

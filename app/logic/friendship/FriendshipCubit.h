@@ -44,6 +44,8 @@ signals:
 private:
     QCoro::Task<FriendshipOutcome> readFriendship(QString userId);
     QCoro::Task<> changeAndAnnounce(FriendshipAction action, QString userId);
+    // Ends the entry's loading, keeping the relationship it shows.
+    void stopLoading(const QString& userId);
     void setEntry(const QString& userId, FriendshipState::Entry entry);
 
     QString m_accountUserId;

@@ -90,40 +90,40 @@ QCoro::Task<> Tavlo2Import::importTavlo2Archive(
     const QPointer<AccountActivityCubit> activity = m_activity;
     const QString imagesFolder = m_draftImagesFolder;
 
-    std::optional<QString> unpacked;
-    Tavlo2ExportDrafts collected;
-    std::optional<Failure> failure;
-    try {
-        progress(Tavlo2ImportPhase::Unpacking, std::nullopt);
-        QCoro::Task<QString> unpack = unpackArchive(std::move(archivePath));
-        unpacked = co_await runCheckpointAsync(std::move(unpack));
+    progress(Tavlo2ImportPhase::Unpacking, std::nullopt);
+    QCoro::Task<QString> unpack = unpackArchive(std::move(archivePath));
+    const Outcome<QString> unpacked = co_await checkpointAsync(std::move(unpack));
 
+    const auto importUnpacked = [&]() -> QCoro::Task<Tavlo2ExportDrafts> {
         progress(Tavlo2ImportPhase::Reading, std::nullopt);
-        const QString exportFolder = *unpacked + u'/' + QLatin1String(kExportFolder);
+        const QString exportFolder = unpacked.value() + u'/' + QLatin1String(kExportFolder);
         if (!accountHolder)
             holderGone();
         QCoro::Task<QHash<QString, UserAccount>> read = importAccounts(exportFolder, *accountHolder);
-        const QHash<QString, UserAccount> imported = co_await runCheckpointAsync(std::move(read));
+        const QHash<QString, UserAccount> imported = co_await std::move(read);
 
         progress(Tavlo2ImportPhase::Importing, std::nullopt);
         QCoro::Task<Tavlo2ExportDrafts> collect
             = runOnWorker(&Tavlo2ExportDrafts::collect, exportFolder, imagesFolder, imported);
-        collected = co_await runCheckpointAsync(std::move(collect));
+        Tavlo2ExportDrafts collected = co_await std::move(collect);
         if (!activity)
             holderGone();
         if (std::optional<Failure> stored = activity->importDrafts(collected.drafts))
             throw AppError(std::move(*stored));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
-
+        co_return collected;
+    };
+    std::optional<Failure> failure = unpacked.failureIfAny();
+    Tavlo2ExportDrafts collected;
     if (unpacked) {
-        try {
-            QCoro::Task<> remove = runOnWorker(&removeFolder, *unpacked);
-            co_await runCheckpointAsync(std::move(remove));
-        } catch (const AppError& error) {
-            logger().warning(QStringLiteral("failed to clean up unpacked directory"), error.failure());
-        }
+        Outcome<Tavlo2ExportDrafts> imported = co_await checkpointAsync(importUnpacked);
+        failure = imported.failureIfAny();
+        if (imported)
+            collected = std::move(imported.value());
+
+        QCoro::Task<> remove = runOnWorker(&removeFolder, unpacked.value());
+        const Outcome<void> removed = co_await checkpointAsync(std::move(remove));
+        if (!removed)
+            logger().warning(QStringLiteral("failed to clean up unpacked directory"), removed.failure());
     }
 
     if (failure) {

@@ -1,7 +1,8 @@
 #include "logic/messages/MessageCubit.h"
 
 #include "core/errors/Checkpoint.h"
-#include "core/log/Logger.h"
+#include "core/errors/Detach.h"
+#include "core/log/FailureLogging.h"
 #include "logic/base/CubitGuard.h"
 #include "logic/messages/MessageStateJson.h"
 
@@ -23,14 +24,6 @@ QSet<QString> idsOf(const QList<Message>& messages)
     for (const Message& message : messages)
         ids.insert(message.id);
     return ids;
-}
-
-// The transport logs the failures of its exchanges; the rest (an answer
-// that does not decode, a fault of ours) reach the log here.
-void logUnlessHttp(const QString& action, const Failure& failure)
-{
-    if (failure.kind != Failure::Kind::Http)
-        logger().error(action + QStringLiteral(" failed"), failure);
 }
 
 bool isGone(const Failure& failure)
@@ -64,40 +57,31 @@ QCoro::Task<std::optional<QList<MessageThread>>> MessageCubit::fetchThreads()
     const std::shared_ptr<ApiRepository> repository = m_repository;
     QList<MessageThread> fetched;
     QSet<QString> seen;
-    std::optional<Failure> failure;
-    try {
-        for (int page = 1; page <= kMaxThreadPages; ++page) {
-            QCoro::Task<QList<MessageThread>> request
-                = repository->apiClient().getMessageThreads(kPageSize, page);
-            const QList<MessageThread> threads = co_await runCheckpointAsync(std::move(request));
-            if (!alive)
-                co_return std::nullopt;
-            const qsizetype before = fetched.size();
-            for (const MessageThread& thread : threads) {
-                if (!seen.contains(thread.otherId)) {
-                    seen.insert(thread.otherId);
-                    fetched.append(thread);
-                }
-            }
-            // An empty page ends the list; a page of threads already read
-            // means the service repeats itself.
-            if (fetched.size() == before)
-                break;
+    for (int page = 1; page <= kMaxThreadPages; ++page) {
+        QCoro::Task<QList<MessageThread>> request = repository->apiClient().getMessageThreads(kPageSize, page);
+        const Outcome<QList<MessageThread>> threads = co_await checkpointAsync(std::move(request));
+        if (!alive)
+            co_return std::nullopt;
+        if (!threads) {
+            logUnlessHttp(QStringLiteral("Fetching message threads failed"), threads.failure());
+            stopFetchingThreads(threads.failure());
+            co_return std::nullopt;
         }
-    } catch (const AppError& error) {
-        failure = error.failure();
+        const qsizetype before = fetched.size();
+        for (const MessageThread& thread : threads.value()) {
+            if (!seen.contains(thread.otherId)) {
+                seen.insert(thread.otherId);
+                fetched.append(thread);
+            }
+        }
+        // An empty page ends the list; a page of threads already read
+        // means the service repeats itself.
+        if (fetched.size() == before)
+            break;
     }
-    if (!alive)
-        co_return std::nullopt;
 
     MessageState next = state();
     next.isFetching = false;
-    if (failure) {
-        logUnlessHttp(QStringLiteral("Fetching message threads"), *failure);
-        next.fetchError = failure;
-        emitState(std::move(next));
-        co_return std::nullopt;
-    }
     next.threads = fetched;
     next.hasMoreItems = false;
     next.timestamp = now();
@@ -134,35 +118,48 @@ QCoro::Task<> MessageCubit::fetchConversation(QString userId, bool isRefresh)
 
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
-    QList<Message> page;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<QList<Message>> request
-            = repository->apiClient().getMessages(userId, kPageSize, sinceId, maxId);
-        page = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    QCoro::Task<QList<Message>> request = repository->apiClient().getMessages(userId, kPageSize, sinceId, maxId);
+    const Outcome<QList<Message>> page = co_await checkpointAsync(std::move(request));
     if (!alive)
         co_return;
 
-    if (failure) {
-        logUnlessHttp(isRefresh ? QStringLiteral("Refreshing a conversation")
-                                : QStringLiteral("Loading older messages"),
-            *failure);
+    if (!page) {
+        logUnlessHttp(isRefresh ? QStringLiteral("Refreshing a conversation failed")
+                                : QStringLiteral("Loading older messages failed"),
+            page.failure());
+        stopLoadingConversation(userId, isRefresh, page.failure());
+        co_return;
     }
     // Merged into the conversation as it is now: a send or a load of the
     // other kind may have finished meanwhile.
     updateConversation(userId, [&](ConversationState& loaded) {
         if (isRefresh) {
             loaded.isRefreshing = false;
-            if (!failure)
-                refreshMessages(loaded, page);
+            refreshMessages(loaded, page.value());
         } else {
             loaded.isLoadingMore = false;
-            loaded.loadMoreError = failure;
-            if (!failure)
-                fetchMoreMessages(loaded, page);
+            loaded.loadMoreError.reset();
+            fetchMoreMessages(loaded, page.value());
+        }
+    });
+}
+
+void MessageCubit::stopFetchingThreads(const Failure& failure)
+{
+    MessageState next = state();
+    next.isFetching = false;
+    next.fetchError = failure;
+    emitState(std::move(next));
+}
+
+void MessageCubit::stopLoadingConversation(const QString& userId, bool isRefresh, const Failure& failure)
+{
+    updateConversation(userId, [&](ConversationState& conversation) {
+        if (isRefresh) {
+            conversation.isRefreshing = false;
+        } else {
+            conversation.isLoadingMore = false;
+            conversation.loadMoreError = failure;
         }
     });
 }
@@ -221,30 +218,23 @@ QCoro::Task<std::optional<Message>> MessageCubit::sendMessage(Message message, Q
     const std::shared_ptr<ApiRepository> repository = m_repository;
     const std::optional<QString> inReplyToId
         = message.inReplyTo ? std::optional(message.inReplyTo->id) : std::nullopt;
-    std::optional<Message> sent;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<Message> request = repository->apiClient().sendMessage(userId, message.text, inReplyToId);
-        sent = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    QCoro::Task<Message> request = repository->apiClient().sendMessage(userId, message.text, inReplyToId);
+    const Outcome<Message> answer = co_await checkpointAsync(std::move(request));
     if (!alive)
         co_return std::nullopt;
 
-    if (failure) {
-        logUnlessHttp(QStringLiteral("Sending a message"), *failure);
-        updateConversation(userId, [&](ConversationState& conversation) {
-            conversation.messageActivities.insert(message.id, MessageActivity::SendFailed);
-        });
+    if (!answer) {
+        logUnlessHttp(QStringLiteral("Sending a message failed"), answer.failure());
+        markActivity(userId, message.id, MessageActivity::SendFailed);
         co_return std::nullopt;
     }
+    const Message& sent = answer.value();
     updateConversation(userId, [&](ConversationState& conversation) {
         conversation.drafts.removeIf([&](const Message& draft) { return draft.id == message.id; });
-        if (!idsOf(conversation.displayMessages()).contains(sent->id))
-            conversation.drafts.prepend(*sent);
+        if (!idsOf(conversation.displayMessages()).contains(sent.id))
+            conversation.drafts.prepend(sent);
         conversation.messageActivities.remove(message.id);
-        conversation.messageActivities.insert(sent->id, MessageActivity::Sent);
+        conversation.messageActivities.insert(sent.id, MessageActivity::Sent);
     });
     co_return sent;
 }
@@ -259,21 +249,14 @@ QCoro::Task<> MessageCubit::deleteMessage(Message message, QString userId)
 
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<Message> request = repository->apiClient().deleteMessage(message.id);
-        co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    QCoro::Task<Message> request = repository->apiClient().deleteMessage(message.id);
+    const Outcome<Message> answer = co_await checkpointAsync(std::move(request));
     if (!alive)
         co_return;
 
-    if (failure && !isGone(*failure)) {
-        logUnlessHttp(QStringLiteral("Deleting a message"), *failure);
-        updateConversation(userId, [&](ConversationState& conversation) {
-            conversation.messageActivities.insert(message.id, MessageActivity::DeleteFailed);
-        });
+    if (!answer && !isGone(answer.failure())) {
+        logUnlessHttp(QStringLiteral("Deleting a message failed"), answer.failure());
+        markActivity(userId, message.id, MessageActivity::DeleteFailed);
         co_return;
     }
     updateConversation(userId, [&](ConversationState& conversation) {
@@ -287,22 +270,35 @@ QCoro::Task<> MessageCubit::deleteMessage(Message message, QString userId)
 
 void MessageCubit::loadThreads()
 {
-    fetchThreads();
+    detach(fetchThreads(), this, [this](const Failure& failure) { stopFetchingThreads(failure); });
 }
 
 void MessageCubit::loadConversation(const QString& userId, bool isRefresh)
 {
-    fetchConversation(userId, isRefresh);
+    detach(fetchConversation(userId, isRefresh), this, [this, userId, isRefresh](const Failure& failure) {
+        stopLoadingConversation(userId, isRefresh, failure);
+    });
 }
 
 void MessageCubit::send(const Message& message, const QString& userId)
 {
-    sendMessage(message, userId);
+    detach(sendMessage(message, userId), this, [this, userId, messageId = message.id](const Failure&) {
+        markActivity(userId, messageId, MessageActivity::SendFailed);
+    });
 }
 
 void MessageCubit::remove(const Message& message, const QString& userId)
 {
-    deleteMessage(message, userId);
+    detach(deleteMessage(message, userId), this, [this, userId, messageId = message.id](const Failure&) {
+        markActivity(userId, messageId, MessageActivity::DeleteFailed);
+    });
+}
+
+void MessageCubit::markActivity(const QString& userId, const QString& messageId, MessageActivity activity)
+{
+    updateConversation(userId, [&](ConversationState& conversation) {
+        conversation.messageActivities.insert(messageId, activity);
+    });
 }
 
 void MessageCubit::updateConversation(

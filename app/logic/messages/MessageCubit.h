@@ -65,6 +65,10 @@ private:
     static void fetchMoreMessages(ConversationState& conversation, const QList<Message>& page);
     // Emits the state with the user's conversation (a new one when missing) changed.
     void updateConversation(const QString& userId, const std::function<void(ConversationState&)>& change);
+    // End a load that failed.
+    void stopFetchingThreads(const Failure& failure);
+    void stopLoadingConversation(const QString& userId, bool isRefresh, const Failure& failure);
+    void markActivity(const QString& userId, const QString& messageId, MessageActivity activity);
 
     std::shared_ptr<ApiRepository> m_repository;
 };

@@ -1,6 +1,7 @@
 #include "logic/profile/ProfileCubit.h"
 
 #include "core/errors/Checkpoint.h"
+#include "core/errors/Detach.h"
 #include "data/boxes/JsonText.h"
 #include "logic/base/CubitGuard.h"
 
@@ -45,30 +46,34 @@ QCoro::Task<> ProfileCubit::fetchUserProfile()
 
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
-    std::optional<UserProfile> profile;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<UserProfile> request = repository->apiClient().getUserProfile(m_userId);
-        profile = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    QCoro::Task<UserProfile> request = repository->apiClient().getUserProfile(m_userId);
+    Outcome<UserProfile> profile = co_await checkpointAsync(std::move(request));
     if (!alive)
         co_return;
 
+    if (!profile) {
+        stopFetching(profile.failure());
+        co_return;
+    }
+    ProfileState next = state();
+    next.isFetching = false;
+    next.fetchError.reset();
+    next.profile = std::move(profile.value());
+    next.timestamp = QDateTime::currentMSecsSinceEpoch();
+    emitState(std::move(next));
+}
+
+void ProfileCubit::stopFetching(const Failure& failure)
+{
     ProfileState next = state();
     next.isFetching = false;
     next.fetchError = failure;
-    if (profile) {
-        next.profile = std::move(profile);
-        next.timestamp = QDateTime::currentMSecsSinceEpoch();
-    }
     emitState(std::move(next));
 }
 
 void ProfileCubit::fetch()
 {
-    fetchUserProfile();
+    detach(fetchUserProfile(), this, [this](const Failure& failure) { stopFetching(failure); });
 }
 
 QString ProfileCubit::storagePrefix() const

@@ -40,6 +40,8 @@ protected:
     bool storedPartChanged(const ProfileState& previous, const ProfileState& next) const override;
 
 private:
+    // Ends a fetch that failed, keeping the profile shown.
+    void stopFetching(const Failure& failure);
     QString m_userId;
     std::shared_ptr<ApiRepository> m_repository;
 };

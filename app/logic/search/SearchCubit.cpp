@@ -1,6 +1,7 @@
 #include "logic/search/SearchCubit.h"
 
 #include "core/errors/Checkpoint.h"
+#include "core/errors/Detach.h"
 #include "core/log/Logger.h"
 #include "data/boxes/JsonText.h"
 #include "logic/base/CubitGuard.h"
@@ -51,35 +52,44 @@ QCoro::Task<> SearchCubit::fetchSearches()
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
     ApiClient& api = repository->apiClient();
-    std::optional<QList<SavedSearch>> savedSearches;
+    QCoro::Task<QList<SavedSearch>> savedRequest = api.getSavedSearches();
+    Outcome<QList<SavedSearch>> savedSearches = co_await checkpointAsync(std::move(savedRequest));
+    std::optional<Failure> failure = savedSearches.failureIfAny();
     std::optional<Trends> trends;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<QList<SavedSearch>> savedRequest = api.getSavedSearches();
-        savedSearches = co_await runCheckpointAsync(std::move(savedRequest));
+    if (savedSearches) {
         QCoro::Task<Trends> trendsRequest = api.getTrends();
-        trends = co_await runCheckpointAsync(std::move(trendsRequest));
-    } catch (const AppError& error) {
-        failure = error.failure();
+        Outcome<Trends> fetchedTrends = co_await checkpointAsync(std::move(trendsRequest));
+        failure = fetchedTrends.failureIfAny();
+        trends = std::move(fetchedTrends).valueIfAny();
     }
     if (failure)
         logger().error(QStringLiteral("Error fetching saved searches and trends"), *failure);
     if (!alive)
         co_return;
 
+    if (failure) {
+        stopFetching(std::nullopt);
+        co_return;
+    }
     SearchState next = state();
     next.isFetching = false;
     next.searchError.reset();
-    if (!failure) {
-        next.savedSearches = std::move(*savedSearches);
-        next.trends = std::move(trends);
-    }
+    next.savedSearches = std::move(savedSearches.value());
+    next.trends = std::move(trends);
+    emitState(std::move(next));
+}
+
+void SearchCubit::stopFetching(std::optional<Failure> error)
+{
+    SearchState next = state();
+    next.isFetching = false;
+    next.searchError = std::move(error);
     emitState(std::move(next));
 }
 
 void SearchCubit::fetch()
 {
-    fetchSearches();
+    detach(fetchSearches(), this, [this](const Failure& failure) { stopFetching(failure); });
 }
 
 void SearchCubit::addSearchHistory(const QString& query)
@@ -132,17 +142,12 @@ QCoro::Task<> SearchCubit::changeSavedSearches(QCoro::Task<SavedSearch> request,
 {
     const CubitGuard alive = guard();
     const SavedSearchesChanged savedSearchesChanged = m_savedSearchesChanged;
-    std::optional<Failure> failure;
-    try {
-        co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
-    if (failure) {
-        logger().error(logText, *failure);
+    const Outcome<SavedSearch> changed = co_await checkpointAsync(std::move(request));
+    if (!changed) {
+        logger().error(logText, changed.failure());
         if (alive) {
             SearchState failed = state();
-            failed.searchError = std::move(failure);
+            failed.searchError = changed.failure();
             emitState(std::move(failed));
         }
         co_return;
@@ -155,12 +160,12 @@ QCoro::Task<> SearchCubit::changeSavedSearches(QCoro::Task<SavedSearch> request,
 
 void SearchCubit::saveQuery(const QString& query)
 {
-    createSavedSearch(query);
+    detach(createSavedSearch(query), this, [this](const Failure& failure) { stopFetching(failure); });
 }
 
 void SearchCubit::deleteSaved(const SavedSearch& search)
 {
-    deleteSavedSearch(search);
+    detach(deleteSavedSearch(search), this, [this](const Failure& failure) { stopFetching(failure); });
 }
 
 std::optional<SavedSearch> SearchCubit::savedSearchForQuery(const QString& query) const

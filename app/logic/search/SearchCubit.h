@@ -57,6 +57,8 @@ protected:
     bool storedPartChanged(const SearchState& previous, const SearchState& next) const override;
 
 private:
+    // Ends the busy state, showing the error when there is one.
+    void stopFetching(std::optional<Failure> error);
     // Runs a create or delete; logText names it in the log.
     QCoro::Task<> changeSavedSearches(QCoro::Task<SavedSearch> request, QString logText);
     void setHistory(QStringList history);

@@ -1,7 +1,8 @@
 #include "logic/timeline/TimelineCubit.h"
 
 #include "core/errors/Checkpoint.h"
-#include "core/log/Logger.h"
+#include "core/errors/Detach.h"
+#include "core/log/FailureLogging.h"
 #include "data/events/EventStreamService.h"
 #include "data/events/StatusActivityEvent.h"
 #include "logic/base/CubitGuard.h"
@@ -32,14 +33,6 @@ bool sameItems(
         return first.has_value() == second.has_value();
     return std::equal(first->cbegin(), first->cend(), second->cbegin(), second->cend(),
         [](const StatusListItem& a, const StatusListItem& b) { return a.isSameItem(b); });
-}
-
-// The transport logs the failures of its exchanges; the rest (an answer
-// that does not decode, a fault of ours) reach the log here.
-void logUnlessHttp(const Failure& failure)
-{
-    if (failure.kind != Failure::Kind::Http)
-        logger().error(QStringLiteral("Loading the timeline failed"), failure);
 }
 
 // Paging ends on answers that will not change by asking again.
@@ -106,42 +99,31 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
     const std::shared_ptr<ApiRepository> repository = m_repository;
     ApiClient& api = repository->apiClient();
     const QList<StatusListItem> shown = state().statusList.value_or(QList<StatusListItem>());
-    TimelinePage page {{}, m_position};
-    std::optional<Failure> failure;
-    try {
+    const auto request = [&, position = m_position]() -> QCoro::Task<TimelinePage> {
         if (options.isRefresh) {
-            QCoro::Task<QList<Status>> request = TimelineRequests::newer(api, m_source, shown, options.count);
-            page.statuses = co_await runCheckpointAsync(std::move(request));
-        } else {
-            const std::optional<QString> lastId
-                = shown.isEmpty() ? std::nullopt : std::optional(shown.constLast().status().id);
-            std::function<bool()> isWanted
-                = [this, alive, generation] { return isCurrent(alive, generation); };
-            QCoro::Task<TimelinePage> request = TimelineRequests::older(
-                api, m_source, m_position, lastId, options.count, std::move(isWanted));
-            page = co_await runCheckpointAsync(std::move(request));
+            QCoro::Task<QList<Status>> newer = TimelineRequests::newer(api, m_source, shown, options.count);
+            TimelinePage page {{}, position};
+            page.statuses = co_await std::move(newer);
+            co_return page;
         }
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+        const std::optional<QString> lastId
+            = shown.isEmpty() ? std::nullopt : std::optional(shown.constLast().status().id);
+        std::function<bool()> isWanted = [this, alive, generation] { return isCurrent(alive, generation); };
+        QCoro::Task<TimelinePage> older
+            = TimelineRequests::older(api, m_source, m_position, lastId, options.count, std::move(isWanted));
+        co_return co_await std::move(older);
+    };
+    Outcome<TimelinePage> fetched = co_await checkpointAsync(request);
     if (!isCurrent(alive, generation))
         co_return std::nullopt;
 
-    if (failure) {
-        logUnlessHttp(*failure);
-        TimelineState failed = state().copyWithoutErrors();
-        if (options.isRefresh) {
-            failed.isRefreshing = false;
-            failed.refreshError = failure;
-        } else {
-            failed.isLoadingMore = false;
-            failed.hasMoreItems = !endsPaging(*failure);
-            failed.loadMoreError = failure;
-        }
-        emitState(std::move(failed));
+    if (!fetched) {
+        logUnlessHttp(QStringLiteral("Loading the timeline failed"), fetched.failure());
+        stopLoading(options.isRefresh, fetched.failure());
         co_return std::nullopt;
     }
 
+    TimelinePage& page = fetched.value();
     const QList<Status>& statuses = page.statuses;
     const QList<StatusListItem> newItems = TimelineMerge::itemsOf(statuses);
     const QList<StatusListItem> existing = state().statusList.value_or(QList<StatusListItem>());
@@ -176,6 +158,20 @@ QCoro::Task<std::optional<QList<StatusListItem>>> TimelineCubit::fetchTimeline(F
         loaded.timestamp = now();
     emitState(std::move(loaded));
     co_return newItems;
+}
+
+void TimelineCubit::stopLoading(bool isRefresh, const Failure& failure)
+{
+    TimelineState failed = state().copyWithoutErrors();
+    if (isRefresh) {
+        failed.isRefreshing = false;
+        failed.refreshError = failure;
+    } else {
+        failed.isLoadingMore = false;
+        failed.hasMoreItems = !endsPaging(failure);
+        failed.loadMoreError = failure;
+    }
+    emitState(std::move(failed));
 }
 
 bool TimelineCubit::isCurrent(const CubitGuard& alive, quint64 generation) const
@@ -225,26 +221,20 @@ QCoro::Task<> TimelineCubit::loadGap(QString gapKey)
     const CubitGuard alive = guard();
     const quint64 generation = m_generation;
     const std::shared_ptr<ApiRepository> repository = m_repository;
-    QList<Status> statuses;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<QList<Status>> request
-            = TimelineRequests::between(repository->apiClient(), m_source, sinceId, maxId);
-        statuses = co_await std::move(request);
-    } catch (...) {
-        failure = Failure::of(std::current_exception());
-    }
+    QCoro::Task<QList<Status>> request
+        = TimelineRequests::between(repository->apiClient(), m_source, sinceId, maxId);
+    const Outcome<QList<Status>> fetched = co_await checkpointAsync(std::move(request));
     if (!isCurrent(alive, generation))
         co_return;
 
-    TimelineState next = state().copyWithoutErrors();
-    next.loadingGapIds.remove(gapKey);
-    if (failure) {
-        logUnlessHttp(*failure);
-        next.gapErrors.insert(gapKey, *failure);
-        emitState(std::move(next));
+    if (!fetched) {
+        logUnlessHttp(QStringLiteral("Loading the timeline failed"), fetched.failure());
+        stopLoadingGap(gapKey, fetched.failure());
         co_return;
     }
+    const QList<Status>& statuses = fetched.value();
+    TimelineState next = state().copyWithoutErrors();
+    next.loadingGapIds.remove(gapKey);
     next.gapErrors.remove(gapKey);
     const QList<StatusListItem> items = next.statusList.value_or(QList<StatusListItem>());
     const auto place = std::find_if(
@@ -281,7 +271,7 @@ void TimelineCubit::goToPage(int page)
     TimelinePosition position = m_position;
     position.page = page;
     startOver(std::move(position));
-    fetchTimeline({});
+    detach(fetchTimeline({}), this, [this](const Failure& failure) { stopLoading(false, failure); });
 }
 
 void TimelineCubit::startOver(TimelinePosition position)
@@ -306,12 +296,21 @@ void TimelineCubit::close()
 
 void TimelineCubit::load(bool isRefresh, bool detectGapOnRefresh)
 {
-    fetchTimeline({kPageSize, detectGapOnRefresh, isRefresh, {}});
+    detach(fetchTimeline({kPageSize, detectGapOnRefresh, isRefresh, {}}), this,
+        [this, isRefresh](const Failure& failure) { stopLoading(isRefresh, failure); });
 }
 
 void TimelineCubit::fillGap(const QString& gapKey)
 {
-    loadGap(gapKey);
+    detach(loadGap(gapKey), this, [this, gapKey](const Failure& failure) { stopLoadingGap(gapKey, failure); });
+}
+
+void TimelineCubit::stopLoadingGap(const QString& gapKey, const Failure& failure)
+{
+    TimelineState next = state().copyWithoutErrors();
+    next.loadingGapIds.remove(gapKey);
+    next.gapErrors.insert(gapKey, failure);
+    emitState(std::move(next));
 }
 
 QVariant TimelineCubit::totalStatusesValue() const

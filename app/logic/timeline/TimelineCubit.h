@@ -98,6 +98,9 @@ private:
     void startOver(TimelinePosition position);
     // Whether an answer to a load of this generation still counts.
     bool isCurrent(const CubitGuard& alive, quint64 generation) const;
+    // Ends a refresh or a load of more that failed.
+    void stopLoading(bool isRefresh, const Failure& failure);
+    void stopLoadingGap(const QString& gapKey, const Failure& failure);
     void commitRefresh(
         QList<StatusListItem> newItems, bool pageWasFull, const Status& oldest, bool detectGapOnRefresh);
     void removeDeletedStatus(const QString& statusId);

@@ -1,7 +1,8 @@
 #include "logic/userlist/UserListCubit.h"
 
 #include "core/errors/Checkpoint.h"
-#include "core/log/Logger.h"
+#include "core/errors/Detach.h"
+#include "core/log/FailureLogging.h"
 #include "logic/base/CubitGuard.h"
 
 namespace tavlo {
@@ -32,37 +33,37 @@ QCoro::Task<> UserListCubit::fetchUserList()
     emitState(std::move(loading));
 
     const CubitGuard alive = guard();
-    std::optional<QList<UserProfile>> page;
-    std::optional<Failure> failure;
-    try {
-        QCoro::Task<QList<UserProfile>> request = fetchMore();
-        page = co_await runCheckpointAsync(std::move(request));
-    } catch (const AppError& error) {
-        failure = error.failure();
-    }
+    QCoro::Task<QList<UserProfile>> request = fetchMore();
+    const Outcome<QList<UserProfile>> page = co_await checkpointAsync(std::move(request));
     if (!alive)
         co_return;
 
+    if (!page) {
+        logUnlessHttp(QStringLiteral("Loading the user list failed"), page.failure());
+        stopLoadingMore(page.failure());
+        co_return;
+    }
     UserListState next = state();
     next.isLoadingMore = false;
-    if (failure) {
-        // The transport logs its own failures.
-        if (failure->kind != Failure::Kind::Http)
-            logger().error(QStringLiteral("Loading the user list failed"), *failure);
-        next.hasMoreItems = !endsPaging(*failure);
-        next.loadMoreError = std::move(failure);
-    } else {
-        ++m_page;
-        next.hasMoreItems = !page->isEmpty();
-        next.userList = next.userList.value_or(QList<UserProfile>()) + *page;
-        next.loadMoreError.reset();
-    }
+    ++m_page;
+    next.hasMoreItems = !page.value().isEmpty();
+    next.userList = next.userList.value_or(QList<UserProfile>()) + page.value();
+    next.loadMoreError.reset();
+    emitState(std::move(next));
+}
+
+void UserListCubit::stopLoadingMore(const Failure& failure)
+{
+    UserListState next = state();
+    next.isLoadingMore = false;
+    next.hasMoreItems = !endsPaging(failure);
+    next.loadMoreError = failure;
     emitState(std::move(next));
 }
 
 void UserListCubit::loadMore()
 {
-    fetchUserList();
+    detach(fetchUserList(), this, [this](const Failure& failure) { stopLoadingMore(failure); });
 }
 
 QCoro::Task<QList<UserProfile>> UserListCubit::fetchMore()
@@ -81,22 +82,18 @@ QCoro::Task<> UserListCubit::handleFollowRequest(QString userId, bool accept)
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
     ApiClient& api = repository->apiClient();
-    bool answered = false;
-    try {
-        QCoro::Task<UserProfile> request = accept ? api.acceptFriendship(userId) : api.denyFriendship(userId);
-        co_await runCheckpointAsync(std::move(request));
-        answered = true;
-    } catch (const AppError& error) {
-        if (error.failure().kind != Failure::Kind::Http)
-            logger().error(QStringLiteral("Answering a follow request failed"), error.failure());
-    }
+    QCoro::Task<UserProfile> request = accept ? api.acceptFriendship(userId) : api.denyFriendship(userId);
+    const Outcome<UserProfile> answer = co_await checkpointAsync(std::move(request));
+    if (!answer)
+        logUnlessHttp(QStringLiteral("Answering a follow request failed"), answer.failure());
     if (alive)
-        setHandling(userId, false, answered);
+        setHandling(userId, false, answer.succeeded());
 }
 
 void UserListCubit::answerFollowRequest(const QString& userId, bool accept)
 {
-    handleFollowRequest(userId, accept);
+    detach(handleFollowRequest(userId, accept), this,
+        [this, userId](const Failure&) { setHandling(userId, false, false); });
 }
 
 void UserListCubit::setHandling(const QString& userId, bool handling, bool removeUser)

@@ -43,6 +43,8 @@ protected:
 
 private:
     void setHandling(const QString& userId, bool handling, bool removeUser);
+    // Ends a load of more that failed.
+    void stopLoadingMore(const Failure& failure);
 
     std::shared_ptr<ApiRepository> m_repository;
     int m_page = 1;

@@ -182,16 +182,16 @@ QCoro::Task<> HomeWidgetFeed::writeCatalogNow(QList<UserAccount> accounts, bool 
         if (reuse && !kept.isEmpty()) {
             entry.searches = kept;
         } else {
-            try {
-                ApiRepository repository(account.credentials, m_network);
-                const auto fetch = [&] { return repository.apiClient().getSavedSearches(); };
-                const QList<SavedSearch> searches = co_await runCheckpointAsync(fetch);
-                for (const SavedSearch& search : searches)
+            ApiRepository repository(account.credentials, m_network);
+            const auto fetch = [&] { return repository.apiClient().getSavedSearches(); };
+            const Outcome<QList<SavedSearch>> searches = co_await checkpointAsync(fetch);
+            if (searches) {
+                for (const SavedSearch& search : searches.value())
                     entry.searches.append({search.query, search.name});
-            } catch (const AppError& error) {
+            } else {
                 logger().warning(
                     QStringLiteral("HomeWidgetFeed getSavedSearches error accountId: ") + account.uniqueId,
-                    error.failure());
+                    searches.failure());
                 entry.searches = kept;
             }
         }
@@ -282,30 +282,28 @@ QCoro::Task<std::optional<Failure>> HomeWidgetFeed::fetchFeeds(bool force)
     std::optional<Failure> firstFailure;
     for (const WidgetSource& source : std::as_const(sources)) {
         const UserAccount account = accountById.value(source.accountId);
-        QList<Status> statuses;
-        try {
-            ApiRepository repository(account.credentials, m_network);
-            ApiClient& api = repository.apiClient();
-            const auto fetch = [&]() -> QCoro::Task<QList<Status>> {
-                switch (source.kind) {
-                case WidgetSourceKind::Search:
-                    return api.searchPublicTimeline(source.value, kFeedStatusCount, {}, {});
-                case WidgetSourceKind::User:
-                    return api.getUserTimeline(
-                        kFeedStatusCount, source.value, QStringLiteral("html"), {}, {}, {});
-                case WidgetSourceKind::Browse:
-                    break;
-                }
-                return api.getPublicTimeline(kFeedStatusCount, {}, {});
-            };
-            statuses = co_await runCheckpointAsync(fetch);
-        } catch (const AppError& error) {
+        ApiRepository repository(account.credentials, m_network);
+        ApiClient& api = repository.apiClient();
+        const auto fetch = [&]() -> QCoro::Task<QList<Status>> {
+            switch (source.kind) {
+            case WidgetSourceKind::Search:
+                return api.searchPublicTimeline(source.value, kFeedStatusCount, {}, {});
+            case WidgetSourceKind::User:
+                return api.getUserTimeline(kFeedStatusCount, source.value, QStringLiteral("html"), {}, {}, {});
+            case WidgetSourceKind::Browse:
+                break;
+            }
+            return api.getPublicTimeline(kFeedStatusCount, {}, {});
+        };
+        const Outcome<QList<Status>> fetched = co_await checkpointAsync(fetch);
+        if (!fetched) {
             logger().warning(
-                QStringLiteral("HomeWidgetFeed fetch error source: ") + source.key(), error.failure());
+                QStringLiteral("HomeWidgetFeed fetch error source: ") + source.key(), fetched.failure());
             if (!firstFailure)
-                firstFailure = error.failure();
+                firstFailure = fetched.failure();
             continue;
         }
+        const QList<Status>& statuses = fetched.value();
         const auto store = [this, folderPath, source, account, statuses]() -> QCoro::Task<bool> {
             const std::optional<Catalog> catalog = co_await runOnWorker(&readCatalog, *folderPath);
             if (catalog

@@ -1,5 +1,6 @@
 #include "screens/accounts/AccountListController.h"
 
+#include "core/errors/Detach.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "logic/accounts/AccountCubit.h"
@@ -101,7 +102,8 @@ QString AccountListController::deleteQuestion(const QString& screenName) const
 
 void AccountListController::deleteAccount(const QString& uniqueId)
 {
-    deleteAccountAndData(uniqueId);
+    detach(deleteAccountAndData(uniqueId), this,
+        [this](const Failure& failure) { emit deletionFailed(failure.message); });
 }
 
 QCoro::Task<> AccountListController::deleteAccountAndData(QString uniqueId)

@@ -1,5 +1,6 @@
 #include "screens/accounts/ArchiveImportController.h"
 
+#include "core/errors/Detach.h"
 #include "core/log/Logger.h"
 #include "core/util/TemporaryDirectory.h"
 #include "data/store/AppDirectories.h"
@@ -29,7 +30,11 @@ void ArchiveImportController::start(const QUrl& archive)
 {
     if (m_running || !archive.isLocalFile())
         return;
-    importArchive(archive.toLocalFile());
+    detach(importArchive(archive.toLocalFile()), this, [this](const Failure& failure) {
+        const ArchiveImportNotice notice = ArchiveImportNotice::of(Tavlo2ImportPhase::Error, failure);
+        setRunning(false);
+        emit finished(notice.toastType, notice.toastTitle, notice.toastDescription);
+    });
 }
 
 QCoro::Task<> ArchiveImportController::importArchive(QString path)

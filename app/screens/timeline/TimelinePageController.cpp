@@ -1,5 +1,6 @@
 #include "screens/timeline/TimelinePageController.h"
 
+#include "core/errors/Detach.h"
 #include "logic/activity/AccountActivityCubit.h"
 
 #include <utility>
@@ -50,7 +51,10 @@ void TimelinePageController::start()
 
 void TimelinePageController::pullToRefresh()
 {
-    refresh();
+    detach(refresh(), this, [this](const Failure&) {
+        setRefreshing(false);
+        emit refreshFinished();
+    });
 }
 
 void TimelinePageController::loadMore()
@@ -74,7 +78,7 @@ void TimelinePageController::deleteStatus(QObject* activity, const Status& statu
 {
     auto* activityCubit = qobject_cast<AccountActivityCubit*>(activity);
     if (activityCubit && m_timeline)
-        activityCubit->deleteStatus(status, m_timeline->account());
+        detach(activityCubit->deleteStatus(status, m_timeline->account()));
 }
 
 QCoro::Task<> TimelinePageController::refresh()

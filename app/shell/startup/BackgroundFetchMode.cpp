@@ -1,6 +1,5 @@
 #include "shell/startup/BackgroundFetchMode.h"
 
-#include "core/errors/AppError.h"
 #include "core/errors/Checkpoint.h"
 #include "core/log/Logger.h"
 #include "data/api/ApiClient.h"
@@ -23,18 +22,17 @@ QCoro::Task<int> backgroundFetch(
     if (!account)
         co_return 0;
     ApiRepository repository(account->credentials, network);
-    try {
-        QCoro::Task<Notification> fetch = repository.apiClient().getNotification();
-        const Notification notification = co_await runCheckpointAsync(std::move(fetch));
-        badge.setBadgeCount(
-            notification.mentions + notification.directMessages + notification.friendRequests);
-        co_return 0;
-    } catch (const AppError& error) {
+    QCoro::Task<Notification> fetch = repository.apiClient().getNotification();
+    const Outcome<Notification> notification = co_await checkpointAsync(std::move(fetch));
+    if (!notification) {
         logger().error(QStringLiteral("backgroundFetchHeadlessTask getNotification error accountId: ")
                 + account->uniqueId,
-            error.failure());
+            notification.failure());
         co_return 1;
     }
+    const Notification& counts = notification.value();
+    badge.setBadgeCount(counts.mentions + counts.directMessages + counts.friendRequests);
+    co_return 0;
 }
 
 } // namespace tavlo

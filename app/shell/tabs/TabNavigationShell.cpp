@@ -1,6 +1,7 @@
 #include "shell/tabs/TabNavigationShell.h"
 
 #include "core/channels/HostChannelClient.h"
+#include "core/errors/Detach.h"
 #include "core/log/Logger.h"
 #include "data/events/EventStreamService.h"
 #include "shell/router/MainRouter.h"
@@ -201,8 +202,8 @@ void TabNavigationShell::initPlatformState()
         if (self)
             self->followLinks(links);
     });
-    drainInitialOpenFiles();
-    drainInitialOpenLinks();
+    detach(drainInitialOpenFiles());
+    detach(drainInitialOpenLinks());
 }
 
 QCoro::Task<> TabNavigationShell::drainInitialOpenFiles()

@@ -1,5 +1,7 @@
 #include "shell/update/UpdateNotice.h"
 
+#include "core/errors/Detach.h"
+
 namespace tavlo {
 
 UpdateNotice::UpdateNotice(VersionChecker checker, QObject* parent)
@@ -10,7 +12,7 @@ UpdateNotice::UpdateNotice(VersionChecker checker, QObject* parent)
 
 void UpdateNotice::check()
 {
-    checkNow();
+    detach(checkNow(), this, [this](const Failure&) { m_checking = false; });
 }
 
 QCoro::Task<> UpdateNotice::checkNow()

@@ -27,20 +27,15 @@ QCoro::Task<int> failing()
     co_return 0;
 }
 
+QCoro::Task<> answerVoid()
+{
+    co_return;
+}
+
 QCoro::Task<> failingVoid()
 {
     throw DecodingFailure("missing id");
     co_return;
-}
-
-template<typename T> std::optional<Failure> caughtAsync(QCoro::Task<T> task)
-{
-    try {
-        awaitTask(std::move(task));
-    } catch (const AppError& error) {
-        return error.failure();
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -203,39 +198,59 @@ private slots:
 
     void checkpointsPassValuesThrough()
     {
-        QCOMPARE(awaitTask(runCheckpointAsync(answer(7))), 7);
-        QCOMPARE(awaitTask(runCheckpointAsync([offset = 2] { return answer(40 + offset); })), 42);
+        QCOMPARE(awaitTask(checkpointAsync(answer(7))).value(), 7);
+        QCOMPARE(awaitTask(checkpointAsync([offset = 2] { return answer(40 + offset); })).value(), 42);
+        QVERIFY(awaitTask(checkpointAsync(answerVoid())).succeeded());
+        QCOMPARE(checkpointSync([] { return QStringLiteral("ok"); }).value(), QStringLiteral("ok"));
         QCOMPARE(runCheckpointSync([] { return QStringLiteral("ok"); }), QStringLiteral("ok"));
     }
 
     void asyncCheckpointTakesInFailure()
     {
-        const std::optional<Failure> failure = caughtAsync(runCheckpointAsync(failing()));
-        QVERIFY(failure);
-        QCOMPARE(failure->httpKind, std::optional(HttpFailure::Kind::BadResponse));
-        QCOMPARE(failure->httpStatus, std::optional<int>(404));
-        QCOMPARE(failure->message, QStringLiteral("Fanfou: gone"));
-        QVERIFY(!failure->stackTrace.isEmpty());
-        QVERIFY(failure->detail.contains("status 404"));
+        const Outcome<int> outcome = awaitTask(checkpointAsync(failing()));
+        QVERIFY(!outcome);
+        const Failure& failure = outcome.failure();
+        QCOMPARE(failure.httpKind, std::optional(HttpFailure::Kind::BadResponse));
+        QCOMPARE(failure.httpStatus, std::optional<int>(404));
+        QCOMPARE(failure.message, QStringLiteral("Fanfou: gone"));
+        QVERIFY(!failure.stackTrace.isEmpty());
+        QVERIFY(failure.detail.contains("status 404"));
     }
 
     void checkpointsTakeInEveryKindOfThrow()
     {
-        const std::optional<Failure> fromVoid = caughtAsync(runCheckpointAsync([] { return failingVoid(); }));
-        QVERIFY(fromVoid);
-        QCOMPARE(fromVoid->kind, Failure::Kind::Decoding);
-        QVERIFY(fromVoid->detail.contains("DecodingFailure: missing id"));
+        const Outcome<void> fromVoid = awaitTask(checkpointAsync([] { return failingVoid(); }));
+        QVERIFY(!fromVoid);
+        QCOMPARE(fromVoid.failure().kind, Failure::Kind::Decoding);
+        QVERIFY(fromVoid.failure().detail.contains("DecodingFailure: missing id"));
 
-        std::optional<Failure> fromSync;
+        // Thrown by the call itself, before there is a task to await.
+        const auto refused = []() -> QCoro::Task<int> { throw std::invalid_argument("no such page"); };
+        const Outcome<int> fromCall = awaitTask(checkpointAsync(refused));
+        QVERIFY(!fromCall);
+        QCOMPARE(fromCall.failure().kind, Failure::Kind::Internal);
+        QVERIFY(fromCall.failure().detail.contains("no such page"));
+
+        const Outcome<int> fromSync = checkpointSync([]() -> int { throw 5; });
+        QVERIFY(!fromSync);
+        QCOMPARE(fromSync.failure().kind, Failure::Kind::Internal);
+        QVERIFY(!fromSync.failure().httpKind);
+
+        const Outcome<void> fromCarrier = checkpointSync([] { throw AppError(Failure::withMessage(
+                                                              Failure::Kind::InvalidInput, "Too long", "140+")); });
+        QVERIFY(!fromCarrier);
+        QCOMPARE(fromCarrier.failure().kind, Failure::Kind::InvalidInput);
+        QCOMPARE(fromCarrier.failure().message, QStringLiteral("Too long"));
+
+        std::optional<Failure> thrown;
         try {
             runCheckpointSync([]() -> int { throw 5; });
         } catch (const AppError& error) {
-            fromSync = error.failure();
-            QCOMPARE(QByteArray(error.what()), fromSync->detail.toUtf8());
+            thrown = error.failure();
+            QCOMPARE(QByteArray(error.what()), thrown->detail.toUtf8());
         }
-        QVERIFY(fromSync);
-        QCOMPARE(fromSync->kind, Failure::Kind::Internal);
-        QVERIFY(!fromSync->httpKind);
+        QVERIFY(thrown);
+        QCOMPARE(thrown->kind, Failure::Kind::Internal);
     }
 
     void nestingKeepsTheInnermostFailure()

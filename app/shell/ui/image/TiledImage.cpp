@@ -1,5 +1,6 @@
 #include "shell/ui/image/TiledImage.h"
 
+#include "core/errors/Detach.h"
 #include "core/util/RunOnWorker.h"
 #include "shell/ui/image/TiledImageSlices.h"
 
@@ -31,8 +32,12 @@ void TiledImage::setSource(const QUrl& source)
     m_status = source.isEmpty() ? Status::Null : Status::Loading;
     emit statusChanged();
     update();
-    if (source.isLocalFile())
-        load(source.toLocalFile(), generation);
+    if (source.isLocalFile()) {
+        detach(load(source.toLocalFile(), generation), this, [this, generation](const Failure&) {
+            if (generation == m_generation)
+                accept({});
+        });
+    }
     else if (!source.isEmpty())
         accept({});
 }

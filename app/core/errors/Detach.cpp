@@ -1,0 +1,36 @@
+#include "core/errors/Detach.h"
+
+#include "core/log/Logger.h"
+
+#include <QFileInfo>
+
+namespace tavlo::detached {
+
+namespace {
+
+QString place(const std::source_location& startedAt)
+{
+    return QFileInfo(QString::fromUtf8(startedAt.file_name())).fileName() + u':'
+        + QString::number(startedAt.line());
+}
+
+} // namespace
+
+void logFailure(const Failure& failure, const std::source_location& startedAt)
+{
+    logger().error(QStringLiteral("A task started at %1 failed").arg(place(startedAt)), failure);
+}
+
+void runOnFailure(const std::function<void(const Failure&)>& onFailure, const Failure& failure,
+    const std::source_location& startedAt)
+{
+    try {
+        onFailure(failure);
+    } catch (...) {
+        logger().error(
+            QStringLiteral("Ending the failed task started at %1 failed too").arg(place(startedAt)),
+            std::current_exception());
+    }
+}
+
+} // namespace tavlo::detached

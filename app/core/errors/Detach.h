@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/errors/Failure.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QCoroTask>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <source_location>
+#include <utility>
+
+namespace tavlo {
+
+namespace detached {
+
+// Logs the failure that ended a detached task, naming where it was started.
+void logFailure(const Failure& failure, const std::source_location& startedAt);
+// Runs onFailure; whatever it throws is logged, never passed on.
+void runOnFailure(const std::function<void(const Failure&)>& onFailure, const Failure& failure,
+    const std::source_location& startedAt);
+
+template<typename T>
+QCoro::Task<> watch(QCoro::Task<T> task, QPointer<QObject> holder, bool tiedToHolder,
+    std::function<void(const Failure&)> onFailure, std::source_location startedAt)
+{
+    std::optional<Failure> failure;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        failure = Failure::of(std::current_exception());
+    }
+    if (!failure)
+        co_return;
+    logFailure(*failure, startedAt);
+    if (onFailure && (!tiedToHolder || holder))
+        runOnFailure(onFailure, *failure, startedAt);
+}
+
+} // namespace detached
+
+// Lets a started coroutine run on without anyone awaiting it, which is what
+// an invokable or a slot does: the task's exceptions would otherwise stay in
+// its promise unseen. Whatever it throws (an AppError or anything else) is
+// logged once, and onFailure gets it as a Failure so the holder ends its busy
+// state. onFailure only runs while the holder still exists.
+//
+//   detach(fetchTimeline(options), this, [this](const Failure& failure) { stopLoading(failure); });
+template<typename T>
+void detach(QCoro::Task<T> task, QObject* holder, std::function<void(const Failure&)> onFailure,
+    std::source_location startedAt = std::source_location::current())
+{
+    detached::watch(std::move(task), QPointer<QObject>(holder), true, std::move(onFailure), startedAt);
+}
+
+// For a task whose failure only needs logging: nothing waits on it.
+template<typename T>
+void detach(QCoro::Task<T> task, std::source_location startedAt = std::source_location::current())
+{
+    detached::watch(std::move(task), nullptr, false, {}, startedAt);
+}
+
+} // namespace tavlo
