@@ -45,7 +45,8 @@ template<typename T> QCoro::Task<Outcome<T>> checkpointAsync(QCoro::Task<T> task
 // taken in too.
 template<typename Action>
 requires std::invocable<Action&>
-auto checkpointAsync(Action action) -> QCoro::Task<Outcome<typename std::invoke_result_t<Action&>::value_type>>
+auto checkpointAsync(Action action)
+    -> QCoro::Task<Outcome<typename std::invoke_result_t<Action&>::value_type>>
 {
     using T = typename std::invoke_result_t<Action&>::value_type;
     try {

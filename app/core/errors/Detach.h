@@ -2,9 +2,9 @@
 
 #include "core/errors/Failure.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QCoroTask>
 
 #include <exception>
 #include <functional>
@@ -22,6 +22,8 @@ void logFailure(const Failure& failure, const std::source_location& startedAt);
 void runOnFailure(const std::function<void(const Failure&)>& onFailure, const Failure& failure,
     const std::source_location& startedAt);
 
+// Awaits the task for nobody. Its own task is let go of at once: QCoro keeps
+// a running coroutine alive on its own, and this one lets nothing escape.
 template<typename T>
 QCoro::Task<> watch(QCoro::Task<T> task, QPointer<QObject> holder, bool tiedToHolder,
     std::function<void(const Failure&)> onFailure, std::source_location startedAt)

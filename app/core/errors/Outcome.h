@@ -38,8 +38,14 @@ public:
     const Failure& failure() const { return std::get<1>(m_result); }
 
     std::optional<T> valueIfAny() const& { return succeeded() ? std::optional<T>(value()) : std::nullopt; }
-    std::optional<T> valueIfAny() && { return succeeded() ? std::optional<T>(std::move(value())) : std::nullopt; }
-    std::optional<Failure> failureIfAny() const { return succeeded() ? std::nullopt : std::optional(failure()); }
+    std::optional<T> valueIfAny() &&
+    {
+        return succeeded() ? std::optional<T>(std::move(value())) : std::nullopt;
+    }
+    std::optional<Failure> failureIfAny() const
+    {
+        return succeeded() ? std::nullopt : std::optional(failure());
+    }
 
 private:
     std::variant<T, Failure> m_result;

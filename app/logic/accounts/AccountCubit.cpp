@@ -3,8 +3,8 @@
 #include "logic/base/CubitGuard.h"
 
 #include "core/errors/Checkpoint.h"
-#include "core/errors/Detach.h"
 #include "core/errors/DecodingFailure.h"
+#include "core/errors/Detach.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "core/util/RunOnWorker.h"
@@ -144,6 +144,13 @@ QCoro::Task<> AccountCubit::init()
             .failure = failure}));
     };
     co_await m_changes.run(load);
+}
+
+void AccountCubit::startInit()
+{
+    detach(init(), this, [this](const Failure& failure) {
+        emitState(state().copyWith({.initialized = true, .failure = failure}));
+    });
 }
 
 QCoro::Task<> AccountCubit::selectAccount(UserAccount account)
@@ -290,10 +297,10 @@ QCoro::Task<> AccountCubit::openWebLogin(QUrl url)
     const Outcome<bool> opened = checkpointSync([&] { return m_urlOpener.openUrl(url); });
     if (opened && opened.value())
         co_return;
-    const Failure failure = opened ? Failure::withMessage(Failure::Kind::Internal,
-                                         AppTexts::signInBrowserNotOpened(),
-                                         QStringLiteral("no program took the sign-in page"))
-                                   : opened.failure();
+    const Failure failure = opened
+        ? Failure::withMessage(Failure::Kind::Internal, AppTexts::signInBrowserNotOpened(),
+            QStringLiteral("no program took the sign-in page"))
+        : opened.failure();
     logger().error(QStringLiteral("openWebLogin error"), failure);
     emitLogin({.waitingForWebLogin = false, .error = failure});
 }
@@ -341,7 +348,8 @@ QCoro::Task<> AccountCubit::authorize(Login login)
         failLogin(profile.failure());
         co_return;
     }
-    logger().debug(QStringLiteral("userProfile: ") + QString::fromUtf8(profile.value().toJson().toJsonText()));
+    logger().debug(
+        QStringLiteral("userProfile: ") + QString::fromUtf8(profile.value().toJson().toJsonText()));
     if (!AccountDirectory::isSafeUniqueId(profile.value().uniqueId)) {
         failLogin(unusableAccountId(profile.value().uniqueId));
         co_return;
@@ -352,7 +360,10 @@ QCoro::Task<> AccountCubit::authorize(Login login)
 void AccountCubit::failLogin(const Failure& failure)
 {
     logger().error(QStringLiteral("requestToken error"), failure);
-    emitLogin({.requestingToken = false, .waitingForWebLogin = false, .requestingAccessToken = false, .error = failure});
+    emitLogin({.requestingToken = false,
+        .waitingForWebLogin = false,
+        .requestingAccessToken = false,
+        .error = failure});
 }
 
 QCoro::Task<QHash<QString, UserAccount>> AccountCubit::importTavlo2Accounts(QString encryptedExport)

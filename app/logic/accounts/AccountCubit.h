@@ -51,6 +51,9 @@ public:
 
     // Loads the list and the stored selection and opens its session.
     QCoro::Task<> init();
+    // Runs init() for a caller that does not wait on it: even a failure it
+    // did not foresee ends the wait for the accounts, with that failure.
+    void startInit();
     QCoro::Task<> selectAccount(UserAccount account);
     std::optional<UserAccount> getAccountWithId(const QString& uniqueId) const;
     // Replaces the account with the same unique id in its place, or appends

@@ -139,7 +139,8 @@ QCoro::Task<std::optional<Status>> AccountActivityCubit::postStatus(Status statu
     }
 
     const auto repository = std::make_shared<ApiRepository>(account.credentials, m_network);
-    const auto request = [&] { return postRequest(repository->apiClient(), status, text ? text : status.text); };
+    const auto request
+        = [&] { return postRequest(repository->apiClient(), status, text ? text : status.text); };
     const Outcome<Status> answer = co_await checkpointAsync(request);
     const std::optional<Status> posted = answer.valueIfAny();
     const std::optional<Failure> failure = answer.failureIfAny();
@@ -266,8 +267,8 @@ QCoro::Task<> AccountActivityCubit::checkNotifications(QList<UserAccount> accoun
         QCoro::Task<Notification> fetch = repository->apiClient().getNotification();
         const Outcome<Notification> notification = co_await checkpointAsync(std::move(fetch));
         if (!notification) {
-            logger().error(
-                QStringLiteral("getNotification error accountId: ") + account.uniqueId, notification.failure());
+            logger().error(QStringLiteral("getNotification error accountId: ") + account.uniqueId,
+                notification.failure());
             continue;
         }
         if (alive && m_notificationRequests.value(account.uniqueId) == request)

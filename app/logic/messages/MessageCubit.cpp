@@ -58,7 +58,8 @@ QCoro::Task<std::optional<QList<MessageThread>>> MessageCubit::fetchThreads()
     QList<MessageThread> fetched;
     QSet<QString> seen;
     for (int page = 1; page <= kMaxThreadPages; ++page) {
-        QCoro::Task<QList<MessageThread>> request = repository->apiClient().getMessageThreads(kPageSize, page);
+        QCoro::Task<QList<MessageThread>> request
+            = repository->apiClient().getMessageThreads(kPageSize, page);
         const Outcome<QList<MessageThread>> threads = co_await checkpointAsync(std::move(request));
         if (!alive)
             co_return std::nullopt;
@@ -118,7 +119,8 @@ QCoro::Task<> MessageCubit::fetchConversation(QString userId, bool isRefresh)
 
     const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
-    QCoro::Task<QList<Message>> request = repository->apiClient().getMessages(userId, kPageSize, sinceId, maxId);
+    QCoro::Task<QList<Message>> request
+        = repository->apiClient().getMessages(userId, kPageSize, sinceId, maxId);
     const Outcome<QList<Message>> page = co_await checkpointAsync(std::move(request));
     if (!alive)
         co_return;
@@ -296,9 +298,8 @@ void MessageCubit::remove(const Message& message, const QString& userId)
 
 void MessageCubit::markActivity(const QString& userId, const QString& messageId, MessageActivity activity)
 {
-    updateConversation(userId, [&](ConversationState& conversation) {
-        conversation.messageActivities.insert(messageId, activity);
-    });
+    updateConversation(userId,
+        [&](ConversationState& conversation) { conversation.messageActivities.insert(messageId, activity); });
 }
 
 void MessageCubit::updateConversation(

@@ -302,7 +302,8 @@ void TimelineCubit::load(bool isRefresh, bool detectGapOnRefresh)
 
 void TimelineCubit::fillGap(const QString& gapKey)
 {
-    detach(loadGap(gapKey), this, [this, gapKey](const Failure& failure) { stopLoadingGap(gapKey, failure); });
+    detach(
+        loadGap(gapKey), this, [this, gapKey](const Failure& failure) { stopLoadingGap(gapKey, failure); });
 }
 
 void TimelineCubit::stopLoadingGap(const QString& gapKey, const Failure& failure)

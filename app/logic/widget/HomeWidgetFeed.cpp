@@ -289,7 +289,8 @@ QCoro::Task<std::optional<Failure>> HomeWidgetFeed::fetchFeeds(bool force)
             case WidgetSourceKind::Search:
                 return api.searchPublicTimeline(source.value, kFeedStatusCount, {}, {});
             case WidgetSourceKind::User:
-                return api.getUserTimeline(kFeedStatusCount, source.value, QStringLiteral("html"), {}, {}, {});
+                return api.getUserTimeline(
+                    kFeedStatusCount, source.value, QStringLiteral("html"), {}, {}, {});
             case WidgetSourceKind::Browse:
                 break;
             }

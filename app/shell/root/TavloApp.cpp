@@ -1,5 +1,6 @@
 #include "shell/root/TavloApp.h"
 
+#include "core/errors/Detach.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/http/ApiRepository.h"
 #include "data/store/AppDirectories.h"
@@ -70,7 +71,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
         .selected = state.selectedAccount,
         .hasAccounts = !state.accounts.isEmpty(),
         .accountWithId = [&accounts](const QString& uniqueId) { return accounts.getAccountWithId(uniqueId); },
-        .selectAccount = [&accounts](const UserAccount& account) { accounts.selectAccount(account); }};
+        .selectAccount
+        = [&accounts](const UserAccount& account) { detach(accounts.selectAccount(account)); }};
     Preferences& preferences = m_services.preferences();
     auto router = std::make_unique<MainRouter>(routerAccounts, m_shared, m_services.events(), m_pages,
         MainRouter::Options {
@@ -98,7 +100,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             }
             context.events = &events;
             context.storage = storage;
-            context.savedSearchesChanged = [&widgetFeed] { widgetFeed.catalogChanged(true); };
+            context.savedSearchesChanged = [&widgetFeed] { detach(widgetFeed.catalogChanged(true)); };
             context.activity = activity;
             context.filters = filters;
             context.favorites = favorites;
@@ -132,8 +134,9 @@ TabShellAccounts TavloApp::shellAccounts() const
     return {.all = [&accounts] { return accounts.state().accounts; },
         .selected = [&accounts] { return accounts.state().selectedAccount; },
         .checkNotifications
-        = [&activity](const QList<UserAccount>& list) { activity.checkNotifications(list); },
-        .refreshHomeWidget = [&widgetFeed](const QList<UserAccount>& list) { widgetFeed.refresh(list); }};
+        = [&activity](const QList<UserAccount>& list) { detach(activity.checkNotifications(list)); },
+        .refreshHomeWidget
+        = [&widgetFeed](const QList<UserAccount>& list) { detach(widgetFeed.refresh(list)); }};
 }
 
 } // namespace tavlo

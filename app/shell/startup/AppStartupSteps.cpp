@@ -71,7 +71,7 @@ void AppStartupSteps::openServices()
     m_services = new AppServices(m_messenger, &m_view);
     // The account list comes from the secret service; asked now, its answer
     // is on its way while the window and the root are made.
-    m_services->accounts().init();
+    m_services->accounts().startInit();
 }
 
 void AppStartupSteps::guardGlass()

@@ -30,7 +30,8 @@ QCoro::Task<int> work(Gate* gate, Ending ending)
     if (ending == Ending::ThrowsRuntimeError)
         throw std::runtime_error("index out of range");
     if (ending == Ending::ThrowsAppError)
-        throw AppError(Failure::withMessage(Failure::Kind::Storage, QStringLiteral("Cannot save"), "disk full"));
+        throw AppError(
+            Failure::withMessage(Failure::Kind::Storage, QStringLiteral("Cannot save"), "disk full"));
     co_return 1;
 }
 
@@ -63,7 +64,8 @@ QList<OutputEvent> detachedFailuresSince(quint64 sequence)
 {
     QList<OutputEvent> found;
     for (const OutputEvent& event : logger().recentEvents()) {
-        if (event.sequence > sequence && event.lines.join(u'\n').contains(QStringLiteral("A task started at")))
+        if (event.sequence > sequence
+            && event.lines.join(u'\n').contains(QStringLiteral("A task started at")))
             found.append(event);
     }
     return found;
@@ -124,7 +126,8 @@ private slots:
         Gate gate;
         auto ended = std::make_shared<bool>(false);
         auto holder = std::make_unique<QObject>();
-        detach(work(&gate, Ending::ThrowsRuntimeError), holder.get(), [ended](const Failure&) { *ended = true; });
+        detach(work(&gate, Ending::ThrowsRuntimeError), holder.get(),
+            [ended](const Failure&) { *ended = true; });
         holder.reset();
 
         emit gate.opened();

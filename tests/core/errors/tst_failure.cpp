@@ -236,8 +236,8 @@ private slots:
         QCOMPARE(fromSync.failure().kind, Failure::Kind::Internal);
         QVERIFY(!fromSync.failure().httpKind);
 
-        const Outcome<void> fromCarrier = checkpointSync([] { throw AppError(Failure::withMessage(
-                                                              Failure::Kind::InvalidInput, "Too long", "140+")); });
+        const Outcome<void> fromCarrier = checkpointSync(
+            [] { throw AppError(Failure::withMessage(Failure::Kind::InvalidInput, "Too long", "140+")); });
         QVERIFY(!fromCarrier);
         QCOMPARE(fromCarrier.failure().kind, Failure::Kind::InvalidInput);
         QCOMPARE(fromCarrier.failure().message, QStringLiteral("Too long"));

@@ -37,9 +37,9 @@ void TiledImage::setSource(const QUrl& source)
             if (generation == m_generation)
                 accept({});
         });
-    }
-    else if (!source.isEmpty())
+    } else if (!source.isEmpty()) {
         accept({});
+    }
 }
 
 QCoro::Task<> TiledImage::load(QString path, int generation)
