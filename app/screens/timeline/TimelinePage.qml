@@ -132,7 +132,7 @@ Page {
         id: controller
         timeline: root.timeline
         isTabPage: root.isTabPage
-        isMentionsTab: root.tabIndex === 1
+        isMentionsTab: root.tabIndex === Branch.Mentions
         activity: root.activity
         keepRefreshPosition: Preferences.keepRefreshPosition
         offsetBelowTop: statusList.contentY - statusList.originY + statusList.topMargin
@@ -220,6 +220,7 @@ Page {
         classicMode: Preferences.timelineClassicMode
         noAvatar: Preferences.timelineNoAvatar
         localeName: AppLocalizations.localeName
+        webHost: root.router ? root.router.webHost : ""
     }
 
     ListView {

@@ -1,5 +1,6 @@
 #include "shell/root/TavloApp.h"
 
+#include "common/ServiceHosts.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/http/ApiRepository.h"
 #include "data/store/AppDirectories.h"
@@ -73,8 +74,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
         .selectAccount = [&accounts](const UserAccount& account) { accounts.selectAccount(account); }};
     Preferences& preferences = m_services.preferences();
     auto router = std::make_unique<MainRouter>(routerAccounts, m_shared, m_services.events(), m_pages,
-        MainRouter::Options {
-            .webHost = {}, .fullRepostTextSetting = [&preferences] { return preferences.fullRepostText(); }});
+        MainRouter::Options {.webHost = serviceWebBaseUrl().host(),
+            .fullRepostTextSetting = [&preferences] { return preferences.fullRepostText(); }});
 
     // Taken now: the pages of this tree write into this account's storage
     // only, even while the next account's session opens.
