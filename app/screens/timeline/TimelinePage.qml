@@ -20,7 +20,7 @@ Page {
     property var timeline: root.holders ? root.holders[0] : null
     // The text id of the title.
     property string titleId: root.arguments ? root.arguments.titleId ?? "" : ""
-    // 0 home, 1 mentions; -1 for a page pushed as a detail page.
+    // The Branch of a tab's root page; -1 for a page pushed as a detail page.
     property int tabIndex: root.arguments ? root.arguments.tabIndex ?? -1 : -1
     // False on the favourites route, whose list has no newer statuses to pull.
     property bool pullToRefresh: root.arguments ? root.arguments.pullToRefresh ?? true : true
