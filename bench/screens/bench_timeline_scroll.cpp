@@ -326,7 +326,7 @@ int main(int argc, char* argv[])
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(kWindowSize);
     QQmlComponent component(view.engine());
-    component.setData("import Tavlo\nTimelinePage { titleId: \"tab-home\"; tabIndex: 0 }", QUrl());
+    component.setData("import Tavlo\nTimelinePage { titleId: \"tab-home\"; tabIndex: Branch.Home }", QUrl());
     QQuickItem* page = qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{"timeline", QVariant::fromValue(&timeline)}}));
     if (!page) {

@@ -51,12 +51,12 @@ Item {
 
         Repeater {
             model: [
-                { name: "liquid · home", liquid: true, frosted: false, branch: 0, counters: someUnread },
-                { name: "liquid · messages", liquid: true, frosted: false, branch: 5, counters: requestsOnly },
-                { name: "frosted · mentions", liquid: true, frosted: true, branch: 1, counters: many },
-                { name: "frosted · my space", liquid: true, frosted: true, branch: 4, counters: many },
-                { name: "plain · search", liquid: false, frosted: false, branch: 3, counters: someUnread },
-                { name: "plain · home, nothing unread", liquid: false, frosted: false, branch: 0, counters: null }
+                { name: "liquid · home", liquid: true, frosted: false, branch: Branch.Home, counters: someUnread },
+                { name: "liquid · messages", liquid: true, frosted: false, branch: Branch.PrivateMessages, counters: requestsOnly },
+                { name: "frosted · mentions", liquid: true, frosted: true, branch: Branch.Mentions, counters: many },
+                { name: "frosted · my space", liquid: true, frosted: true, branch: Branch.Account, counters: many },
+                { name: "plain · search", liquid: false, frosted: false, branch: Branch.Search, counters: someUnread },
+                { name: "plain · home, nothing unread", liquid: false, frosted: false, branch: Branch.Home, counters: null }
             ]
 
             Item {

@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         titleId: "tab-home"
         timeline: sample.timeline
-        tabIndex: 0
+        tabIndex: Branch.Home
         filters: sample.filters
     }
 }

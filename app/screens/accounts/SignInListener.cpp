@@ -1,6 +1,6 @@
 #include "screens/accounts/SignInListener.h"
 
-#include "common/TavloNames.h"
+#include "common/ServiceHosts.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "logic/accounts/AccountCubit.h"
@@ -23,9 +23,10 @@ QString keyOf(const LoginState& login)
         .join(u'\x1f');
 }
 
+// The site the sign-in pages open on: the configured web base URL's host.
 QString webHost()
 {
-    return QString::fromLatin1(names::kServiceWebHost);
+    return serviceWebBaseUrl().host();
 }
 
 } // namespace

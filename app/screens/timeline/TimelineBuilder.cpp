@@ -1,20 +1,14 @@
 #include "screens/timeline/TimelineBuilder.h"
 
-#include "common/TavloNames.h"
 #include "logic/parser/StatusParser.h"
 #include "screens/timeline/TallPhoto.h"
-
-#include <QUrl>
-#include <QUrlQuery>
+#include "shell/router/WebPageLocation.h"
 
 namespace tavlo {
 
 namespace {
 
-QString statusPath(const QString& statusId)
-{
-    return QStringLiteral("/%1/statuses/%2").arg(QLatin1String(names::kServiceWebHost), statusId);
-}
+const QString kStatuses = QStringLiteral("statuses");
 
 } // namespace
 
@@ -68,35 +62,33 @@ double TimelineBuilder::photoShownShare(QSizeF imageSize, QSizeF windowSize)
     return TallPhoto::shownShare(imageSize, windowSize).value_or(1.0);
 }
 
-QString TimelineBuilder::photoRoute(const StatusListItem& item)
+QString TimelineBuilder::photoRoute(const StatusListItem& item) const
 {
-    return QStringLiteral("/%1/photo/%2").arg(QLatin1String(names::kServiceWebHost), item.status().id);
+    return webPageLocation(m_webHost, {QStringLiteral("photo"), item.status().id});
 }
 
-QString TimelineBuilder::repostRoute(const StatusListItem& item)
+QString TimelineBuilder::repostRoute(const StatusListItem& item) const
 {
-    return statusPath(item.status().id) + QStringLiteral("?repostStatusId=")
-        + QString::fromUtf8(QUrl::toPercentEncoding(item.status().repostStatusId.value_or(QString())))
-        + QStringLiteral("&showOriginal=true");
+    RouteQuery query;
+    query.append(QStringLiteral("repostStatusId"), item.status().repostStatusId.value_or(QString()));
+    query.append(QStringLiteral("showOriginal"), QStringLiteral("true"));
+    return webPageLocation(m_webHost, {kStatuses, item.status().id}, query);
 }
 
-QString TimelineBuilder::statusRoute(const StatusListItem& item)
+QString TimelineBuilder::statusRoute(const StatusListItem& item) const
 {
     const Status& status = item.status();
-    QUrl url;
-    url.setPath(statusPath(status.id));
-    QUrlQuery query;
+    RouteQuery query;
     if (status.inReplyToStatusId && !status.inReplyToStatusId->isEmpty())
-        query.addQueryItem(QStringLiteral("inReplyToStatusId"), *status.inReplyToStatusId);
+        query.append(QStringLiteral("inReplyToStatusId"), *status.inReplyToStatusId);
     if (status.repostStatusId && !status.repostStatusId->isEmpty())
-        query.addQueryItem(QStringLiteral("repostStatusId"), *status.repostStatusId);
-    url.setQuery(query);
-    return url.toString();
+        query.append(QStringLiteral("repostStatusId"), *status.repostStatusId);
+    return webPageLocation(m_webHost, {kStatuses, status.id}, query);
 }
 
-QString TimelineBuilder::userRoute(const QString& userId)
+QString TimelineBuilder::userRoute(const QString& userId) const
 {
-    return QStringLiteral("/%1/%2").arg(QLatin1String(names::kServiceWebHost), userId);
+    return webPageLocation(m_webHost, {userId});
 }
 
 } // namespace tavlo

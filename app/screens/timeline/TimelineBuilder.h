@@ -31,6 +31,8 @@ class TimelineBuilder : public QObject {
     // The language times and client lines are written in; tiles parse their
     // statuses again when it changes.
     Q_PROPERTY(QString localeName MEMBER m_localeName NOTIFY changed)
+    // The router's web host, the first segment of the locations taps open.
+    Q_PROPERTY(QString webHost MEMBER m_webHost NOTIFY changed)
 
 public:
     // The three forms the time of an author line cycles through.
@@ -51,11 +53,11 @@ public:
     Q_INVOKABLE static double photoShownShare(QSizeF imageSize, QSizeF windowSize);
 
     // Where the default taps go: the photo, the reposted status, the status
-    // itself and a user's profile.
-    Q_INVOKABLE static QString photoRoute(const tavlo::StatusListItem& item);
-    Q_INVOKABLE static QString repostRoute(const tavlo::StatusListItem& item);
-    Q_INVOKABLE static QString statusRoute(const tavlo::StatusListItem& item);
-    Q_INVOKABLE static QString userRoute(const QString& userId);
+    // itself and a user's profile, as pages of the web host's site.
+    Q_INVOKABLE QString photoRoute(const tavlo::StatusListItem& item) const;
+    Q_INVOKABLE QString repostRoute(const tavlo::StatusListItem& item) const;
+    Q_INVOKABLE QString statusRoute(const tavlo::StatusListItem& item) const;
+    Q_INVOKABLE QString userRoute(const QString& userId) const;
 
 signals:
     void changed();
@@ -71,6 +73,7 @@ private:
     bool m_classicMode = false;
     bool m_noAvatar = false;
     QString m_localeName;
+    QString m_webHost;
 };
 
 } // namespace tavlo

@@ -20,7 +20,7 @@ Page {
     property var timeline: root.holders ? root.holders[0] : null
     // The text id of the title.
     property string titleId: root.arguments ? root.arguments.titleId ?? "" : ""
-    // 0 home, 1 mentions; -1 for a page pushed as a detail page.
+    // The Branch of a tab's root page; -1 for a page pushed as a detail page.
     property int tabIndex: root.arguments ? root.arguments.tabIndex ?? -1 : -1
     // False on the favourites route, whose list has no newer statuses to pull.
     property bool pullToRefresh: root.arguments ? root.arguments.pullToRefresh ?? true : true
@@ -132,7 +132,7 @@ Page {
         id: controller
         timeline: root.timeline
         isTabPage: root.isTabPage
-        isMentionsTab: root.tabIndex === 1
+        isMentionsTab: root.tabIndex === Branch.Mentions
         activity: root.activity
         keepRefreshPosition: Preferences.keepRefreshPosition
         offsetBelowTop: statusList.contentY - statusList.originY + statusList.topMargin
@@ -220,6 +220,7 @@ Page {
         classicMode: Preferences.timelineClassicMode
         noAvatar: Preferences.timelineNoAvatar
         localeName: AppLocalizations.localeName
+        webHost: root.router ? root.router.webHost : ""
     }
 
     ListView {

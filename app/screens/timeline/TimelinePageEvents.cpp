@@ -76,7 +76,7 @@ void TimelinePageEvents::onAwake()
         return;
     if (m_tabIndex >= 0 && m_atTop && m_autoRefresh)
         emit refreshRequested();
-    if (m_tabIndex == 0)
+    if (m_tabIndex == Branch::Home)
         emit updateCheckDue();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/events/EventStreamService.h"
+#include "shell/router/Branch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +27,7 @@ class TimelinePageEvents : public QObject {
     // The page's panel in the multi-panel layout; -1 outside panels.
     Q_PROPERTY(int panelDepth MEMBER m_panelDepth NOTIFY placeChanged)
     Q_PROPERTY(int panelBranch MEMBER m_panelBranch NOTIFY placeChanged)
-    // 0 home, 1 mentions; -1 for a page pushed as a detail page.
+    // The Branch of a tab's root page; -1 for a page pushed as a detail page.
     Q_PROPERTY(int tabIndex MEMBER m_tabIndex NOTIFY settingsChanged)
     // The "auto-refresh" preference.
     Q_PROPERTY(bool autoRefresh MEMBER m_autoRefresh NOTIFY settingsChanged)
@@ -51,7 +52,7 @@ public:
     QObject* router() const;
     void setRouter(QObject* router);
 
-    bool hasNewMentions() const { return m_tabIndex == 1 && m_unreadMentions > 0; }
+    bool hasNewMentions() const { return m_tabIndex == Branch::Mentions && m_unreadMentions > 0; }
 
 signals:
     void placeChanged();

@@ -1,5 +1,6 @@
 #include "shell/root/TavloApp.h"
 
+#include "common/ServiceHosts.h"
 #include "core/errors/Detach.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/http/ApiRepository.h"
@@ -75,8 +76,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
         = [&accounts](const UserAccount& account) { detach(accounts.selectAccount(account)); }};
     Preferences& preferences = m_services.preferences();
     auto router = std::make_unique<MainRouter>(routerAccounts, m_shared, m_services.events(), m_pages,
-        MainRouter::Options {
-            .webHost = {}, .fullRepostTextSetting = [&preferences] { return preferences.fullRepostText(); }});
+        MainRouter::Options {.webHost = serviceWebBaseUrl().host(),
+            .fullRepostTextSetting = [&preferences] { return preferences.fullRepostText(); }});
 
     // Taken now: the pages of this tree write into this account's storage
     // only, even while the next account's session opens.

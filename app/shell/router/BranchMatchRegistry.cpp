@@ -4,19 +4,19 @@
 
 namespace tavlo {
 
-void BranchMatchRegistry::record(int branch, const RouterConfiguration& configuration)
+void BranchMatchRegistry::record(Branch::Index branch, const RouterConfiguration& configuration)
 {
-    if (!configuration.startsWithShell() || branch < 0 || branch >= RouterConfiguration::kBranchCount)
+    if (!configuration.startsWithShell())
         return;
     m_byBranch.insert(branch, configuration.branches.at(branch));
 }
 
 void BranchMatchRegistry::forEach(
-    const std::function<void(int branch, const QList<RouteMatch>& matches)>& callback) const
+    const std::function<void(Branch::Index branch, const QList<RouteMatch>& matches)>& callback) const
 {
-    QList<int> branches = m_byBranch.keys();
+    QList<Branch::Index> branches = m_byBranch.keys();
     std::sort(branches.begin(), branches.end());
-    for (int branch : branches)
+    for (Branch::Index branch : branches)
         callback(branch, m_byBranch.value(branch));
 }
 

@@ -16,15 +16,16 @@ class BranchMatchRegistry {
 public:
     // Keeps the branch's matches, unless the shell is not at the bottom of
     // the configuration.
-    void record(int branch, const RouterConfiguration& configuration);
-    void forEach(const std::function<void(int branch, const QList<RouteMatch>& matches)>& callback) const;
-    QList<RouteMatch> matches(int branch) const { return m_byBranch.value(branch); }
+    void record(Branch::Index branch, const RouterConfiguration& configuration);
+    void forEach(
+        const std::function<void(Branch::Index branch, const QList<RouteMatch>& matches)>& callback) const;
+    QList<RouteMatch> matches(Branch::Index branch) const { return m_byBranch.value(branch); }
     // The page keys of every recorded match.
     QSet<QString> pageKeys() const;
     void reset() { m_byBranch.clear(); }
 
 private:
-    QHash<int, QList<RouteMatch>> m_byBranch;
+    QHash<Branch::Index, QList<RouteMatch>> m_byBranch;
 };
 
 } // namespace tavlo

@@ -57,8 +57,8 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
 {
     const RouteTableContext* ctx = &context;
     const auto route = [&branch](const QString& path, std::function<PageSpec(const RouteMatch&)> page,
-                           QStringList required = {}, PageKind kind = PageKind::Plain) {
-        return KeyedGoRoute(branch + u'/' + path, path, std::move(page), {}, std::move(required), kind);
+                           QStringList required = {}, RouteAttributes attributes = {}) {
+        return KeyedGoRoute(branch + u'/' + path, path, std::move(page), {}, std::move(required), attributes);
     };
     const auto me = [ctx] { return ctx->accounts.selectedUserId(); };
     // A user id the location names, else the selected account's user.
@@ -174,7 +174,9 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
                         = {{QStringLiteral("statusId"), match.query.text(QStringLiteral("statusId"))},
                             {QStringLiteral("items"), items}}}}};
             },
-            {}, PageKind::Fade),
+            {},
+            RouteAttributes {
+                .kind = PageKind::Fade, .presentation = Presentation::FullScreen, .hidesTabBar = true}),
     };
 }
 

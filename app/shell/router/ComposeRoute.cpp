@@ -65,7 +65,8 @@ RouteRef composeRoute(const RouteTableContext& context)
     const RouteTableContext* ctx = &context;
     return KeyedGoRoute(
         QStringLiteral("compose"), QStringLiteral("/compose/:type"),
-        [ctx](const RouteMatch& match) { return composePage(match, *ctx); }, {}, {}, PageKind::FloatingCard);
+        [ctx](const RouteMatch& match) { return composePage(match, *ctx); }, {}, {},
+        RouteAttributes {.kind = PageKind::FloatingCard, .presentation = Presentation::Overlay});
 }
 
 } // namespace tavlo

@@ -1,6 +1,5 @@
 #include "shell/router/MainRouter.h"
 
-#include "common/ServiceHosts.h"
 #include "core/log/Logger.h"
 #include "data/events/EventStreamService.h"
 #include "shell/router/LinkRoutes.h"
@@ -26,15 +25,20 @@ bool isRelative(const QUrl& url)
     return url.scheme().isEmpty() && url.host().isEmpty() && url.path().startsWith(u'/');
 }
 
-// The index of the branch a chain through the shell leads into.
-int branchIndexOf(const RouteChain& chain)
+// The branch a chain through the shell leads into.
+Branch::Index branchOf(const RouteChain& chain)
 {
-    const QList<RouteRef>& branches = chain.first().route->children;
-    for (int i = 0; i < branches.size(); ++i) {
-        if (branches.at(i) == chain.at(1).route)
-            return i;
-    }
-    return 0;
+    return Branch::named(chain.at(1).route->name).value_or(Branch::Home);
+}
+
+// The configuration without its top page, unless that is a branch's root.
+RouterConfiguration withoutTop(RouterConfiguration configuration)
+{
+    if (!configuration.isEmpty() && !configuration.entries.last().isShell())
+        configuration.entries.removeLast();
+    else if (configuration.branches[configuration.currentBranch].size() > 1)
+        configuration.branches[configuration.currentBranch].removeLast();
+    return configuration;
 }
 
 QString pathAndQuery(const QUrl& url)
@@ -54,7 +58,7 @@ MainRouter::MainRouter(RouterAccounts accounts, RouterSharedState& shared, Event
 {
     m_context.accounts = std::move(accounts);
     m_context.shared = &m_shared;
-    m_context.webHost = options.webHost.isEmpty() ? serviceWebBaseUrl().host() : options.webHost;
+    m_context.webHost = options.webHost;
     m_context.currentTabPath = [this] { return currentTabPath(); };
     m_context.fullRepostTextSetting = std::move(options.fullRepostTextSetting);
     m_routes = routerRoutes(m_context);
@@ -81,7 +85,7 @@ MainRouter::~MainRouter() = default;
 
 QString MainRouter::currentTabPath() const
 {
-    return branchPath(m_configuration.currentBranch);
+    return Branch::path(m_configuration.currentBranch);
 }
 
 bool MainRouter::isTabBarHidden() const
@@ -89,7 +93,7 @@ bool MainRouter::isTabBarHidden() const
     if (m_configuration.isEmpty() || !m_configuration.entries.last().isShell())
         return false;
     const RouteMatch* top = m_configuration.branchTop(m_configuration.currentBranch);
-    return top && (top->route->path.text() == u"gallery" || top->route->path.text() == u"conversation");
+    return top && top->route->attributes.hidesTabBar;
 }
 
 std::optional<RouteChain> MainRouter::resolve(const QString& location, const QVariant& extra)
@@ -161,7 +165,7 @@ std::optional<RouterConfiguration> MainRouter::goneTo(const RouteChain& chain) c
     } else {
         next.entries = {matches.first()};
     }
-    const int branch = branchIndexOf(matches);
+    const Branch::Index branch = branchOf(matches);
     next.branches[branch] = matches.mid(1);
     next.currentBranch = branch;
     return next;
@@ -183,7 +187,7 @@ std::optional<RouterConfiguration> MainRouter::pushedOnto(RouterConfiguration ba
         base.entries.append(matches.first());
         base.branches = {};
     }
-    const int branch = branchIndexOf(matches);
+    const Branch::Index branch = branchOf(matches);
     QList<RouteMatch>& stack = base.branches[branch];
     if (stack.isEmpty())
         stack = matches.mid(1, matches.size() - 2);
@@ -252,24 +256,18 @@ bool MainRouter::pop()
     return show(std::move(next), false);
 }
 
-void MainRouter::popToRoot(int branch)
+void MainRouter::popToRoot(int index)
 {
-    if (branch < 0 || branch >= RouterConfiguration::kBranchCount
-        || m_configuration.branches.at(branch).size() < 2)
+    const std::optional<Branch::Index> branch = Branch::at(index);
+    if (!branch || m_configuration.branches.at(*branch).size() < 2)
         return;
-    show(m_configuration.withoutBranchMatchesFrom(branch, 1), false);
+    show(m_configuration.withoutBranchMatchesFrom(*branch, 1), false);
 }
 
 void MainRouter::replaceTop(const QString& location, const QVariant& extra)
 {
-    navigate(location, extra, Origin::Inside, [this](const RouteChain& chain) {
-        RouterConfiguration base = m_configuration;
-        if (!base.isEmpty() && !base.entries.last().isShell())
-            base.entries.removeLast();
-        else if (base.branches[base.currentBranch].size() > 1)
-            base.branches[base.currentBranch].removeLast();
-        return pushedOnto(base, chain);
-    });
+    navigate(location, extra, Origin::Inside,
+        [this](const RouteChain& chain) { return pushedOnto(withoutTop(m_configuration), chain); });
 }
 
 void MainRouter::restore(const RouterConfiguration& configuration)
@@ -280,28 +278,29 @@ void MainRouter::restore(const RouterConfiguration& configuration)
 void MainRouter::selectBranch(int index, bool resetToInitial)
 {
     const auto shell = m_configuration.shellIndex();
-    if (!shell || index < 0 || index >= RouterConfiguration::kBranchCount)
+    const std::optional<Branch::Index> branch = Branch::at(index);
+    if (!shell || !branch)
         return;
     RouterConfiguration next = m_configuration;
     next.entries.resize(*shell + 1);
-    QList<RouteMatch>& stack = next.branches[index];
+    QList<RouteMatch>& stack = next.branches[*branch];
     if (stack.isEmpty()) {
-        const auto root = resolve(branchPath(index));
+        const auto root = resolve(Branch::path(*branch));
         if (!root)
             return;
         stack = described(*root).mid(1);
     } else if (resetToInitial) {
         stack.resize(1);
     }
-    next.currentBranch = index;
+    next.currentBranch = *branch;
     show(std::move(next));
 }
 
 void MainRouter::tabTapped(int index)
 {
-    if (!m_configuration.shellIndex() || index < 0 || index >= RouterConfiguration::kBranchCount)
+    if (!m_configuration.shellIndex() || !Branch::at(index))
         return;
-    const int previous = currentTabIndex();
+    const int previous = currentBranch();
     const bool wasAtRoot = m_configuration.branches.at(index).size() <= 1;
     selectBranch(index, index == previous);
     m_events.fireEvent(TabSelectionEvent {.index = index, .previousIndex = previous, .wasAtRoot = wasAtRoot});
@@ -309,7 +308,7 @@ void MainRouter::tabTapped(int index)
 
 void MainRouter::tabReselected(int index)
 {
-    if (!m_configuration.shellIndex() || index < 0 || index >= RouterConfiguration::kBranchCount)
+    if (!m_configuration.shellIndex() || !Branch::at(index))
         return;
     const bool wasAtRoot = m_configuration.branches.at(index).size() <= 1;
     popToRoot(index);
@@ -318,27 +317,26 @@ void MainRouter::tabReselected(int index)
 
 void MainRouter::pushPanel(const QString& location, const QVariant& extra, std::optional<int> panelDepth)
 {
-    const bool fullScreen = location.startsWith(QStringLiteral("/compose"))
-        || location.startsWith(QStringLiteral("/launchUrl")) || location.contains(QStringLiteral("/photo/"))
-        || location.contains(QStringLiteral("/gallery"));
-    if (fullScreen) {
-        push(location, extra);
-        return;
-    }
-    const int branch = m_configuration.currentBranch;
+    navigate(location, extra, Origin::Inside,
+        [this, panelDepth](const RouteChain& chain) { return pushedAsPanel(chain, panelDepth); });
+}
+
+std::optional<RouterConfiguration> MainRouter::pushedAsPanel(
+    const RouteChain& chain, std::optional<int> panelDepth)
+{
+    if (chain.last().route->attributes.presentation != Presentation::Panel)
+        return pushedOnto(m_configuration, chain);
+    const Branch::Index branch = m_configuration.currentBranch;
     const RouteMatch* top = m_configuration.branchTop(branch);
-    const bool overGallery = !m_configuration.isEmpty() && m_configuration.entries.last().isShell() && top
-        && top->route->kind != PageKind::Plain;
-    if (overGallery) {
-        replaceTop(location, extra);
-        return;
-    }
+    const bool overFullScreen = !m_configuration.isEmpty() && m_configuration.entries.last().isShell() && top
+        && top->route->attributes.presentation != Presentation::Panel;
+    if (overFullScreen)
+        return pushedOnto(withoutTop(m_configuration), chain);
     RouterConfiguration base = m_configuration;
     // From a panel, the new page becomes the panel right of it.
     if (panelDepth && base.startsWithShell() && base.branches.at(branch).size() > *panelDepth + 1)
         base = base.withoutBranchMatchesFrom(branch, *panelDepth + 1);
-    navigate(location, extra, Origin::Inside,
-        [this, base](const RouteChain& chain) { return pushedOnto(base, chain); });
+    return pushedOnto(base, chain);
 }
 
 void MainRouter::pushPanelFrom(QQuickItem* page, const QString& location, const QVariant& extra)
@@ -444,11 +442,12 @@ void MainRouter::handleUnmatched(const QUrl& location, Origin origin)
 
 void MainRouter::switchTab(const QString& tab)
 {
-    static const QHash<QString, int> kTabs {{QStringLiteral("home"), 0}, {QStringLiteral("mentions"), 1},
-        {QStringLiteral("privatemsg"), 5}, {QStringLiteral("account"), 4}};
-    const auto index = kTabs.constFind(tab);
-    if (index != kTabs.cend())
-        showTab(*index);
+    // The tabs the home-screen widget and notifications ask for.
+    static const QList<Branch::Index> kSwitchable {
+        Branch::Home, Branch::Mentions, Branch::Account, Branch::PrivateMessages};
+    const std::optional<Branch::Index> branch = Branch::named(tab);
+    if (branch && kSwitchable.contains(*branch))
+        showTab(*branch);
 }
 
 void MainRouter::showTab(int index)

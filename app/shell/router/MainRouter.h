@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/router/Branch.h"
 #include "shell/router/BranchMatchRegistry.h"
 #include "shell/router/PopConfig.h"
 #include "shell/router/RouteDefinition.h"
@@ -39,13 +40,15 @@ class MainRouter : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The application root builds the router for each account state")
     Q_PROPERTY(QString location READ location NOTIFY changed)
-    Q_PROPERTY(int currentTabIndex READ currentTabIndex NOTIFY changed)
+    Q_PROPERTY(tavlo::Branch::Index currentBranch READ currentBranch NOTIFY changed)
     Q_PROPERTY(QString currentTabPath READ currentTabPath NOTIFY changed)
     Q_PROPERTY(bool tabBarHidden READ isTabBarHidden NOTIFY changed)
+    Q_PROPERTY(QString webHost READ webHost CONSTANT)
 
 public:
     struct Options {
-        // The service's web host, whose links the link routes take.
+        // The host of the configured web base URL: the links the link routes
+        // take, and the first segment of every location built for them.
         QString webHost;
         std::function<bool()> fullRepostTextSetting;
     };
@@ -64,13 +67,14 @@ public:
     EventStreamService& events() const { return m_events; }
     QString location() const { return m_configuration.location(); }
     // The branch shown last.
-    int currentTabIndex() const { return m_configuration.currentBranch; }
+    Branch::Index currentBranch() const { return m_configuration.currentBranch; }
     QString currentTabPath() const;
-    // The service's web host, the first segment of its links' locations.
+    // The service's web host, the first segment of its links' locations;
+    // every builder of such a location asks for it here.
     const QString& webHost() const { return m_context.webHost; }
     // The selected account's user id; empty without an account.
     QString selectedUserId() const { return m_context.accounts.selectedUserId(); }
-    // While a gallery or a conversation is on top of the current branch.
+    // While the top of the current branch is a route that hides the tab bar.
     bool isTabBarHidden() const;
 
     // The routes a location leads to after its redirects; none when it
@@ -81,11 +85,13 @@ public:
     Q_INVOKABLE void push(const QString& location, const QVariant& extra = {});
     // Removes the top page; false when only a root is left.
     Q_INVOKABLE bool pop();
-    Q_INVOKABLE void popToRoot(int branch);
+    Q_INVOKABLE void popToRoot(int index);
     // Replaces the top page of the current branch by the location.
     Q_INVOKABLE void replaceTop(const QString& location, const QVariant& extra = {});
     // Shows the configuration (an earlier one, or one cut down by a layout).
     void restore(const RouterConfiguration& configuration);
+    // The branch operations take a Branch value (QML hands in numbers); any
+    // other index is ignored.
     // Shows the branch's stack, or its root alone when asked to reset it.
     Q_INVOKABLE void selectBranch(int index, bool resetToInitial = false);
 
@@ -99,9 +105,9 @@ public:
     void showTab(int index);
 
     // Opens a detail location from a page. panelDepth: the depth of the
-    // panel the page is shown in, none outside panels. Full-screen locations
-    // go on top; over a full-screen gallery they replace it; from a panel
-    // they become the panel right of it.
+    // panel the page is shown in, none outside panels. A route presented
+    // full screen or as an overlay goes on top; a panel over a full-screen
+    // page replaces it, and from a panel it becomes the panel right of it.
     void pushPanel(const QString& location, const QVariant& extra = {}, std::optional<int> panelDepth = {});
 
     // For pages: pushPanel and routeUrl from the panel the page lies in
@@ -149,6 +155,7 @@ private:
         const std::function<std::optional<RouterConfiguration>(const RouteChain&)>& apply);
     std::optional<RouterConfiguration> goneTo(const RouteChain& chain) const;
     std::optional<RouterConfiguration> pushedOnto(RouterConfiguration base, const RouteChain& chain);
+    std::optional<RouterConfiguration> pushedAsPanel(const RouteChain& chain, std::optional<int> panelDepth);
     // Shows the configuration when every new page can be built.
     bool show(RouterConfiguration next, bool checkPages = true);
     void handleUnmatched(const QUrl& location, Origin origin);

@@ -2,13 +2,13 @@
 
 namespace tavlo {
 
-// How a route's page enters and leaves, and where a layout places it.
+// How a route's page enters and leaves its stack.
 enum class PageKind {
-    // The theme's page transition; a panel in the multi-panel layout.
+    // The theme's page transition: slides in from the right.
     Plain,
-    // A 300 ms fade both ways; shown full screen over the panels.
+    // A 300 ms fade both ways.
     Fade,
-    // The compose card over a dimmed barrier; full screen over everything.
+    // A card rising over a dimmed barrier, leaving up or down.
     FloatingCard,
 };
 

@@ -83,12 +83,13 @@ QList<StackPage> PhoneRouterLayout::pagesOf(const QList<RouteMatch>& matches)
     QList<StackPage> pages;
     for (const RouteMatch& match : matches) {
         if (match.isShell()) {
-            pages.append(StackPage {.key = match.pageKey, .item = m_shell, .kind = PageKind::Plain});
+            pages.append(StackPage {.key = match.pageKey, .item = m_shell});
             continue;
         }
         CachedPage* page = m_pageCache ? m_pageCache->of(match) : nullptr;
         if (page && page->item)
-            pages.append(StackPage {.key = match.pageKey, .item = page->item, .kind = match.route->kind});
+            pages.append(
+                StackPage {.key = match.pageKey, .item = page->item, .attributes = match.route->attributes});
     }
     return pages;
 }
@@ -98,7 +99,7 @@ void PhoneRouterLayout::showRouter()
     if (!m_router || !m_pageCache)
         return;
     const RouterConfiguration& configuration = m_router->configuration();
-    for (int branch = 0; branch < RouterConfiguration::kBranchCount; ++branch) {
+    for (int branch = 0; branch < Branch::kCount; ++branch) {
         m_branchStacks.at(branch)->setPages(pagesOf(configuration.branches.at(branch)));
         m_branchStacks.at(branch)->setVisible(branch == configuration.currentBranch);
     }

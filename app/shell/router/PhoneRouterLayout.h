@@ -49,7 +49,7 @@ public:
     bool isShellNeeded() const { return m_shellNeeded; }
 
     RouteStackItem& rootStack() { return *m_rootStack; }
-    RouteStackItem& branchStack(int branch) { return *m_branchStacks.at(branch); }
+    RouteStackItem& branchStack(Branch::Index branch) { return *m_branchStacks.at(branch); }
 
 signals:
     void routerChanged();
@@ -73,7 +73,7 @@ private:
     QPointer<QQuickItem> m_tabBar;
     RouteStackItem* m_rootStack;
     QQuickItem* m_shell;
-    std::array<RouteStackItem*, RouterConfiguration::kBranchCount> m_branchStacks {};
+    std::array<RouteStackItem*, Branch::kCount> m_branchStacks {};
     RouteStackItem* m_currentStack = nullptr;
     bool m_shellNeeded = false;
     QPropertyAnimation m_tabBarFade;

@@ -4,13 +4,13 @@ namespace tavlo {
 
 std::shared_ptr<RouteDefinition> KeyedGoRoute(QString name, QString path,
     std::function<PageSpec(const RouteMatch&)> page, QList<RouteRef> children, QStringList requiredQuery,
-    PageKind kind)
+    RouteAttributes attributes)
 {
     auto route = std::make_shared<RouteDefinition>();
     route->name = std::move(name);
     route->path = RoutePattern(path);
     route->requiredQuery = std::move(requiredQuery);
-    route->kind = kind;
+    route->attributes = attributes;
     route->page = std::move(page);
     route->children = std::move(children);
     return route;

@@ -82,11 +82,11 @@ void RouteStackItem::setPages(const QList<StackPage>& pages, PopConfig* popConfi
         if (indexOf(m_pages, page.key) >= 0 || !page.item)
             continue;
         if (page.key == oldTop && !newTop.isEmpty()) {
-            const PopDirection direction = popConfig && page.kind == PageKind::FloatingCard
+            const PopDirection direction = popConfig && page.attributes.kind == PageKind::FloatingCard
                 ? popConfig->directionFor(page.key)
                 : PopDirection::Down;
             page.item->setZ(2 * m_pages.size() + 1);
-            leave(page.item, page.kind, direction);
+            leave(page.item, page.attributes.kind, direction);
         } else if (page.item->parentItem() == this) {
             page.item->setParentItem(nullptr);
         }
@@ -94,7 +94,7 @@ void RouteStackItem::setPages(const QList<StackPage>& pages, PopConfig* popConfi
             popConfig->forget(page.key);
     }
     if (!newTop.isEmpty() && newTop != oldTop && indexOf(old, newTop) < 0 && !old.isEmpty())
-        enter(m_pages.last().item, m_pages.last().kind);
+        enter(m_pages.last().item, m_pages.last().attributes.kind);
 
     if (m_transition.animationCount() > 0) {
         // Both ends of the move are seen while it runs.
@@ -102,8 +102,10 @@ void RouteStackItem::setPages(const QList<StackPage>& pages, PopConfig* popConfi
             if (page.item)
                 page.item->setVisible(true);
         }
-        const bool cardMoves = (!m_pages.isEmpty() && m_pages.last().kind == PageKind::FloatingCard)
-            || (!old.isEmpty() && old.last().kind == PageKind::FloatingCard && indexOf(m_pages, oldTop) < 0);
+        const bool cardMoves
+            = (!m_pages.isEmpty() && m_pages.last().attributes.kind == PageKind::FloatingCard)
+            || (!old.isEmpty() && old.last().attributes.kind == PageKind::FloatingCard
+                && indexOf(m_pages, oldTop) < 0);
         if (cardMoves) {
             m_barrier->setVisible(true);
             m_barrier->setZ(2 * m_pages.size());
@@ -174,7 +176,7 @@ void RouteStackItem::settle()
 
     // From the top down to the first page that hides what lies below it.
     int firstShown = int(m_pages.size()) - 1;
-    while (firstShown > 0 && m_pages.at(firstShown).kind == PageKind::FloatingCard)
+    while (firstShown > 0 && m_pages.at(firstShown).attributes.presentation == Presentation::Overlay)
         --firstShown;
     m_barrier->setVisible(false);
     for (int i = 0; i < m_pages.size(); ++i) {
@@ -183,7 +185,7 @@ void RouteStackItem::settle()
             continue;
         place(item);
         item->setVisible(i >= firstShown);
-        if (i > 0 && i >= firstShown && m_pages.at(i).kind == PageKind::FloatingCard) {
+        if (i > 0 && i >= firstShown && m_pages.at(i).attributes.presentation == Presentation::Overlay) {
             m_barrier->setVisible(true);
             m_barrier->setZ(2 * i);
         }

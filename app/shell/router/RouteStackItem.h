@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/router/PageKind.h"
 #include "shell/router/PopConfig.h"
+#include "shell/router/RouteAttributes.h"
 
 #include <QList>
 #include <QParallelAnimationGroup>
@@ -14,12 +14,13 @@ namespace tavlo {
 struct StackPage {
     QString key;
     QPointer<QQuickItem> item;
-    PageKind kind = PageKind::Plain;
+    RouteAttributes attributes;
 };
 
 // One navigator of the phone layout: the pages of a stack, filling the item,
-// the top one shown (and those under a floating card). Moves between two
-// page lists are animated by the top page's kind: a pushed page slides in
+// the top one shown (and those under an overlay, behind a dimmed barrier).
+// Moves between two page lists are animated by the top page's kind: a pushed
+// page slides in
 // from the right (Plain), fades in (Fade) or rises as a card over a dimmed
 // barrier (FloatingCard), and a popped one leaves the same way; pages
 // removed from under the top just go.
@@ -44,7 +45,7 @@ private:
     void enter(QQuickItem* item, PageKind kind);
     void leave(QQuickItem* item, PageKind kind, PopDirection direction);
     void place(QQuickItem* item) const;
-    // Shows the top page and the pages seen through floating cards above them.
+    // Shows the top page and the pages seen through the overlays above them.
     void settle();
 
     QList<StackPage> m_pages;

@@ -8,20 +8,15 @@
 
 #include <QUrl>
 
-#include <array>
-
 namespace tavlo {
 namespace {
-
-constexpr std::array<const char*, RouterConfiguration::kBranchCount> kBranchNames {
-    "home", "mentions", "compose_placeholder", "search", "account", "privatemsg"};
 
 PageSpec constantPage(const char* page)
 {
     return PageSpec {.page = QString::fromLatin1(page)};
 }
 
-PageSpec timelinePage(const char* titleId, int tabIndex, HolderSpec holder)
+PageSpec timelinePage(const char* titleId, Branch::Index tabIndex, HolderSpec holder)
 {
     return PageSpec {.page = QStringLiteral("TimelinePage"),
         .arguments = {{QStringLiteral("titleId"), QString::fromLatin1(titleId)},
@@ -44,13 +39,15 @@ RouteRef browserRoute()
         return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")
             && !url.host().isEmpty();
     };
+    route->attributes.presentation = Presentation::FullScreen;
     return route;
 }
 
 RouteRef conversationRoute(const RouteTableContext& context)
 {
     const RouteTableContext* ctx = &context;
-    return KeyedGoRoute(QStringLiteral("privatemsg/conversation"), QStringLiteral("conversation"),
+    return KeyedGoRoute(
+        QStringLiteral("privatemsg/conversation"), QStringLiteral("conversation"),
         [ctx](const RouteMatch& match) {
             const QString userId = match.query.text(QStringLiteral("userId"));
             HolderSpec profile {
@@ -62,34 +59,35 @@ RouteRef conversationRoute(const RouteTableContext& context)
                 .arguments = {{QStringLiteral("userId"), userId}},
                 .holders = {profile}};
         },
-        {}, {QStringLiteral("userId")});
+        {}, {QStringLiteral("userId")}, RouteAttributes {.hidesTabBar = true});
 }
 
-PageSpec branchPage(int index, const QString& me)
+PageSpec branchPage(Branch::Index branch, const QString& me)
 {
-    switch (index) {
-    case 0:
-        return timelinePage("tab-home", 0,
+    switch (branch) {
+    case Branch::Home:
+        return timelinePage("tab-home", Branch::Home,
             holders::timeline(QStringLiteral("TimelineCubit"), me, QStringLiteral("homeTimeline")));
-    case 1:
-        return timelinePage("timeline-at-mentions", 1,
+    case Branch::Mentions:
+        return timelinePage("timeline-at-mentions", Branch::Mentions,
             holders::timeline(QStringLiteral("MentionsCubit"), me, QStringLiteral("mentions")));
-    case kComposePlaceholderBranch:
+    case Branch::ComposePlaceholder:
         // The compose slot of the tab bar never shows its branch.
         return PageSpec {};
-    case 3:
+    case Branch::Search:
         return PageSpec {.page = QStringLiteral("SearchPage"),
-            .arguments = {{QStringLiteral("tabIndex"), 3}},
+            .arguments = {{QStringLiteral("tabIndex"), Branch::Search}},
             .holders = {holders::timeline(QStringLiteral("PublicTimelineCubit"), me)}};
-    case 4:
+    case Branch::Account:
         return PageSpec {.page = QStringLiteral("ProfilePage"),
-            .arguments = {{QStringLiteral("tabIndex"), 4}, {QStringLiteral("userId"), me}},
+            .arguments = {{QStringLiteral("tabIndex"), Branch::Account}, {QStringLiteral("userId"), me}},
             .holders = holders::profile(me)};
-    default:
-        return PageSpec {.page = QStringLiteral("PrivateMsgPage"),
-            .arguments
-            = {{QStringLiteral("titleId"), QStringLiteral("tab-messages")}, {QStringLiteral("tabIndex"), 5}}};
+    case Branch::PrivateMessages:
+        break;
     }
+    return PageSpec {.page = QStringLiteral("PrivateMsgPage"),
+        .arguments = {{QStringLiteral("titleId"), QStringLiteral("tab-messages")},
+            {QStringLiteral("tabIndex"), Branch::PrivateMessages}}};
 }
 
 RouteRef shellRoute(const RouteTableContext& context)
@@ -107,29 +105,20 @@ RouteRef shellRoute(const RouteTableContext& context)
                              HolderSpec {.type = QStringLiteral("MessageCubit"),
                                  .arguments = {{QStringLiteral("lazy"), true}}}}};
     };
-    for (int index = 0; index < RouterConfiguration::kBranchCount; ++index) {
-        QList<RouteRef> children = commonRoutes(branchName(index), context);
-        if (index == 5)
+    for (int index = 0; index < Branch::kCount; ++index) {
+        const auto branch = Branch::Index(index);
+        QList<RouteRef> children = commonRoutes(Branch::name(branch), context);
+        if (branch == Branch::PrivateMessages)
             children.prepend(conversationRoute(context));
         shell->children.append(KeyedGoRoute(
-            branchName(index), branchPath(index),
-            [ctx, index](const RouteMatch&) { return branchPage(index, ctx->accounts.selectedUserId()); },
+            Branch::name(branch), Branch::path(branch),
+            [ctx, branch](const RouteMatch&) { return branchPage(branch, ctx->accounts.selectedUserId()); },
             children));
     }
     return shell;
 }
 
 } // namespace
-
-QString branchName(int index)
-{
-    return QString::fromLatin1(kBranchNames.at(index));
-}
-
-QString branchPath(int index)
-{
-    return u'/' + branchName(index);
-}
 
 QList<RouteRef> routerRoutes(const RouteTableContext& context)
 {

@@ -17,9 +17,4 @@ QList<RouteRef> routerRoutes(const RouteTableContext& context);
 // The fourteen detail routes under every branch, named branch + "/" + path.
 QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& context);
 
-// The branches' names and paths in index order.
-inline constexpr int kComposePlaceholderBranch = 2;
-QString branchName(int index);
-QString branchPath(int index);
-
 } // namespace tavlo

@@ -20,9 +20,9 @@ const RouteMatch* RouterConfiguration::top() const
     return branchTop(currentBranch);
 }
 
-const RouteMatch* RouterConfiguration::branchTop(int branch) const
+const RouteMatch* RouterConfiguration::branchTop(Branch::Index branch) const
 {
-    if (branch < 0 || branch >= kBranchCount || branches.at(branch).isEmpty())
+    if (branches.at(branch).isEmpty())
         return nullptr;
     return &branches.at(branch).last();
 }
@@ -47,10 +47,10 @@ QSet<QString> RouterConfiguration::pageKeys() const
     return keys;
 }
 
-RouterConfiguration RouterConfiguration::withoutBranchMatchesFrom(int branch, int depth) const
+RouterConfiguration RouterConfiguration::withoutBranchMatchesFrom(Branch::Index branch, int depth) const
 {
     RouterConfiguration copy = *this;
-    if (branch >= 0 && branch < kBranchCount && depth >= 0) {
+    if (depth >= 0) {
         QList<RouteMatch>& stack = copy.branches[branch];
         if (depth < stack.size())
             stack.resize(depth);

@@ -34,8 +34,8 @@ bool isVisible(const MainRouter& router, const PagePlace& page)
         // Panels lie side by side: any of the shown branch counts unless a
         // full-screen page covers them.
         const RouteMatch* top = configuration.top();
-        const bool covered = top && top->route->kind != PageKind::Plain;
-        return found && !covered && page.panel->branch == router.currentTabIndex();
+        const bool covered = top && top->route->attributes.presentation != Presentation::Panel;
+        return found && !covered && page.panel->branch == router.currentBranch();
     }
     if (!found || !found->second)
         return false;

@@ -1,6 +1,7 @@
 #include "shell/router/RouterLinkHandler.h"
 
 #include "shell/router/RouterHelper.h"
+#include "shell/router/WebPageLocation.h"
 
 namespace tavlo {
 
@@ -25,14 +26,13 @@ void RouterLinkHandler::openUserProfile(const QString& userId)
     if (!m_router || userId.isEmpty()
         || !RouterHelper::shouldPushUserProfile(*m_router, userId, m_router->selectedUserId()))
         return;
-    m_router->pushPanelFrom(
-        m_page, u'/' + m_router->webHost() + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(userId)));
+    m_router->pushPanelFrom(m_page, webPageLocation(m_router->webHost(), {userId}));
 }
 
-void RouterLinkHandler::pushPath(const QString& path)
+void RouterLinkHandler::openWebPath(const QString& path)
 {
     if (m_router)
-        m_router->pushPanelFrom(m_page, path);
+        m_router->pushPanelFrom(m_page, webPathLocation(m_router->webHost(), path));
 }
 
 void RouterLinkHandler::routeUrl(const QUrl& url)

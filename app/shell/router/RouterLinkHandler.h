@@ -27,7 +27,7 @@ public:
 
     // Pushes the user's page unless the current tab shows that profile already.
     void openUserProfile(const QString& userId) override;
-    void pushPath(const QString& path) override;
+    void openWebPath(const QString& path) override;
     void routeUrl(const QUrl& url) override;
 
 signals:

@@ -4,27 +4,31 @@ namespace tavlo {
 
 TabSpec homeTab()
 {
-    return {QStringLiteral("home"), QStringLiteral("home-filled"), QStringLiteral("tab-home"), 0};
+    return {QStringLiteral("home"), QStringLiteral("home-filled"), QStringLiteral("tab-home"), Branch::Home};
 }
 
 TabSpec mentionsTab()
 {
-    return {QStringLiteral("mentions"), QStringLiteral("mentions-filled"), QStringLiteral("tab-mentions"), 1};
+    return {QStringLiteral("mentions"), QStringLiteral("mentions-filled"), QStringLiteral("tab-mentions"),
+        Branch::Mentions};
 }
 
 TabSpec searchTab()
 {
-    return {QStringLiteral("search"), QStringLiteral("search-filled"), QStringLiteral("tab-search"), 3};
+    return {QStringLiteral("search"), QStringLiteral("search-filled"), QStringLiteral("tab-search"),
+        Branch::Search};
 }
 
 TabSpec profileTab()
 {
-    return {QStringLiteral("person"), QStringLiteral("person-filled"), QStringLiteral("tab-my-space"), 4};
+    return {QStringLiteral("person"), QStringLiteral("person-filled"), QStringLiteral("tab-my-space"),
+        Branch::Account};
 }
 
 TabSpec messagesTab()
 {
-    return {QStringLiteral("messages"), QStringLiteral("messages-filled"), QStringLiteral("tab-messages"), 5};
+    return {QStringLiteral("messages"), QStringLiteral("messages-filled"), QStringLiteral("tab-messages"),
+        Branch::PrivateMessages};
 }
 
 QList<TabBarSlot> phoneSlots()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/router/Branch.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -16,13 +18,13 @@ struct TabSpec {
     Q_PROPERTY(QString outlineIcon MEMBER outlineIcon CONSTANT)
     Q_PROPERTY(QString filledIcon MEMBER filledIcon CONSTANT)
     Q_PROPERTY(QString labelId MEMBER labelId CONSTANT)
-    Q_PROPERTY(int branch MEMBER branch CONSTANT)
+    Q_PROPERTY(tavlo::Branch::Index branch MEMBER branch CONSTANT)
 
 public:
     QString outlineIcon;
     QString filledIcon;
     QString labelId;
-    int branch = 0;
+    Branch::Index branch = Branch::Home;
 
     bool operator==(const TabSpec&) const = default;
 };

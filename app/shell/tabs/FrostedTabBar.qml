@@ -12,7 +12,7 @@ Item {
 
     property MainRouter router: null
     // The router's current branch.
-    property int currentIndex: router ? router.currentTabIndex : 0
+    property int currentIndex: router ? router.currentBranch : Branch.Home
     // The selected account's unread counters (a Notification).
     property var notification
     // What the glass lies over: the pages under the bar, drawn before it.

@@ -13,7 +13,7 @@ namespace {
 struct KeyCommand {
     const char* sequence;
     // The branch the key shows; none opens the compose card.
-    std::optional<int> branch;
+    std::optional<Branch::Index> branch;
 };
 
 const std::array<KeyCommand, 6>& keyCommands()
@@ -56,7 +56,7 @@ void TabKeyCommands::activate(int command)
 {
     if (!m_router || command < 0 || command >= int(keyCommands().size()))
         return;
-    const std::optional<int> branch = keyCommands().at(command).branch;
+    const std::optional<Branch::Index> branch = keyCommands().at(command).branch;
     if (branch)
         m_router->showTab(*branch);
     else

@@ -128,6 +128,8 @@ private slots:
         QCOMPARE(page->property("title").toString(), qtTrId(title.toUtf8().constData()));
         QCOMPARE(page->property("tabIndex").toInt(), tabIndex);
         QCOMPARE(page->property("timeline").value<QObject*>(), holder.get());
+        // Its tiles build their locations for the router's web host.
+        QCOMPARE(page->findChild<TimelineBuilder*>()->property("webHost").toString(), router.webHost());
         // The empty timeline asked the service for its first page (and not
         // only for a picture left over from the row before).
         const auto askedForStatuses = [this] {

@@ -1,4 +1,5 @@
 #include "screens/timeline/TimelineBuilder.h"
+#include "tests/shell/router/RouterFixture.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -168,14 +169,40 @@ private slots:
 
     void tapsOpenTheirPlaces()
     {
+        TimelineBuilder builder;
+        builder.setProperty("webHost", "fanfou.com");
         QJsonObject reply = statusJson("s3", "hi");
         reply.insert("in_reply_to_status_id", "s1");
-        QCOMPARE(TimelineBuilder::statusRoute(item(reply)), "/fanfou.com/statuses/s3?inReplyToStatusId=s1");
-        QCOMPARE(TimelineBuilder::statusRoute(item(statusJson("s4", "hi"))), "/fanfou.com/statuses/s4");
-        QCOMPARE(TimelineBuilder::repostRoute(item(repostJson())),
+        QCOMPARE(builder.statusRoute(item(reply)), "/fanfou.com/statuses/s3?inReplyToStatusId=s1");
+        QCOMPARE(builder.statusRoute(item(statusJson("s4", "hi"))), "/fanfou.com/statuses/s4");
+        QCOMPARE(builder.repostRoute(item(repostJson())),
             "/fanfou.com/statuses/s2?repostStatusId=s1&showOriginal=true");
-        QCOMPARE(TimelineBuilder::photoRoute(item(statusJson("s4", "hi"))), "/fanfou.com/photo/s4");
-        QCOMPARE(TimelineBuilder::userRoute("friend"), "/fanfou.com/friend");
+        QCOMPARE(builder.photoRoute(item(statusJson("s4", "hi"))), "/fanfou.com/photo/s4");
+        QCOMPARE(builder.userRoute("friend"), "/fanfou.com/friend");
+        // Every segment and value is encoded, so no id reaches another route.
+        QCOMPARE(builder.userRoute("a b/c?d"), "/fanfou.com/a%20b%2Fc%3Fd");
+        QJsonObject odd = statusJson("s/5", "hi");
+        odd.insert("in_reply_to_status_id", "s&1");
+        QCOMPARE(builder.statusRoute(item(odd)), "/fanfou.com/statuses/s%2F5?inReplyToStatusId=s%261");
+    }
+
+    // With the offline fake's web host, a tile's taps open the status, the
+    // photo and the user inside the application.
+    void offlineHostTapsOpenInApp()
+    {
+        RouterFixture fixture;
+        fixture.webHost = QStringLiteral("127.0.0.1");
+        MainRouter& router = fixture.build();
+        TimelineBuilder builder;
+        builder.setProperty("webHost", router.webHost());
+        const StatusListItem tapped = item(withPhoto(statusJson("s4", "hi")));
+
+        router.pushPanel(builder.statusRoute(tapped), QVariant::fromValue(tapped));
+        QCOMPARE(router.location(), "/home/context?targetId=s4");
+        router.pushPanel(builder.photoRoute(tapped), QVariant::fromValue(tapped));
+        QCOMPARE(router.location(), "/home/gallery?statusId=s4");
+        router.pushPanel(builder.userRoute("friend"));
+        QCOMPARE(router.location(), "/home/userProfile?userId=friend");
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ServiceHosts.h"
 #include "data/events/EventStreamService.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageCatalog.h"
@@ -13,7 +14,8 @@
 // A router over a catalog in which every page and holder of the route table
 // is registered (pages as the given component, holders as plain objects named
 // after their type), for the selected account "me"
-// (unique id "~me") unless built without one.
+// (unique id "~me") unless built without one. Its web host is the configured
+// web base URL's, as the application's; a test may set another before build().
 struct RouterFixture {
     static QStringList pageNames()
     {
@@ -66,8 +68,8 @@ struct RouterFixture {
     tavlo::MainRouter& build()
     {
         router = std::make_unique<tavlo::MainRouter>(accounts, shared, events, catalog,
-            tavlo::MainRouter::Options {.webHost = QStringLiteral("fanfou.com"),
-                .fullRepostTextSetting = [this] { return fullRepostText; }});
+            tavlo::MainRouter::Options {
+                .webHost = webHost, .fullRepostTextSetting = [this] { return fullRepostText; }});
         return *router;
     }
 
@@ -75,6 +77,7 @@ struct RouterFixture {
     tavlo::RouterAccounts accounts;
     tavlo::RouterSharedState shared;
     tavlo::EventStreamService events;
+    QString webHost = tavlo::serviceWebBaseUrl().host();
     bool fullRepostText = false;
     QStringList selected;
     std::unique_ptr<tavlo::MainRouter> router;

@@ -3,6 +3,7 @@
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/PanelScope.h"
 #include "shell/router/PhoneRouterLayout.h"
+#include "shell/router/WebPageLocation.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -34,7 +35,7 @@ class SideBySideLayout : public QQuickItem {
 public:
     SideBySideLayout(MainRouter& router, PageSubtreeKeys& pages)
     {
-        const auto& branch = router.configuration().branches.at(router.currentTabIndex());
+        const auto& branch = router.configuration().branches.at(router.currentBranch());
         for (int depth = 0; depth < branch.size(); ++depth) {
             QQuickItem* item = pages.of(branch.at(depth))->item;
             item->setParentItem(this);
@@ -135,9 +136,9 @@ private slots:
         const RouteMatch profile = *router.configuration().top();
 
         auto phone = shown.phone();
-        phone->branchStack(0).transition().setCurrentTime(1000);
+        phone->branchStack(Branch::Home).transition().setCurrentTime(1000);
         QQuickItem* profileItem = itemOf(pages, profile);
-        QCOMPARE(profileItem->parentItem(), &phone->branchStack(0));
+        QCOMPARE(profileItem->parentItem(), &phone->branchStack(Branch::Home));
         profileItem->setProperty("scrolledTo", 240);
 
         phone.reset();
@@ -156,7 +157,7 @@ private slots:
         PageSubtreeKeys& pages = shown.pages;
         const auto layout = shown.phone();
         PhoneRouterLayout& phone = *layout;
-        RouteStackItem& home = phone.branchStack(0);
+        RouteStackItem& home = phone.branchStack(Branch::Home);
         QQuickItem* root = itemOf(pages, router.configuration().branches.at(0).first());
         QVERIFY(root->isVisible());
         QCOMPARE(root->size(), QSizeF(400, 800));
@@ -195,10 +196,10 @@ private slots:
         // Pages of other branches are kept while their branch is hidden.
         router.push("/mentions/userProfile?userId=u2");
         QVERIFY(!home.isVisible());
-        QVERIFY(phone.branchStack(1).isVisible());
-        router.tabTapped(0);
+        QVERIFY(phone.branchStack(Branch::Mentions).isVisible());
+        router.tabTapped(Branch::Home);
         QVERIFY(home.isVisible());
-        QCOMPARE(phone.branchStack(1).pages().size(), 2);
+        QCOMPARE(phone.branchStack(Branch::Mentions).pages().size(), 2);
     }
 
     // Without an account nothing inside the shell shows, so its body and
@@ -280,9 +281,9 @@ Item {
         router.push("/home/userProfile?userId=u1");
         router.push("/home/userProfile?userId=u2");
         router.push("/home/userProfile?userId=u3");
-        router.pushPanelFrom(page, "/fanfou.com/someone");
+        router.pushPanelFrom(page, webPageLocation(router.webHost(), {"someone"}));
         QCOMPARE(router.configuration().branches.at(0).size(), 3);
-        router.pushPanelFrom(outside, "/fanfou.com/someone");
+        router.pushPanelFrom(outside, webPageLocation(router.webHost(), {"someone"}));
         QCOMPARE(router.configuration().branches.at(0).size(), 4);
     }
 };

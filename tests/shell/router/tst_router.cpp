@@ -6,6 +6,8 @@
 #include "shell/router/RouterHelper.h"
 #include "shell/router/RouterLinkHandler.h"
 #include "shell/router/TabSpec.h"
+#include "shell/router/WebPageLocation.h"
+#include "shell/ui/text/StatusTextRenderer.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -21,7 +23,7 @@ Status status(const char* id)
         {"user", QJsonObject {{"id", "u"}, {"unique_id", "~u"}, {"screen_name", "U"}}}});
 }
 
-QStringList stackOf(const MainRouter& router, int branch)
+QStringList stackOf(const MainRouter& router, Branch::Index branch)
 {
     QStringList locations;
     for (const RouteMatch& match : router.configuration().branches.at(branch))
@@ -139,14 +141,14 @@ private slots:
         MainRouter& router = fixture.build();
         router.push("/home/userProfile?userId=u1");
         router.push("/home/userProfile?userId=u1");
-        const QList<RouteMatch>& home = router.configuration().branches.at(0);
+        const QList<RouteMatch>& home = router.configuration().branches.at(Branch::Home);
         QCOMPARE(home.size(), 3);
         QVERIFY(home.at(1).pageKey != home.at(2).pageKey);
 
         router.push("/search/search_result?q=tea");
-        QCOMPARE(router.currentTabIndex(), 3);
-        QCOMPARE(stackOf(router, 3), (QStringList {"/search", "/search/search_result?q=tea"}));
-        QCOMPARE(stackOf(router, 0).size(), 3);
+        QCOMPARE(router.currentBranch(), Branch::Search);
+        QCOMPARE(stackOf(router, Branch::Search), (QStringList {"/search", "/search/search_result?q=tea"}));
+        QCOMPARE(stackOf(router, Branch::Home).size(), 3);
 
         router.push("/compose/new");
         QCOMPARE(router.location(), "/compose/new");
@@ -163,11 +165,12 @@ private slots:
         MainRouter& router = fixture.build();
         router.push("/mentions/userProfile?userId=u1");
         router.go("/home/context?targetId=s1");
-        QCOMPARE(stackOf(router, 0), (QStringList {"/home", "/home/context?targetId=s1"}));
-        QCOMPARE(stackOf(router, 1), (QStringList {"/mentions", "/mentions/userProfile?userId=u1"}));
-        const QString rootKey = router.configuration().branches.at(0).first().pageKey;
+        QCOMPARE(stackOf(router, Branch::Home), (QStringList {"/home", "/home/context?targetId=s1"}));
+        QCOMPARE(stackOf(router, Branch::Mentions),
+            (QStringList {"/mentions", "/mentions/userProfile?userId=u1"}));
+        const QString rootKey = router.configuration().branches.at(Branch::Home).first().pageKey;
         router.go("/home");
-        QCOMPARE(router.configuration().branches.at(0).first().pageKey, rootKey);
+        QCOMPARE(router.configuration().branches.at(Branch::Home).first().pageKey, rootKey);
         router.go("/drafts");
         QCOMPARE(router.configuration().entries.size(), 1);
         QVERIFY(!router.configuration().shellIndex());
@@ -179,35 +182,35 @@ private slots:
         MainRouter& router = fixture.build();
         router.push("/home/userProfile?userId=u1");
         router.push("/mentions/userProfile?userId=u2");
-        QCOMPARE(router.currentTabIndex(), 1);
+        QCOMPARE(router.currentBranch(), Branch::Mentions);
 
         // Another tab: its stack is kept.
-        auto fired = collect(fixture.events, [&] { router.tabTapped(0); });
+        auto fired = collect(fixture.events, [&] { router.tabTapped(Branch::Home); });
         QCOMPARE(router.location(), "/home/userProfile?userId=u1");
         QCOMPARE(fired.size(), 1);
-        QCOMPARE(fired.first().index, 0);
-        QCOMPARE(fired.first().previousIndex, 1);
+        QCOMPARE(fired.first().index, int(Branch::Home));
+        QCOMPARE(fired.first().previousIndex, int(Branch::Mentions));
         QVERIFY(!fired.first().wasAtRoot);
 
         // The current tab: back to its root.
-        fired = collect(fixture.events, [&] { router.tabTapped(0); });
+        fired = collect(fixture.events, [&] { router.tabTapped(Branch::Home); });
         QCOMPARE(router.location(), "/home");
-        QCOMPARE(fired.first().previousIndex, 0);
+        QCOMPARE(fired.first().previousIndex, int(Branch::Home));
         QVERIFY(fired.first().isReselection());
         QVERIFY(!fired.first().wasAtRoot);
 
         // A tab never shown starts at its root.
-        fired = collect(fixture.events, [&] { router.tabTapped(4); });
+        fired = collect(fixture.events, [&] { router.tabTapped(Branch::Account); });
         QCOMPARE(router.location(), "/account");
         QVERIFY(fired.first().wasAtRoot);
         QCOMPARE(router.currentTabPath(), "/account");
 
-        fired = collect(fixture.events, [&] { router.tabReselected(1); });
-        QCOMPARE(stackOf(router, 1), QStringList {"/mentions"});
-        QCOMPARE(fired.first().index, 1);
-        QCOMPARE(fired.first().previousIndex, 1);
+        fired = collect(fixture.events, [&] { router.tabReselected(Branch::Mentions); });
+        QCOMPARE(stackOf(router, Branch::Mentions), QStringList {"/mentions"});
+        QCOMPARE(fired.first().index, int(Branch::Mentions));
+        QCOMPARE(fired.first().previousIndex, int(Branch::Mentions));
         QVERIFY(!fired.first().wasAtRoot);
-        fired = collect(fixture.events, [&] { router.tabReselected(1); });
+        fired = collect(fixture.events, [&] { router.tabReselected(Branch::Mentions); });
         QVERIFY(fired.first().wasAtRoot);
     }
 
@@ -223,7 +226,8 @@ private slots:
         QCOMPARE(barSlots.at(4).tabs, (QList {profileTab(), messagesTab()}));
         QCOMPARE((QList {homeTab().branch, mentionsTab().branch, searchTab().branch, profileTab().branch,
                      messagesTab().branch}),
-            (QList {0, 1, 3, 4, 5}));
+            (QList {
+                Branch::Home, Branch::Mentions, Branch::Search, Branch::Account, Branch::PrivateMessages}));
     }
 
     void tabBarHidesOverGalleryAndConversation()
@@ -236,7 +240,7 @@ private slots:
         router.pop();
         router.push("/privatemsg/conversation?userId=u2");
         QVERIFY(router.isTabBarHidden());
-        router.tabTapped(0);
+        router.tabTapped(Branch::Home);
         QVERIFY(!router.isTabBarHidden());
     }
 
@@ -356,30 +360,30 @@ private slots:
 
         // From the panel at depth 0: the panels above it close.
         router.pushPanel("/home/userProfile?userId=u9", {}, 0);
-        QCOMPARE(stackOf(router, 0), (QStringList {"/home", "/home/userProfile?userId=u9"}));
+        QCOMPARE(stackOf(router, Branch::Home), (QStringList {"/home", "/home/userProfile?userId=u9"}));
 
         // A gallery opens over everything; a status from it replaces it.
         router.pushPanel("/home/gallery?statusId=s1", {}, 1);
-        QCOMPARE(stackOf(router, 0).size(), 3);
-        router.pushPanel("/fanfou.com/statuses/s1", {}, 1);
-        QCOMPARE(stackOf(router, 0),
+        QCOMPARE(stackOf(router, Branch::Home).size(), 3);
+        router.pushPanel(webPageLocation(router.webHost(), {"statuses", "s1"}), {}, 1);
+        QCOMPARE(stackOf(router, Branch::Home),
             (QStringList {"/home", "/home/userProfile?userId=u9", "/home/context?targetId=s1"}));
 
         // The phone layout: a plain push.
-        router.pushPanel("/fanfou.com/someone");
-        QCOMPARE(stackOf(router, 0).size(), 4);
+        router.pushPanel(webPageLocation(router.webHost(), {"someone"}));
+        QCOMPARE(stackOf(router, Branch::Home).size(), 4);
 
         // A compose card goes on top in both layouts.
         router.pushPanel("/compose/new", {}, 0);
         QCOMPARE(router.location(), "/compose/new");
-        QCOMPARE(stackOf(router, 0).size(), 4);
+        QCOMPARE(stackOf(router, Branch::Home).size(), 4);
     }
 
     void visibilityAndProfiles()
     {
         RouterFixture fixture;
         MainRouter& router = fixture.build();
-        const QString homeKey = router.configuration().branches.at(0).first().pageKey;
+        const QString homeKey = router.configuration().branches.at(Branch::Home).first().pageKey;
         QVERIFY(RouterHelper::isVisible(router, {homeKey, {}}));
         router.push("/home/userProfile?userId=u1");
         const QString profileKey = router.configuration().top()->pageKey;
@@ -394,7 +398,7 @@ private slots:
 
         QVERIFY(!RouterHelper::shouldPushUserProfile(router, "u1", "me"));
         QVERIFY(RouterHelper::shouldPushUserProfile(router, "u2", "me"));
-        router.tabTapped(4);
+        router.tabTapped(Branch::Account);
         QVERIFY(!RouterHelper::isVisible(router, {profileKey, {}}));
         QVERIFY(!RouterHelper::isVisible(router, {homeKey, ScrollToTopEvent::Panel {0, 0}}));
         QVERIFY(!RouterHelper::shouldPushUserProfile(router, "me", "me"));
@@ -410,11 +414,93 @@ private slots:
         handler.openUserProfile("u1");
         QCOMPARE(router.location(), "/home/userProfile?userId=u1");
         handler.openUserProfile("u1");
-        QCOMPARE(stackOf(router, 0).size(), 2);
-        handler.pushPath("/fanfou.com/q/tea");
+        QCOMPARE(stackOf(router, Branch::Home).size(), 2);
+        handler.openWebPath("/q/tea");
         QCOMPARE(router.location(), "/search/search_result?q=tea");
         handler.routeUrl(QUrl("https://example.com/a"));
         QCOMPARE(router.location(), "/launchUrl?url=https%3A%2F%2Fexample.com%2Fa");
+    }
+
+    // Full screen and the hidden tab bar follow the route a location leads
+    // to, never the words in it.
+    void presentationFollowsTheRoute_data()
+    {
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("homeStackSize");
+        QTest::addColumn<bool>("tabBarHidden");
+        // From the panel at depth 0 of [home, profile, following]: a panel
+        // closes the panels right of it; a full-screen page goes on top.
+        QTest::newRow("a user named galleryfan")
+            << QStringList {"galleryfan"} << "/home/userProfile?userId=galleryfan" << 2 << false;
+        QTest::newRow("a user named photo")
+            << QStringList {"photo"} << "/home/userProfile?userId=photo" << 2 << false;
+        QTest::newRow("a status") << QStringList {"statuses", "s1"} << "/home/context?targetId=s1" << 2
+                                  << false;
+        QTest::newRow("a photo") << QStringList {"photo", "s1"} << "/home/gallery?statusId=s1" << 4 << true;
+        QTest::newRow("the browser") << QStringList {"settings"}
+                                     << "/launchUrl?url=https%3A%2F%2Ffanfou.com%2Fsettings" << 3 << false;
+    }
+
+    void presentationFollowsTheRoute()
+    {
+        QFETCH(QStringList, segments);
+        QFETCH(QString, location);
+        QFETCH(int, homeStackSize);
+        QFETCH(bool, tabBarHidden);
+        RouterFixture fixture;
+        fixture.webHost = QStringLiteral("fanfou.com");
+        MainRouter& router = fixture.build();
+        router.push("/home/userProfile?userId=u1");
+        router.push("/home/following?userId=u1");
+        router.pushPanel(webPageLocation(router.webHost(), segments), {}, 0);
+        QCOMPARE(router.location(), location);
+        QCOMPARE(stackOf(router, Branch::Home).size(), homeStackSize);
+        QCOMPARE(router.isTabBarHidden(), tabBarHidden);
+    }
+
+    // With the offline fake's web host, what status text links to opens
+    // inside the application.
+    void offlineHostLinksOpenInApp_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("location");
+        using Role = StatusSpan::Role;
+        QTest::newRow("mention") << int(Role::Mentions) << "http://127.0.0.1:8765/bob"
+                                 << "/home/userProfile?userId=bob";
+        QTest::newRow("tag") << int(Role::Tag) << "/q/%E8%8C%B6 tea"
+                             << "/search/search_result?q=%E8%8C%B6%20tea";
+        QTest::newRow("status link") << int(Role::Link) << "http://127.0.0.1:8765/statuses/s9"
+                                     << "/home/context?targetId=s9";
+        QTest::newRow("photo link") << int(Role::Link) << "http://127.0.0.1:8765/photo/s9"
+                                    << "/home/gallery?statusId=s9";
+        QTest::newRow("author") << int(Role::UserInfo) << "a b"
+                                << "/home/userProfile?userId=a%20b";
+        QTest::newRow("another site") << int(Role::Link) << "https://fanfou.com/bob"
+                                      << "/launchUrl?url=https%3A%2F%2Ffanfou.com%2Fbob";
+    }
+
+    void offlineHostLinksOpenInApp()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, href);
+        QFETCH(QString, location);
+        RouterFixture fixture;
+        fixture.webHost = QStringLiteral("127.0.0.1");
+        MainRouter& router = fixture.build();
+        RouterLinkHandler handler;
+        handler.setRouter(&router);
+        StatusTextRenderer renderer;
+        renderer.setHandler(&handler);
+        StatusSpan span;
+        span.role = StatusSpan::Role(role);
+        span.text = QStringLiteral("x");
+        span.href = href;
+        renderer.setSpans(QList {span});
+        QVERIFY(renderer.markup().contains(QStringLiteral("span:0")));
+        QVERIFY(renderer.activate(QStringLiteral("span:0")));
+        QCOMPARE(router.location(), location);
     }
 
     void branchMatchesAreRecorded()
@@ -422,14 +508,14 @@ private slots:
         RouterFixture fixture;
         MainRouter& router = fixture.build();
         router.push("/home/userProfile?userId=u1");
-        router.tabTapped(1);
-        QList<int> branches;
+        router.tabTapped(Branch::Mentions);
+        QList<Branch::Index> branches;
         router.branchMatches().forEach(
-            [&](int branch, const QList<RouteMatch>&) { branches.append(branch); });
-        QCOMPARE(branches, (QList {0, 1}));
-        QCOMPARE(router.branchMatches().matches(0).size(), 2);
-        QVERIFY(
-            router.branchMatches().pageKeys().contains(router.configuration().branches.at(0).last().pageKey));
+            [&](Branch::Index branch, const QList<RouteMatch>&) { branches.append(branch); });
+        QCOMPARE(branches, (QList {Branch::Home, Branch::Mentions}));
+        QCOMPARE(router.branchMatches().matches(Branch::Home).size(), 2);
+        QVERIFY(router.branchMatches().pageKeys().contains(
+            router.configuration().branches.at(Branch::Home).last().pageKey));
     }
 };
 

@@ -73,7 +73,7 @@ private slots:
         for (int x = cell(0).x(); x <= cell(3).x(); x += 16)
             QTest::mouseMove(&*m_view, QPoint(x, cell(3).y()));
         QTest::mouseRelease(&*m_view, Qt::LeftButton, {}, cell(3));
-        QCOMPARE(m_fixture->router->currentTabIndex(), 3);
+        QCOMPARE(m_fixture->router->currentBranch(), Branch::Search);
     }
 
     // Messages floats above my space; tapping it docks it in the slot.
@@ -96,7 +96,7 @@ private slots:
         QTRY_COMPARE(alternative->property("grown").toReal(), 1.0);
         QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(cell(4).x(), 52 - 6 - 22));
         QCOMPARE(m_fixture->router->location(), "/privatemsg");
-        QCOMPARE(state->property("dockedTabs").value<QList<TabSpec>>().at(4).branch, 5);
+        QCOMPARE(state->property("dockedTabs").value<QList<TabSpec>>().at(4).branch, Branch::PrivateMessages);
     }
 
     // The shell's keys, placed beside the bar, reach the router.

@@ -31,25 +31,25 @@ private slots:
     {
         FrostedTabBarState bar;
         bar.setTabSlots(phoneSlots());
-        bar.setCurrentIndex(4);
+        bar.setCurrentIndex(Branch::Account);
         QSignalSpy tapped(&bar, &FrostedTabBarState::tapped);
         QCOMPARE(bar.maxAlternatives(), 1);
         QCOMPARE(bar.currentSlot(), 4);
-        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), 4);
-        QCOMPARE(branchesOf(bar.currentAlternatives()), QList<int> {5});
+        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), Branch::Account);
+        QCOMPARE(branchesOf(bar.currentAlternatives()), QList<int> {Branch::PrivateMessages});
 
-        bar.selectBranch(5);
-        QCOMPARE(firstArguments(tapped), QList<int> {5});
+        bar.selectBranch(Branch::PrivateMessages);
+        QCOMPARE(firstArguments(tapped), QList<int> {Branch::PrivateMessages});
         // The router switched: messages is docked and my space floats.
-        bar.setCurrentIndex(5);
-        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), 5);
-        QCOMPARE(branchesOf(bar.currentAlternatives()), QList<int> {4});
+        bar.setCurrentIndex(Branch::PrivateMessages);
+        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), Branch::PrivateMessages);
+        QCOMPARE(branchesOf(bar.currentAlternatives()), QList<int> {Branch::Account});
         QCOMPARE(bar.indicator()->x(), 1.0);
 
         // Away from the slot nothing floats, and messages stays docked.
-        bar.setCurrentIndex(0);
+        bar.setCurrentIndex(Branch::Home);
         QVERIFY(bar.currentAlternatives().isEmpty());
-        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), 5);
+        QCOMPARE(branchesOf(bar.dockedTabs()).at(4), Branch::PrivateMessages);
         QCOMPARE(bar.indicator()->x(), -1.0);
     }
 
@@ -59,11 +59,12 @@ private slots:
         QTest::addColumn<QList<int>>("tapped");
         QTest::addColumn<QList<int>>("reselected");
         QTest::addColumn<QList<int>>("actions");
-        QTest::newRow("another tab") << 1 << QList<int> {1} << QList<int> {} << QList<int> {};
-        QTest::newRow("the current tab") << 3 << QList<int> {} << QList<int> {3} << QList<int> {};
+        QTest::newRow("another tab") << 1 << QList<int> {Branch::Mentions} << QList<int> {} << QList<int> {};
+        QTest::newRow("the current tab")
+            << 3 << QList<int> {} << QList<int> {Branch::Search} << QList<int> {};
         QTest::newRow("the compose action") << 2 << QList<int> {} << QList<int> {} << QList<int> {2};
         QTest::newRow("the docked tab of the shared slot")
-            << 4 << QList<int> {4} << QList<int> {} << QList<int> {};
+            << 4 << QList<int> {Branch::Account} << QList<int> {} << QList<int> {};
     }
 
     void tapsAndReselection()
@@ -74,7 +75,7 @@ private slots:
         QFETCH(QList<int>, actions);
         FrostedTabBarState bar;
         bar.setTabSlots(phoneSlots());
-        bar.setCurrentIndex(3);
+        bar.setCurrentIndex(Branch::Search);
         QSignalSpy tappedSpy(&bar, &FrostedTabBarState::tapped);
         QSignalSpy reselectedSpy(&bar, &FrostedTabBarState::reselected);
         QSignalSpy actionSpy(&bar, &FrostedTabBarState::actionTapped);
@@ -90,7 +91,7 @@ private slots:
         bar.setTabSlots(phoneSlots());
         QSignalSpy tapped(&bar, &FrostedTabBarState::tapped);
         QSignalSpy reselected(&bar, &FrostedTabBarState::reselected);
-        bar.selectBranch(2);
+        bar.selectBranch(Branch::ComposePlaceholder);
         QVERIFY(tapped.isEmpty());
         QVERIFY(reselected.isEmpty());
     }
@@ -100,7 +101,7 @@ private slots:
     {
         FrostedTabBarState bar;
         bar.setTabSlots(phoneSlots());
-        bar.setCurrentIndex(1);
+        bar.setCurrentIndex(Branch::Mentions);
         QSignalSpy tapped(&bar, &FrostedTabBarState::tapped);
         QSignalSpy actions(&bar, &FrostedTabBarState::actionTapped);
         bar.indicator()->press(150, 500);

@@ -12,20 +12,20 @@ private slots:
     void keys_data()
     {
         QTest::addColumn<QString>("sequence");
-        QTest::addColumn<int>("branch");
+        QTest::addColumn<Branch::Index>("branch");
         QTest::addColumn<QString>("location");
-        QTest::newRow("home") << "Ctrl+1" << 0 << "/home";
-        QTest::newRow("mentions") << "Ctrl+2" << 1 << "/mentions";
-        QTest::newRow("search") << "Ctrl+3" << 3 << "/search";
-        QTest::newRow("my space") << "Ctrl+4" << 4 << "/account";
-        QTest::newRow("messages") << "Ctrl+5" << 5 << "/privatemsg";
-        QTest::newRow("compose") << "Ctrl+N" << 0 << "/compose/new";
+        QTest::newRow("home") << "Ctrl+1" << Branch::Home << "/home";
+        QTest::newRow("mentions") << "Ctrl+2" << Branch::Mentions << "/mentions";
+        QTest::newRow("search") << "Ctrl+3" << Branch::Search << "/search";
+        QTest::newRow("my space") << "Ctrl+4" << Branch::Account << "/account";
+        QTest::newRow("messages") << "Ctrl+5" << Branch::PrivateMessages << "/privatemsg";
+        QTest::newRow("compose") << "Ctrl+N" << Branch::Home << "/compose/new";
     }
 
     void keys()
     {
         QFETCH(QString, sequence);
-        QFETCH(int, branch);
+        QFETCH(Branch::Index, branch);
         QFETCH(QString, location);
         RouterFixture fixture;
         MainRouter& router = fixture.build();
@@ -36,7 +36,7 @@ private slots:
 
         keys.activate(command);
 
-        QCOMPARE(router.currentTabIndex(), branch);
+        QCOMPARE(router.currentBranch(), branch);
         QCOMPARE(router.location(), location);
     }
 
@@ -63,8 +63,8 @@ private slots:
         TabKeyCommands keys;
         keys.setRouter(&router);
         keys.activate(int(keys.sequences().indexOf("Ctrl+4")));
-        QCOMPARE(panelBranches, QList<int> {4});
-        QCOMPARE(router.currentTabIndex(), 0);
+        QCOMPARE(panelBranches, QList<int> {Branch::Account});
+        QCOMPARE(router.currentBranch(), Branch::Home);
     }
 };
 

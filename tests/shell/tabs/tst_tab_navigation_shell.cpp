@@ -126,14 +126,14 @@ private slots:
     {
         ShellSetup setup;
         const MainRouter& router = *setup.fixture.router;
-        m_initialLinks = QStringList {"https://fanfou.com/mentions"};
+        m_initialLinks = QStringList {"https://" + router.webHost() + "/mentions"};
         answerInitialItems(setup);
         const auto shell = setup.start(accounts());
-        QTRY_COMPARE(router.currentTabIndex(), 1);
+        QTRY_COMPARE(router.currentBranch(), Branch::Mentions);
 
         setup.links.sendMethod(channels::openLinks::kOnOpenLinks,
             QStringList {"fluttertavlo://x-callback-url/switchTab?tab=account"});
-        QTRY_COMPARE(router.currentTabIndex(), 4);
+        QTRY_COMPARE(router.currentBranch(), Branch::Account);
     }
 
     // The sign-in callback reaches the sign-in flow whole; the log keeps its path

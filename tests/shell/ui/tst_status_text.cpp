@@ -37,7 +37,7 @@ StatusTextStyles styles()
 class RecordingHandler final : public LinkActivationHandler {
 public:
     void openUserProfile(const QString& userId) override { calls << QStringLiteral("profile ") + userId; }
-    void pushPath(const QString& path) override { calls << QStringLiteral("push ") + path; }
+    void openWebPath(const QString& path) override { calls << QStringLiteral("web ") + path; }
     void routeUrl(const QUrl& url) override { calls << QStringLiteral("route ") + url.toString(); }
     QStringList calls;
 };
@@ -139,9 +139,9 @@ private slots:
                                 << QStringLiteral("profile ann01");
         QTest::newRow("mention") << span(
             Role::Mentions, QStringLiteral("@b"), QStringLiteral("http://fanfou.com/bob"))
-                                 << QStringLiteral("push /bob");
+                                 << QStringLiteral("web /bob");
         QTest::newRow("tag") << span(Role::Tag, QStringLiteral("#t#"), QStringLiteral("/q/t"))
-                             << QStringLiteral("push /fanfou.com/q/t");
+                             << QStringLiteral("web /q/t");
         QTest::newRow("link") << span(
             Role::Link, QStringLiteral("x"), QStringLiteral("http://x.example/p?q=1"))
                               << QStringLiteral("route http://x.example/p?q=1");

@@ -19,8 +19,9 @@ public:
     // The author line: the profile of the user with this id, when the
     // current page allows pushing one.
     virtual void openUserProfile(const QString& userId) = 0;
-    // A page of the application at this panel path ("/fanfou.com/q/tag").
-    virtual void pushPath(const QString& path) = 0;
+    // The page of the application for this decoded path of the service's
+    // web site ("/q/tag", "/someone").
+    virtual void openWebPath(const QString& path) = 0;
     // Any other link: an in-app page when the router knows it, else outside.
     virtual void routeUrl(const QUrl& url) = 0;
 };

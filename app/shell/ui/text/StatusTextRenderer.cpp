@@ -1,6 +1,5 @@
 #include "shell/ui/text/StatusTextRenderer.h"
 
-#include "common/TavloNames.h"
 #include "shell/ui/dialogs/MessageSpans.h"
 #include "shell/ui/text/StatusTextStyles.h"
 
@@ -116,11 +115,9 @@ bool StatusTextRenderer::activate(const QString& link)
         m_handler->openUserProfile(span.href);
         break;
     case Role::Mentions:
-        m_handler->pushPath(QUrl(span.href).path());
-        break;
     case Role::Tag:
-        m_handler->pushPath(
-            QLatin1Char('/') + QLatin1String(names::kServiceWebHost) + QUrl(span.href).path());
+        // Pages of the service's web site, whichever host the text names.
+        m_handler->openWebPath(QUrl(span.href).path());
         break;
     default:
         m_handler->routeUrl(QUrl(span.href));
