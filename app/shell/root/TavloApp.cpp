@@ -1,5 +1,6 @@
 #include "shell/root/TavloApp.h"
 
+#include "data/boxes/CubitStorage.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/http/ApiRepository.h"
 #include "data/store/AppDirectories.h"
@@ -51,6 +52,12 @@ FilterCubit& TavloApp::filters()
 
 void TavloApp::rebuild()
 {
+    // The account's holders read their state while the tree is built; until
+    // its box has been read the previous tree stays.
+    if (const AccountSession* session = m_services.session(); session && !session->storage()->isLoaded()) {
+        session->storage()->whenLoaded(this, [this] { rebuild(); });
+        return;
+    }
     const AccountState& state = m_services.accounts().state();
     m_notification->setSelectedAccountId(state.selectedAccountId());
     std::unique_ptr<AccountTree> previous = std::exchange(m_tree, nullptr);
