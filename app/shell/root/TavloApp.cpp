@@ -55,7 +55,16 @@ void TavloApp::rebuild()
     // The account's holders read their state while the tree is built; until
     // its box has been read the previous tree stays.
     if (const AccountSession* session = m_services.session(); session && !session->storage()->isLoaded()) {
-        session->storage()->whenLoaded(this, [this] { rebuild(); });
+        const std::shared_ptr<CubitStorage>& storage = session->storage();
+        if (m_awaitedStorage.lock() != storage) {
+            m_awaitedStorage = storage;
+            storage->whenLoaded(this, [this, loaded = std::weak_ptr(storage)] {
+                if (m_awaitedStorage.lock() != loaded.lock())
+                    return;
+                m_awaitedStorage.reset();
+                rebuild();
+            });
+        }
         return;
     }
     const AccountState& state = m_services.accounts().state();
