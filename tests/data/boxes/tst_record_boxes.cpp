@@ -145,7 +145,7 @@ void TestRecordBoxes::undecodableRowIsReportedAndKept()
     QTemporaryDir dir;
     const QString path = dir.path() + "/fav_user_box.sqlite";
     BoxWriter writer("test writer");
-    const auto ignore = [](const QString&, const DecodingFailure&) { };
+    const auto ignore = [](const QString&, const DecodingFailure&) {};
     RecordBox<FavUser>(path, writer, ignore).put({"good", "n", std::nullopt, 1});
     {
         SqliteDatabase database(path);
