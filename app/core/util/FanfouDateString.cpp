@@ -1,6 +1,5 @@
 #include "core/util/FanfouDateString.h"
 
-#include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
 #include "core/util/CalendarPeriod.h"
 #include "core/util/LocalTimeZone.h"
@@ -52,13 +51,12 @@ QString FanfouDateString::toShortDayAndTimeString(const QDateTime& date)
     return text;
 }
 
-QString FanfouDateString::toLongDayAndTimeString(const QDateTime& date)
+QString FanfouDateString::toLongDayAndTimeString(const QDateTime& date, const QLocale& locale)
 {
-    const AppLocalizations& texts = AppLocalizations::global();
-    const bool cjk = texts.language() != AppLanguage::English;
+    const bool cjk = locale.language() == QLocale::Chinese || locale.language() == QLocale::Japanese;
     const QString format
         = cjk ? QStringLiteral("yyyy年M月d日 HH:mm:ss") : QStringLiteral("yyyy/MM/dd HH:mm:ss");
-    return texts.locale().toString(LocalTimeZone::toLocal(date), format);
+    return locale.toString(LocalTimeZone::toLocal(date), format);
 }
 
 QString FanfouDateString::differenceSince(const QDateTime& date, const QDateTime& earlier)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace tavlo {
@@ -19,8 +20,9 @@ public:
     static QString toShortDayString(const QDateTime& date);
     // "2026/12/12 16:00:00"
     static QString toShortDayAndTimeString(const QDateTime& date);
-    // "2026年12月12日 16:00:00" in Chinese and Japanese, else "2026/12/12 16:00:00".
-    static QString toLongDayAndTimeString(const QDateTime& date);
+    // "2026年12月12日 16:00:00" in a Chinese or Japanese locale, else
+    // "2026/12/12 16:00:00".
+    static QString toLongDayAndTimeString(const QDateTime& date, const QLocale& locale);
 
     // The calendar period from `earlier` to `date`, such as "1y 2mo 3d";
     // zero parts are left out, so equal days give an empty text.

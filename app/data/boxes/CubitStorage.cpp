@@ -1,6 +1,7 @@
 #include "data/boxes/CubitStorage.h"
 
 #include "core/errors/DecodingFailure.h"
+#include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
 #include "data/boxes/JsonText.h"
 #include "data/boxes/KeyedJsonTable.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -18,19 +20,17 @@ namespace tavlo {
 
 CubitStorage::CubitStorage(QString directory, std::chrono::milliseconds writeDelay)
     : m_directory(std::move(directory))
-    , m_writer(std::make_unique<QObject>())
+    , m_writer(QStringLiteral("hydrated_box writer"))
 {
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(writeDelay);
     QObject::connect(&m_writeTimer, &QTimer::timeout, [this] { dispatch(); });
-    m_writerThread.setObjectName(QStringLiteral("hydrated_box writer"));
-    m_writer->moveToThread(&m_writerThread);
 }
 
 CubitStorage::~CubitStorage()
 {
     close();
-    stopWriter();
+    m_writer.stop();
 }
 
 std::shared_ptr<CubitStorage> CubitStorage::build(
@@ -38,12 +38,7 @@ std::shared_ptr<CubitStorage> CubitStorage::build(
 {
     AppDirectories::ensurePrivate(directory);
     std::shared_ptr<CubitStorage> storage(new CubitStorage(directory, writeDelay));
-    storage->load();
-    storage->m_writerThread.start();
-    storage->runOnWriter([writer = storage.get()] {
-        writer->m_writeDatabase = std::make_unique<SqliteDatabase>(writer->boxPath());
-        writer->m_writeTable = std::make_unique<KeyedJsonTable>(*writer->m_writeDatabase);
-    });
+    storage->m_writer.post([writer = storage.get()] { writer->load(); });
     storage->m_open = true;
     return storage;
 }
@@ -53,29 +48,67 @@ QString CubitStorage::boxPath() const
     return m_directory + '/' + QLatin1String(kBoxName) + QLatin1String(SqliteDatabase::kFileExtension);
 }
 
-// Through a connection of the opening thread, closed again before the writer
-// opens its own.
 void CubitStorage::load()
 {
-    SqliteDatabase database(boxPath(), KeyedJsonTable::readThrough);
-    KeyedJsonTable table(database);
-    for (const auto& [key, json] : table.rows()) {
-        try {
-            m_values.insert(key, JsonText::decode(json));
-        } catch (const DecodingFailure&) {
-            // The row stays on disk untouched; the holder starts from its
-            // initial state and overwrites it with its next write.
-            logger().error(QStringLiteral("hydrated_box: the value of %1 does not decode").arg(key),
-                std::current_exception());
+    try {
+        QList<KeyedJsonTable::Row> rows;
+        m_writeDatabase = std::make_unique<SqliteDatabase>(boxPath(), KeyedJsonTable::readThroughInto(rows));
+        m_writeTable = std::make_unique<KeyedJsonTable>(*m_writeDatabase);
+        QHash<QString, QJsonValue> values;
+        for (const auto& [key, json] : std::as_const(rows)) {
+            try {
+                values.insert(key, JsonText::decode(json));
+            } catch (const DecodingFailure&) {
+                // The row stays on disk untouched; the holder starts from its
+                // initial state and overwrites it with its next write.
+                logger().error(QStringLiteral("hydrated_box: the value of %1 does not decode").arg(key),
+                    std::current_exception());
+            }
         }
+        importLegacyFile(*m_writeTable, values);
+        const QMutexLocker lock(&m_valuesMutex);
+        m_values = std::move(values);
+    } catch (...) {
+        m_writeTable.reset();
+        m_writeDatabase.reset();
+        logger().error(QStringLiteral("Could not open the state storage in %1").arg(m_directory),
+            std::current_exception());
     }
-    importLegacyFile(table);
+    m_loaded.store(true);
+}
+
+KeyedJsonTable& CubitStorage::table()
+{
+    if (!m_writeTable)
+        throw StoreFailure(QStringLiteral("the state storage in %1 is not open").arg(m_directory));
+    return *m_writeTable;
+}
+
+void CubitStorage::whenLoaded(QObject* context, std::function<void()> then)
+{
+    if (m_loaded.load()) {
+        then();
+        return;
+    }
+    // Queued behind the load on the writer, then handed back to this thread
+    // through an object of it.
+    m_writer.post([this, context = QPointer<QObject>(context), then = std::move(then)]() mutable {
+        QMetaObject::invokeMethod(
+            &m_writeTimer,
+            [context, then = std::move(then)] {
+                if (context)
+                    then();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QJsonValue CubitStorage::read(const QString& key)
 {
     if (!m_open)
         return QJsonValue::Undefined;
+    if (!m_loaded.load())
+        m_writer.run([] {});
     const bool queued = std::any_of(
         m_queued.cbegin(), m_queued.cend(), [&key](const auto& entry) { return entry.first == key; });
     const auto inFlight = m_inFlight.constFind(key);
@@ -110,7 +143,7 @@ void CubitStorage::flush()
         return;
     dispatch();
     if (m_landedBatches.load() < m_dispatchedBatches)
-        runOnWriter([] {});
+        m_writer.run([] {});
     m_inFlight.clear();
 }
 
@@ -122,13 +155,10 @@ void CubitStorage::dispatch()
     const quint64 batchNumber = ++m_dispatchedBatches;
     for (const auto& entry : std::as_const(m_queued))
         m_inFlight.insert(entry.first, batchNumber);
-    QMetaObject::invokeMethod(
-        m_writer.get(),
-        [this, batch = std::exchange(m_queued, {}), batchNumber] {
-            land(batch);
-            m_landedBatches.store(batchNumber);
-        },
-        Qt::QueuedConnection);
+    m_writer.post([this, batch = std::exchange(m_queued, {}), batchNumber] {
+        land(batch);
+        m_landedBatches.store(batchNumber);
+    });
 }
 
 void CubitStorage::land(const QList<std::pair<QString, Encoder>>& batch)
@@ -143,7 +173,7 @@ void CubitStorage::land(const QList<std::pair<QString, Encoder>>& batch)
                 if (m_values.value(key, QJsonValue::Undefined) == *value)
                     continue;
             }
-            m_writeTable->put(key, JsonText::encode(*value));
+            table().put(key, JsonText::encode(*value));
             const QMutexLocker lock(&m_valuesMutex);
             m_values.insert(key, *value);
         } catch (...) {
@@ -153,43 +183,20 @@ void CubitStorage::land(const QList<std::pair<QString, Encoder>>& batch)
     }
 }
 
-void CubitStorage::runOnWriter(const std::function<void()>& work)
-{
-    std::exception_ptr failure;
-    QMetaObject::invokeMethod(
-        m_writer.get(),
-        [&work, &failure] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-void CubitStorage::stopWriter()
-{
-    m_writerThread.quit();
-    m_writerThread.wait();
-}
-
 void CubitStorage::clearExcept(const QStringList& keep)
 {
     if (!m_open)
         return;
     flush();
-    runOnWriter([this, &keep] {
+    m_writer.run([this, &keep] {
         QStringList doomed;
-        for (const QString& key : m_writeTable->keys()) {
+        for (const QString& key : table().keys()) {
             const bool kept = std::any_of(
                 keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
             if (!kept)
                 doomed.append(key);
         }
-        m_writeTable->remove(doomed);
+        table().remove(doomed);
         const QMutexLocker lock(&m_valuesMutex);
         for (const QString& key : std::as_const(doomed))
             m_values.remove(key);
@@ -201,7 +208,10 @@ void CubitStorage::compact()
     if (!m_open)
         return;
     flush();
-    runOnWriter([this] { m_writeDatabase->compact(); });
+    m_writer.run([this] {
+        table(); // throws when the box did not open
+        m_writeDatabase->compact();
+    });
 }
 
 void CubitStorage::close()
@@ -209,12 +219,12 @@ void CubitStorage::close()
     if (!m_open)
         return;
     flush();
-    runOnWriter([this] {
+    m_writer.run([this] {
         m_writeTable.reset();
         m_writeDatabase.reset();
     });
     m_open = false;
-    stopWriter();
+    m_writer.stop();
     const QMutexLocker lock(&m_valuesMutex);
     m_values.clear();
 }
@@ -225,7 +235,7 @@ bool CubitStorage::keeps(const QString& text, const QString& key)
         || (key.size() > text.size() && key.startsWith(text) && key.at(text.size()) == kKeySeparator);
 }
 
-void CubitStorage::importLegacyFile(KeyedJsonTable& table)
+void CubitStorage::importLegacyFile(KeyedJsonTable& table, QHash<QString, QJsonValue>& values)
 {
     const QString path = m_directory + '/' + QLatin1String(kLegacyFileName);
     QFile file(path);
@@ -256,7 +266,7 @@ void CubitStorage::importLegacyFile(KeyedJsonTable& table)
     }
     table.putAll(rows);
     for (const auto& [key, json] : rows)
-        m_values.insert(key, JsonText::decode(json));
+        values.insert(key, JsonText::decode(json));
 
     // A file that did not import whole is set aside rather than deleted, so
     // nothing of it is lost and it is not imported again.

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "data/boxes/BoxWriter.h"
+
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -26,13 +27,15 @@ class SqliteDatabase;
 // the box "hydrated_box", keyed by the holders' storage keys, each value the
 // JSON the holder produced.
 //
-// The UI thread never waits for the disk: reads come from memory, and writes
-// are queued, coalesced for a short delay and then encoded and written by the
-// storage's own writer thread through a connection only that thread uses. A
-// read sees the writes still queued, and the queue lands before clearExcept,
-// compact and close do their work; whoever opens the next storage of a
-// folder closes the previous one first. Methods other than the encoders run
-// on the thread that built the storage, which needs an event loop.
+// The UI thread never waits for the disk: the box is read into memory by the
+// storage's own writer thread, reads come from memory, and writes are queued,
+// coalesced for a short delay and then encoded and written by the writer
+// through a connection only that thread uses. Whoever reads first waits for
+// whenLoaded() to read without waiting. A read sees the writes still queued,
+// and the queue lands before clearExcept, compact and close do their work;
+// whoever opens the next storage of a folder closes the previous one first.
+// Methods other than the encoders run on the thread that built the storage,
+// which needs an event loop.
 class CubitStorage {
 public:
     static constexpr auto kBoxName = "hydrated_box";
@@ -48,9 +51,10 @@ public:
     // writer thread, so it reads only what it holds itself.
     using Encoder = std::function<std::optional<QJsonValue>()>;
 
-    // Opens (creating 0700 when missing) the directory's box and imports the
-    // legacy file once. Throws StoreFailure when the box cannot be opened.
-    // Holders share the storage they were built with, so one that outlives
+    // Creates the directory 0700 when missing and starts reading its box on
+    // the writer, which imports the legacy file once. Throws StoreFailure when
+    // the directory cannot be made; a box that cannot be opened is logged and
+    // the storage stays empty. Holders share the storage they were built with, so one that outlives
     // its account keeps writing into that account's (closed) storage only.
     static std::shared_ptr<CubitStorage> build(
         const QString& directory, std::chrono::milliseconds writeDelay = kWriteDelay);
@@ -61,9 +65,15 @@ public:
 
     const QString& directory() const { return m_directory; }
     bool isOpen() const { return m_open; }
+    // Whether the box has been read, so that read() does not wait.
+    bool isLoaded() const { return m_loaded.load(); }
+    // Calls then on this thread once the box has been read (at once when it
+    // has), unless context is gone by then.
+    void whenLoaded(QObject* context, std::function<void()> then);
 
     // The stored value, one still queued included; undefined when absent or
-    // closed. Waits for the writer only when the key has a write queued.
+    // closed. Waits for the writer only before the box is loaded or when the
+    // key has a write queued.
     QJsonValue read(const QString& key);
     // Queues the value; does nothing once closed.
     void write(const QString& key, QJsonValue value);
@@ -90,19 +100,18 @@ public:
 private:
     CubitStorage(QString directory, std::chrono::milliseconds writeDelay);
     QString boxPath() const;
+    // Writer thread: opens the box and reads it into memory.
     void load();
-    void importLegacyFile(KeyedJsonTable& table);
+    void importLegacyFile(KeyedJsonTable& table, QHash<QString, QJsonValue>& values);
+    // Writer thread: the open table, or StoreFailure when the box did not open.
+    KeyedJsonTable& table();
     // Hands what is queued to the writer without waiting.
     void dispatch();
     // Writer thread: encodes and stores one batch.
     void land(const QList<std::pair<QString, Encoder>>& batch);
-    // Runs work on the writer after everything handed to it before, waits
-    // for it and rethrows its failure.
-    void runOnWriter(const std::function<void()>& work);
-    void stopWriter();
-
     QString m_directory;
     bool m_open = false;
+    std::atomic<bool> m_loaded = false;
     QTimer m_writeTimer;
     // Waiting for the write delay: the newest encoding per key, in the order
     // the keys were first queued.
@@ -112,9 +121,7 @@ private:
     quint64 m_dispatchedBatches = 0;
     std::atomic<quint64> m_landedBatches = 0;
 
-    QThread m_writerThread;
-    // Lives on the writer thread; jobs are posted to it.
-    std::unique_ptr<QObject> m_writer;
+    BoxWriter m_writer;
     // Used on the writer thread only.
     std::unique_ptr<SqliteDatabase> m_writeDatabase;
     std::unique_ptr<KeyedJsonTable> m_writeTable;

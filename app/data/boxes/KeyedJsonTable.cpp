@@ -18,6 +18,11 @@ void KeyedJsonTable::readThrough(SqliteDatabase& database)
     KeyedJsonTable(database).rows();
 }
 
+std::function<void(SqliteDatabase&)> KeyedJsonTable::readThroughInto(QList<Row>& rows)
+{
+    return [&rows](SqliteDatabase& database) { rows = KeyedJsonTable(database).rows(); };
+}
+
 QList<KeyedJsonTable::Row> KeyedJsonTable::rows() const
 {
     QList<Row> result;

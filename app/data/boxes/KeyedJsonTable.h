@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -25,6 +26,8 @@ public:
     // creates the table and reads every row once, so that damage anywhere in
     // the file shows while it is being opened.
     static void readThrough(SqliteDatabase& database);
+    // The same first use, keeping the rows it read in rows.
+    static std::function<void(SqliteDatabase&)> readThroughInto(QList<Row>& rows);
 
     QList<Row> rows() const;
     std::optional<QByteArray> value(const QString& key) const;

@@ -24,9 +24,10 @@ RecordBox<Draft>::DecodeFailureHandler reportFailures(const char* box)
 } // namespace
 
 RecordBoxes::RecordBoxes(const QString& directory)
-    : m_drafts(boxPath(directory, kDraftBox), reportFailures(kDraftBox))
-    , m_filters(boxPath(directory, kFilterBox), reportFailures(kFilterBox))
-    , m_favUsers(boxPath(directory, kFavUserBox), reportFailures(kFavUserBox))
+    : m_writer(QStringLiteral("record box writer"))
+    , m_drafts(boxPath(directory, kDraftBox), m_writer, reportFailures(kDraftBox))
+    , m_filters(boxPath(directory, kFilterBox), m_writer, reportFailures(kFilterBox))
+    , m_favUsers(boxPath(directory, kFavUserBox), m_writer, reportFailures(kFavUserBox))
 {
 }
 

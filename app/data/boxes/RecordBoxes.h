@@ -8,7 +8,7 @@
 namespace tavlo {
 
 // The three application-wide boxes, open for the life of the process (the
-// application services hold them).
+// application services hold them). They share one writer thread.
 class RecordBoxes {
 public:
     static constexpr auto kDraftBox = "draft_box";
@@ -24,6 +24,8 @@ public:
     RecordBox<FavUser>& favUsers() { return m_favUsers; }
 
 private:
+    // Declared first: the boxes hand it their last changes as they close.
+    BoxWriter m_writer;
     RecordBox<Draft> m_drafts;
     RecordBox<Filter> m_filters;
     RecordBox<FavUser> m_favUsers;

@@ -4,12 +4,17 @@
 #include "core/log/Logger.h"
 #include "data/boxes/DamagedDatabase.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMutex>
+#include <QSet>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -21,6 +26,8 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kBusyTimeout = 5s;
 constexpr std::chrono::milliseconds kBusyRetryPause = 10ms;
+
+std::atomic<quint64> uiThreadUses = 0;
 
 // SQLite gives its journal and WAL files the mode of the database file, so
 // creating the file 0600 first keeps all of them private.
@@ -179,13 +186,35 @@ void SqliteDatabase::switchToWriteAheadLog()
         fail(QStringLiteral("switching to the write-ahead log"));
 }
 
+quint64 SqliteDatabase::uiThreadUseCount()
+{
+    return uiThreadUses.load();
+}
+
+void SqliteDatabase::noteUiThreadUse() const
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    ++uiThreadUses;
+    static QMutex loggedMutex;
+    static QSet<QString> logged;
+    const QMutexLocker lock(&loggedMutex);
+    if (!logged.contains(m_path)) {
+        logged.insert(m_path);
+        logger().warning(QStringLiteral("%1 is used on the UI thread").arg(m_path));
+    }
+}
+
 void SqliteDatabase::execute(const char* sql)
 {
+    noteUiThreadUse();
     prepare(sql).run();
 }
 
 SqliteStatement SqliteDatabase::prepare(const char* sql) const
 {
+    noteUiThreadUse();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
         fail(QStringLiteral("prepare"));
@@ -194,6 +223,7 @@ SqliteStatement SqliteDatabase::prepare(const char* sql) const
 
 void SqliteDatabase::transaction(const std::function<void()>& work)
 {
+    noteUiThreadUse();
     execute("BEGIN IMMEDIATE");
     try {
         work();

@@ -65,6 +65,11 @@ public:
 
     const QString& path() const { return m_path; }
 
+    // How many statements, executions and transactions any database of the
+    // process ran on the application's main thread, where a slow disk would
+    // freeze the interface. The first one per file is also logged.
+    static quint64 uiThreadUseCount();
+
     // For fixed schema statements only; they take no values.
     void execute(const char* sql);
     SqliteStatement prepare(const char* sql) const;
@@ -87,6 +92,7 @@ private:
     void open(const FirstUse& firstUse);
     void setAside();
     void switchToWriteAheadLog();
+    void noteUiThreadUse() const;
 
     QString m_path;
     std::unique_ptr<sqlite3, Closer> m_handle;

@@ -2,6 +2,7 @@
 
 #include "common/ServiceHosts.h"
 #include "core/errors/Detach.h"
+#include "data/boxes/CubitStorage.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/http/ApiRepository.h"
 #include "data/store/AppDirectories.h"
@@ -53,6 +54,21 @@ FilterCubit& TavloApp::filters()
 
 void TavloApp::rebuild()
 {
+    // The account's holders read their state while the tree is built; until
+    // its box has been read the previous tree stays.
+    if (const AccountSession* session = m_services.session(); session && !session->storage()->isLoaded()) {
+        const std::shared_ptr<CubitStorage>& storage = session->storage();
+        if (m_awaitedStorage.lock() != storage) {
+            m_awaitedStorage = storage;
+            storage->whenLoaded(this, [this, loaded = std::weak_ptr(storage)] {
+                if (m_awaitedStorage.lock() != loaded.lock())
+                    return;
+                m_awaitedStorage.reset();
+                rebuild();
+            });
+        }
+        return;
+    }
     const AccountState& state = m_services.accounts().state();
     m_notification->setSelectedAccountId(state.selectedAccountId());
     std::unique_ptr<AccountTree> previous = std::exchange(m_tree, nullptr);

@@ -19,6 +19,7 @@ class AccountActivityCubit;
 class AccountState;
 class AppIconBadgeSync;
 class AppServices;
+class CubitStorage;
 class FilterCubit;
 class PageCatalog;
 class RouterLinkHandler;
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<AppIconBadgeSync> m_badge;
     std::unique_ptr<RouterLinkHandler> m_linkHandler;
     std::unique_ptr<AccountTree> m_tree;
+    // The selected account's storage that the next tree waits for.
+    std::weak_ptr<CubitStorage> m_awaitedStorage;
 };
 
 } // namespace tavlo

@@ -14,7 +14,8 @@ class CubitStorage;
 // it, so a holder that outlives the session writes nothing anywhere.
 class AccountSession {
 public:
-    // Opens the state storage in the account's folder. Throws StoreFailure.
+    // Opens the state storage in the account's folder; it is read on its own
+    // thread (CubitStorage::whenLoaded). Throws StoreFailure.
     explicit AccountSession(UserAccount account);
     AccountSession(const AccountSession&) = delete;
     AccountSession& operator=(const AccountSession&) = delete;

@@ -186,7 +186,8 @@ private slots:
         useLocalTimeZone("Asia/Shanghai");
         AppLocalizations::global().setLanguage(language);
         const QDateTime date = FanfouDateParser::parseFanfouDate("Sat Dec 12 08:00:00 +0000 2026");
-        QCOMPARE(FanfouDateString::toLongDayAndTimeString(date), longDay);
+        QCOMPARE(
+            FanfouDateString::toLongDayAndTimeString(date, AppLocalizations::global().locale()), longDay);
         QCOMPARE(
             FanfouDateParser::toFanfouRelativeFormat("Sun Dec 13 08:00:00 +0000 2026", fixedNow), relative);
         QCOMPARE(FanfouDateString::differenceSince(localNoon(2027, 3, 4), localNoon(2026, 1, 1)), period);

@@ -28,6 +28,7 @@ private slots:
     void readSeesQueuedWrites();
     void queuedWritesLandBeforeClearExcept();
     void valueEqualToTheStoredOneIsNotWrittenAgain();
+    void storageStaysOffTheUiThread();
 
 private:
     static constexpr std::chrono::hours kNoTimelyWrite {1};
@@ -164,6 +165,7 @@ void TestCubitStorage::storageIsPrivate()
     const QString directory = dir.path() + "/account";
     auto storage = CubitStorage::build(directory);
     storage->write("key", 1);
+    storage->flush();
     QCOMPARE(
         QFileInfo(directory).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfo box(directory + "/hydrated_box.sqlite");
@@ -225,6 +227,38 @@ void TestCubitStorage::valueEqualToTheStoredOneIsNotWrittenAgain()
     storage->write("key", 1);
     storage->close();
     QCOMPARE(onDisk(dir.path(), "key"), QByteArray("9"));
+}
+
+void TestCubitStorage::storageStaysOffTheUiThread()
+{
+    QTemporaryDir dir;
+    {
+        auto storage = CubitStorage::build(dir.path());
+        storage->write("dropped", 1);
+    }
+    const quint64 uiThreadUses = SqliteDatabase::uiThreadUseCount();
+    auto storage = CubitStorage::build(dir.path(), std::chrono::milliseconds(1));
+    QObject context;
+    bool loaded = false;
+    storage->whenLoaded(&context, [&] { loaded = storage->isLoaded(); });
+    QTRY_VERIFY(loaded);
+    QCOMPARE(storage->read("dropped"), QJsonValue(1));
+    for (int i = 0; i <= 9; ++i)
+        storage->write("counter", i);
+    QTRY_COMPARE(storage->read("counter"), QJsonValue(9));
+    storage->write("counter", 10);
+    storage->write("last", "x");
+    storage->clearExcept({"counter", "last"});
+    storage->write("afterClear", true);
+    storage->compact();
+    storage->close();
+    QCOMPARE(SqliteDatabase::uiThreadUseCount(), uiThreadUses);
+
+    auto reopened = CubitStorage::build(dir.path());
+    QCOMPARE(reopened->read("counter"), QJsonValue(10));
+    QCOMPARE(reopened->read("last"), QJsonValue("x"));
+    QCOMPARE(reopened->read("afterClear"), QJsonValue(true));
+    QVERIFY(reopened->read("dropped").isUndefined());
 }
 
 QTEST_GUILESS_MAIN(TestCubitStorage)

@@ -36,6 +36,7 @@ private slots:
     void sameKeywordReplacesTheRule();
     void recordsSurviveReopeningInInsertionOrder();
     void undecodableRowIsReportedAndKept();
+    void changesStayOffTheUiThreadAndLandInOrder();
     void unreadableBoxFileIsSetAside();
 };
 
@@ -143,18 +144,58 @@ void TestRecordBoxes::undecodableRowIsReportedAndKept()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/fav_user_box.sqlite";
-    QStringList reported;
-    RecordBox<FavUser> box(path, [&](const QString& key, const DecodingFailure&) { reported.append(key); });
-    box.put({"good", "n", std::nullopt, 1});
+    BoxWriter writer("test writer");
+    const auto ignore = [](const QString&, const DecodingFailure&) {};
+    RecordBox<FavUser>(path, writer, ignore).put({"good", "n", std::nullopt, 1});
     {
         SqliteDatabase database(path);
         KeyedJsonTable(database).put("bad", R"({"userId":"bad"})");
     }
 
+    QStringList reported;
+    RecordBox<FavUser> box(
+        path, writer, [&](const QString& key, const DecodingFailure&) { reported.append(key); });
     QCOMPARE(box.values().size(), 1);
     QCOMPARE(reported, QStringList {"bad"});
     QVERIFY_THROWS_EXCEPTION(DecodingFailure, box.get("bad"));
     QCOMPARE(box.count(), 2);
+}
+
+void TestRecordBoxes::changesStayOffTheUiThreadAndLandInOrder()
+{
+    QTemporaryDir dir;
+    const quint64 uiThreadUses = SqliteDatabase::uiThreadUseCount();
+    const Draft first {"d1", "a", 1, 1, "{}", false};
+    const Draft second {"d2", "a", 2, 2, "{}", false};
+    const Draft firstEdited {"d1", "a", 1, 9, R"({"text":"edited"})", true};
+    {
+        RecordBoxes boxes(dir.path());
+        boxes.drafts().put(first);
+        boxes.drafts().putAll({second, {"d3", "b", 3, 3, "{}", false}});
+        boxes.drafts().put(firstEdited);
+        boxes.drafts().remove("d3");
+        QCOMPARE(boxes.drafts().count(), 2);
+        QCOMPARE(boxes.drafts().get("d1"), firstEdited);
+        QVERIFY(!boxes.drafts().contains("d3"));
+
+        for (int i = 0; i < 50; ++i)
+            boxes.filters().put({FilterType::Keyword, QString::number(i % 5), std::nullopt, i});
+        boxes.filters().removeAll({"2-0", "2-4"});
+        boxes.filters().put({FilterType::Keyword, "0", std::nullopt, 100});
+        boxes.favUsers().put({"u1", "one", std::nullopt, 1});
+        boxes.favUsers().clear();
+        boxes.favUsers().put({"u2", "two", std::nullopt, 2});
+        QCOMPARE(boxes.filters().keys(), (QStringList {"2-1", "2-2", "2-3", "2-0"}));
+        QCOMPARE(boxes.favUsers().values().size(), 1);
+    }
+    QCOMPARE(SqliteDatabase::uiThreadUseCount(), uiThreadUses);
+
+    RecordBoxes boxes(dir.path());
+    QCOMPARE(boxes.drafts().values(), (QList<Draft> {firstEdited, second}));
+    QCOMPARE(boxes.filters().keys(), (QStringList {"2-1", "2-2", "2-3", "2-0"}));
+    QCOMPARE(boxes.filters().get("2-0")->createdAt, 100);
+    QCOMPARE(boxes.filters().get("2-3")->createdAt, 48);
+    QCOMPARE(boxes.favUsers().keys(), QStringList {"u2"});
 }
 
 void TestRecordBoxes::unreadableBoxFileIsSetAside()

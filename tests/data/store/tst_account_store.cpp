@@ -277,6 +277,7 @@ void TestAccountStore::nothingTavloCreatesIsAnAccountId()
     legacy.close();
     RecordBoxes boxes(support);
     const auto storage = CubitStorage::build(support);
+    QTRY_VERIFY(storage->isLoaded());
     QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
     RotatingLogFile log(support, [&now] { return now; });
     log.append({{QString(RotatingLogFile::rotationThreshold + 1, 'x')}, LogLevel::Error});

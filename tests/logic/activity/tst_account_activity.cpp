@@ -1,8 +1,10 @@
 #include "common/HostChannelNames.h"
 #include "core/channels/HostChannelClient.h"
+#include "core/errors/StoreFailure.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "data/boxes/CubitStorage.h"
+#include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/boxes/SqliteDatabase.h"
 #include "data/events/EventStreamService.h"
@@ -240,8 +242,11 @@ private slots:
 
         QCOMPARE(cubit->state().activityOf("draft-1"), StatusActivity::Posted);
         QTRY_COMPARE(describe(m_seen), "posting posted");
-        QVERIFY(m_boxes->drafts().contains("draft-1"));
-        QVERIFY(logged(LogLevel::Error, "removing it failed"));
+        m_boxes->drafts().flush();
+        QVERIFY(logged(LogLevel::Error, "Could not store a change"));
+        QVERIFY_THROWS_EXCEPTION(StoreFailure, m_boxes->drafts().contains("draft-1"));
+        SqliteDatabase box(m_dir->filePath("boxes/draft_box") + SqliteDatabase::kFileExtension);
+        QVERIFY(KeyedJsonTable(box).value("draft-1"));
     }
 
     void restoresWhatWasStored_data()

@@ -141,8 +141,9 @@ private slots:
     void cubitReadsAndWritesTheBox()
     {
         QTemporaryDir dir;
+        BoxWriter writer("test writer");
         RecordBox<Filter> box(
-            dir.filePath("filter_box.sqlite"), [](const QString&, const DecodingFailure&) {});
+            dir.filePath("filter_box.sqlite"), writer, [](const QString&, const DecodingFailure&) {});
         FilterCubit cubit(box);
         QSignalSpy changed(&cubit, &CubitBase::stateChanged);
         QVERIFY(cubit.state().keywords().isEmpty());
@@ -181,8 +182,9 @@ private slots:
     void userWithoutIdIsRefused()
     {
         QTemporaryDir dir;
+        BoxWriter writer("test writer");
         RecordBox<Filter> box(
-            dir.filePath("filter_box.sqlite"), [](const QString&, const DecodingFailure&) {});
+            dir.filePath("filter_box.sqlite"), writer, [](const QString&, const DecodingFailure&) {});
         FilterCubit cubit(box);
         QSignalSpy changed(&cubit, &CubitBase::stateChanged);
 
@@ -197,14 +199,17 @@ private slots:
         QVERIFY(cubit.state().userIds().isEmpty());
     }
 
-    // The box's table is dropped behind the holder's back, so every read and
-    // write of the box fails the way a damaged store does.
+    // The box's table is dropped behind the holder's back, so storing the
+    // next change fails the way a damaged store does, and from then on every
+    // read and change of the box fails.
     void failingBoxBecomesAFailureValue()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("filter_box.sqlite");
-        RecordBox<Filter> box(path, [](const QString&, const DecodingFailure&) {});
+        BoxWriter writer("test writer");
+        RecordBox<Filter> box(path, writer, [](const QString&, const DecodingFailure&) {});
         box.put({FilterType::Keyword, "cat", std::nullopt, 1});
+        box.flush();
         FilterCubit cubit(box);
         QCOMPARE(cubit.state().keywords(), QStringList {"cat"});
         SqliteDatabase(path).execute("DROP TABLE entries");
@@ -212,6 +217,8 @@ private slots:
         UserProfile bob;
         bob.id = "bob";
         cubit.toggleFilterUser(bob, true);
+        box.flush();
+        cubit.toggleFilterUser(bob, false);
         QVERIFY(cubit.state().failure());
         QCOMPARE(cubit.state().failure()->kind, Failure::Kind::Storage);
         QCOMPARE(cubit.state().failureText(), QStringLiteral("Couldn't read or save data on this device"));

@@ -81,6 +81,8 @@ class TestTavloApp : public QObject {
         m_app = std::make_unique<TavloApp>(*m_services, *m_pages, *m_engine, QDBusConnection::sessionBus());
         QVERIFY(!m_app->initialized());
         awaitTask(m_services->accounts().init());
+        // The selected account's tree waits for its state storage to be read.
+        QTRY_VERIFY(m_app->tree());
     }
 
     // The root's QML, as the window shows it.
@@ -174,6 +176,8 @@ private slots:
             awaitTask(m_services->accounts().selectAccount(accountNamed("~b")));
         else
             m_services->accounts().forceReload();
+        // Another account's tree waits for its state storage to be read.
+        QTRY_VERIFY(m_app->tree()->router() != before);
         dropDeletedObjects();
 
         QVERIFY(!before);
