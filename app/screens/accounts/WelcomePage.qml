@@ -21,20 +21,24 @@ Flickable {
             "title": qsTrId("privacy-title"),
             "scrollable": true,
             "barrierDismissible": false,
-            "actions": [{
-                "title": qsTrId("privacy-agree"),
-                "type": AlertButtonType.Primary,
-                "action": function (alert) {
-                    alert.close()
-                    then()
-                }
-            }, {
-                "title": qsTrId("privacy-disagree"),
-                "action": function (alert) {
-                    alert.close()
-                }
-            }]
+            "actions": [agreeButton.createObject(root, {"whenAgreed": then}), disagreeButton.createObject(root)]
         })
+    }
+
+    Component {
+        id: agreeButton
+        AlertButtonItem {
+            required property var whenAgreed
+            title: qsTrId("privacy-agree")
+            type: AlertButtonType.Primary
+            onTriggered: whenAgreed()
+        }
+    }
+    Component {
+        id: disagreeButton
+        AlertButtonItem {
+            title: qsTrId("privacy-disagree")
+        }
     }
 
     function handleTavlo2Exported() {
