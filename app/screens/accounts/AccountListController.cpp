@@ -117,9 +117,8 @@ QCoro::Task<> AccountListController::deleteAccountAndData(QString uniqueId)
         co_return;
     // The list could not be saved: the account is still there.
     if (m_accounts->getAccountWithId(uniqueId)) {
-        failDeletion(m_accounts->state().failure.value_or(
-            Failure::withMessage(Failure::Kind::Storage, AppTexts::errorStorage(),
-                QStringLiteral("The deleted account is still in the list"))));
+        failDeletion(m_accounts->state().failure.value_or(Failure::withMessage(Failure::Kind::Storage,
+            AppTexts::errorStorage(), QStringLiteral("The deleted account is still in the list"))));
         co_return;
     }
     if (m_activity) {
@@ -136,7 +135,8 @@ QCoro::Task<> AccountListController::deleteAccountAndData(QString uniqueId)
 void AccountListController::failDeletion(const Failure& failure)
 {
     emit deletionFailed(FailureNotice::decide(failure,
-        {.origin = FailureSituation::Origin::Action, .showsContent = true,
+        {.origin = FailureSituation::Origin::Action,
+            .showsContent = true,
             .title = AppTexts::accountsDeleteFailed()}));
 }
 

@@ -103,6 +103,10 @@ Page {
                 "description": description
             })
         }
+        function onFailed(notice) {
+            CommonUI.hideLoading()
+            CommonUI.showNotice(page, notice)
+        }
     }
 
     SignInListener {

@@ -95,7 +95,8 @@ void SignInListener::react(const LoginState& login)
     }
 }
 
-QVariant SignInListener::button(const QString& title, AlertButtonType::Type type, std::function<void()> effect)
+QVariant SignInListener::button(
+    const QString& title, AlertButtonType::Type type, std::function<void()> effect)
 {
     auto* item = new AlertButtonItem(title, type, this);
     connect(item, &AlertButtonItem::triggered, this, std::move(effect));

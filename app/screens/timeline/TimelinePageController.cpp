@@ -66,7 +66,8 @@ void TimelinePageController::setFavorites(FavoriteCubit* favorites)
             [this](const QString& statusId, const Failure& failure) {
                 // Every page of the account hears it; the one that toggled tells.
                 if (m_favoriteToggles.remove(statusId))
-                    tell(noticeFor(failure, FailureSituation::Origin::Action, AppTexts::commonFavoriteFailed()));
+                    tell(noticeFor(
+                        failure, FailureSituation::Origin::Action, AppTexts::commonFavoriteFailed()));
             });
     }
     emit favoritesChanged();
@@ -212,8 +213,8 @@ void TimelinePageController::onStateChanged()
     const bool wasShown = std::exchange(m_showsRefreshError, state.refreshError.has_value());
     QString inlineText;
     if (state.refreshError) {
-        const FailureNotice notice
-            = noticeFor(*state.refreshError, FailureSituation::Origin::Refresh, AppTexts::commonRefreshFailed());
+        const FailureNotice notice = noticeFor(
+            *state.refreshError, FailureSituation::Origin::Refresh, AppTexts::commonRefreshFailed());
         if (notice.form == FailureNotice::Form::Inline)
             inlineText = notice.text;
         else if (!wasShown)
@@ -232,8 +233,8 @@ void TimelinePageController::onStateChanged()
 FailureNotice TimelinePageController::noticeFor(
     const Failure& failure, FailureSituation::Origin origin, const QString& title) const
 {
-    return FailureNotice::decide(failure,
-        {.origin = origin, .showsContent = showsStatuses(), .onScreen = m_onScreen, .title = title});
+    return FailureNotice::decide(
+        failure, {.origin = origin, .showsContent = showsStatuses(), .onScreen = m_onScreen, .title = title});
 }
 
 void TimelinePageController::tell(const FailureNotice& notice)

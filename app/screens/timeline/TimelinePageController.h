@@ -124,7 +124,8 @@ private:
     void setRefreshing(bool refreshing);
     void onStateChanged();
     void clearUnreadMentions();
-    FailureNotice noticeFor(const Failure& failure, FailureSituation::Origin origin, const QString& title) const;
+    FailureNotice noticeFor(
+        const Failure& failure, FailureSituation::Origin origin, const QString& title) const;
     // Shows a toast or an alert; a silent or inline notice is not for the overlays.
     void tell(const FailureNotice& notice);
     void setInlineError(const QString& text);

@@ -19,13 +19,15 @@ StatusActivityNotice trouble(const StatusActivityEvent& event, QString title,
     StatusActivityNotice::Overlay overlay = StatusActivityNotice::Overlay::Untouched)
 {
     if (!event.error)
-        return {.overlay = overlay, .toast = StatusActivityNotice::Toast {.isError = true, .title = std::move(title)}};
+        return {.overlay = overlay,
+            .toast = StatusActivityNotice::Toast {.isError = true, .title = std::move(title)}};
     const FailureNotice notice = FailureNotice::decide(*event.error,
         {.origin = FailureSituation::Origin::Action, .showsContent = true, .title = std::move(title)});
     if (notice.form == FailureNotice::Form::Silent)
         return {.overlay = overlay};
     return {.overlay = overlay,
-        .toast = StatusActivityNotice::Toast {.isError = true, .title = notice.title, .description = notice.text}};
+        .toast
+        = StatusActivityNotice::Toast {.isError = true, .title = notice.title, .description = notice.text}};
 }
 
 } // namespace

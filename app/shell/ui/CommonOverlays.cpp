@@ -1,7 +1,7 @@
 #include "shell/ui/CommonOverlays.h"
 
-#include "data/events/EventStreamService.h"
 #include "core/l10n/AppTexts.h"
+#include "data/events/EventStreamService.h"
 #include "shell/sound/SoundService.h"
 #include "shell/ui/dialogs/AlertButtonItem.h"
 #include "shell/ui/dialogs/SnackBarContentType.h"

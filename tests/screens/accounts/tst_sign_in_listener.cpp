@@ -228,14 +228,16 @@ private slots:
         const QVariantList choices = asked.at(0).at(2).toList();
         QCOMPARE(titlesOf(choices).size(), 3);
         QCOMPARE(shown.count(), 1);
-        QVERIFY(buttonTitled(shown.at(0).at(1).toList(), SignInReaction::titleFor(OverlayAction::TakingTooLong)));
+        QVERIFY(
+            buttonTitled(shown.at(0).at(1).toList(), SignInReaction::titleFor(OverlayAction::TakingTooLong)));
         m_accounts->forceReload();
         QCOMPARE(asked.count(), 1);
 
         // The second choice goes to the service's page in the browser.
         qobject_cast<AlertButtonItem*>(choices.at(1).value<QObject*>())->trigger();
         QTRY_COMPARE(shown.count(), 2);
-        QVERIFY(buttonTitled(shown.at(1).at(1).toList(), SignInReaction::titleFor(OverlayAction::CantSignIn)));
+        QVERIFY(
+            buttonTitled(shown.at(1).at(1).toList(), SignInReaction::titleFor(OverlayAction::CantSignIn)));
         QCOMPARE(m_screen->opener.opened.size(), 1);
         QVERIFY(m_screen->opener.opened.first().query().contains("oauth_token=test-request-token"));
     }

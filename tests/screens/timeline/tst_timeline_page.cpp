@@ -338,7 +338,8 @@ private slots:
 
         controller.trigger(StatusRowActions::Kind::Repost, item);
         QCOMPARE(composes.count(), 1);
-        QCOMPARE(composes.at(0).at(0).toString(), StatusRowActions::composeRoute(StatusRowActions::Kind::Repost));
+        QCOMPARE(
+            composes.at(0).at(0).toString(), StatusRowActions::composeRoute(StatusRowActions::Kind::Repost));
         QCOMPARE(composes.at(0).at(1).value<Status>().id, QStringLiteral("s2"));
 
         // Delete asks first; only its destructive button deletes.

@@ -79,7 +79,8 @@ private slots:
         std::unique_ptr<QObject> root = shown(
             "  property bool agreed: false\n"
             "  property var alert: null\n"
-            "  AlertButtonItem { id: agree; title: 'Agree'; type: AlertButtonType.Primary; onTriggered: root.agreed = true }\n"
+            "  AlertButtonItem { id: agree; title: 'Agree'; type: AlertButtonType.Primary; onTriggered: "
+            "root.agreed = true }\n"
             "  function show() { alert = CommonUI.showAlert(root, 'Terms', { actions: [agree] }) }\n");
         QVERIFY(root);
         QMetaObject::invokeMethod(root.get(), "show");
@@ -152,8 +153,8 @@ private:
     {
         QQuickView& view = *m_view;
         QQmlComponent component(view.engine());
-        component.setData("import QtQuick\nimport Tavlo\nItem {\n  id: root; width: 400; height: 600\n" + lines
-                + "}",
+        component.setData(
+            "import QtQuick\nimport Tavlo\nItem {\n  id: root; width: 400; height: 600\n" + lines + "}",
             QUrl());
         std::unique_ptr<QObject> root(component.create());
         if (!root) {

@@ -64,7 +64,10 @@ private slots:
         QFETCH(Form, form);
 
         const FailureNotice notice = FailureNotice::decide(networkFailure(httpKind),
-            {.origin = origin, .showsContent = showsContent, .onScreen = onScreen, .title = "Refresh failed"});
+            {.origin = origin,
+                .showsContent = showsContent,
+                .onScreen = onScreen,
+                .title = "Refresh failed"});
         QCOMPARE(notice.form, form);
         if (form == Form::Silent) {
             QCOMPARE(notice, FailureNotice {});
@@ -77,11 +80,14 @@ private slots:
 
     void aFailureOutsideAnyPageIsAToast()
     {
-        const Failure failure = Failure::withMessage(Failure::Kind::Internal, "Something went wrong", "no page");
+        const Failure failure
+            = Failure::withMessage(Failure::Kind::Internal, "Something went wrong", "no page");
         const FailureNotice notice = FailureNotice::outsidePage(failure, "Couldn't open it");
         QCOMPARE(notice,
-            (FailureNotice {.form = Form::Toast, .title = "Couldn't open it", .text = "Something went wrong"}));
-        QCOMPARE(FailureNotice::outsidePage(networkFailure(HttpFailure::Kind::Cancelled), "Couldn't open it").form,
+            (FailureNotice {
+                .form = Form::Toast, .title = "Couldn't open it", .text = "Something went wrong"}));
+        QCOMPARE(
+            FailureNotice::outsidePage(networkFailure(HttpFailure::Kind::Cancelled), "Couldn't open it").form,
             Form::Silent);
     }
 };
