@@ -30,7 +30,7 @@ ListView {
     Component {
         id: deleteButton
         AlertButtonItem {
-            required property Item row
+            required property AccountRow row
             title: qsTrId("common-delete")
             type: AlertButtonType.Destructive
             onTriggered: {
@@ -43,7 +43,7 @@ ListView {
     Component {
         id: cancelButton
         AlertButtonItem {
-            required property Item row
+            required property AccountRow row
             title: qsTrId("common-cancel")
             onTriggered: row.settle()
         }

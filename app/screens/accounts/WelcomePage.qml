@@ -17,21 +17,21 @@ Flickable {
 
     // The privacy notice; `then` runs only when the user agrees.
     function showPrivacy(then) {
+        const agree = agreeButton.createObject(root)
+        agree.triggered.connect(then)
         CommonUI.showAlert(root, privacy.message(), {
             "title": qsTrId("privacy-title"),
             "scrollable": true,
             "barrierDismissible": false,
-            "actions": [agreeButton.createObject(root, {"whenAgreed": then}), disagreeButton.createObject(root)]
+            "actions": [agree, disagreeButton.createObject(root)]
         })
     }
 
     Component {
         id: agreeButton
         AlertButtonItem {
-            required property var whenAgreed
             title: qsTrId("privacy-agree")
             type: AlertButtonType.Primary
-            onTriggered: whenAgreed()
         }
     }
     Component {
