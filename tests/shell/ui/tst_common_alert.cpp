@@ -111,6 +111,18 @@ private slots:
         clickButton(alert, "OK");
         QTRY_VERIFY(!guard || !guard->property("visible").toBool());
 
+        // A page hands on the notice it was given, as its signal handlers do.
+        std::unique_ptr<QObject> page
+            = shown("  function tell(notice) { CommonUI.showNotice(root, notice) }\n");
+        QVERIFY(page);
+        const FailureNotice fromPage {
+            .form = FailureNotice::Form::Alert, .title = "Import failed", .text = "Not an archive"};
+        QMetaObject::invokeMethod(page.get(), "tell", Q_ARG(QVariant, QVariant::fromValue(fromPage)));
+        QTRY_VERIFY(openAlertTitled("Import failed"));
+        QCOMPARE(openAlertTitled("Import failed")->property("message").toString(),
+            QStringLiteral("Not an archive"));
+        QMetaObject::invokeMethod(openAlertTitled("Import failed"), "close");
+
         // Silent and inline notices show nothing over the page.
         for (const auto form : {FailureNotice::Form::Silent, FailureNotice::Form::Inline})
             overlays.showNotice(qobject_cast<QQuickItem*>(root.get()), {.form = form, .title = "Quiet"});
