@@ -11,6 +11,10 @@
             <source>Add / manage accounts</source>
             <translation>Add / manage accounts</translation>
         </message>
+        <message id="accounts-delete-failed">
+            <source>Couldn't delete the account</source>
+            <translation>Couldn't delete the account</translation>
+        </message>
         <message id="accounts-delete-question">
             <source>Delete "%1"?
 
@@ -105,6 +109,10 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
         <message id="common-favorite">
             <source>Favorite</source>
             <translation>Favorite</translation>
+        </message>
+        <message id="common-favorite-failed">
+            <source>Couldn't change the favorite</source>
+            <translation>Couldn't change the favorite</translation>
         </message>
         <message id="common-favorites">
             <source>Favorites</source>

@@ -11,6 +11,10 @@
             <source>Add / manage accounts</source>
             <translation>アカウントの追加・管理</translation>
         </message>
+        <message id="accounts-delete-failed">
+            <source>Couldn't delete the account</source>
+            <translation>アカウントを削除できませんでした</translation>
+        </message>
         <message id="accounts-delete-question">
             <source>Delete "%1"?
 
@@ -104,6 +108,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="common-favorite">
             <source>Favorite</source>
             <translation>お気に入り</translation>
+        </message>
+        <message id="common-favorite-failed">
+            <source>Couldn't change the favorite</source>
+            <translation>お気に入りを変更できませんでした</translation>
         </message>
         <message id="common-favorites">
             <source>Favorites</source>

@@ -3,6 +3,7 @@
 #include "core/errors/HttpFailure.h"
 #include "core/log/StackTrace.h"
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -15,6 +16,16 @@ namespace tavlo {
 // user sees (translated, never internal text) and the detail that only the
 // log gets, with the stack where the failure was taken in.
 struct Failure {
+    Q_GADGET
+    Q_PROPERTY(tavlo::Failure::Kind kind MEMBER kind)
+    Q_PROPERTY(QString message MEMBER message)
+    // The answered status, or noHttpStatus when the service answered none.
+    Q_PROPERTY(int httpStatus READ httpStatusOrNone)
+
+public:
+    // No HTTP status: the failure is not a bad response.
+    static constexpr int noHttpStatus = 0;
+
     enum class Kind {
         // An HTTP exchange failed; httpKind says how.
         Http,
@@ -29,6 +40,7 @@ struct Failure {
         // Anything else: a fault of the program or of a library it uses.
         Internal,
     };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::Internal;
     std::optional<HttpFailure::Kind> httpKind;
@@ -45,6 +57,9 @@ struct Failure {
     static Failure of(const std::exception_ptr& error);
     // A failure with its own sentence, taken in where this is called.
     static Failure withMessage(Kind kind, QString message, QString detail);
+
+    int httpStatusOrNone() const { return httpStatus.value_or(noHttpStatus); }
+    bool wasCancelled() const { return httpKind == HttpFailure::Kind::Cancelled; }
 };
 
 } // namespace tavlo

@@ -23,23 +23,30 @@ ListView {
     function askToDelete(row) {
         CommonUI.showAlert(root, controller.deleteQuestion(row.screenName), {
             "title": qsTrId("accounts-delete-title"),
-            "actions": [{
-                "title": qsTrId("common-delete"),
-                "type": AlertButtonType.Destructive,
-                "action": function (alert) {
-                    alert.close()
-                    row.collapse()
-                    root.deletingRow = row
-                    root.controller.deleteAccount(row.uniqueId)
-                }
-            }, {
-                "title": qsTrId("common-cancel"),
-                "action": function (alert) {
-                    alert.close()
-                    row.settle()
-                }
-            }]
+            "actions": [deleteButton.createObject(root, {"row": row}), cancelButton.createObject(root, {"row": row})]
         })
+    }
+
+    Component {
+        id: deleteButton
+        AlertButtonItem {
+            required property AccountRow row
+            title: qsTrId("common-delete")
+            type: AlertButtonType.Destructive
+            onTriggered: {
+                row.collapse()
+                root.deletingRow = row
+                root.controller.deleteAccount(row.uniqueId)
+            }
+        }
+    }
+    Component {
+        id: cancelButton
+        AlertButtonItem {
+            required property AccountRow row
+            title: qsTrId("common-cancel")
+            onTriggered: row.settle()
+        }
     }
 
     boundsBehavior: Flickable.DragOverBounds
@@ -67,6 +74,7 @@ ListView {
             masked: root.masked
             badge: root.controller.badgedAccountIds.indexOf(entry.uniqueId) >= 0
             allowAccountManagement: root.allowAccountManagement
+            controller: root.controller
 
             onTapped: {
                 if (root.controller.pick(entry.uniqueId))
@@ -123,11 +131,11 @@ ListView {
             root.deletingRow = null
             CommonUI.showSnackBar(root, notice, {"contentType": SnackBarContentType.Success})
         }
-        function onDeletionFailed(message) {
+        function onDeletionFailed(notice) {
             if (root.deletingRow)
                 root.deletingRow.restore()
             root.deletingRow = null
-            CommonUI.showSnackBar(root, message, {"contentType": SnackBarContentType.Error})
+            CommonUI.showNotice(root, notice)
         }
     }
 }

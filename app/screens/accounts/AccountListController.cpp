@@ -103,7 +103,7 @@ QString AccountListController::deleteQuestion(const QString& screenName) const
 void AccountListController::deleteAccount(const QString& uniqueId)
 {
     detach(deleteAccountAndData(uniqueId), this,
-        [this](const Failure& failure) { emit deletionFailed(failure.message); });
+        [this](const Failure& failure) { failDeletion(failure); });
 }
 
 QCoro::Task<> AccountListController::deleteAccountAndData(QString uniqueId)
@@ -119,18 +119,32 @@ QCoro::Task<> AccountListController::deleteAccountAndData(QString uniqueId)
         co_return;
     // The list could not be saved: the account is still there.
     if (m_accounts->getAccountWithId(uniqueId)) {
-        emit deletionFailed(m_accounts->state().failureText());
+        failDeletion(m_accounts->state().failure.value_or(Failure::withMessage(Failure::Kind::Storage,
+            AppTexts::errorStorage(), QStringLiteral("The deleted account is still in the list"))));
         co_return;
     }
     if (m_activity) {
         m_activity->deleteAccountData(uniqueId);
         if (const std::optional<Failure> failure = m_activity->deleteAccountDrafts(uniqueId)) {
             logger().warning(QStringLiteral("deleteAccountDrafts error"), *failure);
-            emit deletionFailed(failure->message);
+            failDeletion(*failure);
             co_return;
         }
     }
     emit accountDeleted(AppTexts::accountsDeleted(account->profile.screenName));
+}
+
+void AccountListController::failDeletion(const Failure& failure)
+{
+    emit deletionFailed(FailureNotice::decide(failure,
+        {.origin = FailureSituation::Origin::Action,
+            .showsContent = true,
+            .title = AppTexts::accountsDeleteFailed()}));
+}
+
+SwipeRelease::Outcome AccountListController::releaseAt(double swipeFraction)
+{
+    return SwipeRelease::at(swipeFraction, 0, kDeleteSwipe);
 }
 
 } // namespace tavlo

@@ -2,6 +2,8 @@
 
 #include "logic/accounts/AccountCubit.h"
 #include "logic/activity/AccountActivityCubit.h"
+#include "shell/ui/FailureNotice.h"
+#include "shell/ui/list/SwipeRelease.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -12,7 +14,8 @@
 namespace tavlo {
 
 // What the account list decides: which rows carry an unread badge, what a
-// tap on a row does, and deleting an account with everything kept for it.
+// tap on a row does, how far a row is swiped to ask for its deletion, and
+// deleting an account with everything kept for it.
 class AccountListController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +31,10 @@ class AccountListController : public QObject {
     Q_PROPERTY(QStringList badgedAccountIds READ badgedAccountIds NOTIFY badgesChanged)
 
 public:
+    // The share of the row's width a swipe passes, either way, to ask for
+    // the deletion; a row has no action pane.
+    static constexpr double kDeleteSwipe = 0.35;
+
     explicit AccountListController(QObject* parent = nullptr);
     ~AccountListController() override;
 
@@ -44,6 +51,9 @@ public:
     // A tap on an account's row: true when it is the selected account (the
     // page closes then); otherwise it is selected.
     Q_INVOKABLE bool pick(const QString& uniqueId);
+    // For a row released at this share of its width, either way: a commit
+    // asks for the deletion.
+    Q_INVOKABLE static tavlo::SwipeRelease::Outcome releaseAt(double swipeFraction);
     // The confirmation asked before an account is deleted.
     Q_INVOKABLE QString deleteQuestion(const QString& screenName) const;
     // Deletes the account, then its counters and drafts; ends in
@@ -58,10 +68,12 @@ signals:
     void badgesChanged();
     // The notice to show: the account and its drafts are gone.
     void accountDeleted(const QString& notice);
-    void deletionFailed(const QString& message);
+    // The account is still there; the notice says why.
+    void deletionFailed(const tavlo::FailureNotice& notice);
 
 private:
     void updateBadges();
+    void failDeletion(const Failure& failure);
 
     QPointer<AccountCubit> m_accounts;
     QPointer<AccountActivityCubit> m_activity;

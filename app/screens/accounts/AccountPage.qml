@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Tavlo
 
 // The accounts: the welcome page while there is none, else the list. It
-// shows each step of a sign-in (the overlay, the choice of method, the
-// failure) and finishes a browser sign-in when its callback arrives.
+// shows what the sign-in listener decides for each step of a sign-in (the
+// overlay, the alerts, the failure) and finishes a browser sign-in when its
+// callback arrives.
 Page {
     id: page
 
@@ -31,50 +32,6 @@ Page {
 
     function showAppLoginBottomSheet() {
         appLogin.createObject(Overlay.overlay)
-    }
-
-    function showTimeoutAlert() {
-        showAdvice(qsTrId("sign-in-taking-too-long"), qsTrId("sign-in-timeout-message"))
-    }
-
-    function showAppLoginAlert() {
-        showAdvice(qsTrId("sign-in-cant-sign-in"), qsTrId("sign-in-cant-sign-in-message"))
-    }
-
-    function showAdvice(title, message) {
-        CommonUI.showAlert(page, message, {
-            "title": title,
-            "actions": [{
-                "title": qsTrId("sign-in-inside-tavlo"),
-                "type": AlertButtonType.Primary,
-                "action": function (alert) {
-                    alert.close()
-                    page.showAppLoginBottomSheet()
-                }
-            }, {
-                "title": qsTrId("common-ok"),
-                "action": function (alert) {
-                    alert.close()
-                }
-            }]
-        })
-    }
-
-    function overlayActions(action) {
-        if (action === SignInOverlays.OverlayAction.None)
-            return []
-        const tooLong = action === SignInOverlays.OverlayAction.TakingTooLong
-        return [{
-            "title": tooLong ? qsTrId("sign-in-taking-too-long") : qsTrId("sign-in-cant-sign-in"),
-            "action": function () {
-                CommonUI.hideLoading()
-                signIn.giveUp()
-                if (tooLong)
-                    page.showTimeoutAlert()
-                else
-                    page.showAppLoginAlert()
-            }
-        }]
     }
 
     background: Rectangle {
@@ -146,50 +103,24 @@ Page {
                 "description": description
             })
         }
+        function onFailed(notice) {
+            CommonUI.hideLoading()
+            CommonUI.showNotice(page, notice)
+        }
     }
 
     SignInListener {
         id: signIn
         accounts: AccountCubit
 
-        onOverlayShown: (text, action) => CommonUI.showLoading(page, text, page.overlayActions(action))
+        onOverlayShown: (text, actions) => CommonUI.showLoading(page, text, actions)
         onOverlayHidden: CommonUI.hideLoading()
-        onSignInMethodAsked: authorizationPage => {
-            CommonUI.showAlert(page, signIn.chooseSignInMethodMessage(), {
-                "title": qsTrId("sign-in-choose-method"),
-                "actions": [{
-                    "title": qsTrId("sign-in-inside-tavlo"),
-                    "type": AlertButtonType.Primary,
-                    "action": function (alert) {
-                        alert.close()
-                        page.showAppLoginBottomSheet()
-                    }
-                }, {
-                    "title": signIn.authorizeOnWebText(),
-                    "action": function (alert) {
-                        alert.close()
-                        AccountCubit.openWebLoginPage(authorizationPage)
-                    }
-                }, {
-                    "title": qsTrId("common-cancel"),
-                    "action": function (alert) {
-                        alert.close()
-                        AccountCubit.resetLogin()
-                    }
-                }]
-            })
-        }
-        onSignInFailed: message => {
-            CommonUI.showAlert(page, message, {
-                "title": qsTrId("sign-in-failed"),
-                "actions": [{
-                    "title": qsTrId("common-ok"),
-                    "action": function (alert) {
-                        alert.close()
-                    }
-                }]
-            })
-        }
+        onAlertShown: (title, message, actions) => CommonUI.showAlert(page, message, {
+            "title": title,
+            "actions": actions
+        })
+        onNoticeShown: notice => CommonUI.showNotice(page, notice)
+        onAppLoginAsked: page.showAppLoginBottomSheet()
     }
     WebLoginListener {
         onWebLogin: callback => signIn.handleWebLogin(callback)

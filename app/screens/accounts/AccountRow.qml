@@ -17,6 +17,8 @@ Item {
     property bool badge: false
     property bool masked: false
     property bool allowAccountManagement: false
+    // Decides where a released swipe goes.
+    property AccountListController controller: null
 
     signal tapped
     // The user swiped the row away or chose Delete; the row waits at the
@@ -139,7 +141,8 @@ Item {
         onActiveChanged: {
             if (active)
                 return
-            if (Math.abs(tile.x) > root.width * 0.35) {
+            const fraction = root.width > 0 ? Math.abs(tile.x) / root.width : 0
+            if (root.controller && root.controller.releaseAt(fraction) === SwipeRelease.Commit) {
                 slide.stop()
                 slide.to = tile.x > 0 ? root.width : -root.width
                 slide.start()

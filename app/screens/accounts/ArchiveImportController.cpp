@@ -52,7 +52,10 @@ QCoro::Task<> ArchiveImportController::importArchive(QString path)
             return;
         }
         alive->setRunning(false);
-        emit alive->finished(notice.toastType, notice.toastTitle, notice.toastDescription);
+        if (notice.failure)
+            emit alive->failed(*notice.failure);
+        else
+            emit alive->finished(notice.toastType, notice.toastTitle, notice.toastDescription);
     };
     QString imagesFolder;
     QString temporaryFolder;

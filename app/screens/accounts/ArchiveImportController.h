@@ -2,6 +2,7 @@
 
 #include "logic/accounts/AccountCubit.h"
 #include "logic/activity/AccountActivityCubit.h"
+#include "shell/ui/FailureNotice.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -37,6 +38,8 @@ signals:
     void progressed(const QString& text);
     // contentType: a SnackBarContentType.
     void finished(int contentType, const QString& title, const QString& description);
+    // The import failed, told as the notice says.
+    void failed(const tavlo::FailureNotice& notice);
 
 private:
     void setRunning(bool running);

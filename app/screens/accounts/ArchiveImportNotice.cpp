@@ -42,7 +42,13 @@ ArchiveImportNotice ArchiveImportNotice::of(Tavlo2ImportPhase phase, const std::
     case Tavlo2ImportPhase::Error:
         break;
     }
-    return finishedWith(SnackBarContentType::Error, AppTexts::importFailed(), reason);
+    ArchiveImportNotice notice;
+    notice.ended = true;
+    notice.failure = FailureNotice::decide(
+        failure.value_or(Failure::withMessage(Failure::Kind::Internal, AppTexts::errorSomethingWentWrong(),
+            QStringLiteral("An import failed without a failure"))),
+        {.origin = FailureSituation::Origin::WaitedAction, .title = AppTexts::importFailed()});
+    return notice;
 }
 
 } // namespace tavlo

@@ -4,6 +4,7 @@
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "logic/accounts/AccountCubit.h"
+#include "shell/ui/dialogs/AlertButtonItem.h"
 
 namespace tavlo {
 
@@ -11,6 +12,7 @@ namespace {
 
 using SignInOverlays::Alert;
 using SignInOverlays::Overlay;
+using SignInOverlays::OverlayAction;
 
 // Two login states with the same key call for the same reaction.
 QString keyOf(const LoginState& login)
@@ -66,13 +68,13 @@ void SignInListener::react(const LoginState& login)
     const SignInReaction reaction = SignInReaction::to(login);
     // Taken before the reset below clears them.
     const QUrl page = login.webLoginUriValue();
-    const QString error = login.errorText();
+    std::optional<Failure> failure = login.error;
 
     if (reaction.overlay == Overlay::Hide)
         emit overlayHidden();
     else if (reaction.overlay != Overlay::Keep)
-        emit overlayShown(
-            SignInReaction::textFor(reaction.overlay), SignInReaction::actionFor(reaction.overlay));
+        emit overlayShown(SignInReaction::textFor(reaction.overlay),
+            overlayActions(SignInReaction::actionFor(reaction.overlay)));
     // The holder takes the finished sign-in before the reset forgets it.
     if (reaction.addAccount && m_accounts)
         m_accounts->addSignedInAccount();
@@ -80,14 +82,58 @@ void SignInListener::react(const LoginState& login)
         m_accounts->resetLogin();
     switch (reaction.alert) {
     case Alert::ChooseSignInMethod:
-        emit signInMethodAsked(page);
+        askForSignInMethod(page);
         break;
     case Alert::SignInFailed:
-        emit signInFailed(AppTexts::signInFailedMessage(error));
+        if (failure) {
+            failure->message = AppTexts::signInFailedMessage(failure->message);
+            emit noticeShown(FailureNotice::decide(*failure,
+                {.origin = FailureSituation::Origin::WaitedAction, .title = AppTexts::signInFailed()}));
+        }
         break;
     case Alert::None:
         break;
     }
+}
+
+QVariant SignInListener::button(
+    const QString& title, AlertButtonType::Type type, std::function<void()> effect)
+{
+    auto* item = new AlertButtonItem(title, type, this);
+    connect(item, &AlertButtonItem::triggered, this, std::move(effect));
+    return QVariant::fromValue<QObject*>(item);
+}
+
+QVariantList SignInListener::overlayActions(OverlayAction action)
+{
+    if (action == OverlayAction::None)
+        return {};
+    const QString title = SignInReaction::titleFor(action);
+    const QString advice = action == OverlayAction::TakingTooLong ? AppTexts::signInTimeoutMessage()
+                                                                  : AppTexts::signInCantSignInMessage();
+    return {button(title, AlertButtonType::Normal, [this, title, advice] {
+        giveUp();
+        showAdvice(title, advice);
+    })};
+}
+
+void SignInListener::showAdvice(const QString& title, const QString& message)
+{
+    emit alertShown(title, message,
+        {button(AppTexts::signInInsideTavlo(), AlertButtonType::Primary, [this] { emit appLoginAsked(); }),
+            button(AppTexts::commonOk(), AlertButtonType::Normal, [] {})});
+}
+
+void SignInListener::askForSignInMethod(const QUrl& authorizationPage)
+{
+    emit alertShown(AppTexts::signInChooseMethod(), AppTexts::signInChooseMethodMessage(webHost()),
+        {button(AppTexts::signInInsideTavlo(), AlertButtonType::Primary, [this] { emit appLoginAsked(); }),
+            button(AppTexts::signInAuthorizeOnWeb(webHost()), AlertButtonType::Normal,
+                [this, authorizationPage] {
+                    if (m_accounts)
+                        m_accounts->openWebLoginPage(authorizationPage);
+                }),
+            button(AppTexts::commonCancel(), AlertButtonType::Normal, [this] { giveUp(); })});
 }
 
 void SignInListener::handleWebLogin(const QUrl& callback)
@@ -101,21 +147,6 @@ void SignInListener::giveUp()
 {
     if (m_accounts)
         m_accounts->resetLogin();
-}
-
-QString SignInListener::chooseSignInMethodMessage() const
-{
-    return AppTexts::signInChooseMethodMessage(webHost());
-}
-
-QString SignInListener::authorizeOnWebText() const
-{
-    return AppTexts::signInAuthorizeOnWeb(webHost());
-}
-
-QString SignInListener::signInOnWebText() const
-{
-    return AppTexts::signInOnWeb(webHost());
 }
 
 } // namespace tavlo

@@ -56,4 +56,17 @@ QString SignInReaction::textFor(Overlay overlay)
     return {};
 }
 
+QString SignInReaction::titleFor(OverlayAction action)
+{
+    switch (action) {
+    case OverlayAction::TakingTooLong:
+        return AppTexts::signInTakingTooLong();
+    case OverlayAction::CantSignIn:
+        return AppTexts::signInCantSignIn();
+    case OverlayAction::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace tavlo

@@ -3,13 +3,11 @@
 #include "logic/accounts/LoginState.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace tavlo {
 
 namespace SignInOverlays {
 Q_NAMESPACE
-QML_ELEMENT
 
 // What the loading overlay does for a sign-in state: stays as it is, goes,
 // or shows one of the three busy texts.
@@ -44,6 +42,9 @@ struct SignInReaction {
     static SignInOverlays::OverlayAction actionFor(SignInOverlays::Overlay overlay);
     // The overlay's text for a busy overlay; empty for the others.
     static QString textFor(SignInOverlays::Overlay overlay);
+    // The way out's button title, which is also the title of the advice it
+    // leads to; empty for None.
+    static QString titleFor(SignInOverlays::OverlayAction action);
 
     bool operator==(const SignInReaction&) const = default;
 };

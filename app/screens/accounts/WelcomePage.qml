@@ -17,24 +17,28 @@ Flickable {
 
     // The privacy notice; `then` runs only when the user agrees.
     function showPrivacy(then) {
+        const agree = agreeButton.createObject(root)
+        agree.triggered.connect(then)
         CommonUI.showAlert(root, privacy.message(), {
             "title": qsTrId("privacy-title"),
             "scrollable": true,
             "barrierDismissible": false,
-            "actions": [{
-                "title": qsTrId("privacy-agree"),
-                "type": AlertButtonType.Primary,
-                "action": function (alert) {
-                    alert.close()
-                    then()
-                }
-            }, {
-                "title": qsTrId("privacy-disagree"),
-                "action": function (alert) {
-                    alert.close()
-                }
-            }]
+            "actions": [agree, disagreeButton.createObject(root)]
         })
+    }
+
+    Component {
+        id: agreeButton
+        AlertButtonItem {
+            title: qsTrId("privacy-agree")
+            type: AlertButtonType.Primary
+        }
+    }
+    Component {
+        id: disagreeButton
+        AlertButtonItem {
+            title: qsTrId("privacy-disagree")
+        }
     }
 
     function handleTavlo2Exported() {

@@ -125,9 +125,9 @@ Item {
                 return;
             }
             const release = actions.releaseAt(root.slideFraction);
-            if (release === StatusRowActions.ToggleFavorite)
+            if (release === SwipeRelease.Commit)
                 root.actionTriggered(StatusRowActions.Favorite, root.item);
-            if (release === StatusRowActions.Open)
+            if (release === SwipeRelease.Open)
                 settle.open();
             else
                 settle.close();

@@ -7,11 +7,9 @@ QList<StatusRowActions::Kind> StatusRowActions::kindsFor(bool isSelf)
     return {isSelf ? Kind::Delete : Kind::Reply, Kind::Repost, Kind::Favorite};
 }
 
-StatusRowActions::Release StatusRowActions::releaseAt(double swipeFraction)
+SwipeRelease::Outcome StatusRowActions::releaseAt(double swipeFraction)
 {
-    if (swipeFraction > kFullSwipe)
-        return Release::ToggleFavorite;
-    return swipeFraction > kPaneExtent / 2 ? Release::Open : Release::Close;
+    return SwipeRelease::at(swipeFraction, kPaneExtent, kFullSwipe);
 }
 
 QString StatusRowActions::composeRoute(Kind kind)

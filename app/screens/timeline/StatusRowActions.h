@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/timeline/StatusListItem.h"
+#include "shell/ui/list/SwipeRelease.h"
 
 #include <QColor>
 #include <QObject>
@@ -28,11 +29,6 @@ public:
     enum class Kind { Reply, Delete, Repost, Favorite };
     Q_ENUM(Kind)
 
-    // Where a released swipe goes: back shut, open on the pane, or past
-    // three quarters of the row, which toggles the favourite and shuts.
-    enum class Release { Close, Open, ToggleFavorite };
-    Q_ENUM(Release)
-
     static constexpr double kFullSwipe = 0.75;
     // The pane's share of the row's width; a swipe past half of it opens it.
     static constexpr double kPaneExtent = 0.5;
@@ -41,8 +37,9 @@ public:
 
     static QList<Kind> kindsFor(bool isSelf);
     Q_INVOKABLE static double paneExtent() { return kPaneExtent; }
-    // For a swipe released at this share of the row's width.
-    Q_INVOKABLE static tavlo::StatusRowActions::Release releaseAt(double swipeFraction);
+    // For a swipe released at this share of the row's width: a commit
+    // toggles the favourite and shuts the pane.
+    Q_INVOKABLE static tavlo::SwipeRelease::Outcome releaseAt(double swipeFraction);
     // The compose route of a reply or a repost, with the status as its extra;
     // empty for the other kinds.
     Q_INVOKABLE static QString composeRoute(tavlo::StatusRowActions::Kind kind);

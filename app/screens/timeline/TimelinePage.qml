@@ -43,35 +43,25 @@ Page {
         color: Theme.background
     }
 
-    function animateToTop() {
+    function animateToTop(thenRefresh) {
         toTop.stop();
         toTop.from = statusList.contentY;
         toTop.to = statusList.originY - statusList.topMargin;
-        toTop.corrections = 0;
+        controller.beginScrollToTop(thenRefresh === true);
         toTop.start();
     }
 
-    // Rows may grow above while the list moves up: follow them for at most
-    // five frames.
     function settleAtTop() {
         const top = statusList.originY - statusList.topMargin;
-        if (Math.abs(statusList.contentY - top) >= 0.5 && toTop.corrections < 5) {
-            toTop.corrections += 1;
+        if (controller.correctTowardsTop(statusList.contentY - top)) {
             statusList.contentY = top;
             Qt.callLater(root.settleAtTop);
-            return;
-        }
-        if (toTop.thenRefresh) {
-            toTop.thenRefresh = false;
-            refresh.show();
         }
     }
 
     function refreshProgrammatically() {
-        if (Qt.application.state !== Qt.ApplicationActive || !controller.canRefreshProgrammatically())
-            return;
-        toTop.thenRefresh = true;
-        animateToTop();
+        if (Qt.application.state === Qt.ApplicationActive && controller.canRefreshProgrammatically())
+            animateToTop(true);
     }
 
     function loadGap(key) {
@@ -94,38 +84,7 @@ Page {
     }
 
     function trigger(kind, item) {
-        if (kind === StatusRowActions.Favorite) {
-            if (root.favorites)
-                root.favorites.toggle(item.status);
-        } else if (kind === StatusRowActions.Delete) {
-            CommonUI.showAlert(root, qsTrId("common-delete-post-question"), {
-                title: qsTrId("common-delete-post"),
-                actions: [deleteButton.createObject(root, { status: item.status }), cancelButton.createObject(root)]
-            });
-        } else if (root.router) {
-            root.router.push(rowActions.composeRoute(kind), item.status);
-        }
-    }
-
-    Component {
-        id: deleteButton
-        AlertButtonItem {
-            property var status
-            title: qsTrId("common-delete")
-            type: AlertButtonType.Destructive
-            action: alert => {
-                alert.close();
-                controller.deleteStatus(root.activity, status);
-            }
-        }
-    }
-
-    Component {
-        id: cancelButton
-        AlertButtonItem {
-            title: qsTrId("common-cancel")
-            action: alert => alert.close()
-        }
+        controller.trigger(kind, item);
     }
 
     TimelinePageController {
@@ -136,14 +95,19 @@ Page {
         activity: root.activity
         keepRefreshPosition: Preferences.keepRefreshPosition
         offsetBelowTop: statusList.contentY - statusList.originY + statusList.topMargin
+        favorites: root.favorites
+        onScreen: root.visible && Qt.application.state === Qt.ApplicationActive
         onPositionAtRow: row => statusList.positionViewAtIndex(row, ListView.Beginning)
-        onRefreshFailed: message => {
-            if (root.visible && Qt.application.state === Qt.ApplicationActive)
-                CommonUI.showSnackBar(root, qsTrId("common-refresh-failed"), {
-                    contentType: SnackBarContentType.Error,
-                    description: message
-                });
+        onNoticeShown: notice => CommonUI.showNotice(root, notice)
+        onAlertShown: (title, message, actions) => CommonUI.showAlert(root, message, {
+            title: title,
+            actions: actions
+        })
+        onComposeRequested: (route, status) => {
+            if (root.router)
+                root.router.push(route, status);
         }
+        onRefreshIndicatorRequested: refresh.show()
         Component.onCompleted: start()
     }
 
@@ -155,10 +119,7 @@ Page {
         tabIndex: root.tabIndex
         autoRefresh: Preferences.autoRefresh
         atTop: controller.offsetBelowTop <= 0
-        unreadMentions: {
-            const counters = root.activity ? root.activity.state.notificationOf(AccountCubit.state.selectedAccountId) : null;
-            return counters ? counters.mentions : 0;
-        }
+        unreadMentions: controller.unreadMentions
         onRefreshRequested: root.refreshProgrammatically()
         onScrollToTopRequested: root.animateToTop()
         onUpdateCheckDue: Qt.callLater(updates.check)
@@ -193,11 +154,9 @@ Page {
         })
     }
 
-    // To the top, then again while rows grow above, at most five times.
+    // To the top, then again while rows grow above, as the controller says.
     NumberAnimation {
         id: toTop
-        property int corrections: 0
-        property bool thenRefresh: false
         target: statusList
         property: "contentY"
         duration: 300
@@ -208,10 +167,6 @@ Page {
 
     TimelineKeys {
         id: keys
-    }
-
-    StatusRowActions {
-        id: rowActions
     }
 
     TimelineBuilder {
@@ -246,6 +201,7 @@ Page {
             width: ListView.view.width
             list: statusList
             timelineState: root.timeline ? root.timeline.state : null
+            inlineError: controller.inlineError
             onLoadMore: controller.loadMore()
         }
 

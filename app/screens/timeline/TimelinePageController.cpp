@@ -1,11 +1,22 @@
 #include "screens/timeline/TimelinePageController.h"
 
 #include "core/errors/Detach.h"
+#include "core/l10n/AppTexts.h"
 #include "logic/activity/AccountActivityCubit.h"
+#include "logic/favorite/FavoriteCubit.h"
+#include "shell/ui/dialogs/AlertButtonItem.h"
 
+#include <cmath>
 #include <utility>
 
 namespace tavlo {
+
+namespace {
+
+// Corrections after the move to the top, for rows that grow above meanwhile.
+constexpr int maxTopCorrections = 5;
+
+} // namespace
 
 TimelinePageController::TimelinePageController(QObject* parent)
     : QObject(parent)
@@ -26,14 +37,48 @@ void TimelinePageController::setTimeline(TimelineCubit* timeline)
     if (timeline)
         connect(timeline, &TimelineCubit::stateChanged, this, &TimelinePageController::onStateChanged);
     emit timelineChanged();
+    emit unreadMentionsChanged();
 }
 
 void TimelinePageController::setActivity(AccountActivityCubit* activity)
 {
     if (activity == m_activity)
         return;
+    if (m_activity)
+        disconnect(m_activity, nullptr, this, nullptr);
     m_activity = activity;
+    if (activity)
+        connect(activity, &AccountActivityCubit::stateChanged, this,
+            &TimelinePageController::unreadMentionsChanged);
     emit activityChanged();
+    emit unreadMentionsChanged();
+}
+
+void TimelinePageController::setFavorites(FavoriteCubit* favorites)
+{
+    if (favorites == m_favorites)
+        return;
+    if (m_favorites)
+        disconnect(m_favorites, nullptr, this, nullptr);
+    m_favorites = favorites;
+    m_favoriteToggles.clear();
+    if (favorites) {
+        connect(favorites, &FavoriteCubit::toggleFavoriteFailed, this,
+            [this](const QString& statusId, const Failure& failure) {
+                // Every page of the account hears it; the one that toggled tells.
+                if (m_favoriteToggles.remove(statusId))
+                    tell(noticeFor(
+                        failure, FailureSituation::Origin::Action, AppTexts::commonFavoriteFailed()));
+            });
+    }
+    emit favoritesChanged();
+}
+
+qint64 TimelinePageController::unreadMentions() const
+{
+    if (!m_activity || !m_timeline)
+        return 0;
+    return m_activity->state().accountNotifications.value(m_timeline->account().uniqueId).mentions;
 }
 
 void TimelinePageController::start()
@@ -71,14 +116,56 @@ void TimelinePageController::loadGap(const QString& gapKey)
 
 bool TimelinePageController::canRefreshProgrammatically() const
 {
-    return m_timeline && m_timeline->state().statusList && !m_timeline->state().statusList->isEmpty();
+    return showsStatuses();
 }
 
-void TimelinePageController::deleteStatus(QObject* activity, const Status& status)
+void TimelinePageController::trigger(StatusRowActions::Kind kind, const StatusListItem& item)
 {
-    auto* activityCubit = qobject_cast<AccountActivityCubit*>(activity);
-    if (activityCubit && m_timeline)
-        detach(activityCubit->deleteStatus(status, m_timeline->account()));
+    const Status& status = item.status();
+    switch (kind) {
+    case StatusRowActions::Kind::Favorite:
+        if (m_favorites) {
+            m_favoriteToggles.insert(status.id);
+            m_favorites->toggle(status);
+        }
+        return;
+    case StatusRowActions::Kind::Delete:
+        askToDelete(status);
+        return;
+    case StatusRowActions::Kind::Reply:
+    case StatusRowActions::Kind::Repost:
+        emit composeRequested(StatusRowActions::composeRoute(kind), status);
+        return;
+    }
+}
+
+void TimelinePageController::askToDelete(const Status& status)
+{
+    auto* remove = new AlertButtonItem(AppTexts::commonDelete(), AlertButtonType::Destructive, this);
+    connect(remove, &AlertButtonItem::triggered, this, [this, status] {
+        if (m_activity && m_timeline)
+            detach(m_activity->deleteStatus(status, m_timeline->account()));
+    });
+    auto* cancel = new AlertButtonItem(AppTexts::commonCancel(), AlertButtonType::Normal, this);
+    emit alertShown(AppTexts::commonDeletePost(), AppTexts::commonDeletePostQuestion(),
+        {QVariant::fromValue<QObject*>(remove), QVariant::fromValue<QObject*>(cancel)});
+}
+
+void TimelinePageController::beginScrollToTop(bool thenRefresh)
+{
+    m_topCorrections = 0;
+    m_refreshAtTop = thenRefresh;
+}
+
+bool TimelinePageController::correctTowardsTop(double distanceFromTop)
+{
+    if (std::abs(distanceFromTop) >= 0.5 && m_topCorrections < maxTopCorrections) {
+        ++m_topCorrections;
+        return true;
+    }
+    if (std::exchange(m_refreshAtTop, false))
+        emit refreshIndicatorRequested();
+    return false;
 }
 
 QCoro::Task<> TimelinePageController::refresh()
@@ -126,13 +213,51 @@ void TimelinePageController::setRefreshing(bool refreshing)
 
 void TimelinePageController::onStateChanged()
 {
-    const std::optional<Failure>& failure = m_timeline->state().refreshError;
-    const bool wasShown = std::exchange(m_showsRefreshError, failure.has_value());
-    if (failure && !wasShown)
-        emit refreshFailed(failure->message);
-    const std::optional<QList<StatusListItem>>& list = m_timeline->state().statusList;
-    if (list && !list->isEmpty())
+    const TimelineState& state = m_timeline->state();
+    const bool wasShown = std::exchange(m_showsRefreshError, state.refreshError.has_value());
+    QString inlineText;
+    if (state.refreshError) {
+        const FailureNotice notice = noticeFor(
+            *state.refreshError, FailureSituation::Origin::Refresh, AppTexts::commonRefreshFailed());
+        if (notice.form == FailureNotice::Form::Inline)
+            inlineText = notice.text;
+        else if (!wasShown)
+            tell(notice);
+    }
+    if (state.loadMoreError && inlineText.isEmpty()) {
+        const FailureNotice notice = noticeFor(*state.loadMoreError, FailureSituation::Origin::Paging, {});
+        if (notice.form == FailureNotice::Form::Inline)
+            inlineText = notice.text;
+    }
+    setInlineError(inlineText);
+    if (showsStatuses())
         clearUnreadMentions();
+}
+
+FailureNotice TimelinePageController::noticeFor(
+    const Failure& failure, FailureSituation::Origin origin, const QString& title) const
+{
+    return FailureNotice::decide(
+        failure, {.origin = origin, .showsContent = showsStatuses(), .onScreen = m_onScreen, .title = title});
+}
+
+void TimelinePageController::tell(const FailureNotice& notice)
+{
+    if (notice.form == FailureNotice::Form::Toast || notice.form == FailureNotice::Form::Alert)
+        emit noticeShown(notice);
+}
+
+void TimelinePageController::setInlineError(const QString& text)
+{
+    if (text == m_inlineError)
+        return;
+    m_inlineError = text;
+    emit inlineErrorChanged();
+}
+
+bool TimelinePageController::showsStatuses() const
+{
+    return m_timeline && m_timeline->state().statusList && !m_timeline->state().statusList->isEmpty();
 }
 
 void TimelinePageController::clearUnreadMentions()

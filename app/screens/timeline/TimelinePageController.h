@@ -1,12 +1,16 @@
 #pragma once
 
+#include "logic/favorite/FavoriteCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/RefreshAnchor.h"
+#include "screens/timeline/StatusRowActions.h"
+#include "shell/ui/FailureNotice.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -16,9 +20,11 @@ namespace tavlo {
 class AccountActivityCubit;
 
 // What a timeline page decides about its list: the first load, refreshes
-// that keep the reader's place, loading older statuses and filling gaps.
-// The page's list view reports how far it is scrolled and moves to the row
-// this object names after a refresh.
+// that keep the reader's place, loading older statuses and filling gaps,
+// what a row's action does, how its failures reach the reader, and the
+// way to the top before a refresh the page starts itself. The page's list
+// view reports how far it is scrolled and moves to the row this object
+// names after a refresh.
 class TimelinePageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +36,15 @@ class TimelinePageController : public QObject {
     // statuses, in the account activity given here.
     Q_PROPERTY(bool isMentionsTab MEMBER m_isMentionsTab NOTIFY isMentionsTabChanged)
     Q_PROPERTY(tavlo::AccountActivityCubit* activity READ activity WRITE setActivity NOTIFY activityChanged)
+    // The account's favourites, which a row's star toggles.
+    Q_PROPERTY(tavlo::FavoriteCubit* favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
+    // The page is visible in the active window: a failed refresh over
+    // statuses shown then says so.
+    Q_PROPERTY(bool onScreen MEMBER m_onScreen NOTIFY onScreenChanged)
+    // The account's unread mentions, from the account activity.
+    Q_PROPERTY(qint64 unreadMentions READ unreadMentions NOTIFY unreadMentionsChanged)
+    // A failure shown where the statuses would be; empty for none.
+    Q_PROPERTY(QString inlineError READ inlineError NOTIFY inlineErrorChanged)
     // The "keep-refresh-position" preference.
     Q_PROPERTY(bool keepRefreshPosition MEMBER m_keepRefreshPosition NOTIFY keepRefreshPositionChanged)
     // How far, in pixels, the list is scrolled below its top.
@@ -45,6 +60,10 @@ public:
     TimelineListModel* rows() const { return m_rows.get(); }
     AccountActivityCubit* activity() const { return m_activity; }
     void setActivity(AccountActivityCubit* activity);
+    FavoriteCubit* favorites() const { return m_favorites; }
+    void setFavorites(FavoriteCubit* favorites);
+    qint64 unreadMentions() const;
+    const QString& inlineError() const { return m_inlineError; }
     bool refreshing() const { return m_refreshing; }
     const RefreshAnchor& anchor() const { return m_anchor; }
 
@@ -58,9 +77,17 @@ public:
     // A refresh the page starts itself (tab tapped again, application woke)
     // needs statuses to refresh.
     Q_INVOKABLE bool canRefreshProgrammatically() const;
-    // Deletes one of the user's own statuses through the account activity
-    // holder, once the user confirmed.
-    Q_INVOKABLE void deleteStatus(QObject* activity, const tavlo::Status& status);
+    // A row's action: the star toggles at once, delete asks first, reply
+    // and repost open the composer.
+    Q_INVOKABLE void trigger(tavlo::StatusRowActions::Kind kind, const tavlo::StatusListItem& item);
+
+    // The list starts moving to its top; with thenRefresh a refresh follows
+    // once it is there.
+    Q_INVOKABLE void beginScrollToTop(bool thenRefresh);
+    // The list stopped this far below its top. Rows may grow above while it
+    // moves: true asks the page to go to the top again and report once more,
+    // at most five times; then a pending refresh starts.
+    Q_INVOKABLE bool correctTowardsTop(double distanceFromTop);
 
     QCoro::Task<> refresh();
 
@@ -69,6 +96,10 @@ signals:
     void isTabPageChanged();
     void isMentionsTabChanged();
     void activityChanged();
+    void favoritesChanged();
+    void onScreenChanged();
+    void unreadMentionsChanged();
+    void inlineErrorChanged();
     void keepRefreshPositionChanged();
     void offsetBelowTopChanged();
     void refreshingChanged();
@@ -78,14 +109,28 @@ signals:
     void refreshed(bool hasNewItems);
     // A refresh ended, whatever its outcome; the pull indicator waits for it.
     void refreshFinished();
-    // A refresh failed; the page tells the reader when it is on screen.
-    void refreshFailed(const QString& message);
+    // A toast or an alert, as FailureNotice decided, for the page to show.
+    void noticeShown(const tavlo::FailureNotice& notice);
+    // An alert with its buttons (AlertButtonItem objects).
+    void alertShown(const QString& title, const QString& message, const QVariantList& actions);
+    // The composer route of a reply or a repost, for the status.
+    void composeRequested(const QString& route, const tavlo::Status& status);
+    // The list reached its top for a refresh: the pull indicator shows and
+    // the refresh runs.
+    void refreshIndicatorRequested();
 
 private:
     void applyRefresh(const std::function<void()>& apply, bool hasNewItems);
     void setRefreshing(bool refreshing);
     void onStateChanged();
     void clearUnreadMentions();
+    FailureNotice noticeFor(
+        const Failure& failure, FailureSituation::Origin origin, const QString& title) const;
+    // Shows a toast or an alert; a silent or inline notice is not for the overlays.
+    void tell(const FailureNotice& notice);
+    void setInlineError(const QString& text);
+    void askToDelete(const Status& status);
+    bool showsStatuses() const;
     std::optional<QString> firstStatusId() const;
 
     QPointer<TimelineCubit> m_timeline;
@@ -94,6 +139,13 @@ private:
     bool m_isTabPage = false;
     bool m_isMentionsTab = false;
     QPointer<AccountActivityCubit> m_activity;
+    QPointer<FavoriteCubit> m_favorites;
+    // The statuses whose star this page toggled; their failures are its to tell.
+    QSet<QString> m_favoriteToggles;
+    bool m_onScreen = true;
+    QString m_inlineError;
+    int m_topCorrections = 0;
+    bool m_refreshAtTop = false;
     bool m_keepRefreshPosition = false;
     double m_offsetBelowTop = 0;
     bool m_refreshing = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/Failure.h"
 #include "core/l10n/AppLocalizations.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/store/Preferences.h"
@@ -111,6 +112,19 @@ struct LoginStateValue {
     QML_FOREIGN(tavlo::LoginState)
     QML_VALUE_TYPE(loginState)
 };
+
+struct FailureValue {
+    Q_GADGET
+    QML_FOREIGN(tavlo::Failure)
+    QML_VALUE_TYPE(failure)
+};
+
+// Failure.Http, Failure.Storage, … for QML that compares a failure's kind.
+namespace FailureKinds {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(tavlo::Failure)
+QML_NAMED_ELEMENT(Failure)
+} // namespace FailureKinds
 
 // The signed-in accounts as list rows.
 class AccountListModelElement : public AccountListModel {

@@ -1,15 +1,11 @@
 #include "shell/tabs/StatusActivityNotice.h"
 
 #include "core/l10n/AppTexts.h"
+#include "shell/ui/FailureNotice.h"
 
 namespace tavlo {
 
 namespace {
-
-QString failureSentence(const StatusActivityEvent& event)
-{
-    return event.error ? event.error->message : QString();
-}
 
 StatusActivityNotice news(
     QString title, StatusActivityNotice::Overlay overlay = StatusActivityNotice::Overlay::Untouched)
@@ -17,12 +13,21 @@ StatusActivityNotice news(
     return {.overlay = overlay, .toast = StatusActivityNotice::Toast {.title = std::move(title)}};
 }
 
-StatusActivityNotice trouble(QString title, QString description,
+// The failed action's toast, as the failure notice decides it for an action
+// the user started; none for a cancelled one.
+StatusActivityNotice trouble(const StatusActivityEvent& event, QString title,
     StatusActivityNotice::Overlay overlay = StatusActivityNotice::Overlay::Untouched)
 {
+    if (!event.error)
+        return {.overlay = overlay,
+            .toast = StatusActivityNotice::Toast {.isError = true, .title = std::move(title)}};
+    const FailureNotice notice = FailureNotice::decide(*event.error,
+        {.origin = FailureSituation::Origin::Action, .showsContent = true, .title = std::move(title)});
+    if (notice.form == FailureNotice::Form::Silent)
+        return {.overlay = overlay};
     return {.overlay = overlay,
-        .toast = StatusActivityNotice::Toast {
-            .isError = true, .title = std::move(title), .description = std::move(description)}};
+        .toast
+        = StatusActivityNotice::Toast {.isError = true, .title = notice.title, .description = notice.text}};
 }
 
 } // namespace
@@ -33,11 +38,11 @@ std::optional<StatusActivityNotice> StatusActivityNotice::of(const StatusActivit
     case StatusActivity::Posted:
         return news(AppTexts::activityPosted());
     case StatusActivity::PostFailed:
-        return trouble(AppTexts::activityPostFailed(), failureSentence(event));
+        return trouble(event, AppTexts::activityPostFailed());
     case StatusActivity::Deleting:
         return StatusActivityNotice {.overlay = Overlay::Show, .overlayText = AppTexts::activityDeleting()};
     case StatusActivity::DeleteFailed:
-        return trouble(AppTexts::activityDeleteFailed(), failureSentence(event), Overlay::Hide);
+        return trouble(event, AppTexts::activityDeleteFailed(), Overlay::Hide);
     case StatusActivity::Deleted:
         return news(AppTexts::activityDeleted(), Overlay::Hide);
     case StatusActivity::Draft:

@@ -1,7 +1,9 @@
 #include "shell/ui/CommonOverlays.h"
 
+#include "core/l10n/AppTexts.h"
 #include "data/events/EventStreamService.h"
 #include "shell/sound/SoundService.h"
+#include "shell/ui/dialogs/AlertButtonItem.h"
 #include "shell/ui/dialogs/SnackBarContentType.h"
 
 #include <QQmlComponent>
@@ -19,6 +21,17 @@ const QString componentFolder = QStringLiteral("qrc:/qt/qml/Tavlo/shell/ui/dialo
 
 // Scrolling to the top takes 300 ms and eases out.
 constexpr std::chrono::milliseconds scrollDuration {300};
+
+// A button serves the one alert or overlay that shows it and goes with it.
+void adoptButtons(QObject* owner, const QVariant& actions)
+{
+    if (!owner)
+        return;
+    const QVariantList buttons = actions.toList();
+    for (const QVariant& button : buttons)
+        if (auto* item = qobject_cast<AlertButtonItem*>(button.value<QObject*>()))
+            item->setParent(owner);
+}
 
 } // namespace
 
@@ -62,7 +75,33 @@ QObject* CommonOverlays::showAlert(QQuickItem* context, const QString& message, 
     QVariantMap properties = options;
     properties.insert(QStringLiteral("message"), message);
     properties.insert(QStringLiteral("linkHandler"), QVariant::fromValue(m_linkHandler.data()));
-    return create(context, QStringLiteral("CommonAlert.qml"), properties);
+    QObject* alert = create(context, QStringLiteral("CommonAlert.qml"), properties);
+    adoptButtons(alert, options.value(QStringLiteral("actions")));
+    return alert;
+}
+
+void CommonOverlays::showNotice(QQuickItem* context, const FailureNotice& notice)
+{
+    switch (notice.form) {
+    case FailureNotice::Form::Toast:
+        showSnackBar(context, notice.title,
+            {{QStringLiteral("contentType"), SnackBarContentType::Error},
+                {QStringLiteral("description"), notice.text}});
+        break;
+    case FailureNotice::Form::Alert: {
+        auto* ok = new AlertButtonItem(AppTexts::commonOk(), AlertButtonType::Normal, this);
+        showAlert(context, notice.text,
+            {{QStringLiteral("title"), notice.title},
+                {QStringLiteral("actions"), QVariantList {QVariant::fromValue<QObject*>(ok)}}});
+        // No alert to take it: the window is gone.
+        if (ok->parent() == this)
+            delete ok;
+        break;
+    }
+    case FailureNotice::Form::Silent:
+    case FailureNotice::Form::Inline:
+        break;
+    }
 }
 
 void CommonOverlays::showSnackBar(QQuickItem* context, const QString& title, const QVariantMap& options)
@@ -87,10 +126,11 @@ QObject* CommonOverlays::showLoading(QQuickItem* context, const QString& text, c
     if (m_loading) {
         m_loading->setProperty("text", text);
         m_loading->setProperty("actions", actions);
-        return m_loading;
+    } else {
+        m_loading = create(context, QStringLiteral("LoadingOverlay.qml"),
+            {{QStringLiteral("text"), text}, {QStringLiteral("actions"), actions}});
     }
-    m_loading = create(context, QStringLiteral("LoadingOverlay.qml"),
-        {{QStringLiteral("text"), text}, {QStringLiteral("actions"), actions}});
+    adoptButtons(m_loading, actions);
     return m_loading;
 }
 

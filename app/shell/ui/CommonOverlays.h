@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/FailureNotice.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -26,17 +28,22 @@ public:
     CommonOverlays(EventStreamService& events, SoundService& sounds, QObject* parent = nullptr);
     ~CommonOverlays() override;
 
-    // A modal alert: options "title", "actions" (AlertButtonItem objects),
-    // "barrierDismissible" (false), "scrollable" (false). Links in the
-    // message close it and go to `linkHandler`. Answers the alert, whose
-    // close() ends it and whose closed() says it ended.
+    // A modal alert: options "title", "actions" (AlertButtonItem objects,
+    // which the alert takes as its children), "barrierDismissible" (false),
+    // "scrollable" (false). Links in the message close it and go to
+    // `linkHandler`. Answers the alert, whose close() ends it and whose
+    // closed() says it ended.
     Q_INVOKABLE QObject* showAlert(
         QQuickItem* context, const QString& message, const QVariantMap& options = {});
     // A toast: options "contentType" (SnackBarContentType), "description",
     // "actionText", "onAction" (a function).
     Q_INVOKABLE void showSnackBar(QQuickItem* context, const QString& title, const QVariantMap& options = {});
+    // What FailureNotice::decide chose: an error toast, or an alert with an
+    // OK button. A silent or inline notice shows nothing here.
+    Q_INVOKABLE void showNotice(QQuickItem* context, const tavlo::FailureNotice& notice);
     // Shows the loading overlay, or gives the one shown new text and
-    // actions (AlertButtonItem objects); an empty text says "Loading…".
+    // actions (AlertButtonItem objects, which it takes as its children); an
+    // empty text says "Loading…".
     // Answers the overlay, which also takes new `text` and `actions` and
     // whose dismiss() ends it.
     Q_INVOKABLE QObject* showLoading(

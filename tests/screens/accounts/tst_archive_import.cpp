@@ -71,9 +71,6 @@ private slots:
         QTest::newRow("warning") << Tavlo2ImportPhase::Warning << std::optional(bad) << ""
                                  << int(SnackBarContentType::Warning) << "Some items couldn't be imported"
                                  << "One draft was damaged.";
-        QTest::newRow("error") << Tavlo2ImportPhase::Error << std::optional(bad) << ""
-                               << int(SnackBarContentType::Error) << "Import failed"
-                               << "One draft was damaged.";
     }
 
     void notices()
@@ -89,9 +86,33 @@ private slots:
         QCOMPARE(notice.ended, toastType >= 0);
         if (!notice.ended)
             return;
+        QVERIFY(!notice.failure);
         QCOMPARE(int(notice.toastType), toastType);
         QCOMPARE(notice.toastTitle, title);
         QCOMPARE(notice.toastDescription, description);
+    }
+
+    void aFailedImportIsAnAlert_data()
+    {
+        QTest::addColumn<std::optional<Failure>>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("with its failure") << std::optional(
+            Failure::withMessage(Failure::Kind::Decoding, "One draft was damaged.", "detail"))
+                                          << "One draft was damaged.";
+        QTest::newRow("without one") << std::optional<Failure>() << "Something went wrong";
+    }
+
+    void aFailedImportIsAnAlert()
+    {
+        QFETCH(std::optional<Failure>, failure);
+        QFETCH(QString, text);
+        const ArchiveImportNotice notice = ArchiveImportNotice::of(Tavlo2ImportPhase::Error, failure);
+        QVERIFY(notice.ended);
+        QVERIFY(notice.overlayText.isEmpty());
+        QVERIFY(notice.failure);
+        QCOMPARE(notice.failure->form, FailureNotice::Form::Alert);
+        QCOMPARE(notice.failure->title, QStringLiteral("Import failed"));
+        QVERIFY2(notice.failure->text.startsWith(text), qPrintable(notice.failure->text));
     }
 
     void anArchiveImportsItsAccountsPhaseByPhase()
@@ -116,19 +137,22 @@ private slots:
         QVERIFY(m_screen->accounts->getAccountWithId("~new1"));
     }
 
-    void aFileThatIsNoArchiveEndsInTheErrorToast()
+    void aFileThatIsNoArchiveEndsInTheFailureAlert()
     {
         QFile file(m_archive);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a zip");
         file.close();
         QSignalSpy finished(m_import.get(), &ArchiveImportController::finished);
+        QSignalSpy failed(m_import.get(), &ArchiveImportController::failed);
 
         m_import->start(QUrl::fromLocalFile(m_archive));
-        QTRY_COMPARE(finished.count(), 1);
-        QCOMPARE(finished.at(0).at(0).toInt(), int(SnackBarContentType::Error));
-        QCOMPARE(finished.at(0).at(1).toString(), QStringLiteral("Import failed"));
-        QVERIFY(!finished.at(0).at(2).toString().isEmpty());
+        QTRY_COMPARE(failed.count(), 1);
+        const auto notice = failed.at(0).at(0).value<FailureNotice>();
+        QCOMPARE(notice.form, FailureNotice::Form::Alert);
+        QCOMPARE(notice.title, QStringLiteral("Import failed"));
+        QVERIFY(!notice.text.isEmpty());
+        QCOMPARE(finished.count(), 0);
         QVERIFY(!m_import->running());
         QVERIFY(m_screen->accounts->state().accounts.isEmpty());
     }

@@ -4,6 +4,7 @@
 #include "screens/accounts/AppLoginForm.h"
 #include "screens/accounts/SignInListener.h"
 #include "screens/accounts/SignInReaction.h"
+#include "shell/ui/dialogs/AlertButtonItem.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,25 @@ const char* kAccessAnswer = "oauth_token=test-access-token&oauth_token_secret=te
 LoginState login(LoginState::Changes changes)
 {
     return LoginState().copyWith(std::move(changes));
+}
+
+// The button of an alert or overlay with this title; null without one.
+AlertButtonItem* buttonTitled(const QVariantList& actions, const QString& title)
+{
+    for (const QVariant& action : actions) {
+        auto* button = qobject_cast<AlertButtonItem*>(action.value<QObject*>());
+        if (button && button->title() == title)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList titlesOf(const QVariantList& actions)
+{
+    QStringList titles;
+    for (const QVariant& action : actions)
+        titles << qobject_cast<AlertButtonItem*>(action.value<QObject*>())->title();
+    return titles;
 }
 
 bool logMentions(const QString& text)
@@ -119,6 +139,7 @@ private slots:
         QCOMPARE(got.addAccount, reaction.addAccount);
         QCOMPARE(SignInReaction::actionFor(got.overlay), action);
         QCOMPARE(SignInReaction::textFor(got.overlay).isEmpty(), action == OverlayAction::None);
+        QCOMPARE(SignInReaction::titleFor(action).isEmpty(), action == OverlayAction::None);
     }
 
     void submitNeedsMoreThanSpaces_data()
@@ -153,7 +174,7 @@ private slots:
         m_world->service.setAnswer("POST", "/oauth/access_token", FakeAnswer::text(200, kAccessAnswer));
         QSignalSpy shown(m_listener.get(), &SignInListener::overlayShown);
         QSignalSpy hidden(m_listener.get(), &SignInListener::overlayHidden);
-        QSignalSpy failed(m_listener.get(), &SignInListener::signInFailed);
+        QSignalSpy failed(m_listener.get(), &SignInListener::noticeShown);
         AppLoginForm form;
         form.setProperty("accounts", QVariant::fromValue(m_accounts));
 
@@ -174,12 +195,16 @@ private slots:
     void failedSignInAlertsOnceAndGoesBackToIdle()
     {
         m_world->service.setAnswer("POST", "/oauth/access_token", FakeAnswer::text(401, "Invalid password"));
-        QSignalSpy failed(m_listener.get(), &SignInListener::signInFailed);
+        QSignalSpy failed(m_listener.get(), &SignInListener::noticeShown);
         QSignalSpy hidden(m_listener.get(), &SignInListener::overlayHidden);
 
         m_accounts->signIn("someone", "wrong-pass-0815");
         QTRY_COMPARE(failed.count(), 1);
-        QVERIFY(failed.at(0).at(0).toString().startsWith("Please try again\n"));
+        const auto notice = failed.at(0).at(0).value<FailureNotice>();
+        // The user waited on it behind the overlay: an alert, not a toast.
+        QCOMPARE(notice.form, FailureNotice::Form::Alert);
+        QCOMPARE(notice.title, QStringLiteral("Sign-in failed"));
+        QVERIFY(notice.text.startsWith("Please try again\n"));
         QCOMPARE(hidden.count(), 1);
         QVERIFY(!m_accounts->state().loginState.error);
         QVERIFY(m_accounts->state().accounts.isEmpty());
@@ -194,22 +219,52 @@ private slots:
     {
         m_world->service.setAnswer("GET", "/oauth/request_token",
             FakeAnswer::text(200, "oauth_token=test-request-token&oauth_token_secret=test-request-secret"));
-        QSignalSpy asked(m_listener.get(), &SignInListener::signInMethodAsked);
+        QSignalSpy asked(m_listener.get(), &SignInListener::alertShown);
         QSignalSpy shown(m_listener.get(), &SignInListener::overlayShown);
 
         m_accounts->startWebLogin();
         QTRY_COMPARE(asked.count(), 1);
-        const QUrl page = asked.at(0).at(0).toUrl();
-        QVERIFY(page.query().contains("oauth_token=test-request-token"));
+        QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("Choose a sign-in method"));
+        const QVariantList choices = asked.at(0).at(2).toList();
+        QCOMPARE(titlesOf(choices).size(), 3);
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(shown.at(0).at(1).value<OverlayAction>(), OverlayAction::TakingTooLong);
+        QVERIFY(
+            buttonTitled(shown.at(0).at(1).toList(), SignInReaction::titleFor(OverlayAction::TakingTooLong)));
         m_accounts->forceReload();
         QCOMPARE(asked.count(), 1);
 
-        m_accounts->openWebLoginPage(page);
+        // The second choice goes to the service's page in the browser.
+        qobject_cast<AlertButtonItem*>(choices.at(1).value<QObject*>())->trigger();
         QTRY_COMPARE(shown.count(), 2);
-        QCOMPARE(shown.at(1).at(1).value<OverlayAction>(), OverlayAction::CantSignIn);
-        QCOMPARE(m_screen->opener.opened, QList<QUrl> {page});
+        QVERIFY(
+            buttonTitled(shown.at(1).at(1).toList(), SignInReaction::titleFor(OverlayAction::CantSignIn)));
+        QCOMPARE(m_screen->opener.opened.size(), 1);
+        QVERIFY(m_screen->opener.opened.first().query().contains("oauth_token=test-request-token"));
+    }
+
+    void givingUpOnTheOverlayDropsTheSignInAndAdvises()
+    {
+        m_world->service.setAnswer("GET", "/oauth/request_token",
+            FakeAnswer::text(200, "oauth_token=test-request-token&oauth_token_secret=test-request-secret"));
+        QSignalSpy alerts(m_listener.get(), &SignInListener::alertShown);
+        QSignalSpy shown(m_listener.get(), &SignInListener::overlayShown);
+        QSignalSpy appLogin(m_listener.get(), &SignInListener::appLoginAsked);
+        m_accounts->startWebLogin();
+        QTRY_COMPARE(alerts.count(), 1);
+        qobject_cast<AlertButtonItem*>(alerts.at(0).at(2).toList().at(1).value<QObject*>())->trigger();
+        QTRY_COMPARE(shown.count(), 2);
+
+        const QString cantSignIn = SignInReaction::titleFor(OverlayAction::CantSignIn);
+        buttonTitled(shown.at(1).at(1).toList(), cantSignIn)->trigger();
+        QVERIFY(!m_accounts->state().loginState.waitingForWebLogin);
+        QCOMPARE(alerts.count(), 2);
+        QCOMPARE(alerts.at(1).at(0).toString(), cantSignIn);
+        // The advice offers the sign-in form.
+        AlertButtonItem* inside = buttonTitled(alerts.at(1).at(2).toList(), "Sign in inside Tavlo");
+        QVERIFY(inside);
+        QCOMPARE(inside->type(), AlertButtonType::Primary);
+        inside->trigger();
+        QCOMPARE(appLogin.count(), 1);
     }
 
     void webCallbackIsLoggedByItsPathOnly()

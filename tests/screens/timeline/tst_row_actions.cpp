@@ -8,7 +8,7 @@
 
 using namespace tavlo;
 
-Q_DECLARE_METATYPE(tavlo::StatusRowActions::Release)
+Q_DECLARE_METATYPE(tavlo::SwipeRelease::Outcome)
 Q_DECLARE_METATYPE(tavlo::TimelineKeys::Action)
 
 namespace {
@@ -67,18 +67,18 @@ private slots:
     void releasedSwipeSettles_data()
     {
         QTest::addColumn<double>("fraction");
-        QTest::addColumn<StatusRowActions::Release>("release");
-        QTest::newRow("barely moved") << 0.1 << StatusRowActions::Release::Close;
-        QTest::newRow("half the pane") << 0.25 << StatusRowActions::Release::Close;
-        QTest::newRow("past half the pane") << 0.3 << StatusRowActions::Release::Open;
-        QTest::newRow("three quarters") << 0.75 << StatusRowActions::Release::Open;
-        QTest::newRow("full swipe") << 0.76 << StatusRowActions::Release::ToggleFavorite;
+        QTest::addColumn<SwipeRelease::Outcome>("release");
+        QTest::newRow("barely moved") << 0.1 << SwipeRelease::Outcome::Close;
+        QTest::newRow("half the pane") << 0.25 << SwipeRelease::Outcome::Close;
+        QTest::newRow("past half the pane") << 0.3 << SwipeRelease::Outcome::Open;
+        QTest::newRow("three quarters") << 0.75 << SwipeRelease::Outcome::Open;
+        QTest::newRow("full swipe") << 0.76 << SwipeRelease::Outcome::Commit;
     }
 
     void releasedSwipeSettles()
     {
         QFETCH(double, fraction);
-        QFETCH(StatusRowActions::Release, release);
+        QFETCH(SwipeRelease::Outcome, release);
         QCOMPARE(StatusRowActions::releaseAt(fraction), release);
     }
 

@@ -4,9 +4,11 @@
 #include "data/boxes/RecordBoxes.h"
 #include "data/events/EventStreamService.h"
 #include "logic/activity/AccountActivityCubit.h"
+#include "logic/favorite/FavoriteCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/TimelinePageController.h"
+#include "shell/ui/dialogs/AlertButtonItem.h"
 
 #include "tests/common/AwaitTask.h"
 #include "tests/common/FakeApi.h"
@@ -25,6 +27,34 @@ namespace {
 
 const QByteArray kHome = "/statuses/home_timeline.json";
 const QByteArray kNotification = "/account/notification.json";
+const QByteArray kDestroy = "/statuses/destroy.json";
+const QByteArray kFavorite = "/favorites/create/s2.json";
+
+FakeAnswer busy()
+{
+    return FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}}));
+}
+
+// The account activity over record boxes, a host channel and a network of its own.
+struct ActivityWorld {
+    ActivityWorld(const QTemporaryDir& dir, EventStreamService& events)
+        : boxes(dir.filePath("boxes"))
+        , activity(boxes.drafts(), dir.filePath("images"), events, host, network,
+              CubitStorage::build(dir.filePath("activity")))
+    {
+    }
+
+    RecordBoxes boxes;
+    HostMessenger messenger;
+    HostChannelClient host {messenger};
+    NetworkTransport network;
+    AccountActivityCubit activity;
+};
+
+AlertButtonItem* buttonAt(const QVariantList& actions, int index)
+{
+    return qobject_cast<AlertButtonItem*>(actions.value(index).value<QObject*>());
+}
 
 QJsonObject statusJson(int rawId)
 {
@@ -225,12 +255,8 @@ private slots:
     {
         QFETCH(bool, isMentionsTab);
         QFETCH(qint64, unreadMentions);
-        RecordBoxes boxes(m_dir->filePath("boxes"));
-        HostMessenger messenger;
-        HostChannelClient host(messenger);
-        NetworkTransport network;
-        AccountActivityCubit activity(boxes.drafts(), m_dir->filePath("images"), m_events, host, network,
-            CubitStorage::build(m_dir->filePath("activity")));
+        ActivityWorld world(*m_dir, m_events);
+        AccountActivityCubit& activity = world.activity;
         m_api.service().setAnswer("GET", kNotification,
             FakeAnswer::json(200,
                 QJsonDocument(
@@ -244,12 +270,132 @@ private slots:
         controller.setProperty("isMentionsTab", isMentionsTab);
         controller.setActivity(&activity);
         controller.setTimeline(&cubit);
+        // The page's count is the account's, read from the activity.
+        QCOMPARE(controller.unreadMentions(), qint64(3));
         m_api.service().setAnswer("GET", kHome, page(12, 11));
         awaitTask(controller.refresh());
 
         const Notification counters = activity.state().accountNotifications.value("~me");
         QCOMPARE(counters.mentions, unreadMentions);
+        QCOMPARE(controller.unreadMentions(), unreadMentions);
         QCOMPARE(counters.directMessages, 2);
+    }
+
+    void failedRefreshReachesTheReaderAsDecided_data()
+    {
+        QTest::addColumn<bool>("showsStatuses");
+        QTest::addColumn<bool>("onScreen");
+        QTest::addColumn<bool>("toast");
+        QTest::addColumn<QString>("inlineError");
+        QTest::newRow("over statuses on screen: a toast") << true << true << true << "";
+        QTest::newRow("over statuses away: the statuses stay") << true << false << false << "";
+        QTest::newRow("an empty page: in place of the list") << false << true << false << "busy";
+    }
+
+    void failedRefreshReachesTheReaderAsDecided()
+    {
+        QFETCH(bool, showsStatuses);
+        QFETCH(bool, onScreen);
+        QFETCH(bool, toast);
+        QFETCH(QString, inlineError);
+        TimelineCubit cubit(m_account, m_api.repository(), m_events, m_storage, {.userId = "me"},
+            showsStatuses ? items(3, 1) : QList<StatusListItem> {});
+        TimelinePageController controller;
+        controller.setProperty("onScreen", onScreen);
+        controller.setTimeline(&cubit);
+        QSignalSpy notices(&controller, &TimelinePageController::noticeShown);
+        m_api.service().setAnswer("GET", kHome, busy());
+
+        awaitTask(controller.refresh());
+        QCOMPARE(notices.count(), toast ? 1 : 0);
+        if (toast) {
+            const auto notice = notices.at(0).at(0).value<FailureNotice>();
+            QCOMPARE(notice.form, FailureNotice::Form::Toast);
+            QCOMPARE(notice.title, QStringLiteral("Refresh failed, please try again"));
+            QCOMPARE(notice.text, QStringLiteral("busy"));
+        }
+        QCOMPARE(controller.inlineError(), inlineError);
+
+        // The same failure again tells nothing new; a success clears the inline text.
+        m_api.service().setAnswer("GET", kHome, page(5, 4));
+        awaitTask(controller.refresh());
+        QCOMPARE(notices.count(), toast ? 1 : 0);
+        QCOMPARE(controller.inlineError(), QString());
+    }
+
+    void rowActionsGoWhereTheyBelong()
+    {
+        ActivityWorld world(*m_dir, m_events);
+        AccountActivityCubit& activity = world.activity;
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(3, 1));
+        TimelinePageController controller;
+        controller.setActivity(&activity);
+        controller.setTimeline(&cubit);
+        QSignalSpy composes(&controller, &TimelinePageController::composeRequested);
+        QSignalSpy alerts(&controller, &TimelinePageController::alertShown);
+        const StatusListItem item = items(2, 2).first();
+
+        controller.trigger(StatusRowActions::Kind::Repost, item);
+        QCOMPARE(composes.count(), 1);
+        QCOMPARE(
+            composes.at(0).at(0).toString(), StatusRowActions::composeRoute(StatusRowActions::Kind::Repost));
+        QCOMPARE(composes.at(0).at(1).value<Status>().id, QStringLiteral("s2"));
+
+        // Delete asks first; only its destructive button deletes.
+        controller.trigger(StatusRowActions::Kind::Delete, item);
+        QCOMPARE(alerts.count(), 1);
+        const QVariantList buttons = alerts.at(0).at(2).toList();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttonAt(buttons, 0)->type(), AlertButtonType::Destructive);
+        buttonAt(buttons, 1)->trigger();
+        QVERIFY(m_api.service().requestsTo(kDestroy).isEmpty());
+        m_api.service().setAnswer("POST", kDestroy, FakeAnswer::json(200, QJsonDocument(statusJson(2))));
+        buttonAt(buttons, 0)->trigger();
+        QTRY_COMPARE(m_api.service().requestsTo(kDestroy).size(), 1);
+        QCOMPARE(composes.count(), 1);
+    }
+
+    void aFailedStarIsToldByThePageThatToggledIt()
+    {
+        FavoriteCubit favorites(m_api.repository(), m_storage);
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(3, 1));
+        TimelinePageController toggling;
+        TimelinePageController other;
+        for (TimelinePageController* controller : {&toggling, &other}) {
+            controller->setTimeline(&cubit);
+            controller->setFavorites(&favorites);
+        }
+        QSignalSpy told(&toggling, &TimelinePageController::noticeShown);
+        QSignalSpy otherTold(&other, &TimelinePageController::noticeShown);
+        m_api.service().setAnswer("POST", kFavorite, busy());
+
+        toggling.trigger(StatusRowActions::Kind::Favorite, items(2, 2).first());
+        QTRY_COMPARE(told.count(), 1);
+        const auto notice = told.at(0).at(0).value<FailureNotice>();
+        QCOMPARE(notice.form, FailureNotice::Form::Toast);
+        QCOMPARE(notice.title, QStringLiteral("Couldn't change the favorite"));
+        QCOMPARE(notice.text, QStringLiteral("busy"));
+        QCOMPARE(otherTold.count(), 0);
+    }
+
+    void theWayToTheTopCorrectsAFewTimesThenRefreshes()
+    {
+        TimelinePageController controller;
+        QSignalSpy refresh(&controller, &TimelinePageController::refreshIndicatorRequested);
+        controller.beginScrollToTop(true);
+        // Rows keep growing above: five corrections, then it gives up and refreshes.
+        for (int correction = 0; correction < 5; ++correction)
+            QVERIFY(controller.correctTowardsTop(40));
+        QVERIFY(refresh.isEmpty());
+        QVERIFY(!controller.correctTowardsTop(40));
+        QCOMPARE(refresh.count(), 1);
+
+        // At the top at once, without a refresh to follow.
+        controller.beginScrollToTop(false);
+        QVERIFY(!controller.correctTowardsTop(0.2));
+        QCOMPARE(refresh.count(), 1);
     }
 
 private:

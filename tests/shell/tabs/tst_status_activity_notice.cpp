@@ -64,6 +64,17 @@ private slots:
         QCOMPARE(notice->toast->title, title);
         QCOMPARE(notice->toast->description, description);
     }
+
+    void aCancelledDeletionEndsTheOverlayQuietly()
+    {
+        Failure cancelled = Failure::withMessage(Failure::Kind::Http, "Cancelled", "aborted");
+        cancelled.httpKind = HttpFailure::Kind::Cancelled;
+        const std::optional<StatusActivityNotice> notice = StatusActivityNotice::of(
+            {.status = {}, .activity = StatusActivity::DeleteFailed, .error = cancelled});
+        QVERIFY(notice);
+        QCOMPARE(notice->overlay, Overlay::Hide);
+        QVERIFY(!notice->toast);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStatusActivityNotice)

@@ -11,7 +11,7 @@ Popup {
 
     property string title
     property string message
-    // AlertButtonItem objects (or objects with the same properties).
+    // AlertButtonItem objects.
     property var actions: []
     property bool barrierDismissible: false
     property bool scrollable: false
@@ -70,12 +70,14 @@ Popup {
         Repeater {
             model: root.actions
             delegate: AlertButton {
-                required property var modelData
+                required property AlertButtonItem modelData
                 Layout.fillWidth: true
                 text: modelData.title
-                type: modelData.type ?? AlertButtonType.Normal
-                enabled: typeof modelData.action === "function"
-                onClicked: modelData.action(root)
+                type: modelData.type
+                onClicked: {
+                    root.close()
+                    modelData.trigger()
+                }
             }
         }
     }

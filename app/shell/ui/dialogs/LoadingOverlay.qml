@@ -57,12 +57,14 @@ Popup {
         Repeater {
             model: root.actions
             delegate: AlertButton {
-                required property var modelData
+                required property AlertButtonItem modelData
                 Layout.fillWidth: true
                 text: modelData.title
-                type: modelData.type ?? AlertButtonType.Normal
-                enabled: typeof modelData.action === "function"
-                onClicked: modelData.action(root)
+                type: modelData.type
+                onClicked: {
+                    root.dismiss()
+                    modelData.trigger()
+                }
             }
         }
     }

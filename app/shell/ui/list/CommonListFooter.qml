@@ -9,6 +9,8 @@ Item {
     // A list state gadget with the footer's properties.
     property var listState
     property int expectedTotal: 0
+    // A failure the page decided to show here, before the list's own load error.
+    property string inlineError
 
     signal tapped
 
@@ -30,7 +32,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text.length > 0
             width: Math.min(implicitWidth, root.width - 32)
-            text: table.errorText.length > 0 ? table.errorText
+            text: root.inlineError.length > 0 ? root.inlineError
+                  : table.errorText.length > 0 ? table.errorText
                   : table.count > 0 ? qsTrId("common-count-items", table.count) : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
