@@ -3,6 +3,7 @@
 #include "core/errors/HttpFailure.h"
 #include "core/log/StackTrace.h"
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -15,6 +16,10 @@ namespace tavlo {
 // user sees (translated, never internal text) and the detail that only the
 // log gets, with the stack where the failure was taken in.
 struct Failure {
+    Q_GADGET
+    Q_PROPERTY(QString message MEMBER message)
+
+public:
     enum class Kind {
         // An HTTP exchange failed; httpKind says how.
         Http,

@@ -58,6 +58,7 @@ Popup {
     }
 
     contentItem: AccountPage {
+        router: null
         modal: true
         allowAccountManagement: true
         showNotificationBadge: true

@@ -1,7 +1,6 @@
 #include "shell/router/RouteTable.h"
 
 #include "shell/router/ComposeRoute.h"
-#include "shell/router/HolderSpecs.h"
 #include "shell/router/LinkRoutes.h"
 #include "shell/router/RouteMatch.h"
 #include "shell/router/RouterConfiguration.h"
@@ -16,18 +15,7 @@ namespace {
 constexpr std::array<const char*, RouterConfiguration::kBranchCount> kBranchNames {
     "home", "mentions", "compose_placeholder", "search", "account", "privatemsg"};
 
-PageSpec constantPage(const char* page)
-{
-    return PageSpec {.page = QString::fromLatin1(page)};
-}
-
-PageSpec timelinePage(const char* titleId, int tabIndex, HolderSpec holder)
-{
-    return PageSpec {.page = QStringLiteral("TimelinePage"),
-        .arguments = {{QStringLiteral("titleId"), QString::fromLatin1(titleId)},
-            {QStringLiteral("tabIndex"), tabIndex}, {QStringLiteral("pullToRefresh"), true}},
-        .holders = {std::move(holder)}};
-}
+using Operation = TimelineSource::Operation;
 
 // The in-application browser, for web addresses only: anything else
 // (another scheme, a bare word) would hand the web view a local file or
@@ -36,8 +24,7 @@ RouteRef browserRoute()
 {
     auto route = KeyedGoRoute(
         QStringLiteral("launchUrl"), QStringLiteral("/launchUrl"), [](const RouteMatch& match) {
-            return PageSpec {.page = QStringLiteral("CustomInAppBrowser"),
-                .arguments = {{QStringLiteral("url"), match.query.text(QStringLiteral("url"))}}};
+            return BrowserPageRequest {.url = match.query.text(QStringLiteral("url"))};
         });
     route->accepts = [](const RouteMatch& match) {
         const QUrl url(match.query.text(QStringLiteral("url")), QUrl::StrictMode);
@@ -47,48 +34,43 @@ RouteRef browserRoute()
     return route;
 }
 
-RouteRef conversationRoute(const RouteTableContext& context)
+// The messages with a user, and the profile the link brought, when it did.
+RouteRef conversationRoute()
 {
-    const RouteTableContext* ctx = &context;
-    return KeyedGoRoute(QStringLiteral("privatemsg/conversation"), QStringLiteral("conversation"),
-        [ctx](const RouteMatch& match) {
-            const QString userId = match.query.text(QStringLiteral("userId"));
-            HolderSpec profile {
-                .type = QStringLiteral("ProfileCubit"), .arguments = {{QStringLiteral("userId"), userId}}};
-            if (ctx->shared->pendingUserProfile)
-                profile.arguments.insert(
-                    QStringLiteral("initialProfile"), QVariant::fromValue(*ctx->shared->pendingUserProfile));
-            return PageSpec {.page = QStringLiteral("ConversationPage"),
-                .arguments = {{QStringLiteral("userId"), userId}},
-                .holders = {profile}};
+    return KeyedGoRoute(
+        QStringLiteral("privatemsg/conversation"), QStringLiteral("conversation"),
+        [](const RouteMatch& match) {
+            ConversationPageRequest request {.userId = match.query.text(QStringLiteral("userId"))};
+            if (match.extra.metaType() == QMetaType::fromType<UserProfile>())
+                request.profile = match.extra.value<UserProfile>();
+            return request;
         },
         {}, {QStringLiteral("userId")});
 }
 
-PageSpec branchPage(int index, const QString& me)
+PageRequest branchPage(int index, const QString& me)
 {
     switch (index) {
     case 0:
-        return timelinePage("tab-home", 0,
-            holders::timeline(QStringLiteral("TimelineCubit"), me, QStringLiteral("homeTimeline")));
+        return TimelinePageRequest {.titleId = QStringLiteral("tab-home"),
+            .tabIndex = 0,
+            .timeline = {.source = {.operation = Operation::HomeTimeline, .userId = me},
+                .timelineId = QStringLiteral("homeTimeline")}};
     case 1:
-        return timelinePage("timeline-at-mentions", 1,
-            holders::timeline(QStringLiteral("MentionsCubit"), me, QStringLiteral("mentions")));
+        return TimelinePageRequest {.titleId = QStringLiteral("timeline-at-mentions"),
+            .tabIndex = 1,
+            .timeline = {.source = {.operation = Operation::Mentions, .userId = me},
+                .timelineId = QStringLiteral("mentions")}};
     case kComposePlaceholderBranch:
         // The compose slot of the tab bar never shows its branch.
-        return PageSpec {};
+        return EmptyPageRequest {};
     case 3:
-        return PageSpec {.page = QStringLiteral("SearchPage"),
-            .arguments = {{QStringLiteral("tabIndex"), 3}},
-            .holders = {holders::timeline(QStringLiteral("PublicTimelineCubit"), me)}};
+        return SearchPageRequest {
+            .tabIndex = 3, .publicTimeline = {.source = {.operation = Operation::PublicTimeline, .userId = me}}};
     case 4:
-        return PageSpec {.page = QStringLiteral("ProfilePage"),
-            .arguments = {{QStringLiteral("tabIndex"), 4}, {QStringLiteral("userId"), me}},
-            .holders = holders::profile(me)};
+        return ProfilePageRequest {.userId = me, .tabIndex = 4};
     default:
-        return PageSpec {.page = QStringLiteral("PrivateMsgPage"),
-            .arguments
-            = {{QStringLiteral("titleId"), QStringLiteral("tab-messages")}, {QStringLiteral("tabIndex"), 5}}};
+        return MessagesPageRequest {.tabIndex = 5};
     }
 }
 
@@ -98,19 +80,10 @@ RouteRef shellRoute(const RouteTableContext& context)
     auto shell = std::make_shared<RouteDefinition>();
     shell->name = QStringLiteral("shell");
     shell->isShell = true;
-    // The holders every page of the shell shares, for one service client.
-    shell->page = [](const RouteMatch&) {
-        return PageSpec {.holders = {HolderSpec {.type = QStringLiteral("FavoriteCubit"),
-                                         .arguments = {{QStringLiteral("lazy"), true}}},
-                             HolderSpec {.type = QStringLiteral("SearchCubit"),
-                                 .arguments = {{QStringLiteral("fetchSavedSearches"), true}}},
-                             HolderSpec {.type = QStringLiteral("MessageCubit"),
-                                 .arguments = {{QStringLiteral("lazy"), true}}}}};
-    };
     for (int index = 0; index < RouterConfiguration::kBranchCount; ++index) {
         QList<RouteRef> children = commonRoutes(branchName(index), context);
         if (index == 5)
-            children.prepend(conversationRoute(context));
+            children.prepend(conversationRoute());
         shell->children.append(KeyedGoRoute(
             branchName(index), branchPath(index),
             [ctx, index](const RouteMatch&) { return branchPage(index, ctx->accounts.selectedUserId()); },
@@ -135,9 +108,9 @@ QList<RouteRef> routerRoutes(const RouteTableContext& context)
 {
     QList<RouteRef> routes {
         KeyedGoRoute(QStringLiteral("accounts"), QStringLiteral("/accounts"),
-            [](const RouteMatch&) { return constantPage("AccountPage"); }),
+            [](const RouteMatch&) { return AccountPageRequest {}; }),
         KeyedGoRoute(QStringLiteral("drafts"), QStringLiteral("/drafts"),
-            [](const RouteMatch&) { return constantPage("DraftPage"); }),
+            [](const RouteMatch&) { return DraftsPageRequest {}; }),
         browserRoute(),
     };
     if (context.accounts.selected && context.accounts.hasAccounts)

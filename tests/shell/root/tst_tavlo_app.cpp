@@ -5,10 +5,10 @@
 #include "logic/activity/AccountActivityCubit.h"
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
+#include "screens/timeline/TimelinePageObject.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/PageCatalog.h"
 #include "shell/router/PhoneRouterLayout.h"
-#include "shell/router/TimelineHolders.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
@@ -130,20 +130,26 @@ private slots:
     {
         QFile probe(m_home->filePath("Probe.qml"));
         QVERIFY(probe.open(QIODevice::WriteOnly));
-        probe.write("import QtQuick\nItem { property QtObject activity; property QtObject filters; property "
-                    "QtObject favorites }\n");
+        probe.write("import QtQuick\nItem { required property QtObject router; required property string pageKey;"
+                    " required property QtObject timeline; required property string titleId;"
+                    " required property int tabIndex; required property bool pullToRefresh;"
+                    " required property QtObject activity; required property QtObject filters;"
+                    " required property QtObject favorites }\n");
         probe.close();
-        registerTimelineHolders(*m_pages);
-        m_pages->registerPage("TimelinePage", QUrl::fromLocalFile(probe.fileName()));
+        m_pages->registerPage<TimelinePageRequest>(QUrl::fromLocalFile(probe.fileName()),
+            [](const TimelinePageRequest& request, const PageContext& context) {
+                return std::make_unique<TimelinePageObject>(request, context);
+            });
         start({accountNamed("~a")}, "~a");
 
         const auto chain = m_app->tree()->router()->resolve("/home");
         QVERIFY(chain);
         const auto home = std::find_if(chain->cbegin(), chain->cend(),
-            [](const RouteMatch& match) { return match.route->page(match).page == "TimelinePage"; });
+            [](const RouteMatch& match) { return match.route->page; });
         QVERIFY(home != chain->cend());
         RouteMatch match = *home;
-        match.spec = match.route->page(match);
+        match.request = match.route->page(match);
+        QVERIFY(std::holds_alternative<TimelinePageRequest>(match.request));
         CachedPage* page = m_app->tree()->pageCache()->of(match);
         QVERIFY(page && page->item);
         QVERIFY(m_app->tree()->favorites());
