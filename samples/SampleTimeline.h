@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/events/EventStreamService.h"
-#include "data/http/NetworkTransport.h"
 #include "data/boxes/Filter.h"
 #include "data/boxes/RecordBox.h"
+#include "data/events/EventStreamService.h"
+#include "data/http/NetworkTransport.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 

@@ -16,8 +16,8 @@ QUrl screen(const char* path)
 
 void registerApplicationPages(PageCatalog& catalog)
 {
-    catalog.registerPage<AccountPageRequest>(screen("accounts/AccountPage.qml"),
-        [](const AccountPageRequest&, const PageContext& context) {
+    catalog.registerPage<AccountPageRequest>(
+        screen("accounts/AccountPage.qml"), [](const AccountPageRequest&, const PageContext& context) {
             return std::make_unique<AccountPageObject>(context);
         });
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),

@@ -45,8 +45,8 @@ int storeAccountWithHomeTimeline(int argc, char* argv[])
     }
 
     // The home timeline's holder as the home route makes it.
-    const TimelineHolderSpec spec {.source = {.operation = TimelineSource::Operation::HomeTimeline,
-                                       .userId = session->account().profile.id},
+    const TimelineHolderSpec spec {.source
+        = {.operation = TimelineSource::Operation::HomeTimeline, .userId = session->account().profile.id},
         .timelineId = QStringLiteral("homeTimeline")};
     const PageContext context {.account = session->account(),
         .repository = std::make_shared<ApiRepository>(session->credentials(), services.network()),

@@ -1,6 +1,5 @@
 #include "screens/accounts/AccountPageObject.h"
 
-
 namespace tavlo {
 
 AccountPageObject::AccountPageObject(const PageContext& context)

@@ -62,7 +62,8 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
             }),
         route(QStringLiteral("search_result"),
             [me](const RouteMatch& match) {
-                return SearchResultPageRequest {.query = match.query.value(QStringLiteral("q")), .userId = me()};
+                return SearchResultPageRequest {
+                    .query = match.query.value(QStringLiteral("q")), .userId = me()};
             }),
         route(QStringLiteral("search_user_timeline"),
             [userOrMe](const RouteMatch& match) {
@@ -72,14 +73,15 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
             }),
         route(QStringLiteral("paged_user_timeline"),
             [userOrMe](const RouteMatch& match) {
-                return PagedUserTimelinePageRequest {
-                    .userId = userOrMe(match), .startPage = startPage(match.query.value(QStringLiteral("page")))};
+                return PagedUserTimelinePageRequest {.userId = userOrMe(match),
+                    .startPage = startPage(match.query.value(QStringLiteral("page")))};
             }),
         route(QStringLiteral("favorites"),
             [](const RouteMatch& match) {
                 return TimelinePageRequest {.titleId = QStringLiteral("common-favorites"),
                     .pullToRefresh = false,
-                    .timeline = {.source = {.operation = Operation::Favorites, .userId = match.query.text(kUserId)}}};
+                    .timeline
+                    = {.source = {.operation = Operation::Favorites, .userId = match.query.text(kUserId)}}};
             },
             {kUserId}),
         route(QStringLiteral("album"),
@@ -88,7 +90,8 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
         route(QStringLiteral("userview"),
             [](const RouteMatch& match) {
                 return TimelinePageRequest {.titleId = QStringLiteral("common-posts-they-follow"),
-                    .timeline = {.source = {.operation = Operation::HomeTimeline, .userId = match.query.text(kUserId)},
+                    .timeline
+                    = {.source = {.operation = Operation::HomeTimeline, .userId = match.query.text(kUserId)},
                         .timelineId = QStringLiteral("userview")}};
             },
             {kUserId}),

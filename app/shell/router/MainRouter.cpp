@@ -236,17 +236,18 @@ void MainRouter::show(RouterConfiguration next, bool checkPages)
     auto waiting = std::make_shared<RouterConfiguration>(std::move(next));
     auto remaining = std::make_shared<qsizetype>(unbuilt.size());
     for (const RouteMatch& match : std::as_const(unbuilt)) {
-        m_pageCache->build(match, [this, navigation, waiting, remaining](const std::optional<Failure>& failure) {
-            if (navigation != m_navigation)
-                return;
-            if (failure) {
-                ++m_navigation;
-                m_pageCache->cancelBuilds();
-                refuse(*failure);
-            } else if (--*remaining == 0) {
-                commit(std::move(*waiting));
-            }
-        });
+        m_pageCache->build(
+            match, [this, navigation, waiting, remaining](const std::optional<Failure>& failure) {
+                if (navigation != m_navigation)
+                    return;
+                if (failure) {
+                    ++m_navigation;
+                    m_pageCache->cancelBuilds();
+                    refuse(*failure);
+                } else if (--*remaining == 0) {
+                    commit(std::move(*waiting));
+                }
+            });
         // Refused at once: the other pages are not needed.
         if (navigation != m_navigation)
             return;

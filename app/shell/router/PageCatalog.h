@@ -19,7 +19,8 @@ namespace tavlo {
 // `required property` of the same name and type for each of them and is
 // made with their values. Throws, or answers null, when it cannot be built.
 template<class Request>
-using PageFactory = std::function<std::unique_ptr<QObject>(const Request& request, const PageContext& context)>;
+using PageFactory
+    = std::function<std::unique_ptr<QObject>(const Request& request, const PageContext& context)>;
 
 // One registered page: its QML component and its factory.
 struct PageRegistration {

@@ -124,8 +124,8 @@ CachedPage* PageSubtreeKeys::of(const RouteMatch& match)
         return page;
     start(match, true, [&match](const std::optional<Failure>& failure) {
         if (failure)
-            logger().warning(QStringLiteral("Page of %1 could not be made: %2")
-                                 .arg(match.route->name, failure->detail));
+            logger().warning(
+                QStringLiteral("Page of %1 could not be made: %2").arg(match.route->name, failure->detail));
     });
     return find(match.pageKey);
 }
@@ -148,7 +148,8 @@ void PageSubtreeKeys::start(const RouteMatch& match, bool now, Done done)
     const PageRegistration* registration = m_catalog.find(match.request);
     if (!registration) {
         done(Failure::withMessage(Failure::Kind::Internal, AppTexts::pageNotBuiltYet(),
-            QStringLiteral("%1 of route %2 is not built yet").arg(pageNameOf(match.request), match.route->name)));
+            QStringLiteral("%1 of route %2 is not built yet")
+                .arg(pageNameOf(match.request), match.route->name)));
         return;
     }
     PageContext context = m_newContext ? m_newContext() : PageContext {};
@@ -195,8 +196,8 @@ void PageSubtreeKeys::start(const RouteMatch& match, bool now, Done done)
                 delete object;
                 close(*built);
                 if (whenDone)
-                    whenDone(pageFailure(errors.isEmpty() ? QStringLiteral("The page is not an item")
-                                                          : errors.join(u'\n')));
+                    whenDone(pageFailure(
+                        errors.isEmpty() ? QStringLiteral("The page is not an item") : errors.join(u'\n')));
                 return;
             }
             QQmlEngine::setObjectOwnership(built->item, QQmlEngine::CppOwnership);

@@ -37,8 +37,7 @@ RouteRef browserRoute()
 // The messages with a user, and the profile the link brought, when it did.
 RouteRef conversationRoute()
 {
-    return KeyedGoRoute(
-        QStringLiteral("privatemsg/conversation"), QStringLiteral("conversation"),
+    return KeyedGoRoute(QStringLiteral("privatemsg/conversation"), QStringLiteral("conversation"),
         [](const RouteMatch& match) {
             ConversationPageRequest request {.userId = match.query.text(QStringLiteral("userId"))};
             if (match.extra.metaType() == QMetaType::fromType<UserProfile>())
@@ -65,8 +64,8 @@ PageRequest branchPage(int index, const QString& me)
         // The compose slot of the tab bar never shows its branch.
         return EmptyPageRequest {};
     case 3:
-        return SearchPageRequest {
-            .tabIndex = 3, .publicTimeline = {.source = {.operation = Operation::PublicTimeline, .userId = me}}};
+        return SearchPageRequest {.tabIndex = 3,
+            .publicTimeline = {.source = {.operation = Operation::PublicTimeline, .userId = me}}};
     case 4:
         return ProfilePageRequest {.userId = me, .tabIndex = 4};
     default:

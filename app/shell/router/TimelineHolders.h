@@ -11,6 +11,7 @@ class TimelineCubit;
 
 // The timeline holder a page shows, owned by parent (the page object).
 // Throws when the context has no event bus to follow.
-TimelineCubit* makeTimelineHolder(const TimelineHolderSpec& spec, const PageContext& context, QObject* parent);
+TimelineCubit* makeTimelineHolder(
+    const TimelineHolderSpec& spec, const PageContext& context, QObject* parent);
 
 } // namespace tavlo

@@ -83,10 +83,7 @@ private:
 class TestScreenPages : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        m_caches.clear();
-    }
+    void cleanup() { m_caches.clear(); }
 
     void initTestCase()
     {
@@ -119,8 +116,8 @@ private slots:
         PageCatalog catalog;
         registerApplicationPages(catalog);
         const QUrl timelinePage = catalog.find(TimelinePageRequest {})->component;
-        catalog.registerPage<TimelinePageRequest>(timelinePage,
-            [](const TimelinePageRequest& request, const PageContext& context) {
+        catalog.registerPage<TimelinePageRequest>(
+            timelinePage, [](const TimelinePageRequest& request, const PageContext& context) {
                 return std::make_unique<WrongHolderPageObject>(request, context);
             });
         FilterCubit filters(m_private->services->recordBoxes().filters());
@@ -141,7 +138,8 @@ private slots:
                                   << "timeline-at-mentions" << 1;
         QTest::newRow("favorites") << "/home/favorites?userId=u1" << int(TimelineSource::Operation::Favorites)
                                    << "common-favorites" << -1;
-        QTest::newRow("userview") << "/home/userview?userId=u1" << int(TimelineSource::Operation::HomeTimeline)
+        QTest::newRow("userview") << "/home/userview?userId=u1"
+                                  << int(TimelineSource::Operation::HomeTimeline)
                                   << "common-posts-they-follow" << -1;
     }
 
@@ -237,8 +235,8 @@ private slots:
 private:
     // Builds the page of the request as the router would, in a page cache of
     // its own (kept in the test's cache list); item: the page's item.
-    std::optional<Failure> build(const PageCatalog& catalog, const PageRequest& request, RouterFixture& fixture,
-        QQuickItem** item, FilterCubit* filters = nullptr)
+    std::optional<Failure> build(const PageCatalog& catalog, const PageRequest& request,
+        RouterFixture& fixture, QQuickItem** item, FilterCubit* filters = nullptr)
     {
         PageContext context;
         context.filters = filters;

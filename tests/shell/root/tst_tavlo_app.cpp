@@ -130,11 +130,12 @@ private slots:
     {
         QFile probe(m_home->filePath("Probe.qml"));
         QVERIFY(probe.open(QIODevice::WriteOnly));
-        probe.write("import QtQuick\nItem { required property QtObject router; required property string pageKey;"
-                    " required property QtObject timeline; required property string titleId;"
-                    " required property int tabIndex; required property bool pullToRefresh;"
-                    " required property QtObject activity; required property QtObject filters;"
-                    " required property QtObject favorites }\n");
+        probe.write(
+            "import QtQuick\nItem { required property QtObject router; required property string pageKey;"
+            " required property QtObject timeline; required property string titleId;"
+            " required property int tabIndex; required property bool pullToRefresh;"
+            " required property QtObject activity; required property QtObject filters;"
+            " required property QtObject favorites }\n");
         probe.close();
         m_pages->registerPage<TimelinePageRequest>(QUrl::fromLocalFile(probe.fileName()),
             [](const TimelinePageRequest& request, const PageContext& context) {
@@ -144,8 +145,8 @@ private slots:
 
         const auto chain = m_app->tree()->router()->resolve("/home");
         QVERIFY(chain);
-        const auto home = std::find_if(chain->cbegin(), chain->cend(),
-            [](const RouteMatch& match) { return match.route->page; });
+        const auto home = std::find_if(
+            chain->cbegin(), chain->cend(), [](const RouteMatch& match) { return match.route->page; });
         QVERIFY(home != chain->cend());
         RouteMatch match = *home;
         match.request = match.route->page(match);

@@ -8,9 +8,9 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
-#include <optional>
 
 // A router over a catalog in which every page of the route table is
 // registered (as the given component, made with a plain page object named
@@ -28,7 +28,8 @@ struct RouterFixture {
     }
 
     template<std::size_t... Index>
-    static void registerEveryPage(tavlo::PageCatalog& catalog, const QUrl& component, std::index_sequence<Index...>)
+    static void registerEveryPage(
+        tavlo::PageCatalog& catalog, const QUrl& component, std::index_sequence<Index...>)
     {
         (registerPlainPage<std::variant_alternative_t<Index, tavlo::PageRequest>>(catalog, component), ...);
     }
@@ -44,7 +45,8 @@ struct RouterFixture {
 
     explicit RouterFixture(bool withAccount = true, QUrl component = QUrl(QStringLiteral("qrc:/none.qml")))
     {
-        registerEveryPage(catalog, component, std::make_index_sequence<std::variant_size_v<tavlo::PageRequest>>());
+        registerEveryPage(
+            catalog, component, std::make_index_sequence<std::variant_size_v<tavlo::PageRequest>>());
         accounts.initialized = true;
         accounts.hasAccounts = withAccount;
         if (withAccount)

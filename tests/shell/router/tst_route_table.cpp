@@ -1,5 +1,5 @@
-#include "RouterFixture.h"
 #include "RequestText.h"
+#include "RouterFixture.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -30,7 +30,8 @@ private slots:
         row("browser refuses another scheme", true, "/launchUrl?url=javascript%3Aalert(1)", "", "");
         row("browser refuses a file", true, "/launchUrl?url=file%3A%2F%2F%2Fetc%2Fpasswd", "", "");
         row("browser without an address", true, "/launchUrl", "", "");
-        row("compose", true, "/compose/new", "compose", "ComposePage type=new accountId=~me text= fullRepostText=false");
+        row("compose", true, "/compose/new", "compose",
+            "ComposePage type=new accountId=~me text= fullRepostText=false");
         row("home", true, "/home", "home",
             (QByteArray("TimelinePage titleId=tab-home tabIndex=0 pullToRefresh=true | ") + home
                 + " timelineId=homeTimeline")
@@ -45,7 +46,8 @@ private slots:
         row("conversation", true, "/privatemsg/conversation?userId=u2", "privatemsg/conversation",
             "ConversationPage userId=u2");
         row("conversation without user", true, "/privatemsg/conversation", "", "");
-        row("profile", true, "/home/userProfile?userId=u1", "home/userProfile", "ProfilePage userId=u1 tabIndex=-1");
+        row("profile", true, "/home/userProfile?userId=u1", "home/userProfile",
+            "ProfilePage userId=u1 tabIndex=-1");
         row("profile without user", true, "/home/userProfile", "", "");
         row("detail search", true, "/mentions/search", "mentions/search",
             "SearchPage tabIndex=-1 | public/byId userId=me");
@@ -122,13 +124,15 @@ private slots:
         profile.id = QStringLiteral("u2");
         QTest::newRow("status") << "/fanfou.com/statuses/s1" << QVariant::fromValue(item)
                                 << "StatusDetailPage targetId=s1 showOriginal=false item=s1";
-        QTest::newRow("status without its item") << "/fanfou.com/statuses/s1" << QVariant()
-                                                 << "StatusDetailPage targetId=s1 showOriginal=false";
-        QTest::newRow("status with another object") << "/fanfou.com/statuses/s1" << QVariant::fromValue(profile)
-                                                    << "StatusDetailPage targetId=s1 showOriginal=false";
+        QTest::newRow("status without its item")
+            << "/fanfou.com/statuses/s1" << QVariant() << "StatusDetailPage targetId=s1 showOriginal=false";
+        QTest::newRow("status with another object")
+            << "/fanfou.com/statuses/s1" << QVariant::fromValue(profile)
+            << "StatusDetailPage targetId=s1 showOriginal=false";
         QTest::newRow("photo") << "/fanfou.com/photo/s1" << QVariant::fromValue(QList {item})
                                << "GalleryPage statusId=s1 items=QList<tavlo::StatusListItem>";
-        QTest::newRow("photo without its items") << "/fanfou.com/photo/s1" << QVariant() << "GalleryPage statusId=s1";
+        QTest::newRow("photo without its items")
+            << "/fanfou.com/photo/s1" << QVariant() << "GalleryPage statusId=s1";
         QTest::newRow("conversation") << "/fanfou.com/privatemsg/u2" << QVariant::fromValue(profile)
                                       << "ConversationPage userId=u2 profile=u2";
         QTest::newRow("conversation without a profile")

@@ -1,5 +1,5 @@
-#include "RouterFixture.h"
 #include "RequestText.h"
+#include "RouterFixture.h"
 
 #include "core/l10n/AppTexts.h"
 #include "core/util/DroppedMedia.h"
@@ -260,8 +260,8 @@ private slots:
                 .arg(type, text, fullText ? "true" : "false", object);
         };
         QTest::newRow("new") << "/compose/new?text=hi" << QVariant() << true << page("new", "hi", true);
-        QTest::newRow("draft takes its own repost setting")
-            << "/compose/draft" << QVariant::fromValue(draft) << false << page("draft", "", true, " draft=d1");
+        QTest::newRow("draft takes its own repost setting") << "/compose/draft" << QVariant::fromValue(draft)
+                                                            << false << page("draft", "", true, " draft=d1");
         QTest::newRow("reply") << "/compose/reply" << QVariant::fromValue(status("s1")) << false
                                << page("reply", "", false, " replyTo=s1");
         QTest::newRow("repost") << "/compose/repost?text=hey" << QVariant::fromValue(status("s1")) << false
@@ -272,7 +272,8 @@ private slots:
             << "/compose/reply?text=hi" << QVariant() << false << page("new", "hi", false);
         QTest::newRow("repost with a draft")
             << "/compose/repost" << QVariant::fromValue(draft) << false << page("new", "", false);
-        QTest::newRow("draft with a text") << "/compose/draft" << QVariant("d1") << false << page("new", "", false);
+        QTest::newRow("draft with a text")
+            << "/compose/draft" << QVariant("d1") << false << page("new", "", false);
         QTest::newRow("media without a list")
             << "/compose/media?text=a" << QVariant() << false << page("new", "a", false);
         QTest::newRow("unknown type") << "/compose/other" << QVariant() << false << page("new", "", false);
