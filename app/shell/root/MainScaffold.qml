@@ -50,7 +50,7 @@ Item {
         target: scaffold.tree.router
 
         function onPageFailed(failure) {
-            CommonOverlays.showSnackBar(layout, failure.message, {
+            CommonUI.showSnackBar(layout, failure.message, {
                 contentType: SnackBarContentType.Error
             })
         }

@@ -1,4 +1,5 @@
 #include "common/HostChannel.h"
+#include "core/l10n/AppTexts.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
 #include "logic/accounts/AccountCubit.h"
@@ -18,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,6 +159,29 @@ private slots:
         QCOMPARE(page->item->property("activity").value<QObject*>(), &m_app->activity());
         QCOMPARE(page->item->property("filters").value<QObject*>(), &m_app->filters());
         QCOMPARE(page->item->property("favorites").value<QObject*>(), m_app->tree()->favorites());
+    }
+
+    void aPageThatCannotBeShownIsToldInAToast()
+    {
+        start({accountNamed("~a")}, "~a");
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        QQuickWindow window;
+        root->setParentItem(window.contentItem());
+
+        m_app->tree()->router()->push("/home/userProfile?userId=u1");
+        QCOMPARE(m_app->tree()->router()->location(), "/home");
+        QStringList toasts;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            const QVariant options = item->property("options");
+            if (options.isValid())
+                toasts.append(options.toMap().value("title").toString());
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(window.contentItem());
+        QCOMPARE(toasts, QStringList {AppTexts::pageNotBuiltYet()});
+        root->setParentItem(nullptr);
     }
 
     void rebuildsTheTree_data()
