@@ -86,7 +86,12 @@ void SampleTimeline::load()
         items.append(StatusListItem(Status::fromJson(json, StatusPhoto::Origin::LocalStore),
             json.value(QLatin1String("gap")).toBool()));
     }
-    m_filters = FilterState({}, {}, {QStringLiteral("spoiler")});
+    if (!m_filters) {
+        m_filterBox = std::make_unique<RecordBox<Filter>>(
+            m_photos.filePath(QStringLiteral("filters.db")), m_boxWriter, [](const QString&, const DecodingFailure&) {});
+        m_filterBox->put(Filter {.type = FilterType::Keyword, .pattern = QStringLiteral("spoiler")});
+        m_filters = std::make_unique<FilterCubit>(*m_filterBox);
+    }
     UserAccount account;
     account.uniqueId = QStringLiteral("~sample");
     account.profile.id = QStringLiteral("sample");

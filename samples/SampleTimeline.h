@@ -1,8 +1,11 @@
 #pragma once
 
+#include "data/boxes/Filter.h"
+#include "data/boxes/BoxWriter.h"
+#include "data/boxes/RecordBox.h"
 #include "data/events/EventStreamService.h"
 #include "data/http/NetworkTransport.h"
-#include "logic/filter/FilterState.h"
+#include "logic/filter/FilterCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 
 #include <QObject>
@@ -25,7 +28,7 @@ class SampleTimeline : public QObject {
     Q_PROPERTY(int firstItem READ firstItem WRITE setFirstItem NOTIFY timelineChanged)
     Q_PROPERTY(tavlo::TimelineCubit* timeline READ timeline NOTIFY timelineChanged)
     // Rules that fold the fixture's statuses mentioning "spoiler".
-    Q_PROPERTY(tavlo::FilterState filters READ filters NOTIFY timelineChanged)
+    Q_PROPERTY(tavlo::FilterCubit* filters READ filters NOTIFY timelineChanged)
 
 public:
     explicit SampleTimeline(QObject* parent = nullptr);
@@ -36,7 +39,7 @@ public:
     int firstItem() const { return m_firstItem; }
     void setFirstItem(int first);
     TimelineCubit* timeline() const { return m_timeline.get(); }
-    const FilterState& filters() const { return m_filters; }
+    FilterCubit* filters() const { return m_filters.get(); }
 
 signals:
     void timelineChanged();
@@ -50,7 +53,9 @@ private:
     QTemporaryDir m_photos;
     NetworkTransport m_network;
     EventStreamService m_events;
-    FilterState m_filters;
+    BoxWriter m_boxWriter {QStringLiteral("Sample filter box")};
+    std::unique_ptr<RecordBox<Filter>> m_filterBox;
+    std::unique_ptr<FilterCubit> m_filters;
     std::unique_ptr<TimelineCubit> m_timeline;
 };
 

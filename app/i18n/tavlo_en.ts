@@ -372,6 +372,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>Sent</translation>
         </message>
+        <message id="page-could-not-open">
+            <source>This page couldn't be opened.</source>
+            <translation>This page couldn't be opened.</translation>
+        </message>
+        <message id="page-not-built-yet">
+            <source>This page isn't available yet.</source>
+            <translation>This page isn't available yet.</translation>
+        </message>
         <message id="privacy-agree">
             <source>Agree</source>
             <translation>Agree</translation>

@@ -371,6 +371,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>送信済み</translation>
         </message>
+        <message id="page-could-not-open">
+            <source>This page couldn't be opened.</source>
+            <translation>このページを開けませんでした。</translation>
+        </message>
+        <message id="page-not-built-yet">
+            <source>This page isn't available yet.</source>
+            <translation>このページはまだ使えません。</translation>
+        </message>
         <message id="privacy-agree">
             <source>Agree</source>
             <translation>同意する</translation>

@@ -371,6 +371,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已发送</translation>
         </message>
+        <message id="page-could-not-open">
+            <source>This page couldn't be opened.</source>
+            <translation>无法打开此页面。</translation>
+        </message>
+        <message id="page-not-built-yet">
+            <source>This page isn't available yet.</source>
+            <translation>此页面尚未提供。</translation>
+        </message>
         <message id="privacy-agree">
             <source>Agree</source>
             <translation>同意</translation>

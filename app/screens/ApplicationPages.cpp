@@ -1,8 +1,8 @@
 #include "shell/router/ApplicationPages.h"
 
+#include "screens/accounts/AccountPageObject.h"
+#include "screens/timeline/TimelinePageObject.h"
 #include "shell/router/PageCatalog.h"
-#include "shell/router/SmallHolders.h"
-#include "shell/router/TimelineHolders.h"
 
 namespace tavlo {
 namespace {
@@ -16,10 +16,14 @@ QUrl screen(const char* path)
 
 void registerApplicationPages(PageCatalog& catalog)
 {
-    registerTimelineHolders(catalog);
-    registerSmallHolders(catalog);
-    catalog.registerPage(QStringLiteral("AccountPage"), screen("accounts/AccountPage.qml"));
-    catalog.registerPage(QStringLiteral("TimelinePage"), screen("timeline/TimelinePage.qml"));
+    catalog.registerPage<AccountPageRequest>(
+        screen("accounts/AccountPage.qml"), [](const AccountPageRequest&, const PageContext& context) {
+            return std::make_unique<AccountPageObject>(context);
+        });
+    catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
+        [](const TimelinePageRequest& request, const PageContext& context) {
+            return std::make_unique<TimelinePageObject>(request, context);
+        });
 }
 
 } // namespace tavlo

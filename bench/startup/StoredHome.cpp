@@ -5,8 +5,6 @@
 #include "data/http/ApiRepository.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/timeline/TimelineCubit.h"
-#include "shell/router/HolderSpecs.h"
-#include "shell/router/PageCatalog.h"
 #include "shell/router/PageContext.h"
 #include "shell/router/TimelineHolders.h"
 #include "shell/startup/AccountSession.h"
@@ -47,16 +45,15 @@ int storeAccountWithHomeTimeline(int argc, char* argv[])
     }
 
     // The home timeline's holder as the home route makes it.
-    PageCatalog catalog;
-    registerTimelineHolders(catalog);
-    const HolderSpec spec = holders::timeline(
-        QStringLiteral("TimelineCubit"), session->account().profile.id, QStringLiteral("homeTimeline"));
+    const TimelineHolderSpec spec {.source
+        = {.operation = TimelineSource::Operation::HomeTimeline, .userId = session->account().profile.id},
+        .timelineId = QStringLiteral("homeTimeline")};
     const PageContext context {.account = session->account(),
         .repository = std::make_shared<ApiRepository>(session->credentials(), services.network()),
         .events = &services.events(),
         .storage = session->storage()};
-    const std::unique_ptr<QObject> holder = (*catalog.holderFactory(spec.type))(spec, context);
-    auto* home = qobject_cast<TimelineCubit*>(holder.get());
+    QObject page;
+    TimelineCubit* home = makeTimelineHolder(spec, context, &page);
     QCoro::waitFor(home->fetchTimeline({}));
     const qsizetype loaded = home->state().statusList.value_or(QList<StatusListItem> {}).size();
     home->close();

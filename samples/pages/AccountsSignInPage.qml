@@ -7,6 +7,8 @@ Item {
 
     AccountPage {
         anchors.fill: parent
+        router: null
+        activity: null
     }
     AppLogin {
         id: login

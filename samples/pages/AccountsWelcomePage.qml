@@ -7,5 +7,7 @@ Item {
 
     AccountPage {
         anchors.fill: parent
+        router: null
+        activity: null
     }
 }

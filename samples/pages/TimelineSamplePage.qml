@@ -18,11 +18,17 @@ Item {
         fixture: "home_timeline_sample.json"
     }
 
+    // Made as the router makes it, without a router or account holders.
     TimelinePage {
         anchors.fill: parent
-        titleId: "tab-home"
+        router: null
+        pageKey: "/home"
         timeline: sample.timeline
+        titleId: "tab-home"
         tabIndex: Branch.Home
+        pullToRefresh: true
         filters: sample.filters
+        favorites: null
+        activity: null
     }
 }

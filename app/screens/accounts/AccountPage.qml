@@ -9,17 +9,16 @@ import Tavlo
 Page {
     id: page
 
-    // Set by the router's page cache.
-    property QtObject router: null
-    property var arguments: ({})
+    // What the page is made with: the router (null inside a sheet) and the
+    // unread counters and drafts, which the archive import needs.
+    required property MainRouter router
+    required property AccountActivityCubit activity
 
     property bool allowAccountManagement: true
     property bool showNotificationBadge: false
     property bool masked: false
     // Inside a sheet: a close button instead of back.
     property bool modal: false
-    // The unread counters and drafts; the archive import needs it.
-    property QtObject activity: null
 
     signal closeRequested
 

@@ -8,7 +8,7 @@ import Tavlo
 Popup {
     id: root
 
-    property QtObject activity: null
+    property AccountActivityCubit activity: null
     property real fraction: 0.5
 
     modal: true
@@ -58,6 +58,7 @@ Popup {
     }
 
     contentItem: AccountPage {
+        router: null
         modal: true
         allowAccountManagement: true
         showNotificationBadge: true

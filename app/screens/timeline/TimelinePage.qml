@@ -9,26 +9,20 @@ import Tavlo
 Page {
     id: root
 
-    // Set by the router before the page completes (so without defaults of
-    // their own): itself, the page's key, the route's values and the page's
-    // TimelineCubit as its first holder.
-    property QtObject router
-    property string pageKey
-    property var arguments
-    property var holders
-
-    property var timeline: root.holders ? root.holders[0] : null
-    // The text id of the title.
-    property string titleId: root.arguments ? root.arguments.titleId ?? "" : ""
-    // The Branch of a tab's root page; -1 for a page pushed as a detail page.
-    property int tabIndex: root.arguments ? root.arguments.tabIndex ?? -1 : -1
-    // False on the favourites route, whose list has no newer statuses to pull.
-    property bool pullToRefresh: root.arguments ? root.arguments.pullToRefresh ?? true : true
-    // The holders of the account shared by every page, where the shell gives
-    // them: filter rules, favourites and the account's activity.
-    property var filters
-    property var favorites
-    property var activity: null
+    // What the page is made with, one property of its page object each: the
+    // router, the page's key, its timeline, the text id of its title, its tab
+    // (a Branch for a tab's root page; -1 for a page pushed as a detail page),
+    // whether it pulls to refresh (not on favourites, which have nothing
+    // newer), and the account's filter rules, favourites and activity.
+    required property MainRouter router
+    required property string pageKey
+    required property TimelineCubit timeline
+    required property string titleId
+    required property int tabIndex
+    required property bool pullToRefresh
+    required property FilterCubit filters
+    required property FavoriteCubit favorites
+    required property AccountActivityCubit activity
 
     readonly property bool isTabPage: tabIndex >= 0
     readonly property bool inPanel: PanelScope.inPanel

@@ -45,6 +45,17 @@ Item {
         router: scaffold.tree.router
     }
 
+    // A location whose page could not be built: the router stayed, say why.
+    Connections {
+        target: scaffold.tree.router
+
+        function onPageFailed(failure) {
+            CommonUI.showSnackBar(layout, failure.message, {
+                contentType: SnackBarContentType.Error
+            })
+        }
+    }
+
     // The application lock draws its overlay here, over every route.
     Item {
         objectName: "lockOverlaySlot"

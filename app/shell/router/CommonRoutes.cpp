@@ -1,4 +1,3 @@
-#include "shell/router/HolderSpecs.h"
 #include "shell/router/RouteMatch.h"
 #include "shell/router/RouteTable.h"
 
@@ -7,15 +6,8 @@ namespace {
 
 const QString kUserId = QStringLiteral("userId");
 
-PageSpec userListPage(const QString& titleId, const HolderSpec& holder, bool followRequests = false)
-{
-    PageSpec spec {.page = QStringLiteral("UserListPage"),
-        .arguments = {{QStringLiteral("titleId"), titleId}},
-        .holders = {holder}};
-    if (followRequests)
-        spec.arguments.insert(QStringLiteral("followRequests"), true);
-    return spec;
-}
+using Operation = TimelineSource::Operation;
+using List = UserListPageRequest::List;
 
 // A whole number of at least 1; 1 when absent or unreadable.
 int startPage(const std::optional<QString>& text)
@@ -25,30 +17,17 @@ int startPage(const std::optional<QString>& text)
     return ok && page >= 1 ? page : 1;
 }
 
-PageSpec contextPage(const RouteMatch& match, const RouteTableContext& context)
+// The status detail the location names, with the status the link brought
+// along when it did.
+StatusDetailPageRequest statusDetail(const RouteMatch& match)
 {
-    const std::optional<StatusListItem>& pending = context.shared->pendingStatusItem;
-    HolderSpec target
-        = holders::timeline(QStringLiteral("ContextTimelineCubit"), context.accounts.selectedUserId());
-    target.arguments.insert(QStringLiteral("statusId"), match.query.text(QStringLiteral("targetId")));
-    if (const auto reply = match.query.value(QStringLiteral("inReplyToStatusId")))
-        target.arguments.insert(QStringLiteral("inReplyToStatusId"), *reply);
-    if (pending)
-        target.arguments.insert(QStringLiteral("initialItems"), QVariant::fromValue(QList {*pending}));
-    PageSpec spec {.page = QStringLiteral("StatusDetailPage"),
-        .arguments
-        = {{QStringLiteral("showOriginal"), match.query.text(QStringLiteral("showOriginal")) == u"true"}},
-        .holders = {target}};
-    if (const auto repostId = match.query.value(QStringLiteral("repostStatusId"))) {
-        HolderSpec repost
-            = holders::timeline(QStringLiteral("ContextTimelineCubit"), context.accounts.selectedUserId());
-        repost.arguments.insert(QStringLiteral("statusId"), *repostId);
-        if (pending && pending->repostItem())
-            repost.arguments.insert(
-                QStringLiteral("initialItems"), QVariant::fromValue(QList {*pending->repostItem()}));
-        spec.holders.append(repost);
-    }
-    return spec;
+    StatusDetailPageRequest request {.targetId = match.query.text(QStringLiteral("targetId")),
+        .inReplyToStatusId = match.query.value(QStringLiteral("inReplyToStatusId")),
+        .repostStatusId = match.query.value(QStringLiteral("repostStatusId")),
+        .showOriginal = match.query.text(QStringLiteral("showOriginal")) == u"true"};
+    if (match.extra.metaType() == QMetaType::fromType<StatusListItem>())
+        request.item = match.extra.value<StatusListItem>();
+    return request;
 }
 
 } // namespace
@@ -56,7 +35,7 @@ PageSpec contextPage(const RouteMatch& match, const RouteTableContext& context)
 QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& context)
 {
     const RouteTableContext* ctx = &context;
-    const auto route = [&branch](const QString& path, std::function<PageSpec(const RouteMatch&)> page,
+    const auto route = [&branch](const QString& path, std::function<PageRequest(const RouteMatch&)> page,
                            QStringList required = {}, RouteAttributes attributes = {}) {
         return KeyedGoRoute(branch + u'/' + path, path, std::move(page), {}, std::move(required), attributes);
     };
@@ -66,113 +45,66 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
         const QString named = match.query.text(kUserId);
         return named.isEmpty() ? me() : named;
     };
+    const auto userList = [](List list) {
+        return [list](const RouteMatch& match) {
+            return UserListPageRequest {.list = list, .userId = match.query.text(kUserId)};
+        };
+    };
 
     return {
         route(QStringLiteral("userProfile"),
-            [](const RouteMatch& match) {
-                const QString userId = match.query.text(kUserId);
-                return PageSpec {.page = QStringLiteral("ProfilePage"),
-                    .arguments = {{kUserId, userId}},
-                    .holders = holders::profile(userId)};
-            },
+            [](const RouteMatch& match) { return ProfilePageRequest {.userId = match.query.text(kUserId)}; },
             {kUserId}),
         route(QStringLiteral("search"),
             [me](const RouteMatch&) {
-                return PageSpec {.page = QStringLiteral("SearchPage"),
-                    .holders = {holders::timeline(QStringLiteral("PublicTimelineCubit"), me())}};
+                return SearchPageRequest {
+                    .publicTimeline = {.source = {.operation = Operation::PublicTimeline, .userId = me()}}};
             }),
         route(QStringLiteral("search_result"),
             [me](const RouteMatch& match) {
-                const auto query = match.query.value(QStringLiteral("q"));
-                return PageSpec {.page = QStringLiteral("SearchResultPage"),
-                    .arguments = {{QStringLiteral("q"), query.value_or(QString())}},
-                    .holders = {holders::search(QStringLiteral("PublicTimelineCubit"), me(), query),
-                        holders::search(QStringLiteral("UserTimelineCubit"), me(), query),
-                        HolderSpec {.type = QStringLiteral("SearchUserCubit"),
-                            .arguments = {{QStringLiteral("query"), query.value_or(QString())},
-                                {QStringLiteral("startPage"), 1}}}}};
+                return SearchResultPageRequest {
+                    .query = match.query.value(QStringLiteral("q")), .userId = me()};
             }),
         route(QStringLiteral("search_user_timeline"),
             [userOrMe](const RouteMatch& match) {
-                const auto query = match.query.value(QStringLiteral("q"));
-                return PageSpec {.page = QStringLiteral("SearchUserTimelinePage"),
-                    .arguments
-                    = {{QStringLiteral("q"), query.value_or(QString())}, {kUserId, match.query.text(kUserId)},
-                        {QStringLiteral("name"), match.query.text(QStringLiteral("name"))}},
-                    .holders
-                    = {holders::search(QStringLiteral("UserTimelineCubit"), userOrMe(match), query)}};
+                return SearchUserTimelinePageRequest {.query = match.query.value(QStringLiteral("q")),
+                    .userId = userOrMe(match),
+                    .name = match.query.text(QStringLiteral("name"))};
             }),
         route(QStringLiteral("paged_user_timeline"),
             [userOrMe](const RouteMatch& match) {
-                HolderSpec holder
-                    = holders::timeline(QStringLiteral("UserPagedTimelineCubit"), userOrMe(match));
-                holder.arguments.insert(
-                    QStringLiteral("startPage"), startPage(match.query.value(QStringLiteral("page"))));
-                return PageSpec {.page = QStringLiteral("PagedUserTimelinePage"),
-                    .arguments = {{kUserId, userOrMe(match)}},
-                    .holders = {holder}};
+                return PagedUserTimelinePageRequest {.userId = userOrMe(match),
+                    .startPage = startPage(match.query.value(QStringLiteral("page")))};
             }),
         route(QStringLiteral("favorites"),
             [](const RouteMatch& match) {
-                return PageSpec {.page = QStringLiteral("TimelinePage"),
-                    .arguments = {{QStringLiteral("titleId"), QStringLiteral("common-favorites")},
-                        {QStringLiteral("pullToRefresh"), false}},
-                    .holders = {holders::timeline(
-                        QStringLiteral("FavoritesTimelineCubit"), match.query.text(kUserId))}};
+                return TimelinePageRequest {.titleId = QStringLiteral("common-favorites"),
+                    .pullToRefresh = false,
+                    .timeline
+                    = {.source = {.operation = Operation::Favorites, .userId = match.query.text(kUserId)}}};
             },
             {kUserId}),
         route(QStringLiteral("album"),
-            [](const RouteMatch& match) {
-                return PageSpec {.page = QStringLiteral("AlbumPage"),
-                    .arguments = {{QStringLiteral("titleId"), QStringLiteral("common-photos")}},
-                    .holders = {holders::timeline(QStringLiteral("PhotoTimelineCubit"),
-                        match.query.text(kUserId), QStringLiteral("photoTimeline"))}};
-            },
+            [](const RouteMatch& match) { return AlbumPageRequest {.userId = match.query.text(kUserId)}; },
             {kUserId}),
         route(QStringLiteral("userview"),
             [](const RouteMatch& match) {
-                return PageSpec {.page = QStringLiteral("TimelinePage"),
-                    .arguments = {{QStringLiteral("titleId"), QStringLiteral("common-posts-they-follow")},
-                        {QStringLiteral("pullToRefresh"), true}},
-                    .holders = {holders::timeline(QStringLiteral("TimelineCubit"), match.query.text(kUserId),
-                        QStringLiteral("userview"))}};
+                return TimelinePageRequest {.titleId = QStringLiteral("common-posts-they-follow"),
+                    .timeline
+                    = {.source = {.operation = Operation::HomeTimeline, .userId = match.query.text(kUserId)},
+                        .timelineId = QStringLiteral("userview")}};
             },
             {kUserId}),
-        route(QStringLiteral("context"), [ctx](const RouteMatch& match) { return contextPage(match, *ctx); },
-            {QStringLiteral("targetId")}),
-        route(QStringLiteral("following"),
-            [](const RouteMatch& match) {
-                return userListPage(QStringLiteral("common-following"),
-                    holders::timeline(QStringLiteral("FollowingCubit"), match.query.text(kUserId)));
-            },
-            {kUserId}),
-        route(QStringLiteral("followers"),
-            [](const RouteMatch& match) {
-                return userListPage(QStringLiteral("common-followers"),
-                    holders::timeline(QStringLiteral("FollowersCubit"), match.query.text(kUserId)));
-            },
-            {kUserId}),
-        route(QStringLiteral("blocking"),
-            [](const RouteMatch&) {
-                return userListPage(QStringLiteral("common-block-list"),
-                    HolderSpec {.type = QStringLiteral("BlockingCubit")});
-            }),
-        route(QStringLiteral("followRequest"),
-            [](const RouteMatch&) {
-                return userListPage(QStringLiteral("common-follow-requests"),
-                    HolderSpec {.type = QStringLiteral("FollowRequestCubit")}, true);
-            }),
+        route(QStringLiteral("context"), statusDetail, {QStringLiteral("targetId")}),
+        route(QStringLiteral("following"), userList(List::Following), {kUserId}),
+        route(QStringLiteral("followers"), userList(List::Followers), {kUserId}),
+        route(QStringLiteral("blocking"), userList(List::Blocking)),
+        route(QStringLiteral("followRequest"), userList(List::FollowRequests)),
         route(
             QStringLiteral("gallery"),
-            [ctx](const RouteMatch& match) {
-                // The items are checked against the gallery's item type where the
-                // gallery's holder is made.
-                const QVariant items = match.extra.isValid() ? match.extra : ctx->shared->pendingGalleryItems;
-                return PageSpec {.page = QStringLiteral("GalleryPage"),
-                    .holders = {HolderSpec {.type = QStringLiteral("GalleryCubit"),
-                        .arguments
-                        = {{QStringLiteral("statusId"), match.query.text(QStringLiteral("statusId"))},
-                            {QStringLiteral("items"), items}}}}};
+            [](const RouteMatch& match) {
+                return GalleryPageRequest {
+                    .statusId = match.query.text(QStringLiteral("statusId")), .items = match.extra};
             },
             {},
             RouteAttributes {

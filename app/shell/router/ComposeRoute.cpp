@@ -34,28 +34,23 @@ QString checkedType(const QString& requested, const QVariant& extra)
     return QStringLiteral("new");
 }
 
-PageSpec composePage(const RouteMatch& match, const RouteTableContext& context)
+ComposePageRequest composePage(const RouteMatch& match, const RouteTableContext& context)
 {
-    const QString type = checkedType(match.parameter(QStringLiteral("type")), match.extra);
-    QVariantMap arguments {{QStringLiteral("type"), type},
-        {QStringLiteral("accountId"),
-            context.accounts.selected ? context.accounts.selected->uniqueId : QString()},
-        {QStringLiteral("text"), match.query.text(QStringLiteral("text"))}};
-    bool fullRepostText = context.fullRepostTextSetting ? context.fullRepostTextSetting() : false;
-    if (type == u"draft") {
-        arguments.insert(QStringLiteral("draft"), match.extra);
-        fullRepostText = match.extra.value<Draft>().fullRepostText;
-    } else if (type == u"reply") {
-        arguments.insert(QStringLiteral("replyTo"), match.extra);
-    } else if (type == u"repost") {
-        arguments.insert(QStringLiteral("repostTarget"), match.extra);
-    } else if (type == u"media") {
-        arguments.insert(QStringLiteral("media"), match.extra);
+    ComposePageRequest request {.type = checkedType(match.parameter(QStringLiteral("type")), match.extra),
+        .accountId = context.accounts.selected ? context.accounts.selected->uniqueId : QString(),
+        .text = match.query.text(QStringLiteral("text")),
+        .fullRepostText = context.fullRepostTextSetting ? context.fullRepostTextSetting() : false};
+    if (request.type == u"draft") {
+        request.draft = match.extra.value<Draft>();
+        request.fullRepostText = request.draft->fullRepostText;
+    } else if (request.type == u"reply") {
+        request.replyTo = match.extra.value<Status>();
+    } else if (request.type == u"repost") {
+        request.repostTarget = match.extra.value<Status>();
+    } else if (request.type == u"media") {
+        request.media = match.extra.value<QList<DroppedMedia>>();
     }
-    arguments.insert(QStringLiteral("fullRepostText"), fullRepostText);
-    return PageSpec {.page = QStringLiteral("ComposePage"),
-        .arguments = {{QStringLiteral("type"), type}},
-        .holders = {HolderSpec {.type = QStringLiteral("ComposeCubit"), .arguments = arguments}}};
+    return request;
 }
 
 } // namespace

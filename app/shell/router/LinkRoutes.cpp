@@ -39,7 +39,6 @@ QString searchLink(const RouteMatch& match, const QString& tab)
 // account the widget shows (switching to it first when it is another).
 QString widgetLink(const RouteMatch& match, const RouteTableContext& context)
 {
-    context.shared->pendingStatusItem.reset();
     const RouterAccounts& accounts = context.accounts;
     if (!accounts.selected)
         return QStringLiteral("/accounts");
@@ -130,29 +129,20 @@ QList<RouteRef> urlRoutes(const RouteTableContext& context)
         link({}, QStringLiteral("/friend.request"),
             [tab](const RouteMatch&) { return tab() + QStringLiteral("/followRequest"); }),
         link({}, QStringLiteral("/statuses/:targetId"),
-            [ctx, tab](const RouteMatch& match) {
+            [tab](const RouteMatch& match) {
                 RouteQuery query
                     = queryOf({{QStringLiteral("targetId"), match.parameter(QStringLiteral("targetId"))}});
                 for (const auto& [name, value] : match.query.items())
                     query.append(name, value);
-                if (match.extra.metaType() == QMetaType::fromType<StatusListItem>())
-                    ctx->shared->pendingStatusItem = match.extra.value<StatusListItem>();
-                else
-                    ctx->shared->pendingStatusItem.reset();
                 return locationOf(tab() + QStringLiteral("/context"), query);
             }),
         link({}, QStringLiteral("/photo/:statusId"),
-            [ctx, tab](const RouteMatch& match) {
-                ctx->shared->pendingGalleryItems = match.extra;
+            [tab](const RouteMatch& match) {
                 return locationOf(tab() + QStringLiteral("/gallery"),
                     queryOf({{QStringLiteral("statusId"), match.parameter(QStringLiteral("statusId"))}}));
             }),
         link({}, QStringLiteral("/privatemsg/:userId"),
-            [ctx](const RouteMatch& match) {
-                if (match.extra.metaType() == QMetaType::fromType<UserProfile>())
-                    ctx->shared->pendingUserProfile = match.extra.value<UserProfile>();
-                else
-                    ctx->shared->pendingUserProfile.reset();
+            [](const RouteMatch& match) {
                 return locationOf(QStringLiteral("/privatemsg/conversation"),
                     queryOf({{kUserId, match.parameter(kUserId)}}));
             }),

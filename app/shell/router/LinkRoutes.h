@@ -11,7 +11,8 @@ namespace tavlo {
 
 // The routes of the service's web links, written "/" + web host + path: each
 // sends the link on to the page it names, in the current tab where the page
-// is a detail page. Then the widget's link "/widget/open".
+// is a detail page; what the link was opened with (a status, the gallery's
+// items, a user) goes along as the extra object. Then the widget's link "/widget/open".
 QList<RouteRef> urlRoutes(const RouteTableContext& context);
 
 // "/launchUrl" with the one query parameter "url".

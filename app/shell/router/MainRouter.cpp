@@ -1,9 +1,11 @@
 #include "shell/router/MainRouter.h"
 
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "data/events/EventStreamService.h"
 #include "shell/router/LinkRoutes.h"
 #include "shell/router/PageCatalog.h"
+#include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/PanelScope.h"
 #include "shell/router/RouteMatcher.h"
 #include "shell/router/RouteTable.h"
@@ -144,7 +146,7 @@ RouteChain MainRouter::described(RouteChain chain) const
 {
     for (RouteMatch& match : chain) {
         if (match.route->page)
-            match.spec = match.route->page(match);
+            match.request = match.route->page(match);
     }
     return chain;
 }
@@ -196,35 +198,77 @@ std::optional<RouterConfiguration> MainRouter::pushedOnto(RouterConfiguration ba
     return base;
 }
 
-bool MainRouter::show(RouterConfiguration next, bool checkPages)
+void MainRouter::show(RouterConfiguration next, bool checkPages)
 {
-    if (checkPages) {
-        const QSet<QString> shown = m_configuration.pageKeys();
-        const auto buildable = [&](const RouteMatch& match) {
-            if (match.isShell() || shown.contains(match.pageKey))
-                return true;
-            const QString missing = m_catalog.missingPart(match.spec);
-            if (missing.isEmpty())
-                return true;
-            logger().warning(QStringLiteral("Route %1 has no %2 yet; staying at %3")
-                                 .arg(match.route->name, missing, QUrl(location()).path()));
+    ++m_navigation;
+    if (m_pageCache)
+        m_pageCache->cancelBuilds();
+    if (!checkPages) {
+        commit(std::move(next));
+        return;
+    }
+    const QSet<QString> shown = m_configuration.pageKeys();
+    QList<RouteMatch> unbuilt;
+    const auto collect = [&](const RouteMatch& match) {
+        if (match.isShell() || shown.contains(match.pageKey)
+            || (m_pageCache && m_pageCache->find(match.pageKey)))
+            return true;
+        if (!std::holds_alternative<EmptyPageRequest>(match.request) && !m_catalog.find(match.request)) {
+            refuse(Failure::withMessage(Failure::Kind::Internal, AppTexts::pageNotBuiltYet(),
+                QStringLiteral("Route %1 has no %2 yet; staying at %3")
+                    .arg(match.route->name, pageNameOf(match.request), QUrl(location()).path())));
             return false;
-        };
-        for (const RouteMatch& entry : next.entries) {
-            if (!buildable(entry))
-                return false;
         }
-        for (const auto& branch : next.branches) {
-            for (const RouteMatch& match : branch) {
-                if (!buildable(match))
-                    return false;
-            }
+        unbuilt.append(match);
+        return true;
+    };
+    for (const RouteMatch& entry : next.entries) {
+        if (!collect(entry))
+            return;
+    }
+    for (const auto& branch : next.branches) {
+        for (const RouteMatch& match : branch) {
+            if (!collect(match))
+                return;
         }
     }
+    if (!m_pageCache || unbuilt.isEmpty()) {
+        commit(std::move(next));
+        return;
+    }
+    const quint64 navigation = m_navigation;
+    auto waiting = std::make_shared<RouterConfiguration>(std::move(next));
+    auto remaining = std::make_shared<qsizetype>(unbuilt.size());
+    for (const RouteMatch& match : std::as_const(unbuilt)) {
+        m_pageCache->build(
+            match, [this, navigation, waiting, remaining](const std::optional<Failure>& failure) {
+                if (navigation != m_navigation)
+                    return;
+                if (failure) {
+                    ++m_navigation;
+                    m_pageCache->cancelBuilds();
+                    refuse(*failure);
+                } else if (--*remaining == 0) {
+                    commit(std::move(*waiting));
+                }
+            });
+        // Refused at once: the other pages are not needed.
+        if (navigation != m_navigation)
+            return;
+    }
+}
+
+void MainRouter::commit(RouterConfiguration next)
+{
     m_configuration = std::move(next);
     m_branchMatches.record(m_configuration.currentBranch, m_configuration);
     emit changed();
-    return true;
+}
+
+void MainRouter::refuse(const Failure& failure)
+{
+    logger().warning(failure.detail);
+    emit pageFailed(failure);
 }
 
 void MainRouter::go(const QString& location, const QVariant& extra)
@@ -253,7 +297,8 @@ bool MainRouter::pop()
             return false;
         stack.removeLast();
     }
-    return show(std::move(next), false);
+    show(std::move(next), false);
+    return true;
 }
 
 void MainRouter::popToRoot(int index)
@@ -480,14 +525,17 @@ void MainRouter::consumePendingLocation()
 {
     if (!m_shared.pendingLocation)
         return;
-    const QString location = *std::exchange(m_shared.pendingLocation, std::nullopt);
-    m_shared.pendingStatusItem.reset();
-    push(location);
+    push(*std::exchange(m_shared.pendingLocation, std::nullopt));
 }
 
 void MainRouter::setPanelBranchSelector(std::function<void(int)> selector)
 {
     m_panelBranchSelector = std::move(selector);
+}
+
+void MainRouter::setPageCache(PageSubtreeKeys* pageCache)
+{
+    m_pageCache = pageCache;
 }
 
 } // namespace tavlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/Failure.h"
 #include "shell/router/Branch.h"
 #include "shell/router/BranchMatchRegistry.h"
 #include "shell/router/PopConfig.h"
@@ -8,6 +9,7 @@
 #include "shell/router/RouterConfiguration.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariant>
@@ -20,6 +22,7 @@ namespace tavlo {
 
 class EventStreamService;
 class PageCatalog;
+class PageSubtreeKeys;
 
 // How a link found in content opens inside the application: pushed on the
 // current tab, or by going to its place (a whole tab).
@@ -32,9 +35,11 @@ enum class LinkOutcome { InApp, Browser, Refused };
 // The router of one account state: the route table, the stacks it shows and
 // every navigation decision. Layouts draw its configuration; pages and links
 // call its operations. Every change of the configuration is one changed().
-// A location that matches no route goes to the error handler; a location
-// whose page or holders are not registered in the catalog leaves the router
-// where it is, with a warning.
+// A location that matches no route goes to the error handler. A location
+// is shown only once its new pages are built (by the page cache, when one
+// is set); one whose page is not registered in the catalog or cannot be
+// built leaves the router where it is, with pageFailed(). A navigation that
+// arrives while pages are still being built supersedes the one waiting.
 class MainRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -137,11 +142,16 @@ public:
 
     // While the multi-panel layout is shown, how it selects a branch.
     void setPanelBranchSelector(std::function<void(int)> selector);
+    // Where new pages are built before they are shown; without one, a
+    // location is shown once its pages are registered.
+    void setPageCache(PageSubtreeKeys* pageCache);
 
 signals:
     void changed();
     // A link of a scheme the application does not open.
     void refusedLink(const QUrl& url);
+    // A location was not shown: its page is not built yet or failed to build.
+    void pageFailed(const tavlo::Failure& failure);
 
 private:
     enum class Origin { Inside, Outside };
@@ -156,8 +166,11 @@ private:
     std::optional<RouterConfiguration> goneTo(const RouteChain& chain) const;
     std::optional<RouterConfiguration> pushedOnto(RouterConfiguration base, const RouteChain& chain);
     std::optional<RouterConfiguration> pushedAsPanel(const RouteChain& chain, std::optional<int> panelDepth);
-    // Shows the configuration when every new page can be built.
-    bool show(RouterConfiguration next, bool checkPages = true);
+    // Shows the configuration once every new page is built; at once
+    // without checkPages (the layouts build what they miss).
+    void show(RouterConfiguration next, bool checkPages = true);
+    void commit(RouterConfiguration next);
+    void refuse(const Failure& failure);
     void handleUnmatched(const QUrl& location, Origin origin);
     void switchTab(const QString& tab);
     // The matches with their pages described, for entering the router.
@@ -168,6 +181,9 @@ private:
     RouterSharedState& m_shared;
     EventStreamService& m_events;
     const PageCatalog& m_catalog;
+    QPointer<PageSubtreeKeys> m_pageCache;
+    // Counts the navigations; a page built for an earlier one is not shown.
+    quint64 m_navigation = 0;
     QList<RouteRef> m_routes;
     RouterConfiguration m_configuration;
     BranchMatchRegistry m_branchMatches;

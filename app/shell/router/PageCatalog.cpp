@@ -2,39 +2,20 @@
 
 namespace tavlo {
 
-void PageCatalog::registerPage(const QString& page, const QUrl& component)
+const PageRegistration* PageCatalog::find(const PageRequest& request) const
 {
-    m_pages.insert(page, component);
+    const std::optional<PageRegistration>& page = m_pages.at(request.index());
+    return page ? &*page : nullptr;
 }
 
-void PageCatalog::registerHolder(const QString& type, HolderFactory factory)
+QList<const PageRegistration*> PageCatalog::registrations() const
 {
-    m_holders.insert(type, std::move(factory));
-}
-
-std::optional<QUrl> PageCatalog::component(const QString& page) const
-{
-    const auto found = m_pages.constFind(page);
-    if (found == m_pages.cend())
-        return std::nullopt;
-    return *found;
-}
-
-const HolderFactory* PageCatalog::holderFactory(const QString& type) const
-{
-    const auto found = m_holders.constFind(type);
-    return found == m_holders.cend() ? nullptr : &*found;
-}
-
-QString PageCatalog::missingPart(const PageSpec& spec) const
-{
-    if (!spec.page.isEmpty() && !m_pages.contains(spec.page))
-        return QStringLiteral("page ") + spec.page;
-    for (const HolderSpec& holder : spec.holders) {
-        if (!m_holders.contains(holder.type))
-            return QStringLiteral("holder ") + holder.type;
+    QList<const PageRegistration*> pages;
+    for (const std::optional<PageRegistration>& page : m_pages) {
+        if (page)
+            pages.append(&*page);
     }
-    return {};
+    return pages;
 }
 
 } // namespace tavlo

@@ -1,43 +1,54 @@
 #pragma once
 
 #include "shell/router/PageContext.h"
-#include "shell/router/PageSpec.h"
+#include "shell/router/PageRequests.h"
 
-#include <QHash>
+#include <QList>
 #include <QObject>
-#include <QString>
 #include <QUrl>
 
+#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <variant>
 
 namespace tavlo {
 
-// Makes one state holder for a page; null when the arguments do not fit.
-using HolderFactory
-    = std::function<std::unique_ptr<QObject>(const HolderSpec& spec, const PageContext& context)>;
+// Builds a page's object from its request: the page's state holders (as its
+// children) and its arguments, as typed properties. Its QML page declares a
+// `required property` of the same name and type for each of them and is
+// made with their values. Throws, or answers null, when it cannot be built.
+template<class Request>
+using PageFactory
+    = std::function<std::unique_ptr<QObject>(const Request& request, const PageContext& context)>;
 
-// The pages and state holders that exist: each page registers its QML
-// component under its name, each holder type its factory. A route whose page
-// or holders are not registered still matches; the router does not go there.
+// One registered page: its QML component and its factory.
+struct PageRegistration {
+    QUrl component;
+    std::function<std::unique_ptr<QObject>(const PageRequest& request, const PageContext& context)> build;
+    // The request a page is built from when nothing is asked of it.
+    PageRequest plainRequest;
+};
+
+// The pages that exist, one per request type. A route whose request type has
+// no page registered still matches; the router refuses to go there.
 class PageCatalog {
 public:
-    void registerPage(const QString& page, const QUrl& component);
-    void registerHolder(const QString& type, HolderFactory factory);
+    template<class Request> void registerPage(const QUrl& component, PageFactory<Request> factory)
+    {
+        m_pages.at(PageRequest(Request {}).index()) = PageRegistration {.component = component,
+            .build = [factory = std::move(factory)](const PageRequest& request,
+                         const PageContext& context) { return factory(std::get<Request>(request), context); },
+            .plainRequest = Request {}};
+    }
 
-    // The page's component; none when no page of that name is registered.
-    std::optional<QUrl> component(const QString& page) const;
-    const HolderFactory* holderFactory(const QString& type) const;
-
-    // What a PageSpec needs that is not registered ("page TimelinePage",
-    // "holder MentionsCubit"); empty when it can be built. One without a
-    // page name is an empty item and needs no component.
-    QString missingPart(const PageSpec& spec) const;
+    // The page the request is for; null when it is not built yet.
+    const PageRegistration* find(const PageRequest& request) const;
+    // Every registered page.
+    QList<const PageRegistration*> registrations() const;
 
 private:
-    QHash<QString, QUrl> m_pages;
-    QHash<QString, HolderFactory> m_holders;
+    std::array<std::optional<PageRegistration>, std::variant_size_v<PageRequest>> m_pages;
 };
 
 } // namespace tavlo

@@ -2,6 +2,8 @@
 
 #include "data/store/UserAccount.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -13,15 +15,17 @@ class CubitStorage;
 class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
+class MainRouter;
 
-// What a page's state holders are made from: the selected account, the
-// page's own service client (closed with the page), the event bus, the
-// account's state storage, what to tell when the saved searches change
-// (the widget catalog), the application's account activity (drafts and
-// unread counters) and filter rules, and the selected account's favourite
-// toggles; pages that declare "activity", "filters" or "favorites" are
-// given them.
+// What a page and its state holders are made from: the router and the
+// page's key, the selected account, the page's own service client (closed
+// with the page), the event bus, the account's state storage, what to tell
+// when the saved searches change (the widget catalog), the application's
+// account activity (drafts and unread counters) and filter rules, and the
+// selected account's favourite toggles.
 struct PageContext {
+    MainRouter* router = nullptr;
+    QString pageKey;
     UserAccount account;
     std::shared_ptr<ApiRepository> repository;
     EventStreamService* events = nullptr;

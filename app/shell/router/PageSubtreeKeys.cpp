@@ -1,32 +1,27 @@
 #include "shell/router/PageSubtreeKeys.h"
 
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "data/http/ApiRepository.h"
-#include "logic/activity/AccountActivityCubit.h"
 #include "logic/base/CubitBase.h"
-#include "logic/favorite/FavoriteCubit.h"
-#include "logic/filter/FilterCubit.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageCatalog.h"
 
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace tavlo {
 namespace {
 
-void setIfDeclared(QObject* object, const char* name, const QVariant& value)
-{
-    if (object->metaObject()->indexOfProperty(name) >= 0)
-        object->setProperty(name, value);
-}
-
 void close(CachedPage& page)
 {
-    for (const auto& holder : page.holders) {
-        if (auto* cubit = qobject_cast<CubitBase*>(holder.get()))
-            cubit->close();
+    if (page.page) {
+        for (CubitBase* holder : page.page->findChildren<CubitBase*>(Qt::FindDirectChildrenOnly))
+            holder->close();
     }
     if (page.repository)
         page.repository->close();
@@ -44,7 +39,47 @@ void close(CachedPage& page)
     });
 }
 
+// Each property the page object adds to QObject, by name: what the QML page
+// is made with.
+QVariantMap initialProperties(const QObject& page)
+{
+    QVariantMap properties;
+    const QMetaObject* meta = page.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        properties.insert(QString::fromLatin1(property.name()), property.read(&page));
+    }
+    return properties;
+}
+
+Failure pageFailure(const QString& detail)
+{
+    return Failure::withMessage(Failure::Kind::Internal, AppTexts::pageCouldNotOpen(), detail);
+}
+
 } // namespace
+
+class PageSubtreeKeys::Incubation : public QQmlIncubator {
+public:
+    Incubation(IncubationMode mode, std::function<void(Incubation&)> finished)
+        : QQmlIncubator(mode)
+        , m_finished(std::move(finished))
+    {
+    }
+
+    std::unique_ptr<CachedPage> page;
+    Done done;
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Ready || status == Error)
+            m_finished(*this);
+    }
+
+private:
+    std::function<void(Incubation&)> m_finished;
+};
 
 PageSubtreeKeys::PageSubtreeKeys(
     QQmlEngine& engine, const PageCatalog& catalog, std::function<PageContext()> newContext, QObject* parent)
@@ -57,12 +92,15 @@ PageSubtreeKeys::PageSubtreeKeys(
 
 PageSubtreeKeys::~PageSubtreeKeys()
 {
+    cancelBuilds();
+    m_finished.clear();
     reset();
 }
 
 void PageSubtreeKeys::follow(MainRouter& router)
 {
     m_router = &router;
+    router.setPageCache(this);
     connect(&router, &MainRouter::changed, this, [this] {
         if (m_router)
             prune(m_router->configuration().pageKeys() + m_router->branchMatches().pageKeys());
@@ -75,67 +113,122 @@ CachedPage* PageSubtreeKeys::find(const QString& pageKey)
     return found == m_pages.cend() ? nullptr : found->get();
 }
 
+void PageSubtreeKeys::build(const RouteMatch& match, Done done)
+{
+    start(match, false, std::move(done));
+}
+
 CachedPage* PageSubtreeKeys::of(const RouteMatch& match)
 {
     if (CachedPage* page = find(match.pageKey))
         return page;
-    std::unique_ptr<CachedPage> page = make(match);
-    if (!page)
-        return nullptr;
-    return m_pages.insert(match.pageKey, std::shared_ptr<CachedPage>(std::move(page)))->get();
+    start(match, true, [&match](const std::optional<Failure>& failure) {
+        if (failure)
+            logger().warning(
+                QStringLiteral("Page of %1 could not be made: %2").arg(match.route->name, failure->detail));
+    });
+    return find(match.pageKey);
 }
 
-std::unique_ptr<CachedPage> PageSubtreeKeys::make(const RouteMatch& match)
+void PageSubtreeKeys::start(const RouteMatch& match, bool now, Done done)
 {
-    const PageSpec& spec = match.spec;
+    if (const auto running = m_incubating.take(match.pageKey)) {
+        running->done = nullptr;
+        running->clear();
+        close(*running->page);
+    }
     auto page = std::make_unique<CachedPage>();
-    const PageContext context = m_newContext ? m_newContext() : PageContext {};
+    if (std::holds_alternative<EmptyPageRequest>(match.request)) {
+        page->item = new QQuickItem;
+        QQmlEngine::setObjectOwnership(page->item, QQmlEngine::CppOwnership);
+        m_pages.insert(match.pageKey, std::move(page));
+        done(std::nullopt);
+        return;
+    }
+    const PageRegistration* registration = m_catalog.find(match.request);
+    if (!registration) {
+        done(Failure::withMessage(Failure::Kind::Internal, AppTexts::pageNotBuiltYet(),
+            QStringLiteral("%1 of route %2 is not built yet")
+                .arg(pageNameOf(match.request), match.route->name)));
+        return;
+    }
+    PageContext context = m_newContext ? m_newContext() : PageContext {};
+    context.router = m_router;
+    context.pageKey = match.pageKey;
     page->repository = context.repository;
-    QVariantList holders;
-    for (const HolderSpec& holderSpec : spec.holders) {
-        const HolderFactory* factory = m_catalog.holderFactory(holderSpec.type);
-        std::unique_ptr<QObject> holder = factory ? (*factory)(holderSpec, context) : nullptr;
-        if (!holder) {
-            logger().warning(QStringLiteral("No %1 for route %2").arg(holderSpec.type, match.route->name));
-            close(*page);
-            return nullptr;
-        }
-        QQmlEngine::setObjectOwnership(holder.get(), QQmlEngine::CppOwnership);
-        holders.append(QVariant::fromValue(holder.get()));
-        page->holders.push_back(std::move(holder));
+    try {
+        page->page = registration->build(match.request, context);
+    } catch (...) {
+        close(*page);
+        done(Failure::of(std::current_exception()));
+        return;
+    }
+    if (!page->page) {
+        close(*page);
+        done(pageFailure(pageNameOf(match.request) + QStringLiteral(" made no page object")));
+        return;
+    }
+    QQmlComponent& component = componentOf(registration->component);
+    if (component.isError()) {
+        close(*page);
+        done(pageFailure(component.errorString()));
+        return;
     }
 
-    QObject* created = nullptr;
-    if (spec.page.isEmpty()) {
-        created = new QQuickItem;
-    } else {
-        const auto url = m_catalog.component(spec.page);
-        QQmlComponent component(&m_engine, url.value_or(QUrl()));
-        created = url ? component.beginCreate(m_engine.rootContext()) : nullptr;
-        if (!created) {
-            logger().warning(
-                QStringLiteral("Page %1 could not be made: %2").arg(spec.page, component.errorString()));
-            close(*page);
-            return nullptr;
-        }
-        setIfDeclared(created, "router", QVariant::fromValue(static_cast<QObject*>(m_router.data())));
-        setIfDeclared(created, "pageKey", match.pageKey);
-        setIfDeclared(created, "arguments", spec.arguments);
-        setIfDeclared(created, "holders", holders);
-        setIfDeclared(created, "activity", QVariant::fromValue(static_cast<QObject*>(context.activity)));
-        setIfDeclared(created, "filters", QVariant::fromValue(static_cast<QObject*>(context.filters)));
-        setIfDeclared(created, "favorites", QVariant::fromValue(static_cast<QObject*>(context.favorites)));
-        component.completeCreate();
+    const QString key = match.pageKey;
+    auto incubation = std::make_shared<Incubation>(
+        now ? QQmlIncubator::Synchronous : QQmlIncubator::Asynchronous, [this, key](Incubation& finished) {
+            const std::shared_ptr<Incubation> self = m_incubating.value(key);
+            if (self.get() != &finished)
+                return;
+            m_incubating.remove(key);
+            // The incubator is still on the stack; it goes once it returned.
+            m_finished.push_back(self);
+            QTimer::singleShot(0, this, [this] { m_finished.clear(); });
+            std::unique_ptr<CachedPage> built = std::move(self->page);
+            const Done whenDone = std::exchange(self->done, nullptr);
+            QObject* object = self->status() == QQmlIncubator::Ready ? self->object() : nullptr;
+            built->item = qobject_cast<QQuickItem*>(object);
+            if (!built->item) {
+                QStringList errors;
+                for (const QQmlError& error : self->errors())
+                    errors.append(error.toString());
+                delete object;
+                close(*built);
+                if (whenDone)
+                    whenDone(pageFailure(
+                        errors.isEmpty() ? QStringLiteral("The page is not an item") : errors.join(u'\n')));
+                return;
+            }
+            QQmlEngine::setObjectOwnership(built->item, QQmlEngine::CppOwnership);
+            m_pages.insert(key, std::move(built));
+            if (whenDone)
+                whenDone(std::nullopt);
+        });
+    incubation->setInitialProperties(initialProperties(*page->page));
+    incubation->page = std::move(page);
+    incubation->done = std::move(done);
+    m_incubating.insert(key, incubation);
+    component.create(*incubation, m_engine.rootContext());
+}
+
+void PageSubtreeKeys::cancelBuilds()
+{
+    const auto running = std::exchange(m_incubating, {});
+    for (const std::shared_ptr<Incubation>& incubation : running) {
+        incubation->done = nullptr;
+        incubation->clear();
+        if (incubation->page)
+            close(*incubation->page);
     }
-    page->item = qobject_cast<QQuickItem*>(created);
-    if (!page->item) {
-        logger().warning(QStringLiteral("Page %1 is not an item").arg(spec.page));
-        delete created;
-        close(*page);
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(page->item, QQmlEngine::CppOwnership);
-    return page;
+}
+
+QQmlComponent& PageSubtreeKeys::componentOf(const QUrl& url)
+{
+    QQmlComponent*& component = m_components[url];
+    if (!component)
+        component = new QQmlComponent(&m_engine, url, QQmlComponent::PreferSynchronous, this);
+    return *component;
 }
 
 void PageSubtreeKeys::prune(const QSet<QString>& liveKeys)

@@ -3,7 +3,7 @@
 namespace tavlo {
 
 std::shared_ptr<RouteDefinition> KeyedGoRoute(QString name, QString path,
-    std::function<PageSpec(const RouteMatch&)> page, QList<RouteRef> children, QStringList requiredQuery,
+    std::function<PageRequest(const RouteMatch&)> page, QList<RouteRef> children, QStringList requiredQuery,
     RouteAttributes attributes)
 {
     auto route = std::make_shared<RouteDefinition>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/router/PageSpec.h"
+#include "shell/router/PageRequests.h"
 #include "shell/router/RouteAttributes.h"
 #include "shell/router/RoutePattern.h"
 
@@ -29,7 +29,7 @@ struct RouteDefinition {
     // A location the route refuses does not match it; none accepts all.
     std::function<bool(const RouteMatch&)> accepts;
     RouteAttributes attributes;
-    std::function<PageSpec(const RouteMatch&)> page;
+    std::function<PageRequest(const RouteMatch&)> page;
     // The location to go to instead; none keeps this route.
     std::function<std::optional<QString>(const RouteMatch&)> redirect;
     bool isShell = false;
@@ -38,7 +38,7 @@ struct RouteDefinition {
 
 // A route shown as its page; the page keeps its state, also across layouts.
 std::shared_ptr<RouteDefinition> KeyedGoRoute(QString name, QString path,
-    std::function<PageSpec(const RouteMatch&)> page, QList<RouteRef> children = {},
+    std::function<PageRequest(const RouteMatch&)> page, QList<RouteRef> children = {},
     QStringList requiredQuery = {}, RouteAttributes attributes = {});
 
 // A route that only sends its locations on.

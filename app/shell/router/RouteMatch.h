@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/router/PageRequests.h"
 #include "shell/router/RouteDefinition.h"
 #include "shell/router/RouteQuery.h"
 
@@ -27,9 +28,9 @@ struct RouteMatch {
     // the gallery's items...); checked by type where it is read.
     QVariant extra;
     QString pageKey;
-    // The page and holders shown for the match, described when it entered
-    // the router (so later pending values do not change it).
-    PageSpec spec;
+    // What the match's page is built from, asked of its route when the
+    // match entered the router.
+    PageRequest request;
 
     QString parameter(const QString& name) const { return parameters.value(name); }
     bool isShell() const { return route && route->isShell; }

@@ -1,7 +1,6 @@
 #include "shell/router/RouteTable.h"
 
 #include "shell/router/ComposeRoute.h"
-#include "shell/router/HolderSpecs.h"
 #include "shell/router/LinkRoutes.h"
 #include "shell/router/RouteMatch.h"
 #include "shell/router/RouterConfiguration.h"
@@ -11,18 +10,7 @@
 namespace tavlo {
 namespace {
 
-PageSpec constantPage(const char* page)
-{
-    return PageSpec {.page = QString::fromLatin1(page)};
-}
-
-PageSpec timelinePage(const char* titleId, Branch::Index tabIndex, HolderSpec holder)
-{
-    return PageSpec {.page = QStringLiteral("TimelinePage"),
-        .arguments = {{QStringLiteral("titleId"), QString::fromLatin1(titleId)},
-            {QStringLiteral("tabIndex"), tabIndex}, {QStringLiteral("pullToRefresh"), true}},
-        .holders = {std::move(holder)}};
-}
+using Operation = TimelineSource::Operation;
 
 // The in-application browser, for web addresses only: anything else
 // (another scheme, a bare word) would hand the web view a local file or
@@ -31,8 +19,7 @@ RouteRef browserRoute()
 {
     auto route = KeyedGoRoute(
         QStringLiteral("launchUrl"), QStringLiteral("/launchUrl"), [](const RouteMatch& match) {
-            return PageSpec {.page = QStringLiteral("CustomInAppBrowser"),
-                .arguments = {{QStringLiteral("url"), match.query.text(QStringLiteral("url"))}}};
+            return BrowserPageRequest {.url = match.query.text(QStringLiteral("url"))};
         });
     route->accepts = [](const RouteMatch& match) {
         const QUrl url(match.query.text(QStringLiteral("url")), QUrl::StrictMode);
@@ -43,51 +30,45 @@ RouteRef browserRoute()
     return route;
 }
 
-RouteRef conversationRoute(const RouteTableContext& context)
+// The messages with a user, and the profile the link brought, when it did.
+RouteRef conversationRoute()
 {
-    const RouteTableContext* ctx = &context;
     return KeyedGoRoute(
         QStringLiteral("privatemsg/conversation"), QStringLiteral("conversation"),
-        [ctx](const RouteMatch& match) {
-            const QString userId = match.query.text(QStringLiteral("userId"));
-            HolderSpec profile {
-                .type = QStringLiteral("ProfileCubit"), .arguments = {{QStringLiteral("userId"), userId}}};
-            if (ctx->shared->pendingUserProfile)
-                profile.arguments.insert(
-                    QStringLiteral("initialProfile"), QVariant::fromValue(*ctx->shared->pendingUserProfile));
-            return PageSpec {.page = QStringLiteral("ConversationPage"),
-                .arguments = {{QStringLiteral("userId"), userId}},
-                .holders = {profile}};
+        [](const RouteMatch& match) {
+            ConversationPageRequest request {.userId = match.query.text(QStringLiteral("userId"))};
+            if (match.extra.metaType() == QMetaType::fromType<UserProfile>())
+                request.profile = match.extra.value<UserProfile>();
+            return request;
         },
         {}, {QStringLiteral("userId")}, RouteAttributes {.hidesTabBar = true});
 }
 
-PageSpec branchPage(Branch::Index branch, const QString& me)
+PageRequest branchPage(Branch::Index branch, const QString& me)
 {
     switch (branch) {
     case Branch::Home:
-        return timelinePage("tab-home", Branch::Home,
-            holders::timeline(QStringLiteral("TimelineCubit"), me, QStringLiteral("homeTimeline")));
+        return TimelinePageRequest {.titleId = QStringLiteral("tab-home"),
+            .tabIndex = Branch::Home,
+            .timeline = {.source = {.operation = Operation::HomeTimeline, .userId = me},
+                .timelineId = QStringLiteral("homeTimeline")}};
     case Branch::Mentions:
-        return timelinePage("timeline-at-mentions", Branch::Mentions,
-            holders::timeline(QStringLiteral("MentionsCubit"), me, QStringLiteral("mentions")));
+        return TimelinePageRequest {.titleId = QStringLiteral("timeline-at-mentions"),
+            .tabIndex = Branch::Mentions,
+            .timeline = {.source = {.operation = Operation::Mentions, .userId = me},
+                .timelineId = QStringLiteral("mentions")}};
     case Branch::ComposePlaceholder:
         // The compose slot of the tab bar never shows its branch.
-        return PageSpec {};
+        return EmptyPageRequest {};
     case Branch::Search:
-        return PageSpec {.page = QStringLiteral("SearchPage"),
-            .arguments = {{QStringLiteral("tabIndex"), Branch::Search}},
-            .holders = {holders::timeline(QStringLiteral("PublicTimelineCubit"), me)}};
+        return SearchPageRequest {.tabIndex = Branch::Search,
+            .publicTimeline = {.source = {.operation = Operation::PublicTimeline, .userId = me}}};
     case Branch::Account:
-        return PageSpec {.page = QStringLiteral("ProfilePage"),
-            .arguments = {{QStringLiteral("tabIndex"), Branch::Account}, {QStringLiteral("userId"), me}},
-            .holders = holders::profile(me)};
+        return ProfilePageRequest {.userId = me, .tabIndex = Branch::Account};
     case Branch::PrivateMessages:
         break;
     }
-    return PageSpec {.page = QStringLiteral("PrivateMsgPage"),
-        .arguments = {{QStringLiteral("titleId"), QStringLiteral("tab-messages")},
-            {QStringLiteral("tabIndex"), Branch::PrivateMessages}}};
+    return MessagesPageRequest {.tabIndex = Branch::PrivateMessages};
 }
 
 RouteRef shellRoute(const RouteTableContext& context)
@@ -96,20 +77,11 @@ RouteRef shellRoute(const RouteTableContext& context)
     auto shell = std::make_shared<RouteDefinition>();
     shell->name = QStringLiteral("shell");
     shell->isShell = true;
-    // The holders every page of the shell shares, for one service client.
-    shell->page = [](const RouteMatch&) {
-        return PageSpec {.holders = {HolderSpec {.type = QStringLiteral("FavoriteCubit"),
-                                         .arguments = {{QStringLiteral("lazy"), true}}},
-                             HolderSpec {.type = QStringLiteral("SearchCubit"),
-                                 .arguments = {{QStringLiteral("fetchSavedSearches"), true}}},
-                             HolderSpec {.type = QStringLiteral("MessageCubit"),
-                                 .arguments = {{QStringLiteral("lazy"), true}}}}};
-    };
     for (int index = 0; index < Branch::kCount; ++index) {
         const auto branch = Branch::Index(index);
         QList<RouteRef> children = commonRoutes(Branch::name(branch), context);
         if (branch == Branch::PrivateMessages)
-            children.prepend(conversationRoute(context));
+            children.prepend(conversationRoute());
         shell->children.append(KeyedGoRoute(
             Branch::name(branch), Branch::path(branch),
             [ctx, branch](const RouteMatch&) { return branchPage(branch, ctx->accounts.selectedUserId()); },
@@ -124,9 +96,9 @@ QList<RouteRef> routerRoutes(const RouteTableContext& context)
 {
     QList<RouteRef> routes {
         KeyedGoRoute(QStringLiteral("accounts"), QStringLiteral("/accounts"),
-            [](const RouteMatch&) { return constantPage("AccountPage"); }),
+            [](const RouteMatch&) { return AccountPageRequest {}; }),
         KeyedGoRoute(QStringLiteral("drafts"), QStringLiteral("/drafts"),
-            [](const RouteMatch&) { return constantPage("DraftPage"); }),
+            [](const RouteMatch&) { return DraftsPageRequest {}; }),
         browserRoute(),
     };
     if (context.accounts.selected && context.accounts.hasAccounts)

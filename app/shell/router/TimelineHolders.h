@@ -1,14 +1,17 @@
 #pragma once
 
+#include "shell/router/PageContext.h"
+#include "shell/router/PageRequests.h"
+
+class QObject;
+
 namespace tavlo {
 
-class PageCatalog;
+class TimelineCubit;
 
-// Registers the factories of the timeline holders the route table names
-// (TimelineCubit, MentionsCubit, PublicTimelineCubit, UserTimelineCubit,
-// UserReversedPagedTimelineCubit, PhotoTimelineCubit, FavoritesTimelineCubit,
-// UserPagedTimelineCubit, ContextTimelineCubit): each a TimelineCubit over
-// its source.
-void registerTimelineHolders(PageCatalog& catalog);
+// The timeline holder a page shows, owned by parent (the page object).
+// Throws when the context has no event bus to follow.
+TimelineCubit* makeTimelineHolder(
+    const TimelineHolderSpec& spec, const PageContext& context, QObject* parent);
 
 } // namespace tavlo

@@ -6,7 +6,9 @@
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/FilteredRow.h"
 #include "screens/timeline/TimelineBuilder.h"
+#include "screens/timeline/TimelinePageObject.h"
 #include "shell/router/ApplicationPages.h"
+#include "shell/router/PageSubtreeKeys.h"
 #include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
@@ -58,12 +60,31 @@ void collectRowLooks(QQuickItem* item, QHash<QString, FilteredRow::Look>& looks)
         collectRowLooks(child, looks);
 }
 
+// A timeline page's object that hands the page its filter rules where the
+// page takes its timeline: a page registered with the wrong holder type.
+class WrongHolderPageObject : public TimelinePageObject {
+    Q_OBJECT
+    Q_PROPERTY(tavlo::FilterCubit* timeline MEMBER m_filters CONSTANT)
+
+public:
+    WrongHolderPageObject(const TimelinePageRequest& request, const PageContext& context)
+        : TimelinePageObject(request, context)
+        , m_filters(context.filters)
+    {
+    }
+
+private:
+    FilterCubit* m_filters;
+};
+
 } // namespace
 
 // The pages the screens build, reached the way the router reaches them.
 class TestScreenPages : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { m_caches.clear(); }
+
     void initTestCase()
     {
         QVERIFY(m_api.start());
@@ -72,62 +93,79 @@ private slots:
         setUpQmlEngine(*m_engine, *m_private->services);
     }
 
+    // Every registered page builds from its plain request with the holders
+    // its factory makes: a holder of the wrong type or a required property
+    // its object does not give fails here, not on a tap.
+    void everyRegisteredPageBuilds()
+    {
+        RouterFixture fixture;
+        PageCatalog catalog;
+        registerApplicationPages(catalog);
+        QCOMPARE(catalog.registrations().size(), 2);
+        for (const PageRegistration* registration : catalog.registrations()) {
+            QQuickItem* item = nullptr;
+            const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);
+            QVERIFY2(!failure, qPrintable(pageNameOf(registration->plainRequest) + ": " + failure->detail));
+            QVERIFY(item);
+        }
+    }
+
+    void aPageWithTheWrongHolderTypeFails()
+    {
+        RouterFixture fixture;
+        PageCatalog catalog;
+        registerApplicationPages(catalog);
+        const QUrl timelinePage = catalog.find(TimelinePageRequest {})->component;
+        catalog.registerPage<TimelinePageRequest>(
+            timelinePage, [](const TimelinePageRequest& request, const PageContext& context) {
+                return std::make_unique<WrongHolderPageObject>(request, context);
+            });
+        FilterCubit filters(m_private->services->recordBoxes().filters());
+        const std::optional<Failure> failure
+            = build(catalog, TimelinePageRequest {}, fixture, nullptr, &filters);
+        QVERIFY(failure);
+        QVERIFY2(failure->detail.contains("timeline"), qPrintable(failure->detail));
+    }
+
     void routesReachTheirPages_data()
     {
         QTest::addColumn<QString>("location");
-        QTest::addColumn<QString>("holderType");
+        QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("tabIndex");
-        QTest::newRow("home") << "/home"
-                              << "TimelineCubit"
-                              << "tab-home" << 0;
-        QTest::newRow("mentions") << "/mentions"
-                                  << "MentionsCubit"
+        QTest::newRow("home") << "/home" << int(TimelineSource::Operation::HomeTimeline) << "tab-home" << 0;
+        QTest::newRow("mentions") << "/mentions" << int(TimelineSource::Operation::Mentions)
                                   << "timeline-at-mentions" << 1;
-        QTest::newRow("favorites") << "/home/favorites?userId=u1"
-                                   << "FavoritesTimelineCubit"
+        QTest::newRow("favorites") << "/home/favorites?userId=u1" << int(TimelineSource::Operation::Favorites)
                                    << "common-favorites" << -1;
         QTest::newRow("userview") << "/home/userview?userId=u1"
-                                  << "TimelineCubit"
+                                  << int(TimelineSource::Operation::HomeTimeline)
                                   << "common-posts-they-follow" << -1;
     }
 
     void routesReachTheirPages()
     {
         QFETCH(QString, location);
-        QFETCH(QString, holderType);
+        QFETCH(int, operation);
         QFETCH(QString, title);
         QFETCH(int, tabIndex);
         m_api.service().clearRequests();
         RouterFixture fixture;
-        registerApplicationPages(fixture.catalog);
+        PageCatalog catalog;
+        registerApplicationPages(catalog);
         MainRouter& router = fixture.build();
         const auto chain = router.resolve(location);
         QVERIFY(chain);
         const RouteMatch& leaf = chain->last();
-        const PageSpec spec = leaf.route->page(leaf);
-        QCOMPARE(fixture.catalog.missingPart(spec), QString());
-        QCOMPARE(spec.holders.first().type, holderType);
-
-        const PageContext context {.account = RouterFixture::account("~me", "me"),
-            .repository = m_api.repository(),
-            .events = &fixture.events};
-        const std::unique_ptr<QObject> holder
-            = (*fixture.catalog.holderFactory(holderType))(spec.holders.first(), context);
-        QVERIFY(qobject_cast<TimelineCubit*>(holder.get()));
-
-        QQmlComponent component(&*m_engine, *fixture.catalog.component(spec.page));
-        std::unique_ptr<QObject> page(component.beginCreate(m_engine->rootContext()));
-        QVERIFY2(page, qPrintable(component.errorString()));
-        page->setProperty("router", QVariant::fromValue(static_cast<QObject*>(&router)));
-        page->setProperty("arguments", spec.arguments);
-        page->setProperty("holders", QVariantList {QVariant::fromValue(holder.get())});
-        component.completeCreate();
-        QVERIFY2(component.errors().isEmpty(), qPrintable(component.errorString()));
+        QQuickItem* page = nullptr;
+        const std::optional<Failure> failure = build(catalog, leaf.route->page(leaf), fixture, &page);
+        QVERIFY2(!failure, qPrintable(failure ? failure->detail : QString()));
 
         QCOMPARE(page->property("title").toString(), qtTrId(title.toUtf8().constData()));
         QCOMPARE(page->property("tabIndex").toInt(), tabIndex);
-        QCOMPARE(page->property("timeline").value<QObject*>(), holder.get());
+        auto* timeline = page->property("timeline").value<TimelineCubit*>();
+        QVERIFY(timeline);
+        QCOMPARE(int(timeline->source().operation), operation);
         // Its tiles build their locations for the router's web host.
         QCOMPARE(page->findChild<TimelineBuilder*>()->property("webHost").toString(), router.webHost());
         // The empty timeline asked the service for its first page (and not
@@ -138,7 +176,6 @@ private slots:
                 [](const fake::FakeRequest& request) { return request.path.endsWith(".json"); });
         };
         QTRY_VERIFY(askedForStatuses());
-        page.reset();
     }
 
     void filteredRowsFoldOnThePage()
@@ -149,17 +186,20 @@ private slots:
         muted.id = "muted";
         filters.toggleFilterUser(muted, true);
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        TimelineCubit timeline(RouterFixture::account("~me", "me"), m_api.repository(), fixture.events,
-            nullptr, {.userId = "me"},
-            QList<StatusListItem> {statusBy("s2", "muted", now), statusBy("s1", "friend", now)});
-        const std::unique_ptr<QObject> object = homePage(fixture,
-            {{"holders", QVariantList {QVariant::fromValue(static_cast<QObject*>(&timeline))}},
-                {"filters", QVariant::fromValue(static_cast<QObject*>(&filters))}, {"width", 500},
-                {"height", 720}});
-        QVERIFY(object);
+        QQuickItem* page = nullptr;
+        const auto pages = homePage(fixture,
+            QList<StatusListItem> {statusBy("s2", "muted", now), statusBy("s1", "friend", now)}, &filters,
+            &page);
+        QVERIFY(page);
+        // Without a window nothing polishes the list: lay it out here.
+        page->setSize({500, 720});
+        for (QQuickItem* child : page->findChildren<QQuickItem*>()) {
+            if (child->inherits("QQuickListView"))
+                QMetaObject::invokeMethod(child, "forceLayout");
+        }
 
         QHash<QString, FilteredRow::Look> looks;
-        collectRowLooks(qobject_cast<QQuickItem*>(object.get()), looks);
+        collectRowLooks(page, looks);
         QCOMPARE(looks.value("s2", FilteredRow::Look::Hidden), FilteredRow::Look::Notice);
         QCOMPARE(looks.value("s1", FilteredRow::Look::Hidden), FilteredRow::Look::Tile);
         filters.toggleFilterUser(muted, false);
@@ -168,7 +208,8 @@ private slots:
     void tileTimesFollowTheLanguage()
     {
         RouterFixture fixture;
-        const std::unique_ptr<QObject> page = homePage(fixture, {});
+        QQuickItem* page = nullptr;
+        const auto pages = homePage(fixture, {}, nullptr, &page);
         QVERIFY(page);
         auto* builder = page->findChild<TimelineBuilder*>();
         QVERIFY(builder);
@@ -195,30 +236,60 @@ private slots:
     }
 
 private:
-    // The home timeline's page, with these properties set before it completes.
-    std::unique_ptr<QObject> homePage(RouterFixture& fixture, const QVariantMap& properties)
+    // Builds the page of the request as the router would, in a page cache of
+    // its own (kept in the test's cache list); item: the page's item.
+    std::optional<Failure> build(const PageCatalog& catalog, const PageRequest& request,
+        RouterFixture& fixture, QQuickItem** item, FilterCubit* filters = nullptr)
     {
-        registerApplicationPages(fixture.catalog);
+        PageContext context;
+        context.filters = filters;
+        context.account = RouterFixture::account("~me", "me");
+        context.repository = m_api.repository();
+        context.events = &fixture.events;
+        auto pages = std::make_shared<PageSubtreeKeys>(*m_engine, catalog, [context] { return context; });
+        m_caches.append(pages);
+        if (fixture.router)
+            pages->follow(*fixture.router);
+        auto route = std::make_shared<RouteDefinition>();
+        route->name = "test";
+        m_route = route;
+        const RouteMatch match {.route = m_route, .pageKey = "page", .request = request};
+        std::optional<Failure> failure;
+        bool done = false;
+        pages->build(match, [&](const std::optional<Failure>& result) {
+            failure = result;
+            done = true;
+        });
+        if (!done)
+            return Failure::withMessage(Failure::Kind::Internal, {}, "The page did not build at once");
+        if (item && !failure)
+            *item = pages->find(match.pageKey)->item;
+        return failure;
+    }
+
+    // The home timeline's page, its timeline starting with the items.
+    std::shared_ptr<PageSubtreeKeys> homePage(RouterFixture& fixture,
+        std::optional<QList<StatusListItem>> items, FilterCubit* filters, QQuickItem** item)
+    {
+        PageCatalog& catalog = fixture.catalog;
+        catalog = PageCatalog();
+        registerApplicationPages(catalog);
         const auto chain = fixture.build().resolve("/home");
         if (!chain)
             return nullptr;
-        const PageSpec spec = chain->last().route->page(chain->last());
-        QQmlComponent component(&*m_engine, *fixture.catalog.component(spec.page));
-        std::unique_ptr<QObject> page(component.beginCreate(m_engine->rootContext()));
-        if (!page) {
-            qWarning() << component.errorString();
-            return nullptr;
-        }
-        page->setProperty("arguments", spec.arguments);
-        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-            page->setProperty(it.key().toUtf8().constData(), it.value());
-        component.completeCreate();
-        return page;
+        PageRequest request = chain->last().route->page(chain->last());
+        std::get<TimelinePageRequest>(request).timeline.initialItems = std::move(items);
+        const std::optional<Failure> failure = build(catalog, request, fixture, item, filters);
+        if (failure)
+            qWarning() << failure->detail;
+        return m_caches.isEmpty() ? nullptr : m_caches.last();
     }
 
     FakeApi m_api;
     std::optional<PrivateServices> m_private;
     std::optional<QQmlEngine> m_engine;
+    QList<std::shared_ptr<PageSubtreeKeys>> m_caches;
+    RouteRef m_route;
 };
 
 QTEST_MAIN(TestScreenPages)

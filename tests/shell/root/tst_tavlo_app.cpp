@@ -1,14 +1,15 @@
 #include "common/HostChannel.h"
+#include "core/l10n/AppTexts.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/activity/AccountActivityCubit.h"
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
+#include "screens/timeline/TimelinePageObject.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/PageCatalog.h"
 #include "shell/router/PhoneRouterLayout.h"
-#include "shell/router/TimelineHolders.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
@@ -18,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,26 +134,56 @@ private slots:
     {
         QFile probe(m_home->filePath("Probe.qml"));
         QVERIFY(probe.open(QIODevice::WriteOnly));
-        probe.write("import QtQuick\nItem { property QtObject activity; property QtObject filters; property "
-                    "QtObject favorites }\n");
+        probe.write(
+            "import QtQuick\nItem { required property QtObject router; required property string pageKey;"
+            " required property QtObject timeline; required property string titleId;"
+            " required property int tabIndex; required property bool pullToRefresh;"
+            " required property QtObject activity; required property QtObject filters;"
+            " required property QtObject favorites }\n");
         probe.close();
-        registerTimelineHolders(*m_pages);
-        m_pages->registerPage("TimelinePage", QUrl::fromLocalFile(probe.fileName()));
+        m_pages->registerPage<TimelinePageRequest>(QUrl::fromLocalFile(probe.fileName()),
+            [](const TimelinePageRequest& request, const PageContext& context) {
+                return std::make_unique<TimelinePageObject>(request, context);
+            });
         start({accountNamed("~a")}, "~a");
 
         const auto chain = m_app->tree()->router()->resolve("/home");
         QVERIFY(chain);
-        const auto home = std::find_if(chain->cbegin(), chain->cend(),
-            [](const RouteMatch& match) { return match.route->page(match).page == "TimelinePage"; });
+        const auto home = std::find_if(
+            chain->cbegin(), chain->cend(), [](const RouteMatch& match) { return match.route->page; });
         QVERIFY(home != chain->cend());
         RouteMatch match = *home;
-        match.spec = match.route->page(match);
+        match.request = match.route->page(match);
+        QVERIFY(std::holds_alternative<TimelinePageRequest>(match.request));
         CachedPage* page = m_app->tree()->pageCache()->of(match);
         QVERIFY(page && page->item);
         QVERIFY(m_app->tree()->favorites());
         QCOMPARE(page->item->property("activity").value<QObject*>(), &m_app->activity());
         QCOMPARE(page->item->property("filters").value<QObject*>(), &m_app->filters());
         QCOMPARE(page->item->property("favorites").value<QObject*>(), m_app->tree()->favorites());
+    }
+
+    void aPageThatCannotBeShownIsToldInAToast()
+    {
+        start({accountNamed("~a")}, "~a");
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        QQuickWindow window;
+        root->setParentItem(window.contentItem());
+
+        m_app->tree()->router()->push("/home/userProfile?userId=u1");
+        QCOMPARE(m_app->tree()->router()->location(), "/home");
+        QStringList toasts;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            const QVariant options = item->property("options");
+            if (options.isValid())
+                toasts.append(options.toMap().value("title").toString());
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(window.contentItem());
+        QCOMPARE(toasts, QStringList {AppTexts::pageNotBuiltYet()});
+        root->setParentItem(nullptr);
     }
 
     void rebuildsTheTree_data()

@@ -10,27 +10,30 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <variant>
 
-// A router over a catalog in which every page and holder of the route table
-// is registered (pages as the given component, holders as plain objects named
-// after their type), for the selected account "me"
-// (unique id "~me") unless built without one. Its web host is the configured
-// web base URL's, as the application's; a test may set another before build().
+// A router over a catalog in which every page of the route table is
+// registered (as the given component, made with a plain page object named
+// after the page), for the selected account "me" (unique id "~me") unless
+// built without one. Its web host is the configured web base URL's, as the
+// application's; a test may set another before build().
 struct RouterFixture {
-    static QStringList pageNames()
+    // Registers Page with a page object named after it.
+    template<class Page> static void registerPlainPage(tavlo::PageCatalog& catalog, const QUrl& component)
     {
-        return {"AccountPage", "DraftPage", "CustomInAppBrowser", "ComposePage", "TimelinePage", "SearchPage",
-            "ProfilePage", "PrivateMsgPage", "SearchResultPage", "SearchUserTimelinePage",
-            "PagedUserTimelinePage", "AlbumPage", "StatusDetailPage", "UserListPage", "GalleryPage",
-            "ConversationPage"};
+        catalog.registerPage<Page>(component, [](const Page&, const tavlo::PageContext&) {
+            auto page = std::make_unique<QObject>();
+            page->setObjectName(QLatin1String(Page::kName));
+            return page;
+        });
     }
-    static QStringList holderTypes()
+
+    template<std::size_t... Index>
+    static void registerEveryPage(
+        tavlo::PageCatalog& catalog, const QUrl& component, std::index_sequence<Index...>)
     {
-        return {"TimelineCubit", "MentionsCubit", "PublicTimelineCubit", "UserTimelineCubit",
-            "UserReversedPagedTimelineCubit", "PhotoTimelineCubit", "FavoritesTimelineCubit",
-            "UserPagedTimelineCubit", "ContextTimelineCubit", "ProfileCubit", "SearchUserCubit",
-            "FollowingCubit", "FollowersCubit", "BlockingCubit", "FollowRequestCubit", "GalleryCubit",
-            "ComposeCubit"};
+        (registerPlainPage<std::variant_alternative_t<Index, tavlo::PageRequest>>(catalog, component), ...);
     }
 
     static tavlo::UserAccount account(const QString& uniqueId, const QString& userId)
@@ -44,14 +47,8 @@ struct RouterFixture {
 
     explicit RouterFixture(bool withAccount = true, QUrl component = QUrl(QStringLiteral("qrc:/none.qml")))
     {
-        for (const QString& page : pageNames())
-            catalog.registerPage(page, component);
-        for (const QString& type : holderTypes())
-            catalog.registerHolder(type, [](const tavlo::HolderSpec& spec, const tavlo::PageContext&) {
-                auto holder = std::make_unique<QObject>();
-                holder->setObjectName(spec.type);
-                return holder;
-            });
+        registerEveryPage(
+            catalog, component, std::make_index_sequence<std::variant_size_v<tavlo::PageRequest>>());
         accounts.initialized = true;
         accounts.hasAccounts = withAccount;
         if (withAccount)

@@ -7,6 +7,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,16 +19,61 @@ using namespace tavlo;
 
 namespace {
 
-// A page made for the test: it shows what it was given and keeps a value set
-// on it, as a page keeps its scroll position.
+// A page made for the test: it keeps a value set on it, as a page keeps its
+// scroll position.
 constexpr auto kTestPage = R"(import QtQuick
 Item {
-    property string pageKey
-    property var arguments
-    property var holders
     property int scrolledTo: 0
 }
 )";
+
+// A page that takes the user its object names.
+constexpr auto kUserPage = R"(import QtQuick
+Item {
+    required property string userId
+}
+)";
+
+// The object of a user's page: the user, and its holder as a child.
+class UserPageObject : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString userId MEMBER m_userId CONSTANT)
+
+public:
+    explicit UserPageObject(QString userId)
+        : m_userId(std::move(userId))
+    {
+        (new QObject(this))->setObjectName(m_userId);
+    }
+
+private:
+    QString m_userId;
+};
+
+// An object that gives what the user page does not take.
+class MismatchedPageObject : public UserPageObject {
+    Q_OBJECT
+    Q_PROPERTY(int depth MEMBER m_depth CONSTANT)
+
+public:
+    MismatchedPageObject()
+        : UserPageObject(QStringLiteral("u1"))
+    {
+    }
+
+private:
+    int m_depth = 1;
+};
+
+// Incubates only when the test says so, as a window between frames.
+class StepIncubation : public QQmlIncubationController {
+public:
+    void finishAll()
+    {
+        while (incubatingObjectCount() > 0)
+            incubateFor(1000);
+    }
+};
 
 // A second layout made for the test: it stacks every page of the current
 // branch side by side, placing the cache's items only.
@@ -79,6 +125,7 @@ class TestPageLayouts : public QObject {
 private:
     QTemporaryDir m_dir;
     QUrl m_page;
+    QUrl m_userPage;
 
     QQuickItem* itemOf(PageSubtreeKeys& pages, const RouteMatch& match) { return pages.of(match)->item; }
 
@@ -86,23 +133,27 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QFile file(m_dir.filePath("TestPage.qml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kTestPage);
-        file.close();
-        m_page = QUrl::fromLocalFile(file.fileName());
+        const auto write = [this](const char* name, const char* text) {
+            QFile file(m_dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return QUrl();
+            file.write(text);
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        m_page = write("TestPage.qml", kTestPage);
+        m_userPage = write("UserPage.qml", kUserPage);
+        QVERIFY(!m_page.isEmpty() && !m_userPage.isEmpty());
     }
 
     void pagesAreMadeOnceAndDroppedWithTheirKeys()
     {
         RouterFixture fixture(true, m_page);
         int made = 0;
-        fixture.catalog.registerHolder("ProfileCubit", [&made](const HolderSpec& spec, const PageContext&) {
-            ++made;
-            auto holder = std::make_unique<QObject>();
-            holder->setObjectName(spec.arguments.value("userId").toString());
-            return holder;
-        });
+        fixture.catalog.registerPage<ProfilePageRequest>(
+            m_userPage, [&made](const ProfilePageRequest& request, const PageContext&) {
+                ++made;
+                return std::make_unique<UserPageObject>(request.userId);
+            });
         QQmlEngine engine;
         MainRouter& router = fixture.build();
         PageSubtreeKeys pages(engine, fixture.catalog, [] { return PageContext {}; });
@@ -110,13 +161,10 @@ private slots:
 
         router.push("/home/userProfile?userId=u1");
         const RouteMatch profile = *router.configuration().top();
-        CachedPage* page = pages.of(profile);
+        CachedPage* page = pages.find(profile.pageKey);
         QVERIFY(page && page->item);
-        QCOMPARE(page->item->property("pageKey").toString(), profile.pageKey);
-        QCOMPARE(page->item->property("arguments").toMap().value("userId"), "u1");
-        const QVariantList holders = page->item->property("holders").toList();
-        QCOMPARE(holders.size(), 4);
-        QCOMPARE(holders.last().value<QObject*>()->objectName(), "u1");
+        QCOMPARE(page->item->property("userId").toString(), "u1");
+        QVERIFY(page->page->findChild<QObject*>("u1"));
         QCOMPARE(pages.of(profile), page);
         QCOMPARE(made, 1);
 
@@ -124,6 +172,94 @@ private slots:
         router.pop();
         QVERIFY(!pages.find(profile.pageKey));
         QVERIFY(!item);
+    }
+
+    void aPageThatCannotBeBuiltLeavesTheRouterWhereItWas_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("its factory throws") << 0 << "no profile today";
+        QTest::newRow("its factory makes nothing") << 1 << "ProfilePage made no page object";
+        QTest::newRow("its page takes what its object lacks") << 2 << "Required property userId";
+        QTest::newRow("its object gives what its page lacks") << 3 << "depth";
+    }
+
+    void aPageThatCannotBeBuiltLeavesTheRouterWhereItWas()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, detail);
+        Shown shown(m_page);
+        shown.fixture.catalog.registerPage<ProfilePageRequest>(fault >= 2 ? m_userPage : m_page,
+            [fault](const ProfilePageRequest&, const PageContext&) -> std::unique_ptr<QObject> {
+                switch (fault) {
+                case 0:
+                    throw std::runtime_error("no profile today");
+                case 1:
+                    return nullptr;
+                case 2:
+                    return std::make_unique<QObject>();
+                default:
+                    return std::make_unique<MismatchedPageObject>();
+                }
+            });
+        MainRouter& router = shown.router;
+        router.push("/home/followers?userId=u1");
+        const RouterConfiguration before = router.configuration();
+        QSignalSpy changed(&router, &MainRouter::changed);
+        QSignalSpy failed(&router, &MainRouter::pageFailed);
+
+        router.push("/home/userProfile?userId=u1");
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(router.configuration().pageKeys(), before.pageKeys());
+        QCOMPARE(router.location(), "/home/followers?userId=u1");
+        QCOMPARE(failed.size(), 1);
+        const auto failure = failed.first().first().value<Failure>();
+        QVERIFY2(failure.detail.contains(detail), qPrintable(failure.detail));
+        QVERIFY(!failure.message.isEmpty());
+    }
+
+    void aPushIsShownOnceItsPageIsIncubated()
+    {
+        Shown shown(m_page);
+        StepIncubation incubation;
+        shown.engine.setIncubationController(&incubation);
+        MainRouter& router = shown.router;
+        const auto layout = shown.phone();
+        QSignalSpy changed(&router, &MainRouter::changed);
+
+        router.push("/home/userProfile?userId=u1");
+        // Until the page stands, the layouts keep showing where the router was.
+        QCOMPARE(router.location(), "/home");
+        QCOMPARE(layout->branchStack(Branch::Home).pages().size(), 1);
+        QVERIFY(incubation.incubatingObjectCount() > 0);
+        incubation.finishAll();
+        QCOMPARE(router.location(), "/home/userProfile?userId=u1");
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(layout->branchStack(Branch::Home).pages().size(), 2);
+        QVERIFY(shown.pages.find(router.configuration().top()->pageKey)->item);
+    }
+
+    void aNavigationWhilePagesIncubateSupersedesThem()
+    {
+        Shown shown(m_page);
+        StepIncubation incubation;
+        shown.engine.setIncubationController(&incubation);
+        MainRouter& router = shown.router;
+        QSignalSpy changed(&router, &MainRouter::changed);
+
+        router.push("/home/userProfile?userId=u1");
+        router.push("/home/followers?userId=u2");
+        incubation.finishAll();
+        QCOMPARE(router.location(), "/home/followers?userId=u2");
+        QCOMPARE(router.configuration().branches.at(0).size(), 2);
+        QCOMPARE(changed.size(), 1);
+
+        // A pop while a push waits: the push never shows.
+        router.push("/home/userProfile?userId=u3");
+        QVERIFY(router.pop());
+        incubation.finishAll();
+        QCOMPARE(router.location(), "/home");
+        QCOMPARE(changed.size(), 2);
     }
 
     void aPageKeepsItsItemAcrossLayouts()

@@ -1,6 +1,7 @@
+#include "RequestText.h"
 #include "RouterFixture.h"
-#include "SpecText.h"
 
+#include "core/l10n/AppTexts.h"
 #include "core/util/DroppedMedia.h"
 #include "data/boxes/Draft.h"
 #include "shell/router/RouterHelper.h"
@@ -97,24 +98,28 @@ private slots:
         QCOMPARE(router.location(), "/home");
     }
 
-    void navigatingToAPageThatDoesNotExistStays()
+    void aPageNotBuiltYetIsRefusedWithAFailure()
     {
         RouterFixture fixture;
         PageCatalog partial;
-        partial.registerPage("TimelinePage", QUrl("qrc:/none.qml"));
-        partial.registerPage("ProfilePage", QUrl("qrc:/none.qml"));
-        partial.registerHolder(
-            "TimelineCubit", [](const HolderSpec&, const PageContext&) { return nullptr; });
+        RouterFixture::registerPlainPage<TimelinePageRequest>(partial, QUrl("qrc:/none.qml"));
         fixture.catalog = partial;
         MainRouter& router = fixture.build();
         QSignalSpy changed(&router, &MainRouter::changed);
+        QSignalSpy failed(&router, &MainRouter::pageFailed);
 
-        router.push("/home/userProfile?userId=u1"); // its holders are missing
-        router.push("/home/album?userId=u1"); // its page is missing
+        router.push("/home/userProfile?userId=u1");
+        router.push("/fanfou.com/album/u1");
         QCOMPARE(router.location(), "/home");
         QCOMPARE(changed.size(), 0);
+        QCOMPARE(failed.size(), 2);
+        const auto failure = failed.first().first().value<Failure>();
+        QCOMPARE(failure.message, AppTexts::pageNotBuiltYet());
+        QVERIFY(failure.detail.contains("ProfilePage"));
+
         router.push("/home/userview?userId=u1");
         QCOMPARE(router.location(), "/home/userview?userId=u1");
+        QCOMPARE(failed.size(), 2);
     }
 
     void unmatchedLocationsStay_data()
@@ -254,36 +259,28 @@ private slots:
         draft.uuid = "d1";
         draft.fullRepostText = true;
         const QList<DroppedMedia> media {{.path = "/tmp/a.jpg", .kind = DroppedMedia::Kind::Image}};
-        const QString base = "ComposeCubit accountId=~me ";
-        QTest::newRow("new") << "/compose/new?text=hi" << QVariant() << true
-                             << "ComposePage type=new | " + base + "fullRepostText=true text=hi type=new";
-        QTest::newRow("draft takes its own repost setting")
-            << "/compose/draft" << QVariant::fromValue(draft) << false
-            << "ComposePage type=draft | " + base + "draft=" + " fullRepostText=true text= type=draft";
+        const auto page = [](const char* type, const char* text, bool fullText, const char* object = "") {
+            return QStringLiteral("ComposePage type=%1 accountId=~me text=%2 fullRepostText=%3%4")
+                .arg(type, text, fullText ? "true" : "false", object);
+        };
+        QTest::newRow("new") << "/compose/new?text=hi" << QVariant() << true << page("new", "hi", true);
+        QTest::newRow("draft takes its own repost setting") << "/compose/draft" << QVariant::fromValue(draft)
+                                                            << false << page("draft", "", true, " draft=d1");
         QTest::newRow("reply") << "/compose/reply" << QVariant::fromValue(status("s1")) << false
-                               << "ComposePage type=reply | " + base
-                + "fullRepostText=false replyTo= text= type=reply";
+                               << page("reply", "", false, " replyTo=s1");
         QTest::newRow("repost") << "/compose/repost?text=hey" << QVariant::fromValue(status("s1")) << false
-                                << "ComposePage type=repost | " + base
-                + "fullRepostText=false repostTarget= text=hey type=repost";
+                                << page("repost", "hey", false, " repostTarget=s1");
         QTest::newRow("media") << "/compose/media" << QVariant::fromValue(media) << false
-                               << "ComposePage type=media | " + base
-                + "fullRepostText=false media=[1] text= type=media";
+                               << page("media", "", false, " media=[1]");
         QTest::newRow("reply without its status")
-            << "/compose/reply?text=hi" << QVariant() << false
-            << "ComposePage type=new | " + base + "fullRepostText=false text=hi type=new";
+            << "/compose/reply?text=hi" << QVariant() << false << page("new", "hi", false);
         QTest::newRow("repost with a draft")
-            << "/compose/repost" << QVariant::fromValue(draft) << false
-            << "ComposePage type=new | " + base + "fullRepostText=false text= type=new";
+            << "/compose/repost" << QVariant::fromValue(draft) << false << page("new", "", false);
         QTest::newRow("draft with a text")
-            << "/compose/draft" << QVariant("d1") << false
-            << "ComposePage type=new | " + base + "fullRepostText=false text= type=new";
+            << "/compose/draft" << QVariant("d1") << false << page("new", "", false);
         QTest::newRow("media without a list")
-            << "/compose/media?text=a" << QVariant() << false
-            << "ComposePage type=new | " + base + "fullRepostText=false text=a type=new";
-        QTest::newRow("unknown type")
-            << "/compose/other" << QVariant() << false
-            << "ComposePage type=new | " + base + "fullRepostText=false text= type=new";
+            << "/compose/media?text=a" << QVariant() << false << page("new", "a", false);
+        QTest::newRow("unknown type") << "/compose/other" << QVariant() << false << page("new", "", false);
     }
 
     void composeTypes()
@@ -297,7 +294,7 @@ private slots:
         MainRouter& router = fixture.build();
         router.push(location, extra);
         QCOMPARE(router.location(), location);
-        QCOMPARE(specText(router.configuration().top()->spec), spec);
+        QCOMPARE(requestText(router.configuration().top()->request), spec);
     }
 
     void composeFromTheSystem_data()

@@ -1,9 +1,9 @@
 #include "data/events/EventStreamService.h"
 #include "data/http/ApiRepository.h"
 #include "logic/timeline/TimelineCubit.h"
-#include "shell/router/PageCatalog.h"
 #include "shell/router/TimelineHolders.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 using namespace tavlo;
@@ -14,64 +14,39 @@ using Paging = TimelineSource::Paging;
 class TestTimelineHolders : public QObject {
     Q_OBJECT
 private slots:
-    void eachHolderReadsItsSource_data()
+    void theHolderFollowsItsSpec()
     {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QVariantMap>("arguments");
-        QTest::addColumn<int>("operation");
-        QTest::addColumn<int>("paging");
-        QTest::addColumn<QString>("timelineId");
-        const auto row = [](const char* type, const QVariantMap& arguments, Operation operation,
-                             Paging paging, const char* timelineId = "") {
-            QTest::newRow(type) << QString::fromLatin1(type) << arguments << int(operation) << int(paging)
-                                << QString::fromLatin1(timelineId);
-        };
-        const QVariantMap user {{"userId", "u1"}};
-        row("TimelineCubit", {{"userId", "u1"}, {"timelineId", "homeTimeline"}}, Operation::HomeTimeline,
-            Paging::ByStatusId, "homeTimeline");
-        row("MentionsCubit", user, Operation::Mentions, Paging::ByStatusId);
-        row("PublicTimelineCubit", {{"userId", "u1"}, {"query", "tea"}}, Operation::PublicTimeline,
-            Paging::ByStatusId);
-        row("UserTimelineCubit", user, Operation::UserTimeline, Paging::ByStatusId);
-        row("UserReversedPagedTimelineCubit", user, Operation::UserTimeline,
-            Paging::AnchoredPagesOldestFirst);
-        row("PhotoTimelineCubit", user, Operation::PhotoTimeline, Paging::ByStatusId);
-        row("FavoritesTimelineCubit", user, Operation::Favorites, Paging::ByPageNumber);
-        row("UserPagedTimelineCubit", {{"userId", "u1"}, {"startPage", 3}}, Operation::UserTimeline,
-            Paging::AnchoredPages);
-        row("ContextTimelineCubit", {{"userId", "u1"}, {"statusId", "s1"}, {"inReplyToStatusId", "s0"}},
-            Operation::Context, Paging::Whole);
-    }
-
-    void eachHolderReadsItsSource()
-    {
-        QFETCH(QString, type);
-        QFETCH(QVariantMap, arguments);
-        QFETCH(int, operation);
-        QFETCH(int, paging);
-        QFETCH(QString, timelineId);
-        PageCatalog catalog;
-        registerTimelineHolders(catalog);
         EventStreamService events;
         NetworkTransport network;
         const PageContext context {
             .repository = std::make_shared<ApiRepository>(Credentials {}, network), .events = &events};
+        const StatusListItem item(Status::fromJson(QJsonObject {{"id", "s1"}, {"rawid", 1},
+            {"user", QJsonObject {{"id", "u"}, {"unique_id", "~u"}, {"screen_name", "U"}}}}));
+        const TimelineHolderSpec spec {.source = {.operation = Operation::UserTimeline,
+                                           .paging = Paging::AnchoredPages,
+                                           .userId = "u1",
+                                           .query = "tea",
+                                           .startPage = 3},
+            .timelineId = "userTimeline",
+            .initialItems = QList {item}};
+        QObject page;
 
-        const HolderFactory* factory = catalog.holderFactory(type);
-        QVERIFY(factory);
-        const std::unique_ptr<QObject> holder
-            = (*factory)(HolderSpec {.type = type, .arguments = arguments}, context);
-        auto* timeline = qobject_cast<TimelineCubit*>(holder.get());
-        QVERIFY(timeline);
-        QCOMPARE(int(timeline->source().operation), operation);
-        QCOMPARE(int(timeline->source().paging), paging);
+        TimelineCubit* timeline = makeTimelineHolder(spec, context, &page);
+        QCOMPARE(timeline->parent(), &page);
+        QCOMPARE(timeline->source().operation, Operation::UserTimeline);
+        QCOMPARE(timeline->source().paging, Paging::AnchoredPages);
         QCOMPARE(timeline->source().userId, "u1");
-        QCOMPARE(timeline->timelineId(), timelineId);
-        QCOMPARE(timeline->source().query,
-            arguments.contains("query") ? std::optional<QString>("tea") : std::nullopt);
-        QCOMPARE(timeline->source().startPage, arguments.value("startPage", 1).toInt());
-        QCOMPARE(timeline->source().statusId, arguments.value("statusId").toString());
-        QCOMPARE(timeline->source().inReplyToStatusId, arguments.value("inReplyToStatusId").toString());
+        QCOMPARE(timeline->source().query, std::optional<QString>("tea"));
+        QCOMPARE(timeline->source().startPage, 3);
+        QCOMPARE(timeline->timelineId(), "userTimeline");
+        QCOMPARE(timeline->state().statusList.value_or(QList<StatusListItem> {}).size(), 1);
+    }
+
+    void aHolderWithoutTheEventBusIsRefused()
+    {
+        QObject page;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, makeTimelineHolder({}, PageContext {}, &page));
+        QVERIFY(page.children().isEmpty());
     }
 };
 

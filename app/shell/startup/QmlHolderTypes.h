@@ -1,0 +1,43 @@
+#pragma once
+
+#include "logic/activity/AccountActivityCubit.h"
+#include "logic/favorite/FavoriteCubit.h"
+#include "logic/filter/FilterCubit.h"
+#include "logic/timeline/TimelineCubit.h"
+
+#include <QtQml/qqml.h>
+
+namespace tavlo {
+
+// The state holders pages are made with, as QML types, so a page declares
+// them as typed required properties. QML never creates them.
+
+struct TimelineCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::TimelineCubit)
+    QML_NAMED_ELEMENT(TimelineCubit)
+    QML_UNCREATABLE("A page is given its timeline")
+};
+
+struct FilterCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::FilterCubit)
+    QML_NAMED_ELEMENT(FilterCubit)
+    QML_UNCREATABLE("A page is given the filter rules")
+};
+
+struct FavoriteCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::FavoriteCubit)
+    QML_NAMED_ELEMENT(FavoriteCubit)
+    QML_UNCREATABLE("A page is given the favourite toggles")
+};
+
+struct AccountActivityCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::AccountActivityCubit)
+    QML_NAMED_ELEMENT(AccountActivityCubit)
+    QML_UNCREATABLE("A page is given the account activity")
+};
+
+} // namespace tavlo
