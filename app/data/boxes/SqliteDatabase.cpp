@@ -4,12 +4,15 @@
 #include "core/log/Logger.h"
 #include "data/boxes/DamagedDatabase.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -21,6 +24,15 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kBusyTimeout = 5s;
 constexpr std::chrono::milliseconds kBusyRetryPause = 10ms;
+
+std::atomic<quint64> uiThreadUses = 0;
+
+void countUiThreadUse()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        ++uiThreadUses;
+}
 
 // SQLite gives its journal and WAL files the mode of the database file, so
 // creating the file 0600 first keeps all of them private.
@@ -181,11 +193,13 @@ void SqliteDatabase::switchToWriteAheadLog()
 
 void SqliteDatabase::execute(const char* sql)
 {
+    countUiThreadUse();
     prepare(sql).run();
 }
 
 SqliteStatement SqliteDatabase::prepare(const char* sql) const
 {
+    countUiThreadUse();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
         fail(QStringLiteral("prepare"));
@@ -194,6 +208,7 @@ SqliteStatement SqliteDatabase::prepare(const char* sql) const
 
 void SqliteDatabase::transaction(const std::function<void()>& work)
 {
+    countUiThreadUse();
     execute("BEGIN IMMEDIATE");
     try {
         work();
@@ -208,6 +223,11 @@ void SqliteDatabase::compact()
 {
     execute("VACUUM");
     execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+quint64 SqliteDatabase::uiThreadUseCount()
+{
+    return uiThreadUses.load();
 }
 
 void SqliteDatabase::fail(const QString& what) const

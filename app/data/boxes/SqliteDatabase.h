@@ -75,6 +75,10 @@ public:
     // Rebuilds the file without its free pages.
     void compact();
 
+    // How many statements and transactions any database of the process ran
+    // on the UI thread, for the checks that keep SQLite off it.
+    static quint64 uiThreadUseCount();
+
     // Throws StoreFailure with the database's last error message, or
     // DamagedDatabase when that error says the file is damaged.
     [[noreturn]] void fail(const QString& what) const;
