@@ -2,10 +2,12 @@
 #include "core/errors/HttpFailure.h"
 #include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
+#include "data/boxes/SqliteDatabase.h"
 #include "data/cache/CacheManager.h"
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/cache/CachedImageProvider.h"
+#include "data/cache/DownloadProgress.h"
 #include "data/http/NetworkTransport.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/JpegBytes.h"
@@ -19,6 +21,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace tavlo;
 using namespace std::chrono_literals;
@@ -55,6 +59,7 @@ private slots:
     void closingTheCacheEndsEveryWaitingRequest();
     void expiredFileIsShownThenRefreshed();
     void unusedFilesGoAfterTheStalePeriod();
+    void leastRecentlyUsedGoBeyondCapacity_data();
     void leastRecentlyUsedGoBeyondCapacity();
     void futureLastUseCountsAsNow();
     void emptyingRemovesEverything();
@@ -62,6 +67,9 @@ private slots:
     void failedDownloadCachesNothing();
     void redirectToAnotherHostIsFollowed();
     void progressIsReportedPerUrl();
+    void viewsOfOneUrlShareOneProgress();
+    void withdrawnDownloadStopsUnlessAnotherViewWaits_data();
+    void withdrawnDownloadStopsUnlessAnotherViewWaits();
     void providerDecodesToRequestedSize();
     void providerReportsUndecodableFiles_data();
     void providerReportsUndecodableFiles();
@@ -82,6 +90,11 @@ private:
         return m_service->baseUrl().resolved(QUrl(QString::fromLatin1(path)));
     }
     int requestsTo(const QByteArray& path) const { return int(m_service->requestsTo(path).size()); }
+    static std::unique_ptr<QQuickImageResponse> requestImage(CachedImageProvider& provider, const QUrl& url)
+    {
+        return std::unique_ptr<QQuickImageResponse>(provider.requestImageResponse(
+            QString::fromLatin1(QUrl::toPercentEncoding(url.toString())), QSize(100, 0)));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<fake::FakeService> m_service;
@@ -177,6 +190,7 @@ void TestCacheManager::expiredFileIsShownThenRefreshed()
     QCOMPARE(requestsTo("/photos/short.jpg"), 2);
     const std::optional<CachedFile> refreshed = cache->getFileFromCache(url);
     QCOMPARE(refreshed->validTill, m_now.addSecs(60));
+    cache->flush();
     QVERIFY(!QFile::exists(first.path));
 }
 
@@ -192,14 +206,26 @@ void TestCacheManager::unusedFilesGoAfterTheStalePeriod()
     QVERIFY(QFile::exists(oldPath));
 
     m_now = m_now.addDays(1).addSecs(1);
+    cache.reset();
     auto reopened = makeCache();
     QCOMPARE(reopened->getFileFromCache(old), std::nullopt);
+    reopened->flush();
     QVERIFY(!QFile::exists(oldPath));
     QVERIFY(reopened->getFileFromCache(fresh));
 }
 
+void TestCacheManager::leastRecentlyUsedGoBeyondCapacity_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("open throughout") << false;
+    QTest::newRow("uses kept across a reopen") << true;
+}
+
+// Showing a cached picture, by lookup or through the image provider, reads
+// the index from memory; the use it records still reaches the disk.
 void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
 {
+    QFETCH(bool, reopened);
     const QUrl a = serve("/photos/a.jpg", test::jpegBytes(20, 20));
     const QUrl b = serve("/photos/b.jpg", test::jpegBytes(20, 20));
     const QUrl c = serve("/photos/c.jpg", test::jpegBytes(20, 20));
@@ -207,15 +233,33 @@ void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
     awaitTask(cache->getSingleFile(a));
     m_now = m_now.addSecs(1);
     const QString bPath = awaitTask(cache->getSingleFile(b)).path;
+
+    const quint64 sqliteBefore = SqliteDatabase::uiThreadUseCount();
     m_now = m_now.addSecs(1);
     QVERIFY(cache->getFileFromCache(a));
+    {
+        CachedImageProvider provider(*cache);
+        const auto response = requestImage(provider, a);
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        QVERIFY(finished.wait());
+        QCOMPARE(response->errorString(), QString());
+    }
+    QCOMPARE(cache->size(), 2 * test::jpegBytes(20, 20).size());
+    QCOMPARE(SqliteDatabase::uiThreadUseCount(), sqliteBefore);
+
+    if (reopened) {
+        cache.reset();
+        cache = makeCache(2);
+    }
     m_now = m_now.addSecs(1);
     awaitTask(cache->getSingleFile(c));
 
     QVERIFY(cache->getFileFromCache(a));
     QCOMPARE(cache->getFileFromCache(b), std::nullopt);
+    cache->flush();
     QVERIFY(!QFile::exists(bPath));
     QVERIFY(cache->getFileFromCache(c));
+    QCOMPARE(requestsTo("/photos/a.jpg"), 1);
 }
 
 void TestCacheManager::futureLastUseCountsAsNow()
@@ -342,6 +386,86 @@ void TestCacheManager::progressIsReportedPerUrl()
     QCOMPARE(lastTotal, body.size());
     QCOMPARE(lastFraction, 1.0);
     QCOMPARE(progress.downloading(), false);
+}
+
+void TestCacheManager::viewsOfOneUrlShareOneProgress()
+{
+    const QByteArray body = test::jpegBytes(200, 200);
+    const QUrl url = serve("/photos/shown-twice.jpg", body);
+    const QUrl other = serve("/photos/shown-once.jpg", test::jpegBytes(20, 20));
+    auto cache = makeCache();
+    CachedImageProgress first(*cache);
+    CachedImageProgress second(*cache);
+    CachedImageProgress third(*cache);
+    first.setSource(url);
+    second.setSource(url);
+    third.setSource(other);
+    QVERIFY(first.shared());
+    QCOMPARE(second.shared(), first.shared());
+    QVERIFY(third.shared() != first.shared());
+
+    qint64 secondSawTotal = 0;
+    int thirdChanges = 0;
+    connect(&second, &CachedImageProgress::progressChanged, this, [&] {
+        secondSawTotal = std::max(secondSawTotal, second.total());
+    });
+    connect(&third, &CachedImageProgress::progressChanged, this, [&] { ++thirdChanges; });
+    awaitTask(cache->getSingleFile(url));
+    QCOMPARE(secondSawTotal, body.size());
+    QCOMPARE(thirdChanges, 0);
+
+    second.setSource(other);
+    QCOMPARE(second.shared(), third.shared());
+}
+
+void TestCacheManager::withdrawnDownloadStopsUnlessAnotherViewWaits_data()
+{
+    QTest::addColumn<int>("views");
+    QTest::newRow("no other view: stopped") << 1;
+    QTest::newRow("another view waits: goes on") << 2;
+}
+
+// A closed gallery does not go on downloading the photos it no longer shows;
+// a photo that another view still shows goes on.
+void TestCacheManager::withdrawnDownloadStopsUnlessAnotherViewWaits()
+{
+    QFETCH(int, views);
+    const bool stops = views == 1;
+    // Held back long enough that only an aborted transfer ends sooner.
+    m_service->setAnswer("GET", "/photos/gallery.jpg",
+        fake::FakeAnswer::text(200, test::jpegBytes(40, 30), "image/jpeg").withDelay(stops ? 30s : 300ms));
+    m_service->allowUnsigned("/photos/gallery.jpg");
+    const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/gallery.jpg"));
+    auto cache = makeCache();
+    CachedImageProvider provider(*cache);
+    QSignalSpy abandoned(m_service.get(), &fake::FakeService::answerAbandoned);
+    QSignalSpy downloaded(cache.get(), &CacheManager::downloadFinished);
+
+    const auto closed = requestImage(provider, url);
+    QSignalSpy closedFinished(closed.get(), &QQuickImageResponse::finished);
+    std::vector<std::unique_ptr<QQuickImageResponse>> shown;
+    std::vector<std::unique_ptr<QSignalSpy>> shownFinished;
+    for (int view = 1; view < views; ++view) {
+        shown.push_back(requestImage(provider, url));
+        shownFinished.push_back(std::make_unique<QSignalSpy>(shown.back().get(), &QQuickImageResponse::finished));
+    }
+    QTRY_COMPARE(requestsTo("/photos/gallery.jpg"), 1);
+    closed->cancel();
+
+    QTRY_COMPARE(downloaded.size(), 1);
+    QCOMPARE(downloaded.first().at(1).toBool(), !stops);
+    QTRY_COMPARE(closedFinished.size(), 1);
+    if (stops) {
+        QTRY_COMPARE(abandoned.size(), 1);
+        QCOMPARE(abandoned.first().first().toByteArray(), QByteArray("/photos/gallery.jpg"));
+        QCOMPARE(cache->getFileFromCache(url), std::nullopt);
+    } else {
+        QTRY_COMPARE(shownFinished.front()->size(), 1);
+        QCOMPARE(shown.front()->errorString(), QString());
+        QCOMPARE(abandoned.size(), 0);
+        QVERIFY(cache->getFileFromCache(url));
+    }
+    QCOMPARE(requestsTo("/photos/gallery.jpg"), 1);
 }
 
 void TestCacheManager::providerDecodesToRequestedSize()
