@@ -185,7 +185,9 @@ QCoro::Task<CachedFile> CacheManager::getSingleFile(QUrl url, std::shared_ptr<Ca
 QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url, std::shared_ptr<CancelHandle> withdrawal)
 {
     std::shared_ptr<Download> download = m_downloads.value(url);
-    if (!download) {
+    // One that every asker withdrew from is ending: a new asker (a view
+    // scrolled back in) starts over.
+    if (!download || download->cancelHandle->isCancelled()) {
         download = std::make_shared<Download>();
         m_downloads.insert(url, download);
         download->join(withdrawal);
@@ -201,9 +203,11 @@ QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url, std::shared_ptr<Can
                     QStringLiteral("Download failed: %1").arg(url.toString()), download->failure);
         }
         if (guard) {
-            m_downloads.remove(url);
-            if (const std::shared_ptr<DownloadProgress> progress = m_progress.value(url).lock())
-                progress->finish();
+            if (m_downloads.value(url) == download) {
+                m_downloads.remove(url);
+                if (const std::shared_ptr<DownloadProgress> progress = m_progress.value(url).lock())
+                    progress->finish();
+            }
             emit downloadFinished(url, download->file.has_value());
         }
         // Those waiting hold the download, not the cache: they end even when the
@@ -227,10 +231,10 @@ std::shared_ptr<DownloadProgress> CacheManager::progressOf(const QUrl& url)
     if (std::shared_ptr<DownloadProgress> shared = m_progress.value(url).lock())
         return shared;
     std::shared_ptr<DownloadProgress> progress(
-        new DownloadProgress, [guard = QPointer(this), url](DownloadProgress* unused) {
+        new DownloadProgress, [guard = QPointer(this), url](DownloadProgress* released) {
             if (guard)
                 guard->m_progress.remove(url);
-            delete unused;
+            delete released;
         });
     m_progress.insert(url, progress);
     return progress;

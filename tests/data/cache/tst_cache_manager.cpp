@@ -421,51 +421,55 @@ void TestCacheManager::viewsOfOneUrlShareOneProgress()
 void TestCacheManager::withdrawnDownloadStopsUnlessAnotherViewWaits_data()
 {
     QTest::addColumn<int>("views");
-    QTest::newRow("no other view: stopped") << 1;
-    QTest::newRow("another view waits: goes on") << 2;
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("no other view: stopped") << 1 << false;
+    QTest::newRow("another view waits: goes on") << 2 << false;
+    QTest::newRow("stopped, then asked again: a new download") << 1 << true;
 }
 
 // A closed gallery does not go on downloading the photos it no longer shows;
-// a photo that another view still shows goes on.
+// a photo that another view still shows goes on, and one asked for again
+// (scrolled back in) while its stopped download ends is downloaded anew.
 void TestCacheManager::withdrawnDownloadStopsUnlessAnotherViewWaits()
 {
     QFETCH(int, views);
+    QFETCH(bool, askedAgain);
     const bool stops = views == 1;
+    const fake::FakeAnswer photo = fake::FakeAnswer::text(200, test::jpegBytes(40, 30), "image/jpeg");
     // Held back long enough that only an aborted transfer ends sooner.
-    m_service->setAnswer("GET", "/photos/gallery.jpg",
-        fake::FakeAnswer::text(200, test::jpegBytes(40, 30), "image/jpeg").withDelay(stops ? 30s : 300ms));
+    fake::FakeAnswer held = photo;
+    held.withDelay(stops ? 30s : 300ms);
+    m_service->setAnswers("GET", "/photos/gallery.jpg", {held, photo});
     m_service->allowUnsigned("/photos/gallery.jpg");
     const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/gallery.jpg"));
     auto cache = makeCache();
     CachedImageProvider provider(*cache);
     QSignalSpy abandoned(m_service.get(), &fake::FakeService::answerAbandoned);
-    QSignalSpy downloaded(cache.get(), &CacheManager::downloadFinished);
 
-    const auto closed = requestImage(provider, url);
-    QSignalSpy closedFinished(closed.get(), &QQuickImageResponse::finished);
-    std::vector<std::unique_ptr<QQuickImageResponse>> shown;
-    std::vector<std::unique_ptr<QSignalSpy>> shownFinished;
-    for (int view = 1; view < views; ++view) {
-        shown.push_back(requestImage(provider, url));
-        shownFinished.push_back(std::make_unique<QSignalSpy>(shown.back().get(), &QQuickImageResponse::finished));
-    }
+    std::vector<std::unique_ptr<QQuickImageResponse>> responses;
+    std::vector<std::unique_ptr<QSignalSpy>> finished;
+    const auto request = [&] {
+        responses.push_back(requestImage(provider, url));
+        finished.push_back(std::make_unique<QSignalSpy>(responses.back().get(), &QQuickImageResponse::finished));
+        return responses.back().get();
+    };
+    QQuickImageResponse* closed = request();
+    for (int view = 1; view < views; ++view)
+        request();
     QTRY_COMPARE(requestsTo("/photos/gallery.jpg"), 1);
     closed->cancel();
+    if (askedAgain)
+        request();
 
-    QTRY_COMPARE(downloaded.size(), 1);
-    QCOMPARE(downloaded.first().at(1).toBool(), !stops);
-    QTRY_COMPARE(closedFinished.size(), 1);
-    if (stops) {
-        QTRY_COMPARE(abandoned.size(), 1);
+    for (const auto& spy : finished)
+        QTRY_COMPARE(spy->size(), 1);
+    for (std::size_t i = 1; i < responses.size(); ++i)
+        QCOMPARE(responses.at(i)->errorString(), QString());
+    QTRY_COMPARE(abandoned.size(), stops ? 1 : 0);
+    if (stops)
         QCOMPARE(abandoned.first().first().toByteArray(), QByteArray("/photos/gallery.jpg"));
-        QCOMPARE(cache->getFileFromCache(url), std::nullopt);
-    } else {
-        QTRY_COMPARE(shownFinished.front()->size(), 1);
-        QCOMPARE(shown.front()->errorString(), QString());
-        QCOMPARE(abandoned.size(), 0);
-        QVERIFY(cache->getFileFromCache(url));
-    }
-    QCOMPARE(requestsTo("/photos/gallery.jpg"), 1);
+    QCOMPARE(cache->getFileFromCache(url).has_value(), !stops || askedAgain);
+    QCOMPARE(requestsTo("/photos/gallery.jpg"), askedAgain ? 2 : 1);
 }
 
 void TestCacheManager::providerDecodesToRequestedSize()
