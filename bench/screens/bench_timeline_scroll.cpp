@@ -16,14 +16,15 @@
 // Checked against rows made slow on purpose: 10 ms more to build one row in
 // 29 showed at each of those rows, in every pass; 25 ms more for one row in
 // 23, half of the times it was built, at 9 of its 13 rows in two passes.
-// Each cached pass also prints how often it asked the service: a cached pass
-// asks nothing.
+// Each cached pass also prints how often it asked the service and how many
+// SQLite calls ran on the UI thread meanwhile: a cached pass makes neither.
 // Run: xvfb-run -a build/bin/bench_timeline_scroll
 
 #include "FakeMedia.h"
 #include "FakeService.h"
 #include "common/HostChannel.h"
 #include "common/TavloNames.h"
+#include "data/boxes/SqliteDatabase.h"
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/events/EventStreamService.h"
 #include "data/http/ApiRepository.h"
@@ -49,6 +50,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 using namespace tavlo;
 
@@ -224,8 +226,14 @@ Pass scrollToEnd(QQuickView& view, QQuickItem* list)
     return pass;
 }
 
-// requests: how often the pass asked the service, when counted.
-void report(const char* name, Pass pass, qsizetype requests = -1)
+struct Counts {
+    // How often the pass asked the service.
+    qsizetype requests = 0;
+    // SQLite statements and transactions run on the UI thread during the pass.
+    quint64 uiThreadSqlite = 0;
+};
+
+void report(const char* name, Pass pass, std::optional<Counts> counts = std::nullopt)
 {
     if (pass.frames.isEmpty())
         return;
@@ -239,8 +247,9 @@ void report(const char* name, Pass pass, qsizetype requests = -1)
     std::printf(
         "%-6s frames %5lld  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 16 ms %4lld  dropped %4d", name,
         qlonglong(pass.frames.size()), at(0.5), at(0.99), pass.frames.last(), qlonglong(over), pass.dropped);
-    if (requests >= 0)
-        std::printf("  requests %lld", qlonglong(requests));
+    if (counts)
+        std::printf("  requests %lld  UI-thread SQLite %llu", qlonglong(counts->requests),
+            static_cast<unsigned long long>(counts->uiThreadSqlite));
     std::printf("\n");
 }
 
@@ -347,8 +356,10 @@ int main(int argc, char* argv[])
         list->setProperty("contentY", list->property("originY"));
         settle(500);
         service.clearRequests();
+        const quint64 sqliteBefore = SqliteDatabase::uiThreadUseCount();
         cached.append(scrollToEnd(view, list));
-        report("cached", cached.last(), service.requests().size());
+        report("cached", cached.last(),
+            Counts {service.requests().size(), SqliteDatabase::uiThreadUseCount() - sqliteBefore});
     }
     reportPlaces("cached", cached);
     return 0;

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace tavlo::fake {
 namespace {
@@ -324,8 +326,13 @@ void FakeService::handle(QTcpSocket* socket, const FakeRequest& request)
         return;
     }
     QPointer<QTcpSocket> guarded(socket);
-    QTimer::singleShot(answer.delay, this, [guarded, answer] {
-        if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
+    const auto held = std::make_shared<bool>(true);
+    connect(socket, &QTcpSocket::disconnected, this, [this, held, path = request.path] {
+        if (std::exchange(*held, false))
+            emit answerAbandoned(path);
+    });
+    QTimer::singleShot(answer.delay, this, [guarded, answer, held] {
+        if (std::exchange(*held, false) && guarded && guarded->state() == QAbstractSocket::ConnectedState)
             send(guarded, answer);
     });
 }

@@ -62,6 +62,9 @@ public:
 
 signals:
     void requestReceived(const tavlo::fake::FakeRequest& request);
+    // The client closed the connection of a request whose answer was still
+    // held back by its delay: the transfer was aborted.
+    void answerAbandoned(const QByteArray& path);
 
 private:
     struct Route;

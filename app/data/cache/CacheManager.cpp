@@ -4,21 +4,17 @@
 #include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
 #include "core/util/RunOnWorker.h"
-#include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
+#include "data/cache/DownloadProgress.h"
 #include "data/http/CancelHandle.h"
 #include "data/http/HttpClient.h"
 #include "data/http/NetworkTransport.h"
 #include "data/store/AppDirectories.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -32,7 +28,7 @@ namespace {
 
 constexpr auto kTransferTimeout = std::chrono::seconds(60);
 
-RequestOptions downloadOptions(std::shared_ptr<CancelHandle> cancelHandle)
+RequestOptions downloadOptions()
 {
     RequestOptions options;
     // The system transport's idle limit is as long; this one holds on libcurl.
@@ -40,8 +36,18 @@ RequestOptions downloadOptions(std::shared_ptr<CancelHandle> cancelHandle)
     options.redirects = RedirectPolicy::NoLessSafe;
     options.responseType = ResponseType::Bytes;
     options.validateStatus = [](std::optional<int> status) { return status && *status < 400; };
-    options.cancelHandle = std::move(cancelHandle);
     return options;
+}
+
+bool isCancellation(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpFailure& http) {
+        return http.kind() == HttpFailure::Kind::Cancelled;
+    } catch (...) {
+        return false;
+    }
 }
 
 // The server's max-age when it sent one, else the stale period.
@@ -83,46 +89,34 @@ void writePrivateFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-struct CacheManager::Entry {
-    QUrl url;
-    // The file's name inside the cache folder.
-    QString file;
-    QDateTime validTill;
-    QDateTime touched;
-    qint64 length = 0;
-
-    QByteArray toJson() const
-    {
-        return QJsonDocument(QJsonObject {
-                                 {"file", file},
-                                 {"validTill", validTill.toMSecsSinceEpoch()},
-                                 {"touched", touched.toMSecsSinceEpoch()},
-                                 {"length", length},
-                             })
-            .toJson(QJsonDocument::Compact);
-    }
-
-    static std::optional<Entry> fromJson(const QString& key, const QByteArray& text)
-    {
-        const QJsonObject json = QJsonDocument::fromJson(text).object();
-        const QString file = json.value("file").toString();
-        // A name that is not a plain file name never came from this cache.
-        if (file.isEmpty() || file.contains(u'/') || file.startsWith(u'.'))
-            return std::nullopt;
-        return Entry {QUrl(key), file,
-            QDateTime::fromMSecsSinceEpoch(json.value("validTill").toInteger(), Qt::UTC),
-            QDateTime::fromMSecsSinceEpoch(json.value("touched").toInteger(), Qt::UTC),
-            json.value("length").toInteger()};
-    }
-};
-
 // One download in flight, shared by everyone who asked for its URL. Those
-// who asked later wait on it and are resumed when it ends.
+// who asked later wait on it and are resumed when it ends. It is cancelled
+// when the cache closes, or once every asker withdrew.
 struct CacheManager::Download {
     std::optional<CachedFile> file;
     std::exception_ptr failure;
     bool done = false;
     std::vector<std::coroutine_handle<>> waiters;
+    std::shared_ptr<CancelHandle> cancelHandle = std::make_shared<CancelHandle>();
+    // Askers that have not withdrawn; one without a withdrawal handle never does.
+    int askers = 0;
+
+    void join(const std::shared_ptr<CancelHandle>& withdrawal)
+    {
+        ++askers;
+        if (!withdrawal)
+            return;
+        if (withdrawal->isCancelled())
+            leave();
+        else
+            QObject::connect(withdrawal.get(), &CancelHandle::cancelled, cancelHandle.get(), [this] { leave(); });
+    }
+
+    void leave()
+    {
+        if (--askers == 0 && !done)
+            cancelHandle->cancel();
+    }
 
     void finish()
     {
@@ -144,73 +138,83 @@ CacheManager::CacheManager(Config config, const QString& baseDirectory, const Ne
     : QObject(parent)
     , m_config(std::move(config))
     , m_folder(baseDirectory + u'/' + m_config.key)
-    , m_cancelHandle(std::make_shared<CancelHandle>())
     , m_http(std::make_shared<HttpClient>(
-          downloadOptions(m_cancelHandle), network.primary(), std::make_unique<ResponseTransformer>()))
+          downloadOptions(), network.primary(), std::make_unique<ResponseTransformer>()))
     , m_clock(std::move(clock))
 {
     AppDirectories::ensurePrivate(m_folder);
-    m_database = std::make_unique<SqliteDatabase>(
-        baseDirectory + u'/' + m_config.key + QLatin1String(SqliteDatabase::kFileExtension),
-        KeyedJsonTable::readThrough);
-    m_index = std::make_unique<KeyedJsonTable>(*m_database);
+    m_index = std::make_unique<CacheIndex>(
+        baseDirectory + u'/' + m_config.key + QLatin1String(SqliteDatabase::kFileExtension), m_folder);
     cleanUp();
-    removeUnindexedFiles();
 }
 
 CacheManager::~CacheManager()
 {
-    m_cancelHandle->cancel();
+    // A copy: a cancelled download may end at once and leave the table.
+    const QList<std::shared_ptr<Download>> downloads = m_downloads.values();
+    for (const std::shared_ptr<Download>& download : downloads)
+        download->cancelHandle->cancel();
 }
 
 std::optional<CachedFile> CacheManager::getFileFromCache(const QUrl& url)
 {
-    const std::optional<Entry> found = entry(url);
+    std::optional<CacheEntry> found = m_index->find(url);
     if (!found)
         return std::nullopt;
     const QString path = filePath(found->file);
     if (!QFileInfo::exists(path)) {
-        removeEntries({*found});
+        m_index->remove({*found});
         return std::nullopt;
     }
-    touch(*found);
+    found->touched = m_clock();
+    m_index->put(*found);
     return CachedFile {url, path, found->validTill};
 }
 
-QCoro::Task<CachedFile> CacheManager::getSingleFile(QUrl url)
+QCoro::Task<CachedFile> CacheManager::getSingleFile(QUrl url, std::shared_ptr<CancelHandle> withdrawal)
 {
     if (const std::optional<CachedFile> cached = getFileFromCache(url)) {
         if (cached->validTill < m_clock() && !m_downloads.contains(url))
             refreshInBackground(url);
         co_return *cached;
     }
-    CachedFile downloaded = co_await downloadFile(url);
+    CachedFile downloaded = co_await downloadFile(url, std::move(withdrawal));
     co_return downloaded;
 }
 
-QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url)
+QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url, std::shared_ptr<CancelHandle> withdrawal)
 {
     std::shared_ptr<Download> download = m_downloads.value(url);
-    if (!download) {
+    // One that every asker withdrew from is ending: a new asker (a view
+    // scrolled back in) starts over.
+    if (!download || download->cancelHandle->isCancelled()) {
         download = std::make_shared<Download>();
         m_downloads.insert(url, download);
+        download->join(withdrawal);
         QPointer<CacheManager> guard(this);
         try {
-            download->file = co_await fetch(url);
+            download->file = co_await fetch(url, download->cancelHandle);
         } catch (...) {
             download->failure = std::current_exception();
             // Logged once here: every request waiting for this download gets
-            // the same failure.
-            logger().warning(QStringLiteral("Download failed: %1").arg(url.toString()), download->failure);
+            // the same failure. A withdrawn one is no failure.
+            if (!isCancellation(download->failure))
+                logger().warning(
+                    QStringLiteral("Download failed: %1").arg(url.toString()), download->failure);
         }
         if (guard) {
-            m_downloads.remove(url);
+            if (m_downloads.value(url) == download) {
+                m_downloads.remove(url);
+                if (const std::shared_ptr<DownloadProgress> progress = m_progress.value(url).lock())
+                    progress->finish();
+            }
             emit downloadFinished(url, download->file.has_value());
         }
         // Those waiting hold the download, not the cache: they end even when the
         // cache closed meanwhile, with its failure.
         download->finish();
     } else {
+        download->join(withdrawal);
         Download::Awaiter finished {*download};
         co_await finished;
     }
@@ -222,18 +226,38 @@ QCoro::Task<CachedFile> CacheManager::downloadFile(QUrl url)
     co_return file;
 }
 
+std::shared_ptr<DownloadProgress> CacheManager::progressOf(const QUrl& url)
+{
+    if (std::shared_ptr<DownloadProgress> shared = m_progress.value(url).lock())
+        return shared;
+    std::shared_ptr<DownloadProgress> progress(
+        new DownloadProgress, [guard = QPointer(this), url](DownloadProgress* released) {
+            if (guard)
+                guard->m_progress.remove(url);
+            delete released;
+        });
+    m_progress.insert(url, progress);
+    return progress;
+}
+
 qint64 CacheManager::size() const
 {
     qint64 total = 0;
-    for (const Entry& cached : entries())
+    for (const CacheEntry& cached : m_index->entries())
         total += cached.length;
     return total;
 }
 
 void CacheManager::emptyCache()
 {
-    removeEntries(entries());
-    removeUnindexedFiles();
+    m_index->remove(m_index->entries());
+    m_index->removeUnindexedFiles();
+    m_index->flush();
+}
+
+void CacheManager::flush()
+{
+    m_index->flush();
 }
 
 void CacheManager::refreshInBackground(const QUrl& url)
@@ -248,16 +272,19 @@ void CacheManager::refreshInBackground(const QUrl& url)
     }(this, url);
 }
 
-QCoro::Task<CachedFile> CacheManager::fetch(QUrl url)
+QCoro::Task<CachedFile> CacheManager::fetch(QUrl url, std::shared_ptr<CancelHandle> cancelHandle)
 {
     if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
         throw HttpFailure(
             HttpFailure::Kind::Unknown, QStringLiteral("not a web address: %1").arg(url.toString()));
     RequestOptions options = m_http->newRequest("GET", QString());
     options.baseUrl = url;
+    options.cancelHandle = std::move(cancelHandle);
     options.onReceiveProgress = [guard = QPointer(this), url](qint64 received, qint64 total) {
-        if (guard)
-            emit guard->downloadProgress(url, received, total);
+        if (!guard)
+            return;
+        if (const std::shared_ptr<DownloadProgress> progress = guard->m_progress.value(url).lock())
+            progress->advance(received, total);
     };
 
     QPointer<CacheManager> guard(this);
@@ -274,7 +301,7 @@ QCoro::Task<CachedFile> CacheManager::fetch(QUrl url)
         std::rethrow_exception(failure);
 
     const QDateTime now = m_clock();
-    const Entry fresh {url, QUuid::createUuid().toString(QUuid::WithoutBraces) + extensionOf(url),
+    const CacheEntry fresh {url, QUuid::createUuid().toString(QUuid::WithoutBraces) + extensionOf(url),
         now.addDuration(freshness(response, m_config.stalePeriod)), now, response.body.size()};
     // A photo can be megabytes: written on a worker, so scrolling past new
     // photos does not wait on the disk.
@@ -287,93 +314,34 @@ QCoro::Task<CachedFile> CacheManager::fetch(QUrl url)
     co_return CachedFile {url, filePath(fresh.file), fresh.validTill};
 }
 
-void CacheManager::store(const Entry& fresh)
+void CacheManager::store(const CacheEntry& fresh)
 {
-    const std::optional<Entry> replaced = entry(fresh.url);
-    m_index->put(fresh.url.toString(QUrl::FullyEncoded), fresh.toJson());
-    if (replaced && replaced->file != fresh.file)
-        QFile::remove(filePath(replaced->file));
+    m_index->put(fresh);
     cleanUp(fresh.url);
-}
-
-std::optional<CacheManager::Entry> CacheManager::entry(const QUrl& url) const
-{
-    const QString key = url.toString(QUrl::FullyEncoded);
-    const std::optional<QByteArray> json = m_index->value(key);
-    if (!json)
-        return std::nullopt;
-    return Entry::fromJson(key, *json);
-}
-
-void CacheManager::touch(Entry entry)
-{
-    entry.touched = m_clock();
-    m_index->put(entry.url.toString(QUrl::FullyEncoded), entry.toJson());
-}
-
-void CacheManager::removeEntries(const QList<Entry>& doomed)
-{
-    QStringList keys;
-    for (const Entry& cached : doomed) {
-        QFile::remove(filePath(cached.file));
-        keys.append(cached.url.toString(QUrl::FullyEncoded));
-    }
-    m_index->remove(keys);
-}
-
-QList<CacheManager::Entry> CacheManager::entries() const
-{
-    QList<Entry> result;
-    for (const auto& [key, json] : m_index->rows()) {
-        if (std::optional<Entry> cached = Entry::fromJson(key, json))
-            result.append(*cached);
-    }
-    return result;
 }
 
 void CacheManager::cleanUp(const QUrl& justStored)
 {
     const QDateTime now = m_clock();
-    QList<Entry> all;
-    QStringList unreadable;
-    for (const auto& [key, json] : m_index->rows()) {
-        std::optional<Entry> cached = Entry::fromJson(key, json);
-        if (!cached) {
-            unreadable.append(key);
-            continue;
+    QList<CacheEntry> all = m_index->entries();
+    for (CacheEntry& cached : all) {
+        if (cached.touched > now) {
+            cached.touched = now;
+            m_index->put(cached);
         }
-        if (cached->touched > now) {
-            cached->touched = now;
-            m_index->put(key, cached->toJson());
-        }
-        all.append(*cached);
     }
-    m_index->remove(unreadable);
-
-    std::sort(all.begin(), all.end(), [&justStored](const Entry& a, const Entry& b) {
+    std::sort(all.begin(), all.end(), [&justStored](const CacheEntry& a, const CacheEntry& b) {
         if (a.touched != b.touched)
             return a.touched > b.touched;
         return a.url == justStored && b.url != justStored;
     });
     const QDateTime oldest = now.addDuration(-m_config.stalePeriod);
-    QList<Entry> doomed;
+    QList<CacheEntry> doomed;
     for (qsizetype i = 0; i < all.size(); ++i) {
         if (i >= m_config.maxObjects || all.at(i).touched < oldest)
             doomed.append(all.at(i));
     }
-    removeEntries(doomed);
-}
-
-void CacheManager::removeUnindexedFiles()
-{
-    QSet<QString> indexed;
-    for (const Entry& cached : entries())
-        indexed.insert(cached.file);
-    const QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (!indexed.contains(name))
-            QFile::remove(filePath(name));
-    }
+    m_index->remove(doomed);
 }
 
 QString CacheManager::filePath(const QString& name) const

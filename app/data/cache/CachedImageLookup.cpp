@@ -11,12 +11,13 @@ namespace tavlo {
 
 namespace {
 
-QCoro::Task<> lookUp(QPointer<CachedImageLookup> lookup, CacheManager& cache, QUrl url)
+QCoro::Task<> lookUp(
+    QPointer<CachedImageLookup> lookup, CacheManager& cache, QUrl url, std::shared_ptr<CancelHandle> withdrawal)
 {
     QString path;
     QString error;
     try {
-        const CachedFile file = co_await cache.getSingleFile(url);
+        const CachedFile file = co_await cache.getSingleFile(url, std::move(withdrawal));
         path = file.path;
     } catch (...) {
         error = Failure::of(std::current_exception()).message;
@@ -32,15 +33,16 @@ QCoro::Task<> lookUp(QPointer<CachedImageLookup> lookup, CacheManager& cache, QU
 
 } // namespace
 
-CachedImageLookup::CachedImageLookup(CacheManager& cache, QUrl url)
+CachedImageLookup::CachedImageLookup(CacheManager& cache, QUrl url, std::shared_ptr<CancelHandle> withdrawal)
     : m_cache(cache)
     , m_url(std::move(url))
+    , m_withdrawal(std::move(withdrawal))
 {
 }
 
 void CachedImageLookup::start()
 {
-    detach(lookUp(this, m_cache, m_url));
+    detach(lookUp(this, m_cache, m_url, m_withdrawal));
 }
 
 } // namespace tavlo

@@ -3,17 +3,22 @@
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
+
 namespace tavlo {
 
 class CacheManager;
+class CancelHandle;
 
 // Fetches one URL through the cache on the cache's thread and reports the
-// file's path or the failure once, then deletes itself.
+// file's path or the failure once, then deletes itself. Cancelling the
+// withdrawal handle (on the cache's thread) tells the cache that this
+// request no longer waits.
 class CachedImageLookup : public QObject {
     Q_OBJECT
 
 public:
-    CachedImageLookup(CacheManager& cache, QUrl url);
+    CachedImageLookup(CacheManager& cache, QUrl url, std::shared_ptr<CancelHandle> withdrawal);
 
     // Runs on the thread the lookup lives in.
     Q_INVOKABLE void start();
@@ -25,6 +30,7 @@ signals:
 private:
     CacheManager& m_cache;
     QUrl m_url;
+    std::shared_ptr<CancelHandle> m_withdrawal;
 };
 
 } // namespace tavlo

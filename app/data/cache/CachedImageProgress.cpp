@@ -1,47 +1,51 @@
 #include "data/cache/CachedImageProgress.h"
 
 #include "data/cache/CacheManager.h"
+#include "data/cache/DownloadProgress.h"
 
 namespace tavlo {
 
 CachedImageProgress::CachedImageProgress(CacheManager& cache, QObject* parent)
     : QObject(parent)
+    , m_cache(cache)
 {
-    connect(&cache, &CacheManager::downloadProgress, this,
-        [this](const QUrl& url, qint64 received, qint64 total) {
-            if (url != m_source)
-                return;
-            m_downloading = true;
-            m_received = received;
-            m_total = total > 0 ? total : -1;
-            emit progressChanged();
-        });
-    connect(&cache, &CacheManager::downloadFinished, this, [this](const QUrl& url) {
-        if (url == m_source)
-            reset();
-    });
 }
+
+CachedImageProgress::~CachedImageProgress() = default;
 
 void CachedImageProgress::setSource(const QUrl& source)
 {
     if (source == m_source)
         return;
+    if (m_progress)
+        disconnect(m_progress.get(), nullptr, this, nullptr);
     m_source = source;
-    reset();
+    m_progress = source.isEmpty() ? nullptr : m_cache.progressOf(source);
+    if (m_progress)
+        connect(m_progress.get(), &DownloadProgress::changed, this, &CachedImageProgress::progressChanged);
     emit sourceChanged();
+    emit progressChanged();
+}
+
+bool CachedImageProgress::downloading() const
+{
+    return m_progress && m_progress->downloading();
+}
+
+qint64 CachedImageProgress::received() const
+{
+    return m_progress ? m_progress->received() : 0;
+}
+
+qint64 CachedImageProgress::total() const
+{
+    return m_progress ? m_progress->total() : -1;
 }
 
 double CachedImageProgress::fraction() const
 {
-    return m_total > 0 ? double(m_received) / double(m_total) : -1.0;
-}
-
-void CachedImageProgress::reset()
-{
-    m_downloading = false;
-    m_received = 0;
-    m_total = -1;
-    emit progressChanged();
+    const qint64 size = total();
+    return size > 0 ? double(received()) / double(size) : -1.0;
 }
 
 } // namespace tavlo

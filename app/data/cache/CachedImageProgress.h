@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
+
 namespace tavlo {
 
 class CacheManager;
+class DownloadProgress;
 
 // The download progress of one URL of an image cache, for a progress ring
 // beside the Image that shows it (image responses carry no progress in Qt
@@ -13,6 +16,8 @@ class CacheManager;
 //
 //   Image { source: "image://cached/" + encodeURIComponent(photoUrl) }
 //   CachedImageProgress { id: progress; source: photoUrl }
+//
+// Every view of one URL reads the same DownloadProgress of the cache.
 class CachedImageProgress : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -25,25 +30,26 @@ class CachedImageProgress : public QObject {
 
 public:
     explicit CachedImageProgress(CacheManager& cache, QObject* parent = nullptr);
+    ~CachedImageProgress() override;
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl& source);
-    bool downloading() const { return m_downloading; }
-    qint64 received() const { return m_received; }
-    qint64 total() const { return m_total; }
+    bool downloading() const;
+    qint64 received() const;
+    qint64 total() const;
     double fraction() const;
+
+    // What this view reads; none without a source.
+    const DownloadProgress* shared() const { return m_progress.get(); }
 
 signals:
     void sourceChanged();
     void progressChanged();
 
 private:
-    void reset();
-
+    CacheManager& m_cache;
     QUrl m_source;
-    bool m_downloading = false;
-    qint64 m_received = 0;
-    qint64 m_total = -1;
+    std::shared_ptr<DownloadProgress> m_progress;
 };
 
 } // namespace tavlo

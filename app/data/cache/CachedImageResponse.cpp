@@ -3,6 +3,7 @@
 #include "data/cache/CacheManager.h"
 #include "data/cache/CachedImageLookup.h"
 #include "data/cache/ScaledImageDecoder.h"
+#include "data/http/CancelHandle.h"
 
 #include <QQuickTextureFactory>
 #include <QtConcurrent>
@@ -13,13 +14,16 @@ CachedImageResponse::CachedImageResponse(CacheManager& cache, QUrl url, QSize re
     : m_url(std::move(url))
     , m_requestedSize(requestedSize)
     , m_cancelled(std::make_shared<std::atomic<bool>>(false))
+    // Deleted on its own thread, whichever thread lets go of it last.
+    , m_withdrawal(new CancelHandle, [](CancelHandle* handle) { handle->deleteLater(); })
     , m_decoding(new QFutureWatcher<std::pair<QImage, QString>>(this))
 {
+    m_withdrawal->moveToThread(cache.thread());
     connect(m_decoding, &QFutureWatcher<std::pair<QImage, QString>>::finished, this, [this] {
         std::tie(m_image, m_error) = m_decoding->result();
         emit finished();
     });
-    auto* lookup = new CachedImageLookup(cache, m_url);
+    auto* lookup = new CachedImageLookup(cache, m_url, m_withdrawal);
     connect(lookup, &CachedImageLookup::found, this, &CachedImageResponse::decode, Qt::QueuedConnection);
     connect(lookup, &CachedImageLookup::failed, this, &CachedImageResponse::fail, Qt::QueuedConnection);
     lookup->moveToThread(cache.thread());
@@ -39,6 +43,8 @@ QString CachedImageResponse::errorString() const
 void CachedImageResponse::cancel()
 {
     m_cancelled->store(true);
+    QMetaObject::invokeMethod(
+        m_withdrawal.get(), [withdrawal = m_withdrawal] { withdrawal->cancel(); }, Qt::QueuedConnection);
 }
 
 void CachedImageResponse::decode(const QString& path)

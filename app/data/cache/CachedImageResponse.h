@@ -13,11 +13,13 @@
 namespace tavlo {
 
 class CacheManager;
+class CancelHandle;
 
 // One request of the cached-image provider. Created on the image loader's
 // thread; the cache is asked on its own (UI) thread and the file decoded on
 // a worker, and every answer comes back through queued signals, so a response
-// that the engine already deleted is never touched.
+// that the engine already deleted is never touched. A cancelled response
+// withdraws from the download, which stops when no other view waits for it.
 class CachedImageResponse : public QQuickImageResponse {
     Q_OBJECT
 
@@ -37,6 +39,8 @@ private:
     QImage m_image;
     QString m_error;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
+    // Lives on the cache's thread.
+    std::shared_ptr<CancelHandle> m_withdrawal;
     QFutureWatcher<std::pair<QImage, QString>>* m_decoding;
 };
 

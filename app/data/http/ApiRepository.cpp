@@ -30,8 +30,8 @@ ApiRepository::ApiRepository(Credentials credentials, const NetworkTransport& ne
     for (const QString& secret :
         {client.consumerKey, client.consumerSecret, credentials.token, credentials.tokenSecret})
         logger().registerSecret(secret);
-    if (network.canFallBack())
-        m_client->addInterceptor(std::make_shared<FallbackInterceptor>(network.fallback()));
+    if (network.fallbackSwitch())
+        m_client->addInterceptor(std::make_shared<FallbackInterceptor>(network.fallbackSwitch()));
     m_client->addInterceptor(std::make_shared<SigningInterceptor>(client, std::move(credentials)));
     m_client->addInterceptor(std::make_shared<ErrorLogInterceptor>());
 }

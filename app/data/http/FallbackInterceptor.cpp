@@ -5,8 +5,8 @@
 
 namespace tavlo {
 
-FallbackInterceptor::FallbackInterceptor(std::shared_ptr<Transport> fallback)
-    : m_fallback(std::move(fallback))
+FallbackInterceptor::FallbackInterceptor(std::shared_ptr<FallbackSwitch> fallbackSwitch)
+    : m_switch(std::move(fallbackSwitch))
 {
 }
 
@@ -20,17 +20,18 @@ bool FallbackInterceptor::isReplayable(const HttpError& error)
 
 QCoro::Task<Interceptor::ErrorOutcome> FallbackInterceptor::onError(HttpError error, HttpClient& client)
 {
-    if (m_fellBack || !isReplayable(error))
+    if (!isReplayable(error))
         co_return error;
-    m_fellBack = true;
-    if (!m_fallback->isAvailable()) {
+    const FallbackSwitch::Decision decision = m_switch->switchOver();
+    if (decision == FallbackSwitch::Decision::AlreadyTaken)
+        co_return error;
+    if (decision == FallbackSwitch::Decision::FallbackMissing) {
         logger().warning(QStringLiteral("Native adapter failed (") + error.redactedDescription()
             + QStringLiteral("), and the built-in socket HTTP client is not available"));
         co_return error;
     }
     logger().warning(QStringLiteral("Native adapter failed (") + error.redactedDescription()
         + QStringLiteral("), falling back to the built-in socket HTTP client and retrying"));
-    client.setTransport(m_fallback);
     std::optional<HttpError> repeatFailure;
     try {
         co_return co_await client.replay(error.request);

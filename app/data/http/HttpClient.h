@@ -15,7 +15,7 @@
 namespace tavlo {
 
 // Our small HTTP client: base options, an ordered interceptor chain, a
-// replaceable transport and a response transformer. It follows redirects
+// transport and a response transformer. It follows redirects
 // itself, each hop through the request hooks and the request's own signer,
 // so a signed request is signed again for the URL it is redirected to. Keep
 // it in a shared_ptr: a request in flight holds the client alive until it
@@ -27,7 +27,6 @@ public:
 
     void addInterceptor(std::shared_ptr<Interceptor> interceptor);
     std::shared_ptr<Transport> transport() const { return m_transport; }
-    void setTransport(std::shared_ptr<Transport> transport) { m_transport = std::move(transport); }
 
     // Options for METHOD path, seeded from the base options.
     RequestOptions newRequest(const QByteArray& method, const QString& path) const;

@@ -77,8 +77,11 @@ QCoro::Task<Response> NetworkAccessTransport::fetch(RequestOptions options)
         started = m_manager->sendCustomRequest(request, options.method, body);
         body->setParent(started);
     }
+    // Only the connections made here (the reply is their context) go: an
+    // aborted reply tells its network thread to stop only after it finished,
+    // through a connection of its own that must outlive this transfer.
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(started, [](QNetworkReply* r) {
-        r->disconnect();
+        r->disconnect(r);
         r->deleteLater();
     });
 

@@ -24,18 +24,17 @@ std::shared_ptr<Transport> makeSystemTransport(std::chrono::milliseconds idleTim
 } // namespace
 
 NetworkTransport::NetworkTransport(std::chrono::milliseconds idleTimeout)
-    : m_fallback(std::make_shared<CurlTransportLibrary>())
-    , m_primary(makeSystemTransport(idleTimeout))
-    , m_canFallBack(m_primary != nullptr)
 {
-    if (!m_primary)
-        m_primary = m_fallback;
+    auto curl = std::make_shared<CurlTransportLibrary>();
+    if (std::shared_ptr<Transport> system = makeSystemTransport(idleTimeout)) {
+        m_switch = std::make_shared<FallbackSwitch>(std::move(system), std::move(curl));
+        m_primary = m_switch;
+    } else
+        m_primary = std::move(curl);
 }
 
 NetworkTransport::NetworkTransport(std::shared_ptr<Transport> primary)
-    : m_fallback(std::make_shared<CurlTransportLibrary>())
-    , m_primary(std::move(primary))
-    , m_canFallBack(false)
+    : m_primary(std::move(primary))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/http/FallbackSwitch.h"
 #include "data/http/Transport.h"
 
 #include <chrono>
@@ -12,9 +13,9 @@ inline constexpr std::chrono::milliseconds kSystemIdleTimeout {60'000};
 
 // The process's one way to the network, made once at start-up and shared by
 // every HTTP client: the primary transport (the system transport wrapped in
-// NativeTimeoutFixAdapter with platformIdle, or libcurl when that cannot be
-// made) and the libcurl transport that a client falls back to, loaded on its
-// first request.
+// NativeTimeoutFixAdapter with platformIdle, behind the process's switch to
+// the libcurl transport, loaded on its first request; or libcurl alone when
+// the system transport cannot be made).
 class NetworkTransport {
 public:
     explicit NetworkTransport(std::chrono::milliseconds idleTimeout = kSystemIdleTimeout);
@@ -22,15 +23,13 @@ public:
     explicit NetworkTransport(std::shared_ptr<Transport> primary);
 
     const std::shared_ptr<Transport>& primary() const { return m_primary; }
-    const std::shared_ptr<Transport>& fallback() const { return m_fallback; }
-    // Whether the primary transport is the system transport, whose own
-    // failures clients retry over the fallback.
-    bool canFallBack() const { return m_canFallBack; }
+    // The switch that clients turn when the system transport itself fails;
+    // none when the primary transport is not the system transport.
+    const std::shared_ptr<FallbackSwitch>& fallbackSwitch() const { return m_switch; }
 
 private:
-    std::shared_ptr<Transport> m_fallback;
+    std::shared_ptr<FallbackSwitch> m_switch;
     std::shared_ptr<Transport> m_primary;
-    bool m_canFallBack;
 };
 
 } // namespace tavlo

@@ -2,10 +2,12 @@
 #include "core/errors/HttpFailure.h"
 #include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
+#include "data/boxes/SqliteDatabase.h"
 #include "data/cache/CacheManager.h"
 #include "data/cache/CacheManagerSingleton.h"
 #include "data/cache/CachedImageProgress.h"
 #include "data/cache/CachedImageProvider.h"
+#include "data/cache/DownloadProgress.h"
 #include "data/http/NetworkTransport.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/JpegBytes.h"
@@ -19,6 +21,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace tavlo;
 using namespace std::chrono_literals;
@@ -55,6 +59,7 @@ private slots:
     void closingTheCacheEndsEveryWaitingRequest();
     void expiredFileIsShownThenRefreshed();
     void unusedFilesGoAfterTheStalePeriod();
+    void leastRecentlyUsedGoBeyondCapacity_data();
     void leastRecentlyUsedGoBeyondCapacity();
     void futureLastUseCountsAsNow();
     void emptyingRemovesEverything();
@@ -62,6 +67,9 @@ private slots:
     void failedDownloadCachesNothing();
     void redirectToAnotherHostIsFollowed();
     void progressIsReportedPerUrl();
+    void viewsOfOneUrlShareOneProgress();
+    void withdrawnDownloadStopsUnlessAnotherViewWaits_data();
+    void withdrawnDownloadStopsUnlessAnotherViewWaits();
     void providerDecodesToRequestedSize();
     void providerReportsUndecodableFiles_data();
     void providerReportsUndecodableFiles();
@@ -82,6 +90,11 @@ private:
         return m_service->baseUrl().resolved(QUrl(QString::fromLatin1(path)));
     }
     int requestsTo(const QByteArray& path) const { return int(m_service->requestsTo(path).size()); }
+    static std::unique_ptr<QQuickImageResponse> requestImage(CachedImageProvider& provider, const QUrl& url)
+    {
+        return std::unique_ptr<QQuickImageResponse>(provider.requestImageResponse(
+            QString::fromLatin1(QUrl::toPercentEncoding(url.toString())), QSize(100, 0)));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<fake::FakeService> m_service;
@@ -177,6 +190,7 @@ void TestCacheManager::expiredFileIsShownThenRefreshed()
     QCOMPARE(requestsTo("/photos/short.jpg"), 2);
     const std::optional<CachedFile> refreshed = cache->getFileFromCache(url);
     QCOMPARE(refreshed->validTill, m_now.addSecs(60));
+    cache->flush();
     QVERIFY(!QFile::exists(first.path));
 }
 
@@ -192,14 +206,26 @@ void TestCacheManager::unusedFilesGoAfterTheStalePeriod()
     QVERIFY(QFile::exists(oldPath));
 
     m_now = m_now.addDays(1).addSecs(1);
+    cache.reset();
     auto reopened = makeCache();
     QCOMPARE(reopened->getFileFromCache(old), std::nullopt);
+    reopened->flush();
     QVERIFY(!QFile::exists(oldPath));
     QVERIFY(reopened->getFileFromCache(fresh));
 }
 
+void TestCacheManager::leastRecentlyUsedGoBeyondCapacity_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("open throughout") << false;
+    QTest::newRow("uses kept across a reopen") << true;
+}
+
+// Showing a cached picture, by lookup or through the image provider, reads
+// the index from memory; the use it records still reaches the disk.
 void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
 {
+    QFETCH(bool, reopened);
     const QUrl a = serve("/photos/a.jpg", test::jpegBytes(20, 20));
     const QUrl b = serve("/photos/b.jpg", test::jpegBytes(20, 20));
     const QUrl c = serve("/photos/c.jpg", test::jpegBytes(20, 20));
@@ -207,15 +233,33 @@ void TestCacheManager::leastRecentlyUsedGoBeyondCapacity()
     awaitTask(cache->getSingleFile(a));
     m_now = m_now.addSecs(1);
     const QString bPath = awaitTask(cache->getSingleFile(b)).path;
+
+    const quint64 sqliteBefore = SqliteDatabase::uiThreadUseCount();
     m_now = m_now.addSecs(1);
     QVERIFY(cache->getFileFromCache(a));
+    {
+        CachedImageProvider provider(*cache);
+        const auto response = requestImage(provider, a);
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        QVERIFY(finished.wait());
+        QCOMPARE(response->errorString(), QString());
+    }
+    QCOMPARE(cache->size(), 2 * test::jpegBytes(20, 20).size());
+    QCOMPARE(SqliteDatabase::uiThreadUseCount(), sqliteBefore);
+
+    if (reopened) {
+        cache.reset();
+        cache = makeCache(2);
+    }
     m_now = m_now.addSecs(1);
     awaitTask(cache->getSingleFile(c));
 
     QVERIFY(cache->getFileFromCache(a));
     QCOMPARE(cache->getFileFromCache(b), std::nullopt);
+    cache->flush();
     QVERIFY(!QFile::exists(bPath));
     QVERIFY(cache->getFileFromCache(c));
+    QCOMPARE(requestsTo("/photos/a.jpg"), 1);
 }
 
 void TestCacheManager::futureLastUseCountsAsNow()
@@ -342,6 +386,90 @@ void TestCacheManager::progressIsReportedPerUrl()
     QCOMPARE(lastTotal, body.size());
     QCOMPARE(lastFraction, 1.0);
     QCOMPARE(progress.downloading(), false);
+}
+
+void TestCacheManager::viewsOfOneUrlShareOneProgress()
+{
+    const QByteArray body = test::jpegBytes(200, 200);
+    const QUrl url = serve("/photos/shown-twice.jpg", body);
+    const QUrl other = serve("/photos/shown-once.jpg", test::jpegBytes(20, 20));
+    auto cache = makeCache();
+    CachedImageProgress first(*cache);
+    CachedImageProgress second(*cache);
+    CachedImageProgress third(*cache);
+    first.setSource(url);
+    second.setSource(url);
+    third.setSource(other);
+    QVERIFY(first.shared());
+    QCOMPARE(second.shared(), first.shared());
+    QVERIFY(third.shared() != first.shared());
+
+    qint64 secondSawTotal = 0;
+    int thirdChanges = 0;
+    connect(&second, &CachedImageProgress::progressChanged, this, [&] {
+        secondSawTotal = std::max(secondSawTotal, second.total());
+    });
+    connect(&third, &CachedImageProgress::progressChanged, this, [&] { ++thirdChanges; });
+    awaitTask(cache->getSingleFile(url));
+    QCOMPARE(secondSawTotal, body.size());
+    QCOMPARE(thirdChanges, 0);
+
+    second.setSource(other);
+    QCOMPARE(second.shared(), third.shared());
+}
+
+void TestCacheManager::withdrawnDownloadStopsUnlessAnotherViewWaits_data()
+{
+    QTest::addColumn<int>("views");
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("no other view: stopped") << 1 << false;
+    QTest::newRow("another view waits: goes on") << 2 << false;
+    QTest::newRow("stopped, then asked again: a new download") << 1 << true;
+}
+
+// A closed gallery does not go on downloading the photos it no longer shows;
+// a photo that another view still shows goes on, and one asked for again
+// (scrolled back in) while its stopped download ends is downloaded anew.
+void TestCacheManager::withdrawnDownloadStopsUnlessAnotherViewWaits()
+{
+    QFETCH(int, views);
+    QFETCH(bool, askedAgain);
+    const bool stops = views == 1;
+    const fake::FakeAnswer photo = fake::FakeAnswer::text(200, test::jpegBytes(40, 30), "image/jpeg");
+    // Held back long enough that only an aborted transfer ends sooner.
+    fake::FakeAnswer held = photo;
+    held.withDelay(stops ? 30s : 300ms);
+    m_service->setAnswers("GET", "/photos/gallery.jpg", {held, photo});
+    m_service->allowUnsigned("/photos/gallery.jpg");
+    const QUrl url = m_service->baseUrl().resolved(QUrl("/photos/gallery.jpg"));
+    auto cache = makeCache();
+    CachedImageProvider provider(*cache);
+    QSignalSpy abandoned(m_service.get(), &fake::FakeService::answerAbandoned);
+
+    std::vector<std::unique_ptr<QQuickImageResponse>> responses;
+    std::vector<std::unique_ptr<QSignalSpy>> finished;
+    const auto request = [&] {
+        responses.push_back(requestImage(provider, url));
+        finished.push_back(std::make_unique<QSignalSpy>(responses.back().get(), &QQuickImageResponse::finished));
+        return responses.back().get();
+    };
+    QQuickImageResponse* closed = request();
+    for (int view = 1; view < views; ++view)
+        request();
+    QTRY_COMPARE(requestsTo("/photos/gallery.jpg"), 1);
+    closed->cancel();
+    if (askedAgain)
+        request();
+
+    for (const auto& spy : finished)
+        QTRY_COMPARE(spy->size(), 1);
+    for (std::size_t i = 1; i < responses.size(); ++i)
+        QCOMPARE(responses.at(i)->errorString(), QString());
+    QTRY_COMPARE(abandoned.size(), stops ? 1 : 0);
+    if (stops)
+        QCOMPARE(abandoned.first().first().toByteArray(), QByteArray("/photos/gallery.jpg"));
+    QCOMPARE(cache->getFileFromCache(url).has_value(), !stops || askedAgain);
+    QCOMPARE(requestsTo("/photos/gallery.jpg"), askedAgain ? 2 : 1);
 }
 
 void TestCacheManager::providerDecodesToRequestedSize()

@@ -83,9 +83,14 @@ public:
         ++calls;
         co_return Response();
     }
-    bool isAvailable() override { return false; }
+    bool isAvailable() override
+    {
+        ++lookups;
+        return false;
+    }
 
     int calls = 0;
+    int lookups = 0;
 };
 
 // Keeps the request options of the last error it saw.
@@ -124,7 +129,8 @@ class HttpTransportTest : public QObject {
 
 private:
     std::unique_ptr<FakeService> m_fake;
-    NetworkTransport m_network;
+    // A new one per test: a fallback taken holds for the whole process.
+    std::unique_ptr<NetworkTransport> m_network;
 
     void send(ApiRepository& repository, Outcome& outcome, const QByteArray& method, const QString& path,
         OrderedParameters query = {}, const QByteArray& body = "status=hi")
@@ -186,6 +192,7 @@ private slots:
     {
         m_fake = std::make_unique<FakeService>();
         QVERIFY(m_fake->listen());
+        m_network = std::make_unique<NetworkTransport>();
         qputenv("TAVLO_API_BASE_URL", m_fake->baseUrl().toString().toUtf8());
     }
 
@@ -237,7 +244,7 @@ private slots:
     {
         QFETCH(int, status);
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::json(status, statusList()));
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json", {{"count", "60"}});
         QCOMPARE(outcome.value.has_value(), status < 400);
         if (outcome.value)
@@ -280,7 +287,7 @@ private slots:
     {
         m_fake->setAnswer(
             "GET", "/x.json", FakeAnswer::text(200, "{\"id\":\"x\"}", "application/json; charset=utf-8;"));
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QVERIFY(outcome.value);
         QCOMPARE(outcome.value->data.toObject().value("id").toString(), QStringLiteral("x"));
@@ -289,7 +296,7 @@ private slots:
     void malformedJsonIsADecodingFailureAndNotReplayed()
     {
         m_fake->setAnswer("GET", "/x.json", FakeAnswer::text(200, "[{\"id\":", "application/json"));
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QVERIFY(outcome.errorAs<DecodingFailure>());
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 1);
@@ -335,7 +342,7 @@ private slots:
         QFETCH(int, attempts);
         m_fake->setAnswers(method, "/x.json", answers);
         const qsizetype loggedBefore = logLinesWith(QStringLiteral("Repository onError: "));
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         const Outcome outcome = sendAndWait(repository, method, "/x.json", {{"count", "60"}}, body);
         QCOMPARE(outcome.value.has_value(), success);
         if (!success)
@@ -358,31 +365,67 @@ private slots:
     {
         m_fake->setAnswers("GET", "/x.json",
             {FakeAnswer::dropped(), FakeAnswer::json(200, statusList()), FakeAnswer::dropped()});
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         QVERIFY(sendAndWait(repository, "GET", "/x.json").value);
         const Outcome second = sendAndWait(repository, "GET", "/x.json");
         QCOMPARE(second.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
         QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 3);
     }
 
-    // With nothing to fall back to, the failure stands and the client keeps
-    // the system transport, so a later request still tries the network.
+    // With nothing to fall back to, the failure stands and every client
+    // keeps the system transport, so a later request still tries the
+    // network; the fallback is looked for, and found missing, once.
     void missingFallbackNeverSwitchedTo()
     {
         auto system = std::make_shared<FailingSystemTransport>();
         auto missing = std::make_shared<MissingTransport>();
-        const auto client = std::make_shared<HttpClient>(
-            ApiRepository::baseOptions(), system, std::make_unique<ResponseTransformer>());
-        client->addInterceptor(std::make_shared<FallbackInterceptor>(missing));
-        for (int request = 0; request < 2; ++request) {
-            Outcome outcome;
-            outcome.start(client->send(client->newRequest("GET", "/x.json")));
-            QVERIFY(outcome.wait());
-            QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Unknown);
+        const auto fallbackSwitch = std::make_shared<FallbackSwitch>(system, missing);
+        const QString missingLine = QStringLiteral("the built-in socket HTTP client is not available");
+        const qsizetype loggedBefore = logLinesWith(missingLine);
+        for (int clientNumber = 0; clientNumber < 2; ++clientNumber) {
+            const auto client = std::make_shared<HttpClient>(
+                ApiRepository::baseOptions(), fallbackSwitch, std::make_unique<ResponseTransformer>());
+            client->addInterceptor(std::make_shared<FallbackInterceptor>(fallbackSwitch));
+            for (int request = 0; request < 2; ++request) {
+                Outcome outcome;
+                outcome.start(client->send(client->newRequest("GET", "/x.json")));
+                QVERIFY(outcome.wait());
+                QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Unknown);
+            }
         }
-        QCOMPARE(system->calls, 2);
+        QCOMPARE(system->calls, 4);
         QCOMPARE(missing->calls, 0);
-        QCOMPARE(client->transport(), std::shared_ptr<Transport>(system));
+        QCOMPARE(missing->lookups, 1);
+        QVERIFY(!fallbackSwitch->isSwitchedOver());
+        QCOMPARE(logLinesWith(missingLine) - loggedBefore, 1);
+    }
+
+    // The first client whose system transport failed switches every client
+    // of the process, the image cache's kind included, to libcurl: a later
+    // client's dropped request fails as libcurl reports it, without a replay.
+    void fallbackIsTakenOnceForEveryClient()
+    {
+        m_fake->setAnswers("GET", "/x.json",
+            {FakeAnswer::dropped(), FakeAnswer::json(200, statusList()), FakeAnswer::dropped()});
+        m_fake->setAnswer("GET", "/plain", FakeAnswer::dropped());
+        m_fake->allowUnsigned("/plain");
+        {
+            ApiRepository first(kAccount, *m_network);
+            QVERIFY(sendAndWait(first, "GET", "/x.json").value);
+        }
+        QVERIFY(m_network->fallbackSwitch()->isSwitchedOver());
+        ApiRepository later(kAccount, *m_network);
+        QCOMPARE(sendAndWait(later, "GET", "/x.json").errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
+        QCOMPARE(m_fake->signedAttemptsTo("/x.json"), 3);
+
+        const auto plain = std::make_shared<HttpClient>(
+            RequestOptions {}, m_network->primary(), std::make_unique<ResponseTransformer>());
+        RequestOptions options = plain->newRequest("GET", QString());
+        options.baseUrl = m_fake->baseUrl().resolved(QUrl("/plain"));
+        Outcome outcome;
+        outcome.start(plain->send(options));
+        QVERIFY(outcome.wait());
+        QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
     }
 
     void receiveTimeoutNeverReplayed()
@@ -421,7 +464,7 @@ private slots:
     {
         const FakeAnswer drop = FakeAnswer::dropped();
         m_fake->setAnswers("GET", "/x.json", {drop, drop, drop, FakeAnswer::json(200, statusList())});
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         Outcome outcomes[3];
         for (Outcome& outcome : outcomes)
             send(repository, outcome, "GET", "/x.json");
@@ -440,7 +483,7 @@ private slots:
         const quint16 port = closed.serverPort();
         closed.close();
         qputenv("TAVLO_API_BASE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         const Outcome outcome = sendAndWait(repository, "POST", "/x.json");
         // Only the libcurl transport reports a connection error: the POST was replayed.
         QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
@@ -611,7 +654,7 @@ private slots:
 
     void closedRepositorySendsNothing()
     {
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         repository.close();
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json");
         QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Cancelled);
@@ -652,7 +695,7 @@ private slots:
     {
         m_fake->setAnswer("GET", "/x.json",
             FakeAnswer::json(401, QJsonDocument(QJsonObject {{"error", "Invalid signature"}})));
-        ApiRepository repository(kAccount, m_network);
+        ApiRepository repository(kAccount, *m_network);
         const Outcome outcome = sendAndWait(repository, "GET", "/x.json", {{"count", "60"}});
         QCOMPARE(outcome.errorAs<HttpFailure>()->status(), std::optional(401));
         QVERIFY(sawLogLine("Repository onError: "));

@@ -1,0 +1,211 @@
+#include "data/cache/CacheIndex.h"
+
+#include "core/log/Logger.h"
+#include "data/boxes/KeyedJsonTable.h"
+#include "data/boxes/SqliteDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <utility>
+
+namespace tavlo {
+
+namespace {
+
+QString keyOf(const QUrl& url)
+{
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QByteArray toJson(const CacheEntry& entry)
+{
+    return QJsonDocument(QJsonObject {
+                             {"file", entry.file},
+                             {"validTill", entry.validTill.toMSecsSinceEpoch()},
+                             {"touched", entry.touched.toMSecsSinceEpoch()},
+                             {"length", entry.length},
+                         })
+        .toJson(QJsonDocument::Compact);
+}
+
+std::optional<CacheEntry> fromJson(const QString& key, const QByteArray& text)
+{
+    const QJsonObject json = QJsonDocument::fromJson(text).object();
+    const QString file = json.value("file").toString();
+    // A name that is not a plain file name never came from this cache.
+    if (file.isEmpty() || file.contains(u'/') || file.startsWith(u'.'))
+        return std::nullopt;
+    return CacheEntry {QUrl(key), file,
+        QDateTime::fromMSecsSinceEpoch(json.value("validTill").toInteger(), Qt::UTC),
+        QDateTime::fromMSecsSinceEpoch(json.value("touched").toInteger(), Qt::UTC),
+        json.value("length").toInteger()};
+}
+
+} // namespace
+
+CacheIndex::CacheIndex(const QString& databasePath, const QString& folder, std::chrono::milliseconds writeDelay)
+    : m_folder(folder)
+    , m_writer(std::make_unique<QObject>())
+{
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(writeDelay);
+    QObject::connect(&m_writeTimer, &QTimer::timeout, [this] { dispatch(); });
+    m_writerThread.setObjectName(QStringLiteral("cache index writer"));
+    m_writer->moveToThread(&m_writerThread);
+    m_writerThread.start();
+    try {
+        runOnWriter([this, &databasePath] {
+            m_database = std::make_unique<SqliteDatabase>(databasePath, KeyedJsonTable::readThrough);
+            m_table = std::make_unique<KeyedJsonTable>(*m_database);
+            QStringList unreadable;
+            QStringList files;
+            for (const auto& [key, json] : m_table->rows()) {
+                if (std::optional<CacheEntry> entry = fromJson(key, json)) {
+                    files.append(entry->file);
+                    m_entries.insert(key, *entry);
+                } else
+                    unreadable.append(key);
+            }
+            m_table->remove(unreadable);
+            removeFilesExcept(files);
+        });
+    } catch (...) {
+        m_writerThread.quit();
+        m_writerThread.wait();
+        throw;
+    }
+}
+
+CacheIndex::~CacheIndex()
+{
+    dispatch();
+    runOnWriter([this] {
+        m_table.reset();
+        m_database.reset();
+    });
+    m_writerThread.quit();
+    m_writerThread.wait();
+}
+
+std::optional<CacheEntry> CacheIndex::find(const QUrl& url) const
+{
+    const auto found = m_entries.constFind(keyOf(url));
+    if (found == m_entries.cend())
+        return std::nullopt;
+    return *found;
+}
+
+QList<CacheEntry> CacheIndex::entries() const
+{
+    return m_entries.values();
+}
+
+void CacheIndex::put(const CacheEntry& entry)
+{
+    const QString key = keyOf(entry.url);
+    const auto replaced = m_entries.constFind(key);
+    if (replaced != m_entries.cend() && replaced->file != entry.file)
+        m_queued.doomedFiles.append(replaced->file);
+    m_entries.insert(key, entry);
+    queueRow(key, toJson(entry));
+}
+
+void CacheIndex::remove(const QList<CacheEntry>& doomed)
+{
+    for (const CacheEntry& entry : doomed) {
+        const QString key = keyOf(entry.url);
+        m_entries.remove(key);
+        m_queued.doomedFiles.append(entry.file);
+        queueRow(key, std::nullopt);
+    }
+}
+
+void CacheIndex::removeUnindexedFiles()
+{
+    dispatch();
+    QStringList files;
+    for (const CacheEntry& entry : std::as_const(m_entries))
+        files.append(entry.file);
+    post([this, files] { removeFilesExcept(files); });
+}
+
+void CacheIndex::flush()
+{
+    dispatch();
+    runOnWriter([] {});
+}
+
+void CacheIndex::queueRow(const QString& key, std::optional<QByteArray> json)
+{
+    m_queued.rows.insert(key, std::move(json));
+    if (!m_writeTimer.isActive())
+        m_writeTimer.start();
+}
+
+void CacheIndex::dispatch()
+{
+    m_writeTimer.stop();
+    if (m_queued.rows.isEmpty() && m_queued.doomedFiles.isEmpty())
+        return;
+    post([this, batch = std::exchange(m_queued, {})] { land(batch); });
+}
+
+void CacheIndex::land(const Batch& batch)
+{
+    QList<KeyedJsonTable::Row> changed;
+    QStringList deleted;
+    for (auto row = batch.rows.cbegin(); row != batch.rows.cend(); ++row) {
+        if (row.value())
+            changed.append({row.key(), *row.value()});
+        else
+            deleted.append(row.key());
+    }
+    try {
+        m_table->putAll(changed);
+        m_table->remove(deleted);
+    } catch (...) {
+        // The entries stay in memory; a file whose row was lost is removed
+        // the next time the cache opens.
+        logger().warning(QStringLiteral("The cache index could not be written"), std::current_exception());
+    }
+    for (const QString& file : batch.doomedFiles)
+        QFile::remove(m_folder + u'/' + file);
+}
+
+void CacheIndex::removeFilesExcept(const QStringList& kept) const
+{
+    const QSet<QString> indexed(kept.cbegin(), kept.cend());
+    const QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!indexed.contains(name))
+            QFile::remove(m_folder + u'/' + name);
+    }
+}
+
+void CacheIndex::post(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(m_writer.get(), std::move(work), Qt::QueuedConnection);
+}
+
+void CacheIndex::runOnWriter(const std::function<void()>& work)
+{
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        m_writer.get(),
+        [&work, &failure] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace tavlo
