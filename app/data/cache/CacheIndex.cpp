@@ -47,48 +47,38 @@ std::optional<CacheEntry> fromJson(const QString& key, const QByteArray& text)
 
 } // namespace
 
-CacheIndex::CacheIndex(const QString& databasePath, const QString& folder, std::chrono::milliseconds writeDelay)
+CacheIndex::CacheIndex(
+    const QString& databasePath, const QString& folder, std::chrono::milliseconds writeDelay)
     : m_folder(folder)
-    , m_writer(std::make_unique<QObject>())
+    , m_writer(QStringLiteral("cache index writer"))
 {
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(writeDelay);
     QObject::connect(&m_writeTimer, &QTimer::timeout, [this] { dispatch(); });
-    m_writerThread.setObjectName(QStringLiteral("cache index writer"));
-    m_writer->moveToThread(&m_writerThread);
-    m_writerThread.start();
-    try {
-        runOnWriter([this, &databasePath] {
-            m_database = std::make_unique<SqliteDatabase>(databasePath, KeyedJsonTable::readThrough);
-            m_table = std::make_unique<KeyedJsonTable>(*m_database);
-            QStringList unreadable;
-            QStringList files;
-            for (const auto& [key, json] : m_table->rows()) {
-                if (std::optional<CacheEntry> entry = fromJson(key, json)) {
-                    files.append(entry->file);
-                    m_entries.insert(key, *entry);
-                } else
-                    unreadable.append(key);
-            }
-            m_table->remove(unreadable);
-            removeFilesExcept(files);
-        });
-    } catch (...) {
-        m_writerThread.quit();
-        m_writerThread.wait();
-        throw;
-    }
+    m_writer.run([this, &databasePath] {
+        m_database = std::make_unique<SqliteDatabase>(databasePath, KeyedJsonTable::readThrough);
+        m_table = std::make_unique<KeyedJsonTable>(*m_database);
+        QStringList unreadable;
+        QStringList files;
+        for (const auto& [key, json] : m_table->rows()) {
+            if (std::optional<CacheEntry> entry = fromJson(key, json)) {
+                files.append(entry->file);
+                m_entries.insert(key, *entry);
+            } else
+                unreadable.append(key);
+        }
+        m_table->remove(unreadable);
+        removeFilesExcept(files);
+    });
 }
 
 CacheIndex::~CacheIndex()
 {
     dispatch();
-    runOnWriter([this] {
+    m_writer.run([this] {
         m_table.reset();
         m_database.reset();
     });
-    m_writerThread.quit();
-    m_writerThread.wait();
 }
 
 std::optional<CacheEntry> CacheIndex::find(const QUrl& url) const
@@ -130,13 +120,13 @@ void CacheIndex::removeUnindexedFiles()
     QStringList files;
     for (const CacheEntry& entry : std::as_const(m_entries))
         files.append(entry.file);
-    post([this, files] { removeFilesExcept(files); });
+    m_writer.post([this, files] { removeFilesExcept(files); });
 }
 
 void CacheIndex::flush()
 {
     dispatch();
-    runOnWriter([] {});
+    m_writer.run([] {});
 }
 
 void CacheIndex::queueRow(const QString& key, std::optional<QByteArray> json)
@@ -151,7 +141,7 @@ void CacheIndex::dispatch()
     m_writeTimer.stop();
     if (m_queued.rows.isEmpty() && m_queued.doomedFiles.isEmpty())
         return;
-    post([this, batch = std::exchange(m_queued, {})] { land(batch); });
+    m_writer.post([this, batch = std::exchange(m_queued, {})] { land(batch); });
 }
 
 void CacheIndex::land(const Batch& batch)
@@ -184,28 +174,6 @@ void CacheIndex::removeFilesExcept(const QStringList& kept) const
         if (!indexed.contains(name))
             QFile::remove(m_folder + u'/' + name);
     }
-}
-
-void CacheIndex::post(std::function<void()> work)
-{
-    QMetaObject::invokeMethod(m_writer.get(), std::move(work), Qt::QueuedConnection);
-}
-
-void CacheIndex::runOnWriter(const std::function<void()>& work)
-{
-    std::exception_ptr failure;
-    QMetaObject::invokeMethod(
-        m_writer.get(),
-        [&work, &failure] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 } // namespace tavlo

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/boxes/BoxWriter.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -76,19 +77,13 @@ private:
     // Writer thread.
     void land(const Batch& batch);
     void removeFilesExcept(const QStringList& kept) const;
-    void post(std::function<void()> work);
-    // Runs work on the writer after everything posted before, waits for it
-    // and rethrows its failure.
-    void runOnWriter(const std::function<void()>& work);
 
     QString m_folder;
     QHash<QString, CacheEntry> m_entries;
     Batch m_queued;
     QTimer m_writeTimer;
 
-    QThread m_writerThread;
-    // Lives on the writer thread; jobs are posted to it.
-    std::unique_ptr<QObject> m_writer;
+    BoxWriter m_writer;
     // Used on the writer thread only.
     std::unique_ptr<SqliteDatabase> m_database;
     std::unique_ptr<KeyedJsonTable> m_table;
