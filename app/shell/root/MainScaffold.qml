@@ -50,9 +50,7 @@ Item {
         target: scaffold.tree.router
 
         function onPageFailed(failure) {
-            CommonUI.showSnackBar(layout, failure.message, {
-                contentType: SnackBarContentType.Error
-            })
+            CommonUI.showFailureOutsidePage(layout, failure)
         }
     }
 

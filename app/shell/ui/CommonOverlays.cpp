@@ -84,9 +84,13 @@ void CommonOverlays::showNotice(QQuickItem* context, const FailureNotice& notice
 {
     switch (notice.form) {
     case FailureNotice::Form::Toast:
-        showSnackBar(context, notice.title,
-            {{QStringLiteral("contentType"), SnackBarContentType::Error},
-                {QStringLiteral("description"), notice.text}});
+        // Without a title the failure's sentence is the toast's only line.
+        if (notice.title.isEmpty())
+            showSnackBar(context, notice.text, {{QStringLiteral("contentType"), SnackBarContentType::Error}});
+        else
+            showSnackBar(context, notice.title,
+                {{QStringLiteral("contentType"), SnackBarContentType::Error},
+                    {QStringLiteral("description"), notice.text}});
         break;
     case FailureNotice::Form::Alert: {
         auto* ok = new AlertButtonItem(AppTexts::commonOk(), AlertButtonType::Normal, this);
@@ -102,6 +106,11 @@ void CommonOverlays::showNotice(QQuickItem* context, const FailureNotice& notice
     case FailureNotice::Form::Inline:
         break;
     }
+}
+
+void CommonOverlays::showFailureOutsidePage(QQuickItem* context, const Failure& failure)
+{
+    showNotice(context, FailureNotice::outsidePage(failure, {}));
 }
 
 void CommonOverlays::showSnackBar(QQuickItem* context, const QString& title, const QVariantMap& options)

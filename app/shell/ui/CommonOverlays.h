@@ -41,6 +41,9 @@ public:
     // What FailureNotice::decide chose: an error toast, or an alert with an
     // OK button. A silent or inline notice shows nothing here.
     Q_INVOKABLE void showNotice(QQuickItem* context, const tavlo::FailureNotice& notice);
+    // A failure that belongs to no page (a page that could not be opened),
+    // as FailureNotice::outsidePage decides.
+    Q_INVOKABLE void showFailureOutsidePage(QQuickItem* context, const tavlo::Failure& failure);
     // Shows the loading overlay, or gives the one shown new text and
     // actions (AlertButtonItem objects, which it takes as its children); an
     // empty text says "Loading…".
