@@ -38,9 +38,14 @@ Item {
         }
     }
 
+    Component {
+        id: sampleButton
+        AlertButtonItem {}
+    }
+
     Component.onCompleted: Qt.callLater(() => CommonUI.showAlert(page,
         "Could not load https://fanfou.com/home. Delete the draft or try again?", { title: "Offline", actions: [
-            { title: "Retry", type: AlertButtonType.Primary, action: alert => alert.close() },
-            { title: "Delete draft", type: AlertButtonType.Destructive, action: alert => alert.close() },
-            { title: "Cancel", action: alert => alert.close() }] }))
+            sampleButton.createObject(page, { title: "Retry", type: AlertButtonType.Primary }),
+            sampleButton.createObject(page, { title: "Delete draft", type: AlertButtonType.Destructive }),
+            sampleButton.createObject(page, { title: "Cancel" })] }))
 }

@@ -64,6 +64,13 @@ Item {
         }
     }
 
+    Component {
+        id: cancelButton
+        AlertButtonItem {
+            title: "Cancel"
+        }
+    }
+
     Component.onCompleted: Qt.callLater(() => CommonUI.showLoading(page, "Importing accounts… 2 of 3",
-        [{ title: "Cancel", type: AlertButtonType.Normal, action: overlay => overlay.dismiss() }]))
+        [cancelButton.createObject(page)]))
 }
