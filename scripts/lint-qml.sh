@@ -19,7 +19,7 @@ status=0
 # -k 0: every module's lint runs even when one fails.
 lint_output="$(cmake --build "$build_dir" --target all_qmllint -- -k 0 2>&1)" || true
 echo "$lint_output" | grep -vE '^\[[0-9]+/[0-9]+\]|^FAILED:|^ninja:|^cd |^Info:' || true
-linted="$(echo "$lint_output" | sed -nE "s|^Warning: ${root}/([^:]+):.*|pending \1|p" | sort -u)"
+linted="$(echo "$lint_output" | sed -nE "s|^Warning: ${root}/([^:]+):.*|lint \1|p" | sort -u)"
 if echo "$lint_output" | grep -q '^FAILED:' && [ -z "$linted" ]; then
   echo "lint-qml: qmllint failed without a finding" >&2
   status=1
@@ -36,7 +36,7 @@ found="$(echo "$found" | grep -v '^$' | sort -u)"
 
 new="$(comm -23 <(echo "$found") <(echo "$listed"))"
 if [ -n "$new" ]; then
-  echo "lint-qml: fix the lint findings above (pending), start the file with" \
+  echo "lint-qml: fix the qmllint findings above (lint), start the file with" \
     "'pragma ComponentBehavior: Bound' (unbound) or give the property its type (var):" >&2
   echo "$new" | sed 's/^/  /' >&2
   status=1
