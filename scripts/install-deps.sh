@@ -14,7 +14,7 @@ packages=(
   qt6-image-formats-plugins qt6-wayland
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
-  qml6-module-qtqml-workerscript
+  qml6-module-qtqml qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qt-labs-lottieqt qml6-module-qtmultimedia
   qml6-module-qtpositioning qml6-module-qtqml-models qml6-module-qt-labs-platform
   qml6-module-qttest

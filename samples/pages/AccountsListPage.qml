@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavlo
 
 // The account list with two accounts, the first one selected.
 Page {
+    id: page
+
     required property var fixture
 
     background: Rectangle {
@@ -21,6 +24,6 @@ Page {
         }
         controller: AccountListController {}
         signInSubtitle: qsTrId("sign-in-inside-tavlo")
-        Component.onCompleted: fixture.sample_accounts.forEach(account => rows.append(account))
+        Component.onCompleted: page.fixture.sample_accounts.forEach(account => rows.append(account))
     }
 }

@@ -43,6 +43,8 @@ Item {
         AlertButtonItem {}
     }
 
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    // qmllint disable type
     Component.onCompleted: Qt.callLater(() => CommonUI.showAlert(page,
         "Could not load https://fanfou.com/home. Delete the draft or try again?", { title: "Offline", actions: [
             sampleButton.createObject(page, { title: "Retry", type: AlertButtonType.Primary }),

@@ -149,15 +149,16 @@ Page {
                     modal: false
                     closePolicy: Popup.NoAutoClose
                     title: qsTrId("common-delete-post")
+                    // The linter of Qt 6.4 does not find the button roles on DialogButtonBox.
                     footer: DialogButtonBox {
                         Button {
                             text: qsTrId("common-delete")
                             highlighted: true
-                            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                         }
                         Button {
                             text: qsTrId("common-cancel")
-                            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                         }
                     }
                     Label {
@@ -190,5 +191,7 @@ Page {
         focusedButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    // qmllint disable type
     Component.onCompleted: Qt.callLater(present)
 }

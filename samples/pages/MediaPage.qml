@@ -86,6 +86,10 @@ Item {
                     anchors.right: parent.right
                     anchors.margins: 12
                     spacing: 12
+                    // The app bar creates its flexibleSpace component in a context of its own,
+                    // which Qt 6.4 refuses for a bound file, so this file is not bound, and the
+                    // linter cannot see that the components here reach the ids of this file.
+                    // qmllint disable unqualified
                     Repeater {
                         model: ["close", "more"]
                         AppIcon {
@@ -95,6 +99,7 @@ Item {
                             color: overMedia.color
                         }
                     }
+                    // qmllint enable unqualified
                 }
                 Text {
                     anchors.right: parent.right
@@ -118,6 +123,7 @@ Item {
                     model: 30
                     // Half way between expanded and collapsed.
                     Component.onCompleted: contentY = -topMargin + 52
+                    // qmllint disable unqualified
                     delegate: CommonListTile {
                         id: row
                         required property int index
@@ -135,6 +141,7 @@ Item {
                             width: parent.width
                         }
                     }
+                    // qmllint enable unqualified
                 }
                 SliverAppBar {
                     width: parent.width

@@ -71,6 +71,8 @@ Item {
         }
     }
 
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    // qmllint disable type
     Component.onCompleted: Qt.callLater(() => CommonUI.showLoading(page, "Importing accounts… 2 of 3",
         [cancelButton.createObject(page)]))
 }

@@ -8,21 +8,21 @@ namespace tavlo::detached {
 
 namespace {
 
-QString place(const std::source_location& startedAt)
+QString place(const StartPlace& startedAt)
 {
-    return QFileInfo(QString::fromUtf8(startedAt.file_name())).fileName() + u':'
-        + QString::number(startedAt.line());
+    return QFileInfo(QString::fromUtf8(startedAt.file)).fileName() + u':'
+        + QString::number(startedAt.line);
 }
 
 } // namespace
 
-void logFailure(const Failure& failure, const std::source_location& startedAt)
+void logFailure(const Failure& failure, const StartPlace& startedAt)
 {
     logger().error(QStringLiteral("A task started at %1 failed").arg(place(startedAt)), failure);
 }
 
 void runOnFailure(const std::function<void(const Failure&)>& onFailure, const Failure& failure,
-    const std::source_location& startedAt)
+    const StartPlace& startedAt)
 {
     try {
         onFailure(failure);

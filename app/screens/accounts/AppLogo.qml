@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The application's logo, rounded as on the desktop.
@@ -12,7 +13,8 @@ Item {
 
     Image {
         anchors.fill: parent
-        sourceSize: Qt.size(root.size * 2, root.size * 2)
+        sourceSize.width: root.size * 2
+        sourceSize.height: root.size * 2
         source: "qrc:/logo/me.orvane.FlutterTavlo.svg"
         fillMode: Image.PreserveAspectFit
         smooth: true

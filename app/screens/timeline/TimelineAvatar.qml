@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
@@ -25,7 +26,8 @@ Item {
         id: picture
         anchors.fill: parent
         source: root.url ? "image://cached/" + encodeURIComponent(root.url) : ""
-        sourceSize: Qt.size(root.size * 2, root.size * 2)
+        sourceSize.width: root.size * 2
+        sourceSize.height: root.size * 2
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         visible: false

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
@@ -14,6 +15,8 @@ Column {
         model: root.levels
 
         delegate: Item {
+            id: repostLevel
+
             required property var modelData
 
             width: root.width
@@ -30,7 +33,7 @@ Column {
                 x: 8
                 y: 4
                 width: parent.width - 8
-                spans: modelData.children
+                spans: repostLevel.modelData.children
                 color: Theme.secondaryText
             }
         }

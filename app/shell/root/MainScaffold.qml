@@ -16,12 +16,17 @@ Item {
         anchors.fill: parent
         router: scaffold.tree.router
         pageCache: scaffold.tree.pageCache
-        shellBody: shellBody.item
-        tabBar: tabBar.item
+        shellBody: shellBody.item as Item
+        tabBar: tabBar.item as Item
     }
 
     // Made when a route inside the shell first shows: the accounts page, a
     // newcomer's first screen, needs neither.
+    // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+    // Bound` (it makes each object in a context of its own), so this file is not
+    // bound, and the linter cannot see that a component here reaches the ids of
+    // this file, which it does.
+    // qmllint disable unqualified
     Loader {
         id: shellBody
 
@@ -40,6 +45,7 @@ Item {
             backdrop: layout.currentStack
         }
     }
+    // qmllint enable unqualified
 
     TabShortcuts {
         router: scaffold.tree.router

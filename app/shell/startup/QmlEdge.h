@@ -71,7 +71,7 @@ public:
 };
 
 // Scrolls the visible tab's list of a page to its top on request.
-class TabScrollsToTopListenerElement : public TabScrollsToTopListener {
+class TabScrollsToTopListenerElement : public tavlo::TabScrollsToTopListener {
     Q_OBJECT
     QML_NAMED_ELEMENT(TabScrollsToTopListener)
 
@@ -136,7 +136,7 @@ public:
 };
 
 // The sign-in callbacks coming back from the browser.
-class WebLoginListenerElement : public WebLoginListener {
+class WebLoginListenerElement : public tavlo::WebLoginListener {
     Q_OBJECT
     QML_NAMED_ELEMENT(WebLoginListener)
 
@@ -145,7 +145,7 @@ public:
 };
 
 // The download progress of a URL of the application's image cache.
-class CachedImageProgressElement : public CachedImageProgress {
+class CachedImageProgressElement : public tavlo::CachedImageProgress {
     Q_OBJECT
     QML_NAMED_ELEMENT(CachedImageProgress)
 
@@ -154,7 +154,7 @@ public:
 };
 
 // Whether a newer release exists, for the page that offers it.
-class UpdateNoticeElement : public UpdateNotice {
+class UpdateNoticeElement : public tavlo::UpdateNotice {
     Q_OBJECT
     QML_NAMED_ELEMENT(UpdateNotice)
 
@@ -163,7 +163,7 @@ public:
 };
 
 // How many drafts wait in the draft box.
-class DraftBoxCountElement : public DraftBoxCount {
+class DraftBoxCountElement : public tavlo::DraftBoxCount {
     Q_OBJECT
     QML_NAMED_ELEMENT(DraftBoxCount)
 

@@ -17,7 +17,7 @@ class DesktopColorScheme;
 // the engine, and the forced dark theme for pages that are always dark. A
 // change of any of them moves every colour together to the new theme over
 // 200 ms; themeChanged tells once per change.
-class AppTheme : public ThemeColors {
+class AppTheme : public tavlo::ThemeColors {
     Q_OBJECT
     Q_PROPERTY(tavlo::Preferences::ThemeEngine engine READ engine NOTIFY themeChanged)
     Q_PROPERTY(tavlo::ThemeColors* forcedDark READ forcedDark CONSTANT)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tavlo
@@ -20,12 +21,12 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: root.avatarUrl.toString().length > 0 ? 4 : 12
+        anchors.leftMargin: String(root.avatarUrl).length > 0 ? 4 : 12
         anchors.rightMargin: 6
         spacing: 6
 
         Item {
-            visible: root.avatarUrl.toString().length > 0
+            visible: String(root.avatarUrl).length > 0
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
 
@@ -34,8 +35,9 @@ Rectangle {
                 anchors.fill: parent
                 // Square where the renderer runs no shaders, rounded by the clip elsewhere.
                 visible: GraphicsInfo.api === GraphicsInfo.Software
-                source: parent.visible ? "image://cached/" + encodeURIComponent(root.avatarUrl.toString()) : ""
-                sourceSize: Qt.size(48, 48)
+                source: parent.visible ? "image://cached/" + encodeURIComponent(String(root.avatarUrl)) : ""
+                sourceSize.width: 48
+                sourceSize.height: 48
                 fillMode: Image.PreserveAspectCrop
             }
             RoundedClip {

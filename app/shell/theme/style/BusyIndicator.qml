@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tavlo
@@ -15,7 +16,7 @@ T.BusyIndicator {
         id: ring
 
         readonly property int dots: 12
-        property int lead: 0
+        property int lead
 
         implicitWidth: 36
         implicitHeight: 36

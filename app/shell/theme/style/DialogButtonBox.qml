@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tavlo
@@ -18,8 +19,11 @@ T.DialogButtonBox {
 
     delegate: Button {
         width: control.count === 1 ? control.availableWidth / 2 : undefined
+        // The linter of Qt 6.4 does not find the button roles on DialogButtonBox.
+        // qmllint disable type
         highlighted: T.DialogButtonBox.buttonRole === T.DialogButtonBox.AcceptRole
                      || T.DialogButtonBox.buttonRole === T.DialogButtonBox.YesRole
+        // qmllint enable type
     }
 
     contentItem: ListView {

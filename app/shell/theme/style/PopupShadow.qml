@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
@@ -20,7 +21,7 @@ Item {
             anchors.margins: -(index + 1)
             anchors.topMargin: -(index + 1) + 3
             anchors.bottomMargin: -(index + 1) - 3
-            radius: shadow.parent.radius + index + 1
+            radius: (shadow.parent as Rectangle).radius + index + 1
             color: "transparent"
             border.width: 1
             border.color: Qt.rgba(Theme.shadow.r, Theme.shadow.g, Theme.shadow.b, 0.5 * 0.35 * fade * fade)

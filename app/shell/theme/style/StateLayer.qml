@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
@@ -9,7 +10,7 @@ Rectangle {
     property color tint: Theme.onSurface
 
     anchors.fill: parent
-    radius: parent.radius
+    radius: (parent as Rectangle).radius
     color: tint
     opacity: pressed ? 0.12 : hovered ? 0.08 : 0
     Behavior on opacity { NumberAnimation { duration: 100 } }

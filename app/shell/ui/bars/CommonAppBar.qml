@@ -121,6 +121,11 @@ Item {
         Row {
             Layout.alignment: Qt.AlignVCenter
             spacing: 8
+            // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+            // Bound` (it makes each object in a context of its own), so this file is not
+            // bound, and the linter cannot see that a component here reaches the ids of
+            // this file, which it does.
+            // qmllint disable unqualified
             Repeater {
                 model: root.actions.length
                 delegate: LiquidGlassLayer {
@@ -138,9 +143,11 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
+    // qmllint disable unqualified
     Component {
         id: backButton
         LiquidGlassLayer {
@@ -163,4 +170,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -56,7 +57,8 @@ Popup {
                 id: messageText
                 width: parent.width
                 message: root.message
-                handler: root.linkHandler
+                // The handler's type has no QML name to declare linkHandler with.
+                handler: root.linkHandler // qmllint disable type
                 horizontalAlignment: Text.AlignHCenter
                 font: CommonTextStyle.callout.font
                 color: Theme.onSurface

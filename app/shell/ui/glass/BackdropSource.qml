@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // What lies behind `glass` on `backdrop` (a sibling drawn under the glass),

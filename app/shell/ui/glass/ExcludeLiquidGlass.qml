@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Keeps its content out of the glass: the glass refracts only the backdrop

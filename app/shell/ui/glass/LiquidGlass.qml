@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
@@ -10,7 +11,7 @@ Item {
 
     property Item backdrop: null
     property real radius: height / 2
-    property var config: glassStyle.config
+    property liquidGlassConfig config: glassStyle.config
     // What lies under a backdrop that does not cover the glass (a list
     // shorter than its view): the page's background.
     property color backdropFill: Theme.background

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqml.h>
 
 namespace tavlo {
 
@@ -9,6 +10,7 @@ namespace tavlo {
 // thick it refracts, how much it blurs, and how the light falls on it.
 struct LiquidGlassConfig {
     Q_GADGET
+    QML_VALUE_TYPE(liquidGlassConfig)
     Q_PROPERTY(double visibility MEMBER visibility CONSTANT)
     Q_PROPERTY(QColor glassColor MEMBER glassColor CONSTANT)
     Q_PROPERTY(double thickness MEMBER thickness CONSTANT)

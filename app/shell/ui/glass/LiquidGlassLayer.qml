@@ -18,10 +18,11 @@ Item {
     default property alias content: holder.data
 
     // From the content's own sizes, not where it sits: content placed
-    // against the capsule's edges would make the size chase itself.
-    implicitWidth: Math.max(48, Array.prototype.reduce.call(holder.children,
+    // against the capsule's edges would make the size chase itself. (The
+    // linter of Qt 6.4 takes the Array constructor for a plain method.)
+    implicitWidth: Math.max(48, Array.prototype.reduce.call(holder.children, // qmllint disable type
         (widest, child) => Math.max(widest, child.implicitWidth), 0))
-    implicitHeight: Math.max(48, Array.prototype.reduce.call(holder.children,
+    implicitHeight: Math.max(48, Array.prototype.reduce.call(holder.children, // qmllint disable type
         (highest, child) => Math.max(highest, child.implicitHeight), 0))
 
     readonly property real shapeRadius: Math.min(radius, width / 2, height / 2)
@@ -32,6 +33,11 @@ Item {
                          : root.frosted ? frostedGlass
                          : root.plainCapsule ? plain : null
     }
+    // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+    // Bound` (it makes each object in a context of its own), so this file is not
+    // bound, and the linter cannot see that a component here reaches the ids of
+    // this file, which it does.
+    // qmllint disable unqualified
     Component {
         id: liquidGlass
         AppleLiquidGlassEdge {
@@ -57,6 +63,7 @@ Item {
             color: Theme.surfaceContainerHigh
         }
     }
+    // qmllint enable unqualified
     Item {
         id: holder
         anchors.fill: parent

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // This item's rounded shape blurred outwards by glowRadius: a soft shadow

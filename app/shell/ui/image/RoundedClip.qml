@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // An Image (kept invisible) drawn inside rounded corners as it would fill

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavlo
@@ -29,7 +30,8 @@ Item {
     }
 
     Shortcut {
-        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        // The linter of Qt 6.4 does not resolve the StandardKey enumeration QtQuick exports.
+        sequences: [StandardKey.Refresh, "Ctrl+R"] // qmllint disable unqualified
         enabled: root.visible
         onActivated: root.controller.show()
     }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QtQml/qqml.h>
 
 namespace tavlo {
 
@@ -9,6 +10,7 @@ namespace tavlo {
 // of the font's own (1 leaves it to the font).
 struct TextStyle {
     Q_GADGET
+    QML_VALUE_TYPE(textStyle)
     Q_PROPERTY(QFont font MEMBER font CONSTANT)
     Q_PROPERTY(double lineHeight MEMBER lineHeight CONSTANT)
     Q_PROPERTY(double pixelSize READ pixelSize CONSTANT)
