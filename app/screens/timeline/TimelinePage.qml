@@ -184,11 +184,23 @@ Page {
         highlightFollowsCurrentItem: false
 
         delegate: TimelineRow {
+            id: timelineRow
             required property int index
             width: ListView.view.width
             builder: tileBuilder
-            page: root
+            filters: root.filters
+            favorites: root.favorites
+            selfUserId: root.selfUserId
+            inPanel: root.inPanel
+            actionsOpen: root.openRow === timelineRow
             selected: statusList.currentIndex === index
+            onGapLoadRequested: key => root.loadGap(key)
+            onActionsOpened: root.openRow = timelineRow
+            onActionsPooled: root.openRow = null
+            onActionTriggered: (kind, item) => root.trigger(kind, item)
+            onStatusTapped: item => root.openStatus(item)
+            onPhotoTapped: item => root.openPhoto(item)
+            onUserTapped: userId => root.openUser(userId)
         }
 
         footer: TimelineListFooter {
