@@ -8,7 +8,7 @@ import Tavlo
 Item {
     id: root
 
-    property QtObject activity: null
+    property AccountActivityCubit activity: null
 
     implicitWidth: 32
     implicitHeight: 32

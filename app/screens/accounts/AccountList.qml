@@ -13,13 +13,13 @@ ListView {
     property bool allowAccountManagement: true
     property bool masked: false
     // The row whose account is being deleted; it opens again if the deletion fails.
-    property Item deletingRow: null
+    property AccountRow deletingRow: null
     // How "Add a new account" signs in, under its title.
     property string signInSubtitle
-    // Set by the account page; the sign-in listener shows what follows.
-    property var signInRequested: function () {}
-
     signal closeRequested
+    // The add row was tapped; the account page signs in, and its sign-in
+    // listener shows what follows.
+    signal signInRequested
 
     function askToDelete(row) {
         CommonUI.showAlert(root, controller.deleteQuestion(row.screenName), {
@@ -73,7 +73,8 @@ ListView {
             avatarUrl: entry.avatarUrl
             selected: entry.selected
             masked: root.masked
-            badge: root.controller.badgedAccountIds.indexOf(entry.uniqueId) >= 0
+            // The linter of Qt 6.4 does not know that a string list is a JavaScript array in QML.
+            badge: root.controller.badgedAccountIds.indexOf(entry.uniqueId) >= 0 // qmllint disable type
             allowAccountManagement: root.allowAccountManagement
             controller: root.controller
 

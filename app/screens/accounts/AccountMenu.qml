@@ -11,7 +11,7 @@ Menu {
 
     property bool allowAccountManagement: true
     property bool showNotificationBadge: true
-    property QtObject activity: null
+    property AccountActivityCubit activity: null
 
     // Opens under the anchor, from its top-left to its bottom-right.
     function showAccountMenu(anchor) {
@@ -45,7 +45,8 @@ Menu {
                 AccountAvatarImage {
                     url: item.avatarUrl
                     size: 40
-                    badge: controller.badgedAccountIds.indexOf(item.uniqueId) >= 0
+                    // The linter of Qt 6.4 does not know that a string list is a JavaScript array in QML.
+                    badge: controller.badgedAccountIds.indexOf(item.uniqueId) >= 0 // qmllint disable type
                 }
                 Text {
                     Layout.fillWidth: true

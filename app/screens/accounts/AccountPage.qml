@@ -47,34 +47,37 @@ Page {
         sourceComponent: AccountCubit.state.accountCount === 0 ? welcome : list
     }
 
+    // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+    // Bound` (it makes each object in a context of its own), so this file is not
+    // bound, and the linter cannot see that a component here reaches the ids of
+    // this file, which it does.
+    // qmllint disable unqualified
     Component {
         id: welcome
         WelcomePage {
             importer: archiveImport
             signInSubtitle: qsTrId("sign-in-inside-tavlo")
-            signInRequested: page.showAppLoginBottomSheet
+            onSignInRequested: page.showAppLoginBottomSheet()
         }
     }
     Component {
         id: list
         AccountList {
-            model: accountRows
+            model: AccountListModel {}
             controller: listController
             allowAccountManagement: page.allowAccountManagement
             masked: page.masked
             signInSubtitle: qsTrId("sign-in-inside-tavlo")
-            signInRequested: page.showAppLoginBottomSheet
+            onSignInRequested: page.showAppLoginBottomSheet()
             onCloseRequested: page.close()
         }
     }
+    // qmllint enable unqualified
     Component {
         id: appLogin
         AppLogin {}
     }
 
-    AccountListModel {
-        id: accountRows
-    }
     AccountListController {
         id: listController
         accounts: AccountCubit

@@ -13,11 +13,13 @@ Flickable {
     required property ArchiveImportController importer
     // How "Add an account" signs in, under its title.
     property string signInSubtitle
-    property var signInRequested: function () {}
+
+    // "Add an account" was agreed to; the account page signs in.
+    signal signInRequested
 
     // The privacy notice; `then` runs only when the user agrees.
     function showPrivacy(then) {
-        const agree = agreeButton.createObject(root)
+        const agree = agreeButton.createObject(root) as AlertButtonItem
         agree.triggered.connect(then)
         CommonUI.showAlert(root, privacy.message(), {
             "title": qsTrId("privacy-title"),
@@ -46,7 +48,9 @@ Flickable {
             archivePicker.setSource("ArchivePicker.qml", {
                 "importer": root.importer
             });
-        archivePicker.item.open();
+        // The loader hands the picker over as a plain object, and naming its type here would
+        // load the dialogs module with this page; the linter cannot see the picker's open().
+        archivePicker.item.open(); // qmllint disable type
     }
 
     contentHeight: Math.max(height, column.implicitHeight + 48)

@@ -53,6 +53,11 @@ Item {
         }
     }
 
+    // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+    // Bound` (it makes each object in a context of its own), so this file is not
+    // bound, and the linter cannot see that a component here reaches the ids of
+    // this file, which it does.
+    // qmllint disable unqualified
     Loader {
         id: tile
         width: parent.width
@@ -71,4 +76,5 @@ Item {
             onUserTapped: userId => root.userTapped(userId)
         }
     }
+    // qmllint enable unqualified
 }

@@ -26,6 +26,8 @@ Page {
 
     readonly property bool isTabPage: tabIndex >= 0
     readonly property bool inPanel: PanelScope.inPanel
+    readonly property int panelDepth: PanelScope.depth
+    readonly property int panelBranch: PanelScope.branch
     readonly property string selfUserId: AccountCubit.state.selectedProfile
         ? AccountCubit.state.selectedProfile.id : ""
     // The row whose action pane is open; opening another closes it.
@@ -54,7 +56,9 @@ Page {
     }
 
     function refreshProgrammatically() {
-        if (Qt.application.state === Qt.ApplicationActive && controller.canRefreshProgrammatically())
+        // The linter of Qt 6.4 takes Qt.application for the QML engine's application
+        // object, which lacks the state that Qt Quick's has.
+        if (Qt.application.state === Qt.ApplicationActive && controller.canRefreshProgrammatically()) // qmllint disable type
             animateToTop(true);
     }
 
@@ -90,7 +94,9 @@ Page {
         keepRefreshPosition: Preferences.keepRefreshPosition
         offsetBelowTop: statusList.contentY - statusList.originY + statusList.topMargin
         favorites: root.favorites
-        onScreen: root.visible && Qt.application.state === Qt.ApplicationActive
+        // The linter of Qt 6.4 takes Qt.application for the QML engine's application
+        // object, which lacks the state that Qt Quick's has.
+        shown: root.visible && Qt.application.state === Qt.ApplicationActive // qmllint disable type
         onPositionAtRow: row => statusList.positionViewAtIndex(row, ListView.Beginning)
         onNoticeShown: notice => CommonUI.showNotice(root, notice)
         onAlertShown: (title, message, actions) => CommonUI.showAlert(root, message, {
@@ -108,15 +114,17 @@ Page {
     TimelinePageEvents {
         router: root.router
         pageKey: root.pageKey
-        panelDepth: root.PanelScope.depth
-        panelBranch: root.PanelScope.branch
+        panelDepth: root.panelDepth
+        panelBranch: root.panelBranch
         tabIndex: root.tabIndex
         autoRefresh: Preferences.autoRefresh
         atTop: controller.offsetBelowTop <= 0
-        unreadMentions: controller.unreadMentions
+        // The linter of Qt 6.4 knows no type for a 64-bit integer, which QML reads as a number.
+        unreadMentions: controller.unreadMentions // qmllint disable type
         onRefreshRequested: root.refreshProgrammatically()
         onScrollToTopRequested: root.animateToTop()
-        onUpdateCheckDue: Qt.callLater(updates.check)
+        // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+        onUpdateCheckDue: Qt.callLater(updates.check) // qmllint disable type
     }
 
     UpdateNotice {
@@ -138,7 +146,7 @@ Page {
         enabled: root.pullToRefresh
         controller: refresh
         flickable: statusList
-        onRefresh: () => new Promise(resolve => {
+        refreshAction: () => new Promise(resolve => {
             const finished = () => {
                 controller.refreshFinished.disconnect(finished);
                 resolve();
@@ -183,12 +191,29 @@ Page {
         currentIndex: -1
         highlightFollowsCurrentItem: false
 
+        // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+        // Bound` (it makes each object in a context of its own), so this file is not
+        // bound, and the linter cannot see that a component here reaches the ids of
+        // this file, which it does.
+        // qmllint disable unqualified
         delegate: TimelineRow {
+            id: timelineRow
             required property int index
             width: ListView.view.width
             builder: tileBuilder
-            page: root
+            filters: root.filters
+            favorites: root.favorites
+            selfUserId: root.selfUserId
+            inPanel: root.inPanel
+            actionsOpen: root.openRow === timelineRow
             selected: statusList.currentIndex === index
+            onGapLoadRequested: key => root.loadGap(key)
+            onActionsOpened: root.openRow = timelineRow
+            onActionsPooled: root.openRow = null
+            onActionTriggered: (kind, item) => root.trigger(kind, item)
+            onStatusTapped: item => root.openStatus(item)
+            onPhotoTapped: item => root.openPhoto(item)
+            onUserTapped: userId => root.openUser(userId)
         }
 
         footer: TimelineListFooter {
@@ -198,6 +223,7 @@ Page {
             inlineError: controller.inlineError
             onLoadMore: controller.loadMore()
         }
+        // qmllint enable unqualified
 
         Keys.onPressed: event => {
             const action = keys.actionFor(event.key, event.modifiers);
@@ -222,8 +248,8 @@ Page {
         automaticallyImplyLeading: !root.isTabPage
         leading: root.isTabPage ? accountAvatar : null
         backdrop: statusList
-        panelDepth: root.PanelScope.depth
-        panelBranch: root.PanelScope.branch
+        panelDepth: root.panelDepth
+        panelBranch: root.panelBranch
         onBackRequested: if (root.router) root.router.pop()
     }
 

@@ -238,7 +238,7 @@ FailureNotice TimelinePageController::noticeFor(
     const Failure& failure, FailureSituation::Origin origin, const QString& title) const
 {
     return FailureNotice::decide(
-        failure, {.origin = origin, .showsContent = showsStatuses(), .onScreen = m_onScreen, .title = title});
+        failure, {.origin = origin, .showsContent = showsStatuses(), .onScreen = m_shown, .title = title});
 }
 
 void TimelinePageController::tell(const FailureNotice& notice)

@@ -40,7 +40,7 @@ class TimelinePageController : public QObject {
     Q_PROPERTY(tavlo::FavoriteCubit* favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
     // The page is visible in the active window: a failed refresh over
     // statuses shown then says so.
-    Q_PROPERTY(bool onScreen MEMBER m_onScreen NOTIFY onScreenChanged)
+    Q_PROPERTY(bool shown MEMBER m_shown NOTIFY shownChanged)
     // The account's unread mentions, from the account activity.
     Q_PROPERTY(qint64 unreadMentions READ unreadMentions NOTIFY unreadMentionsChanged)
     // A failure shown where the statuses would be; empty for none.
@@ -97,7 +97,7 @@ signals:
     void isMentionsTabChanged();
     void activityChanged();
     void favoritesChanged();
-    void onScreenChanged();
+    void shownChanged();
     void unreadMentionsChanged();
     void inlineErrorChanged();
     void keepRefreshPositionChanged();
@@ -142,7 +142,7 @@ private:
     QPointer<FavoriteCubit> m_favorites;
     // The statuses whose star this page toggled; their failures are its to tell.
     QSet<QString> m_favoriteToggles;
-    bool m_onScreen = true;
+    bool m_shown = true;
     QString m_inlineError;
     int m_topCorrections = 0;
     bool m_refreshAtTop = false;

@@ -13,16 +13,33 @@ Item {
     required property string gapError
     required property string key
     required property TimelineBuilder builder
-    // The TimelinePage that holds the row.
-    required property Item page
+    // What the page shows the row with: its filter rules and favourites
+    // (none: nothing filtered, the status's own favourite), the signed-in
+    // user, hover actions inside a panel, and whether this row's actions are
+    // the page's open ones.
+    property FilterCubit filters: null
+    property FavoriteCubit favorites: null
+    property string selfUserId
+    property bool inPanel: false
+    property bool actionsOpen: false
     property bool selected: false
+
+    signal gapLoadRequested(string key)
+    // The row's actions opened; the page closes any other row's.
+    signal actionsOpened
+    // The list took the row back while its actions were open.
+    signal actionsPooled
+    signal actionTriggered(int kind, var item)
+    signal statusTapped(var item)
+    signal photoTapped(var item)
+    signal userTapped(string userId)
 
     height: loader.implicitHeight + separator.height
 
     // The list reuses the row for another status: this one's actions must not stay open over it.
     ListView.onPooled: {
-        if (row.page.openRow === row)
-            row.page.openRow = null
+        if (row.actionsOpen)
+            row.actionsPooled()
     }
 
     // Lines and photos stay readable in a wide window: the row's content
@@ -36,12 +53,17 @@ Item {
         sourceComponent: row.isGap ? gap : status
     }
 
+    // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+    // Bound` (it makes each object in a context of its own), so this file is not
+    // bound, and the linter cannot see that a component here reaches the ids of
+    // this file, which it does.
+    // qmllint disable unqualified
     Component {
         id: gap
         GapStatusTile {
             loading: row.gapLoading
             errorText: row.gapError
-            onLoad: row.page.loadGap(row.key)
+            onLoad: row.gapLoadRequested(row.key)
         }
     }
 
@@ -50,20 +72,21 @@ Item {
         FilterableStatusTile {
             item: row.item
             builder: row.builder
-            filters: row.page.filters ? row.page.filters.state : undefined
-            selfUserId: row.page.selfUserId
-            favorited: row.page.favorites
-                ? row.page.favorites.state.showsFavorited(row.item.status.id, !!row.item.status.favorited)
+            filters: row.filters ? row.filters.state : undefined
+            selfUserId: row.selfUserId
+            favorited: row.favorites
+                ? row.favorites.state.showsFavorited(row.item.status.id, !!row.item.status.favorited)
                 : !!row.item.status.favorited
-            hoverActions: row.page.inPanel
-            closed: row.page.openRow !== row
-            onOpened: row.page.openRow = row
-            onActionTriggered: (kind, item) => row.page.trigger(kind, item)
-            onStatusTapped: item => row.page.openStatus(item)
-            onPhotoTapped: item => row.page.openPhoto(item)
-            onUserTapped: userId => row.page.openUser(userId)
+            hoverActions: row.inPanel
+            closed: !row.actionsOpen
+            onOpened: row.actionsOpened()
+            onActionTriggered: (kind, item) => row.actionTriggered(kind, item)
+            onStatusTapped: item => row.statusTapped(item)
+            onPhotoTapped: item => row.photoTapped(item)
+            onUserTapped: userId => row.userTapped(userId)
         }
     }
+    // qmllint enable unqualified
 
     Rectangle {
         id: separator

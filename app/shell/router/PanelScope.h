@@ -20,7 +20,8 @@ class PanelScope : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Attached to items only")
-    QML_ATTACHED(PanelScope)
+    // Qualified: the linter finds the attached type by its C++ name.
+    QML_ATTACHED(tavlo::PanelScope)
     Q_PROPERTY(int depth READ depth WRITE setDepth NOTIFY changed)
     Q_PROPERTY(int branch READ branch WRITE setBranch NOTIFY changed)
     Q_PROPERTY(bool inPanel READ inPanel NOTIFY changed)

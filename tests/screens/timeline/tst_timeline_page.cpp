@@ -301,7 +301,7 @@ private slots:
         TimelineCubit cubit(m_account, m_api.repository(), m_events, m_storage, {.userId = "me"},
             showsStatuses ? items(3, 1) : QList<StatusListItem> {});
         TimelinePageController controller;
-        controller.setProperty("onScreen", onScreen);
+        controller.setProperty("shown", onScreen);
         controller.setTimeline(&cubit);
         QSignalSpy notices(&controller, &TimelinePageController::noticeShown);
         m_api.service().setAnswer("GET", kHome, busy());

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Tavlo
 
 // Pull to refresh around a Flickable or ListView: feeds its pull past the top
-// to the controller and runs onRefresh when the controller says so. Mouse
+// to the controller and runs refreshAction when the controller says so. Mouse
 // and keyboard users refresh with F5, Ctrl+R or the context menu.
 Item {
     id: root
@@ -12,11 +12,11 @@ Item {
     required property RefreshOverlayController controller
     required property Flickable flickable
     // Called to refresh; may answer a promise, whose settling ends it.
-    property var onRefresh: null
+    property var refreshAction: null
 
     // Assigned, not bound: a Binding's value cannot carry a function.
-    onOnRefreshChanged: root.controller.refreshAction = root.onRefresh
-    Component.onCompleted: root.controller.refreshAction = root.onRefresh
+    onRefreshActionChanged: root.controller.refreshAction = root.refreshAction
+    Component.onCompleted: root.controller.refreshAction = root.refreshAction
 
     Connections {
         target: root.flickable
