@@ -1,7 +1,8 @@
 // Parsing a page of statuses and merging a page into a timeline, in
 // microseconds per status (the "per_status" counter). The parser's time is
 // printed beside gumbo's bare parse of the same HTML (goal: at most 1.5
-// times), and deeply nested markup shows the parser's bound.
+// times), deeply nested markup shows the parser's bound, and a status of
+// 350,000 characters what its tile costs to build.
 #include "core/l10n/AppLocalizations.h"
 #include "logic/parser/StatusParser.h"
 #include "logic/timeline/TimelineMerge.h"
@@ -155,6 +156,19 @@ void parseDeeplyNestedStatus(benchmark::State& state)
     }
 }
 BENCHMARK(parseDeeplyNestedStatus)->Unit(benchmark::kMillisecond);
+
+// A hostile status of 350,000 characters: its tile's spans and markup, which
+// hold only the first characters its tile shows.
+void buildHugeStatusTile(benchmark::State& state)
+{
+    const Status status = Status::fromJson({{"id", "s1"}, {"rawid", 1},
+        {"text", QStringLiteral("long word ").repeated(35000)}, {"user", userJson("lanzhou")}});
+    for (auto _ : state) {
+        StatusParser parser {StatusListItem(status)};
+        benchmark::DoNotOptimize(parser.parse(false).contentMarkup().size());
+    }
+}
+BENCHMARK(buildHugeStatusTile)->Unit(benchmark::kMillisecond);
 
 void mergeSixtyIntoThreeHundred(benchmark::State& state)
 {

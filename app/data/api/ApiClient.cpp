@@ -90,7 +90,7 @@ template<class Model> QList<Model> decodeList(const Response& response, const ch
     const QJsonValue answer = answerValue(response);
     if (!answer.isArray())
         throw DecodingFailure(QStringLiteral("The service's answer is not a JSON array"));
-    return decodeModelList<Model>(answer.toArray(), what);
+    return decodeReadableModels<Model>(answer.toArray(), what);
 }
 
 // The user search answers {"total_number": n, "users": [...]}; a bare list
@@ -99,11 +99,11 @@ QList<UserProfile> decodeUserSearch(const Response& response)
 {
     const QJsonValue answer = answerValue(response);
     if (answer.isArray())
-        return decodeModelList<UserProfile>(answer.toArray(), "user search");
+        return decodeReadableModels<UserProfile>(answer.toArray(), "user search");
     const QJsonValue users = answer.toObject().value(QLatin1String("users"));
     if (!users.isArray())
         throw DecodingFailure(QStringLiteral("The user search answer has no list of users"));
-    return decodeModelList<UserProfile>(users.toArray(), "user search");
+    return decodeReadableModels<UserProfile>(users.toArray(), "user search");
 }
 
 // The fields of a new status, each only when present.

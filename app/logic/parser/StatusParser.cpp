@@ -66,6 +66,50 @@ const HtmlFragment& parsedSource(const QString& source)
     return *parsed.insert(source, HtmlFragment::parse(source));
 }
 
+// Keeps the first `budget` characters of the spans' text (a group's are its
+// children's) and answers how many of the budget are left, or -1 when the
+// text was cut: the span at the cut ends in an ellipsis and the spans after
+// it are dropped.
+qsizetype keepFirstCharacters(QList<StatusSpan>& spans, qsizetype budget)
+{
+    for (qsizetype index = 0; index < spans.size(); ++index) {
+        StatusSpan& span = spans[index];
+        if (span.role == StatusSpan::Role::Group) {
+            budget = keepFirstCharacters(span.children, budget);
+        } else if (span.text.size() > budget) {
+            qsizetype end = budget;
+            // Never half of a surrogate pair.
+            if (end > 0 && span.text.at(end - 1).isHighSurrogate())
+                --end;
+            span.text = span.text.first(end) + u'…';
+            budget = -1;
+        } else {
+            budget -= span.text.size();
+        }
+        if (budget < 0) {
+            spans.resize(index + 1);
+            return -1;
+        }
+    }
+    return budget;
+}
+
+// Bounds the text a tile lays out: the status's own text with its repost
+// levels, and apart from them the embedded repost's.
+void boundShownText(StatusTextSpan& result, qsizetype maxLength)
+{
+    const qsizetype left = keepFirstCharacters(result.contentSpans, maxLength);
+    if (left < 0)
+        result.repostSpans.clear();
+    else
+        keepFirstCharacters(result.repostSpans, left);
+    if (result.repostTextSpan) {
+        StatusTextSpan embedded = *result.repostTextSpan;
+        boundShownText(embedded, maxLength);
+        result.repostTextSpan = std::make_shared<const StatusTextSpan>(std::move(embedded));
+    }
+}
+
 } // namespace
 
 StatusParser::StatusParser(StatusListItem item, double fontSizeDelta)
@@ -78,6 +122,14 @@ const StatusTextSpan& StatusParser::parse(bool classicMode)
 {
     if (m_result)
         return *m_result;
+    StatusTextSpan result = parseWhole(classicMode);
+    boundShownText(result, kMaxShownTextLength);
+    m_result = std::move(result);
+    return *m_result;
+}
+
+StatusTextSpan StatusParser::parseWhole(bool classicMode)
+{
     const Status& status = m_item.status();
 
     StatusTextSpan result;
@@ -88,8 +140,7 @@ const StatusTextSpan& StatusParser::parse(bool classicMode)
     parseText(result, classicMode);
     parseAuthorIcons(result);
     parseEmbeddedRepost(result, classicMode);
-    m_result = std::move(result);
-    return *m_result;
+    return result;
 }
 
 double StatusParser::currentDelta() const
@@ -220,7 +271,7 @@ void StatusParser::parseEmbeddedRepost(StatusTextSpan& result, bool classicMode)
     if (!repostItem)
         return;
     StatusParser repostParser(*repostItem, std::max(0.0, m_fontSizeDelta - 2));
-    result.repostTextSpan = std::make_shared<const StatusTextSpan>(repostParser.parse(classicMode));
+    result.repostTextSpan = std::make_shared<const StatusTextSpan>(repostParser.parseWhole(classicMode));
     if (result.repostSpans.isEmpty())
         return;
 

@@ -16,8 +16,18 @@ namespace tavlo {
 //
 // The result is computed once and kept; the item keeps its parsed HTML, so a
 // rebuilt tile reuses both.
+//
+// The result is what a tile lays out, so its text is bounded: the service's
+// statuses are short, and laying out one of hundreds of thousands of
+// characters holds the UI thread for minutes, on every start while it is
+// stored. The status itself keeps its whole text.
 class StatusParser {
 public:
+    // The most characters of its own text and repost levels a status shows;
+    // longer text is cut there and ends in an ellipsis. An embedded repost
+    // has a bound of its own.
+    static constexpr qsizetype kMaxShownTextLength = 2000;
+
     // fontSizeDelta is added to every style's size (0 for timeline tiles);
     // repost levels use one point less, an embedded repost two less.
     explicit StatusParser(StatusListItem item, double fontSizeDelta = 0);
@@ -28,6 +38,9 @@ public:
     const StatusTextSpan& parse(bool classicMode);
 
 private:
+    // The whole text, unbounded, so that a repost level is compared with
+    // the whole embedded status.
+    StatusTextSpan parseWhole(bool classicMode);
     double currentDelta() const;
     StatusSpan span(StatusSpan::Role role, QString text, QString href = {}) const;
     StatusSpan spaceSpan() const;

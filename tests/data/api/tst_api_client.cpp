@@ -1,5 +1,6 @@
 #include "core/errors/DecodingFailure.h"
 #include "core/errors/HttpFailure.h"
+#include "core/log/Logger.h"
 #include "data/api/ApiClient.h"
 #include "data/http/AlwaysJSONTransformer.h"
 #include "data/http/ApiRepository.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tavlo;
@@ -77,6 +79,21 @@ template<class T> QCoro::Task<int> countOf(QCoro::Task<QList<T>> task)
     co_return int(models.size());
 }
 
+QCoro::Task<QStringList> idsOf(QCoro::Task<QList<Status>> task)
+{
+    QStringList ids;
+    for (const Status& status : co_await std::move(task))
+        ids.append(status.id);
+    co_return ids;
+}
+
+qsizetype loggedWarningsContaining(const QString& text)
+{
+    const QList<OutputEvent> events = logger().recentEvents();
+    return std::count_if(events.begin(), events.end(),
+        [&](const OutputEvent& event) { return event.lines.join(u'\n').contains(text); });
+}
+
 template<class T> QCoro::Task<int> one(QCoro::Task<T> task)
 {
     co_await std::move(task);
@@ -98,6 +115,8 @@ private slots:
     void passesFailuresThroughUnchanged();
     void readsUserSearchInBothForms_data();
     void readsUserSearchInBothForms();
+    void leavesOutEntriesItCannotRead_data();
+    void leavesOutEntriesItCannotRead();
     void decodesWhatTheTransformerDecoded();
 
 private:
@@ -473,6 +492,47 @@ void ApiClientTest::readsUserSearchInBothForms()
     m_fake->setAnswers("GET", "/search/users.json", {});
     QVERIFY(outcome.value);
     QCOMPARE(*outcome.value, users);
+}
+
+void ApiClientTest::leavesOutEntriesItCannotRead_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+    QTest::addColumn<QString>("fault");
+    const QByteArray user = R"("user":{"id":"u","unique_id":"~u","screen_name":"U"})";
+    QTest::newRow("user as text") << QByteArray(R"({"id":"s2","rawid":2,"user":"x"})")
+                                  << R"(Status: "user" is not an object)";
+    QTest::newRow("repost without user")
+        << QByteArray(R"({"id":"s2","rawid":2,"repost_status":{"id":"r","rawid":9},)" + user + "}")
+        << R"(Status: "user" is missing)";
+    QTest::newRow("photo URL as number")
+        << QByteArray(R"({"id":"s2","rawid":2,"photo":{"largeurl":12},)" + user + "}")
+        << R"(StatusPhoto: "largeurl" is not a string)";
+    QTest::newRow("text as number") << QByteArray(R"({"id":"s2","rawid":2,"text":12,)" + user + "}")
+                                    << R"(Status: "text" is not a string)";
+    QTest::newRow("entry that is no object") << QByteArray("12") << "not an object";
+}
+
+// One entry the service wrote badly is left out with one warning; the rest
+// of the page still arrives, in order.
+void ApiClientTest::leavesOutEntriesItCannotRead()
+{
+    QFETCH(QByteArray, broken);
+    QFETCH(QString, fault);
+    const QByteArray user = R"("user":{"id":"u","unique_id":"~u","screen_name":"U"})";
+    const QByteArray page = "[{\"id\":\"s1\",\"rawid\":1," + user + "}," + broken
+        + ",{\"id\":\"s3\",\"rawid\":3," + user + "}]";
+    const QString warning = QStringLiteral("home timeline: entry 2 of 3 left out: ") + fault;
+    const qsizetype warnedBefore = loggedWarningsContaining(warning);
+
+    m_fake->setAnswer("GET", "/statuses/home_timeline.json", FakeAnswer::text(200, page, "application/json"));
+    ApiRepository repository(kAccount, m_network);
+    TaskOutcome<QStringList> outcome;
+    outcome.start(idsOf(repository.apiClient().getHomeTimeline(60, {}, {}, {})));
+    QVERIFY(outcome.wait());
+    m_fake->setAnswers("GET", "/statuses/home_timeline.json", {});
+
+    QCOMPARE(outcome.value, std::optional(QStringList {"s1", "s3"}));
+    QCOMPARE(loggedWarningsContaining(warning) - warnedBefore, 1);
 }
 
 // The client reads the answer the transformer decoded instead of parsing

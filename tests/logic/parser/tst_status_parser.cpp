@@ -225,6 +225,37 @@ private slots:
         QTest::newRow("markup is never text") << "<b>bold</b> &lt;i&gt;" << false << "UserInfo(Author)"
                                               << "Content(bold) Content( <i>)"
                                               << "";
+
+        // A tile lays out at most the bound's characters of a status's own
+        // text and repost levels, then an ellipsis.
+        const qsizetype bound = StatusParser::kMaxShownTextLength;
+        const QString huge = QStringLiteral("long word ").repeated(35000).chopped(1) + u'.';
+        QTest::newRow("350,000 characters") << huge << false << "UserInfo(Author)"
+                                            << "Content(" + huge.first(bound) + "…)"
+                                            << "";
+        QTest::newRow("just within") << QString(bound, u'x') << false << "UserInfo(Author)"
+                                     << "Content(" + QString(bound, u'x') + ")"
+                                     << "";
+        QTest::newRow("spans after the cut are dropped")
+            << QString(bound - 1, u'x') + "<a href=\"https://example.org/\">link</a> tail" << false
+            << "UserInfo(Author)"
+            << "Content(" + QString(bound - 1, u'x') + ") Link(l…)"
+            << "";
+        QTest::newRow("never half a surrogate pair")
+            << "a" + QStringLiteral("😀").repeated(bound) << false << "UserInfo(Author)"
+            << "Content(a" + QStringLiteral("😀").repeated(999) + "…)"
+            << "";
+        QTest::newRow("repost levels share the bound")
+            << QString(bound - 3, u'c') + " 转@" + mention("A") + " " + huge << false << "UserInfo(Author)"
+            << "Content(" + QString(bound - 3, u'c') + ")"
+            << "[Mentions(A)@ Content( l…)@]@";
+        QTest::newRow("a cut comment drops the levels")
+            << huge + " 转@" + mention("A") + " a" << false << "UserInfo(Author)"
+            << "Content(" + huge.first(bound) + "…)"
+            << "";
+        QTest::newRow("classic mode is bounded too") << huge << true << "UserInfo(Author)"
+                                                     << "Content(" + huge.first(bound) + "…)"
+                                                     << "";
     }
 
     void parsesText()
@@ -240,6 +271,9 @@ private slots:
         QCOMPARE(describe(result.contentSpans), content);
         QCOMPARE(describe(result.repostSpans), reposts);
         QVERIFY(!result.repostTextSpan);
+        QVERIFY(QStringView(plainTextOf(result.contentSpans)).isValidUtf16());
+        // The status itself keeps its whole text.
+        QCOMPARE(result.item.status().text, std::optional(text));
     }
 
     void collectsMentionsInTextOrder()
@@ -322,6 +356,22 @@ private slots:
         const StatusTextSpan* first = &parser.parse(false);
         QCOMPARE(&parser.parse(true), first);
         QCOMPARE(first->repostSpans.size(), 1);
+    }
+
+    // The embedded repost is bounded on its own, and a level repeating it
+    // still gives way to it however long both are.
+    void boundsAnEmbeddedRepost()
+    {
+        const QString huge = QStringLiteral("long word ").repeated(35000);
+        StatusParser parser(StatusListItem(Status::fromJson(statusJson(
+            "s1", "nice 转@" + mention("A") + " " + huge, {{"repost_status", statusJson("s0", huge)}}))));
+        const StatusTextSpan& result = parser.parse(false);
+        QCOMPARE(describe(result.contentSpans), "Content(nice)");
+        QCOMPARE(result.repostSpans.size(), 0);
+        QVERIFY(result.repostTextSpan);
+        QCOMPARE(plainTextOf(result.repostTextSpan->contentSpans),
+            huge.first(StatusParser::kMaxShownTextLength) + u'…');
+        QCOMPARE(result.repostTextSpan->item.status().text, std::optional(huge));
     }
 
     void fixtureStatusParsesIntoItsSpans_data()
