@@ -2,6 +2,7 @@
 
 #include "common/BuiltInKeys.h"
 #include "core/log/LogPrinter.h"
+#include "core/log/LoggedText.h"
 #include "core/log/RotatingLogFile.h"
 
 #include <QScopeGuard>
@@ -15,6 +16,16 @@ namespace {
 // Set while this thread is inside log(): anything logged meanwhile (a Qt
 // warning raised by the file output) would wait on the logger's own lock.
 thread_local bool loggingOnThisThread = false;
+
+// The message's text with its control characters escaped. Maps and lists
+// print as JSON, whose line breaks only separate its parts (its strings
+// escape their own); any other message prints as its string form, whose line
+// breaks are part of the value.
+QString loggedMessageText(const QVariant& message)
+{
+    const QString text = LogPrinter::messageText(message);
+    return escapedControls(text, text == message.toString() ? LineBreaks::Escaped : LineBreaks::Kept);
+}
 
 } // namespace
 
@@ -107,8 +118,8 @@ void Logger::write(LogLevel level, const QVariant& message,
     const std::function<std::optional<Failure>()>& failure, const StackTrace& stack)
 {
     if (loggingOnThisThread) {
-        std::fprintf(
-            stderr, "%s\n", qUtf8Printable(LogRedactor::redactKeyedValues(LogPrinter::messageText(message))));
+        std::fprintf(stderr, "%s\n",
+            qUtf8Printable(cappedLines(LogRedactor::redactKeyedValues(loggedMessageText(message)))));
         return;
     }
     loggingOnThisThread = true;
@@ -116,11 +127,11 @@ void Logger::write(LogLevel level, const QVariant& message,
     try {
         LogPrinter::Event event;
         event.level = level;
-        event.message = LogPrinter::messageText(message);
+        event.message = loggedMessageText(message);
         StackTrace trace = stack;
         int shownFrames = LogPrinter::ordinaryStackFrames;
         if (const std::optional<Failure> about = failure()) {
-            event.error = about->detail;
+            event.error = escapedControls(about->detail, LineBreaks::Kept);
             shownFrames = LogPrinter::errorStackFrames;
             if (trace.isEmpty())
                 trace = about->stackTrace;
@@ -160,9 +171,10 @@ void Logger::stamp(LogPrinter::Event& event)
 {
     event.time = m_clock();
     // Secrets can only come in with the caller's texts, never with the
-    // border lines, the stack frames or the time around them.
-    event.message = m_redactor.redact(std::move(event.message));
-    event.error = m_redactor.redact(std::move(event.error));
+    // border lines, the stack frames or the time around them. Lines are cut
+    // after masking, so a cut never leaves part of a secret unmasked.
+    event.message = cappedLines(m_redactor.redact(std::move(event.message)));
+    event.error = cappedLines(m_redactor.redact(std::move(event.error)));
 }
 
 void Logger::keep(const LogPrinter::Event& event, quint64 sequence)

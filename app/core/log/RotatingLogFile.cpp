@@ -58,7 +58,10 @@ void RotatingLogFile::append(const OutputEvent& event)
 {
     m_buffer.append(event.lines);
     ++m_bufferedEvents;
-    if (event.level >= LogLevel::Warning || m_bufferedEvents >= bufferedEventLimit)
+    for (const QString& line : event.lines)
+        m_bufferedCharacters += line.size() + 1;
+    if (event.level >= LogLevel::Warning || m_bufferedEvents >= bufferedEventLimit
+        || m_bufferedCharacters >= bufferedCharacterLimit)
         flush();
 }
 
@@ -73,6 +76,14 @@ void RotatingLogFile::flush()
     const QByteArray text = (m_buffer.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     m_buffer.clear();
     m_bufferedEvents = 0;
+    m_bufferedCharacters = 0;
+    // Checked on every write: between periodic checks a flood of events
+    // could fill the disk.
+    if (m_file.size() > 0 && m_file.size() + text.size() > rotationThreshold) {
+        rotate();
+        if (!m_file.isOpen())
+            return;
+    }
     if (m_file.write(text) != text.size() || !m_file.flush())
         report(QStringLiteral("Cannot write log file %1: %2").arg(path(), m_file.errorString()));
 }
@@ -82,6 +93,11 @@ void RotatingLogFile::checkRotation()
     const QFileInfo info(path());
     if (!info.exists() || info.size() <= rotationThreshold)
         return;
+    rotate();
+}
+
+void RotatingLogFile::rotate()
+{
     m_file.close();
     const QString rotatedName
         = m_clock().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss-zzz")) + QStringLiteral(".log");

@@ -5,8 +5,10 @@
 #include "core/errors/AppError.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
+#include "core/util/OverwrittenText.h"
 #include "data/auth/AuthorizationHeader.h"
 
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 namespace tavlo {
@@ -96,7 +98,11 @@ QCoro::Task<Credentials> SignInTokenExchange::accessToken(
 
 QCoro::Task<Credentials> SignInTokenExchange::xauthAccessToken(QString userName, QString password)
 {
-    logger().registerSecret(password);
+    // The password is never registered with the log's redactor, which would
+    // keep it for the whole run; it travels only inside the signed header,
+    // which no log line shows. Its characters, shared by every copy down to
+    // the signer's, are overwritten once the exchange is over.
+    const auto forget = qScopeGuard([&password] { overwriteText(password); });
     RequestOptions::Signer sign = signer(std::nullopt,
         {{QStringLiteral("x_auth_username"), userName}, {QStringLiteral("x_auth_password"), password},
             {QStringLiteral("x_auth_mode"), QStringLiteral("client_auth")}});

@@ -7,6 +7,7 @@
 #include "core/errors/Detach.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
+#include "core/util/OverwrittenText.h"
 #include "core/util/RunOnWorker.h"
 #include "core/util/UrlOpener.h"
 #include "data/boxes/JsonText.h"
@@ -331,7 +332,7 @@ QCoro::Task<> AccountCubit::authorize(Login login)
     };
     const Outcome<Credentials> access = co_await checkpointAsync(exchange);
     // The password served its one exchange; it is not kept for the profile read.
-    login.password.clear();
+    overwriteText(login.password);
     if (!alive)
         co_return;
     if (!access) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
 #include <thread>
 
 using namespace tavlo;
@@ -274,6 +275,85 @@ private slots:
         QVERIFY(readAll(m_dir.filePath("latest.log")).contains("after the check"));
     }
 
+    void rotatesOnWriteBeforePassingTheThreshold()
+    {
+        m_logger->openFile(m_dir.path());
+        writeBytes(m_dir.filePath("latest.log"), RotatingLogFile::rotationThreshold - 10);
+        m_logger->error("does not fit");
+        QCOMPARE(QFileInfo(m_dir.filePath("2024-03-05-09-07-02-045.log")).size(),
+            RotatingLogFile::rotationThreshold - 10);
+        const QByteArray latest = readAll(m_dir.filePath("latest.log"));
+        QVERIFY(latest.contains("does not fit"));
+        QVERIFY(!latest.contains("xxxxxxxxxx"));
+    }
+
+    void floodOfEventsReachesTheDiskBounded()
+    {
+        m_logger->openFile(m_dir.path());
+        const QString value(1000, QLatin1Char('v'));
+        for (int i = 0; i < 500; ++i)
+            m_logger->info(value);
+        // Neither a flush nor a rotation check ran: the buffer wrote itself,
+        // and the file rotated before passing the threshold.
+        const qint64 size = QFileInfo(m_dir.filePath("latest.log")).size();
+        QVERIFY(size > 0);
+        QVERIFY(size <= RotatingLogFile::rotationThreshold);
+        QVERIFY(QFile::exists(m_dir.filePath("2024-03-05-09-07-02-045.log")));
+    }
+
+    void escapesControlCharacters_data()
+    {
+        QTest::addColumn<QVariant>("message");
+        QTest::addColumn<QStringList>("shown");
+
+        QTest::newRow("CR, LF, ESC and BEL in a text")
+            << QVariant(QStringLiteral("link /a\r\n└ forged\u001b[2J\u0007"))
+            << QStringList {"│ 🐛 link /a\\r\\n└ forged\\x1b[2J\\x07"};
+        QTest::newRow("tab, DEL, C1 and line separator") << QVariant(
+            QStringLiteral("a\tb\u007fc\u0085d\u2028e")) << QStringList {"│ 🐛 a\\tb\\x7fc\\x85d\\u2028e"};
+        QTest::newRow("JSON keeps its own lines")
+            << QVariant(QVariantMap {{"path", QStringLiteral("/a\r\n\u001b")}})
+            << QStringList {"│ 🐛 {", "│ 🐛   \"path\": \"/a\\r\\n\\u001b\"", "│ 🐛 }"};
+    }
+
+    void escapesControlCharacters()
+    {
+        QFETCH(QVariant, message);
+        QFETCH(QStringList, shown);
+        m_logger->openFile(m_dir.path());
+        m_logger->debug(message);
+        m_logger->flush();
+        const QStringList lines = m_logger->recentEvents().last().lines;
+        QCOMPARE(lines.mid(lines.size() - 1 - shown.size(), shown.size()), shown);
+        const QByteArray file = readAll(m_dir.filePath("latest.log"));
+        for (const char raw : {'\r', '\t', '\x1b', '\x07', '\x7f'})
+            QVERIFY(!file.contains(raw));
+    }
+
+    void capsLongValues_data()
+    {
+        QTest::addColumn<LogLevel>("level");
+        QTest::addColumn<bool>("asError");
+        QTest::newRow("message") << LogLevel::Info << false;
+        QTest::newRow("error") << LogLevel::Warning << true;
+    }
+
+    void capsLongValues()
+    {
+        QFETCH(LogLevel, level);
+        QFETCH(bool, asError);
+        const QString link = QStringLiteral("https://example.org/") + QString(1048576, QLatin1Char('a'));
+        if (asError)
+            m_logger->log(
+                level, "outside link", std::make_exception_ptr(std::runtime_error(link.toStdString())));
+        else
+            m_logger->log(level, link);
+        const QString logged = m_logger->recentEvents().last().lines.join('\n');
+        QVERIFY(logged.size() < 8 * 1024);
+        QVERIFY(logged.contains("https://example.org/aaaa"));
+        QVERIFY(logged.contains(QString::number(link.size())));
+    }
+
     void keepsTenNewestRotatedFiles()
     {
         QStringList older;
@@ -356,6 +436,50 @@ private slots:
         QTest::newRow("Qt's debug output of a pair")
             << debugText(std::pair<QString, QString>("oauth_token", "tokPair12")) << "tokPair12"
             << "std::pair";
+        QTest::newRow("double-escaped JSON") << QVariant(
+            "{\\\"body\\\": \\\"{\\\\\\\"oauth_token\\\\\\\": \\\\\\\"tokDbl123\\\\\\\", "
+            "\\\\\\\"n\\\\\\\": 1}\\\"}") << "tokDbl123"
+                                             << "\\\\\\\"n\\\\\\\": 1";
+        QTest::newRow("percent-encoded JSON")
+            << QVariant("body=%7B%22oauth_token%22%3A%22tokPctJs1%22%2C%22n%22%3A1%7D") << "tokPctJs1"
+            << "%22n%22%3A1%7D";
+        QTest::newRow("twice percent-encoded separator")
+            << QVariant("oauth_nonce%253Dn1%2526oauth_token%253DtokPct2x%2526oauth_version%253D1.0")
+            << "tokPct2x"
+            << "oauth_version%253D1.0";
+        QTest::newRow("raw line break inside a quoted value")
+            << QVariant("{\"password\": \"first line\nsecondPart9\", \"n\": 1}") << "secondPart9"
+            << "\"n\": 1";
+        QTest::newRow("JSON array value")
+            << QVariant(QVariantMap {{"oauth_token", QVariantList {"tokArrV1", "tokArrV2"}}, {"n", 1}})
+            << "tokArrV2"
+            << "\"n\": 1";
+        QTest::newRow("JSON object value")
+            << QVariant("{\"token_secret\": {\"a\": \"secObj1\", \"b\": \"secObj2\"}, \"n\": 1}") << "secObj2"
+            << "\"n\": 1";
+        QTest::newRow("key and value parted by a space")
+            << QVariant("callback oauth_token tokSpace1 received") << "tokSpace1"
+            << "received";
+        QTest::newRow("hash arrow") << QVariant("{password => \"arrow pw1\", n => 1}") << "arrow pw1"
+                                    << "n => 1";
+        QTest::newRow("cookie header")
+            << QVariant("GET /home Cookie: session=sessVal123; theme=dark") << "sessVal123"
+            << "GET /home";
+        QTest::newRow("bare bearer value")
+            << QVariant("retrying with Bearer eyJhbGciOi.123-x_y after 401") << "eyJhbGciOi.123-x_y"
+            << "after 401";
+        QTest::newRow("registered secret percent-encoded")
+            << QVariant("q=Tok%2B%2F%3D%2242x&n=1") << "Tok%2B%2F%3D%2242x"
+            << "n=1";
+        QTest::newRow("registered secret JSON-escaped")
+            << QVariant("{\"v\": \"Tok+/=\\\"42x\", \"n\": 1}") << "Tok+/=\\\"42x"
+            << "\"n\": 1";
+        QTest::newRow("registered secret in base64")
+            << QVariant("blob VG9rKy89IjQyeA== end") << "VG9rKy89IjQyeA"
+            << "end";
+        QTest::newRow("registered secret inside a base64 pair")
+            << QVariant("basic dXNlcjpUb2srLz0iNDJ4 end") << "Ub2srLz0iNDJ4"
+            << "end";
     }
 
     void redactsSecrets()
@@ -365,6 +489,7 @@ private slots:
         QFETCH(QString, kept);
         m_logger->openFile(m_dir.path());
         m_logger->registerSecret("RegisteredTok42");
+        m_logger->registerSecret("Tok+/=\"42x");
         m_logger->warning(
             message, std::make_exception_ptr(std::runtime_error(message.toString().toStdString())));
         const QString ring = m_logger->recentEvents().last().lines.join('\n');

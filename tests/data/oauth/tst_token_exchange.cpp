@@ -141,6 +141,38 @@ private slots:
         QVERIFY(request.rawQuery.isEmpty());
     }
 
+    void passwordIsNeitherLoggedNorKept_data()
+    {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::newRow("signed in") << FakeAnswer::text(200, kAccessAnswer);
+        QTest::newRow("refused") << FakeAnswer::text(401, "Invalid password");
+    }
+
+    void passwordIsNeitherLoggedNorKept()
+    {
+        QFETCH(FakeAnswer, answer);
+        m_fake->setAnswer("POST", "/oauth/access_token", answer);
+        SignInTokenExchange exchange(*m_repository);
+        // Built at run time, so its characters live where the exchange can reach them.
+        QString password = QStringLiteral("time") + QStringLiteral("line");
+        const QString sharedCopy = password;
+        const QList<OutputEvent> earlier = logger().recentEvents();
+        const quint64 start = earlier.isEmpty() ? 0 : earlier.last().sequence;
+        std::exception_ptr failure;
+        await(exchange.xauthAccessToken("someone", std::move(password)), &failure);
+
+        // The characters every copy shared are overwritten.
+        QVERIFY(!sharedCopy.contains(QStringLiteral("timeline")));
+        // The password never reached the log, and masking does not reveal it.
+        logger().info(QStringLiteral("GET /statuses/home_timeline.json"));
+        const QList<OutputEvent> events = logger().recentEvents();
+        QVERIFY(events.last().lines.join('\n').contains("home_timeline"));
+        for (const OutputEvent& event : events.mid(0, events.size() - 1)) {
+            if (event.sequence > start)
+                QVERIFY(!event.lines.join('\n').contains("timeline"));
+        }
+    }
+
     void redirectedExchangeIsSignedForItsOwnUrl_data()
     {
         QTest::addColumn<QString>("leg");
