@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,14 +29,27 @@ extern "C" void onQuitSignal(int)
     errno = savedErrno;
 }
 
-void setHandlers(void (*handler)(int))
+// What each signal did before, given back when the watch ends.
+std::array<struct sigaction, kQuitSignals.size()> previousActions {};
+
+void takeSignals()
 {
     struct sigaction action { };
-    action.sa_handler = handler;
+    action.sa_handler = &onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : kQuitSignals)
-        ::sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+        ::sigaction(kQuitSignals[i], nullptr, &previousActions[i]);
+        // One ignored from the start (nohup, a shell's background job) stays ignored.
+        if (previousActions[i].sa_handler != SIG_IGN)
+            ::sigaction(kQuitSignals[i], &action, nullptr);
+    }
+}
+
+void giveSignalsBack()
+{
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i)
+        ::sigaction(kQuitSignals[i], &previousActions[i], nullptr);
 }
 
 } // namespace
@@ -45,21 +59,21 @@ QuitSignals::QuitSignals(QObject* parent)
 {
     int ends[2];
     if (readEnd != -1 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("QuitSignals could not open its pipe: the quit signals keep their default action");
+        qWarning("QuitSignals could not open its pipe: the quit signals keep their actions");
         return;
     }
     readEnd = ends[0];
     writeEnd = ends[1];
     m_notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::drainPipe);
-    setHandlers(&onQuitSignal);
+    takeSignals();
 }
 
 QuitSignals::~QuitSignals()
 {
     if (!m_notifier)
         return;
-    setHandlers(SIG_DFL);
+    giveSignalsBack();
     ::close(readEnd);
     ::close(writeEnd);
     readEnd = -1;

@@ -9,8 +9,9 @@ namespace tavlo {
 // Turns SIGTERM (a session logout), SIGINT and SIGHUP into quitRequested on
 // the event loop, so they quit as --quit does and what is queued still gets
 // written. The handler only writes a byte to a pipe that a notifier watches:
-// nothing else is safe inside a signal handler. One at a time; the default
-// handlers come back when it goes.
+// nothing else is safe inside a signal handler. A signal ignored when it
+// starts (nohup) stays ignored. One at a time; the signals' earlier actions
+// come back when it goes.
 class QuitSignals : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "QuitSignals.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,16 +26,27 @@ private slots:
         QTRY_COMPARE(quits.count(), 1);
     }
 
-    void theDefaultActionComesBack()
+    // (Qt Test has its own handlers for SIGTERM and SIGINT.)
+    void anIgnoredSignalStaysIgnoredAndEveryActionComesBack()
     {
+        const auto handlerOf = [](int signal) {
+            struct sigaction action { };
+            ::sigaction(signal, nullptr, &action);
+            return action.sa_handler;
+        };
+        std::signal(SIGHUP, SIG_IGN);
+        auto restore = qScopeGuard([] { std::signal(SIGHUP, SIG_DFL); });
+        const auto termHandler = handlerOf(SIGTERM);
+        const auto intHandler = handlerOf(SIGINT);
         {
-            QuitSignals quitSignals;
+            const QuitSignals quitSignals;
+            QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
+            QVERIFY(handlerOf(SIGTERM) != termHandler);
+            QVERIFY(handlerOf(SIGINT) != intHandler);
         }
-        struct sigaction action { };
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-            QCOMPARE(::sigaction(signal, nullptr, &action), 0);
-            QVERIFY(action.sa_handler == SIG_DFL);
-        }
+        QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
+        QVERIFY(handlerOf(SIGTERM) == termHandler);
+        QVERIFY(handlerOf(SIGINT) == intHandler);
     }
 };
 

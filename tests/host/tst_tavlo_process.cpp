@@ -11,7 +11,7 @@ namespace {
 
 // The real Tavlo with its window, in a home of its own, away from the
 // session's bus (so it runs standalone, whatever else runs), started with
-// the usual umask 022.
+// the usual umask 022 and the signals' default actions.
 class RunningTavlo {
 public:
     explicit RunningTavlo(const QTemporaryDir& home)
@@ -24,7 +24,12 @@ public:
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(environment);
-        process.setChildProcessModifier([] { ::umask(S_IWGRP | S_IWOTH); });
+        process.setChildProcessModifier([] {
+            ::umask(S_IWGRP | S_IWOTH);
+            // As a session starts it, whatever this test's runner ignores (nohup).
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                std::signal(signal, SIG_DFL);
+        });
         process.start(QStringLiteral(TAVLO_EXECUTABLE), {});
     }
 
