@@ -136,7 +136,7 @@ private slots:
 
         // A home of its own with no accounts, whatever an earlier test left in
         // the session's secret store: the mode has nothing to fetch.
-        KeychainSecureStore secrets(QLatin1String(names::kSecureStoreService));
+        KeychainSecureStore secrets {QLatin1String(names::kSecureStoreService)};
         awaitTask(secrets.remove(QLatin1String(names::kAccountListItem)));
         QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
