@@ -3,6 +3,7 @@
 #include "LaunchRequest.h"
 #include "MainWindow.h"
 #include "OpenedItems.h"
+#include "QuitSignals.h"
 #include "SingleInstance.h"
 
 #include "common/HostChannel.h"
@@ -14,6 +15,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace tavlo;
 
@@ -35,6 +39,10 @@ int runModeWithoutUi(const LaunchRequest& request)
 
 int main(int argc, char* argv[])
 {
+    // Before anything opens a file, so every file any library creates is
+    // private from its first byte.
+    ::umask(S_IRWXG | S_IRWXO);
+
     // A mode without a UI may run where there is no display.
     std::unique_ptr<QCoreApplication> app;
     if (LaunchRequest::asksForModeWithoutUi(argc, argv))
@@ -65,6 +73,9 @@ int main(int argc, char* argv[])
 
     // The window comes after the single-instance check: a second start never builds one.
     HostMessenger messenger;
+    // Outlives the window, so a signal while the window's state is written
+    // does not cut that short.
+    std::optional<QuitSignals> quitSignals;
     std::unique_ptr<MainWindow> window;
     HostChannels channels(messenger, [&window] {
         if (window)
@@ -80,6 +91,8 @@ int main(int argc, char* argv[])
     }
     if (request->action == QLatin1String(LaunchRequest::kQuitAction))
         return 0;
+    quitSignals.emplace();
+    QObject::connect(&*quitSignals, &QuitSignals::quitRequested, app.get(), &QCoreApplication::quit);
 
     window = std::make_unique<MainWindow>();
     QObject::connect(&service, &ApplicationService::activationRequested, window.get(), &MainWindow::present);

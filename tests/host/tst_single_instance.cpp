@@ -4,6 +4,7 @@
 
 #include "common/HostChannelNames.h"
 #include "common/TavloNames.h"
+#include "data/store/KeychainSecureStore.h"
 #include "tests/common/AwaitTask.h"
 
 #include <QDBusConnection>
@@ -133,7 +134,10 @@ private slots:
         auto release = qScopeGuard(releaseApplicationName);
         QSignalSpy activated(&service, &ApplicationService::activationRequested);
 
-        // A home of its own with no accounts: the mode has nothing to fetch.
+        // A home of its own with no accounts, whatever an earlier test left in
+        // the session's secret store: the mode has nothing to fetch.
+        KeychainSecureStore secrets {QLatin1String(names::kSecureStoreService)};
+        awaitTask(secrets.remove(QLatin1String(names::kAccountListItem)));
         QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})

@@ -75,7 +75,7 @@ QCoro::Task<> HomeWidgetChannel::reloadWidgets()
     }
 }
 
-QCoro::Task<QList<WidgetSource>> HomeWidgetChannel::configuredSources()
+QCoro::Task<std::optional<QList<WidgetSource>>> HomeWidgetChannel::configuredSources()
 {
     QVariant answer;
     try {
@@ -83,7 +83,13 @@ QCoro::Task<QList<WidgetSource>> HomeWidgetChannel::configuredSources()
     } catch (...) {
         logger().warning(
             QStringLiteral("HomeWidgetFeed configuredSources failed: "), std::current_exception());
-        co_return {};
+        co_return std::nullopt;
+    }
+    if (answer.typeId() != QMetaType::QVariantList) {
+        logger().warning(
+            QStringLiteral("HomeWidgetFeed configuredSources failed: the answer is a %1, not a list")
+                .arg(QLatin1String(answer.typeName() ? answer.typeName() : "null")));
+        co_return std::nullopt;
     }
     QList<WidgetSource> sources;
     for (const QVariant& entry : answer.toList()) {

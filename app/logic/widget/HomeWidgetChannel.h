@@ -22,8 +22,10 @@ public:
     QCoro::Task<std::optional<QString>> sharedContainerPath();
     // Asks the host to reload every widget.
     QCoro::Task<> reloadWidgets();
-    // The sources the widgets show, each valid one once, in the host's order.
-    QCoro::Task<QList<WidgetSource>> configuredSources();
+    // The sources the widgets show, each valid one once, in the host's order;
+    // none when the host did not answer with a list, which is not the same
+    // as no sources.
+    QCoro::Task<std::optional<QList<WidgetSource>>> configuredSources();
     // Tells the host a fetch without a UI ended. Throws std::runtime_error
     // when the host did not take it.
     QCoro::Task<> refreshFinished();

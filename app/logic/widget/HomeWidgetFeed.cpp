@@ -3,6 +3,7 @@
 #include "common/WidgetCatalog.h"
 #include "common/WidgetFolder.h"
 #include "core/errors/Checkpoint.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "core/util/Clock.h"
 #include "core/util/RunOnWorker.h"
@@ -259,9 +260,14 @@ QCoro::Task<std::optional<Failure>> HomeWidgetFeed::fetchFeeds(bool force)
     for (const UserAccount& account : accounts)
         accountById.insert(account.uniqueId, account);
 
-    const QList<WidgetSource> configured = co_await m_channel.configuredSources();
+    // Without the host's list nothing is known to be stale: every feed stays.
+    const std::optional<QList<WidgetSource>> configured = co_await m_channel.configuredSources();
+    if (!configured) {
+        co_return Failure::withMessage(Failure::Kind::Internal, AppTexts::errorSomethingWentWrong(),
+            QStringLiteral("The host gave no list of the widgets' sources"));
+    }
     QList<WidgetSource> sources;
-    for (const WidgetSource& source : configured) {
+    for (const WidgetSource& source : *configured) {
         if (accountById.contains(source.accountId) && sources.size() < kMaxSources)
             sources.append(source);
     }

@@ -58,7 +58,8 @@ public:
     // Fetches the feeds of the sources the host says are configured, for a
     // refresh without a UI; then the caller calls widgetFetchFinished. None
     // when nothing failed; otherwise the first failure (every one is logged),
-    // a source that could not be fetched included.
+    // a source that could not be fetched included. Without the host's list of
+    // sources it fails and leaves every feed file as it is.
     QCoro::Task<std::optional<Failure>> fetchForWidget(bool force);
     QCoro::Task<> widgetFetchFinished();
 

@@ -1,29 +1,17 @@
 #include "logic/widget/WidgetFeedFile.h"
 
 #include "core/log/Logger.h"
+#include "core/util/FanfouDateParser.h"
 #include "data/models/Status.h"
 #include "logic/parser/StatusParser.h"
 
 #include <QDateTime>
-#include <QLocale>
-#include <QTimeZone>
 
 #include <vector>
 
 namespace tavlo {
 
 namespace {
-
-std::optional<qint64> serviceDateMillis(const QString& text)
-{
-    QString utc = text;
-    utc.replace(QLatin1String(" +0000 "), QLatin1String(" "));
-    QDateTime date = QLocale::c().toDateTime(utc, QStringLiteral("ddd MMM dd HH:mm:ss yyyy"));
-    if (!date.isValid())
-        return std::nullopt;
-    date.setTimeZone(QTimeZone::utc());
-    return date.toMSecsSinceEpoch();
-}
 
 QString photoOf(const Status& status)
 {
@@ -41,8 +29,10 @@ std::optional<OrderedJsonObject> WidgetFeedFile::entryOf(const Status& status)
 {
     if (status.id.isEmpty() || !status.createdAt)
         return std::nullopt;
-    const std::optional<qint64> createdAt = serviceDateMillis(*status.createdAt);
-    if (!createdAt) {
+    // Read with its own offset, never as local time: a UTC time that falls in
+    // the local zone's spring-forward hour is still a time.
+    const QDateTime createdAt = FanfouDateParser::parseFanfouDate(*status.createdAt);
+    if (!createdAt.isValid()) {
         logger().warning(QStringLiteral("HomeWidgetFeed unparsable createdAt '%1': not a service date")
                              .arg(*status.createdAt));
         return std::nullopt;
@@ -55,7 +45,7 @@ std::optional<OrderedJsonObject> WidgetFeedFile::entryOf(const Status& status)
     entry.insert(QStringLiteral("text"), text);
     entry.insert(QStringLiteral("name"), status.user.screenName);
     entry.insert(QStringLiteral("userId"), status.user.id);
-    entry.insert(QStringLiteral("createdAt"), *createdAt);
+    entry.insert(QStringLiteral("createdAt"), createdAt.toMSecsSinceEpoch());
     entry.insert(QStringLiteral("photo"), photoOf(status));
     return entry;
 }

@@ -21,8 +21,8 @@ public:
 
     // {"id", "text" (the parsed text, trimmed), "name", "userId",
     // "createdAt" (milliseconds since 1970), "photo"}; none for a status
-    // without a text id or a date of the form "EEE MMM dd HH:mm:ss +0000
-    // yyyy" (logged).
+    // without a text id or a service date such as "Sun Mar 29 02:30:00 +0000
+    // 2026" (logged).
     static std::optional<OrderedJsonObject> entryOf(const Status& status);
 
     // The feed's title: "" for the public timeline, the query for a search,

@@ -11,7 +11,7 @@ namespace tavlo {
 
 // The host's end of the widget channel for tests: it answers the container
 // path it is given (none: nothing), counts reloads and answers the
-// configured sources a test sets.
+// configured sources a test sets, or the reply a test puts in their place.
 class TestWidgetHost {
 public:
     TestWidgetHost(HostMessenger& messenger, std::optional<QString> containerPath)
@@ -24,6 +24,7 @@ public:
 
     std::optional<QString> containerPath;
     QVariantList configuredSources;
+    std::optional<ChannelReply> configuredSourcesReply;
     int reloads = 0;
     int refreshesFinished = 0;
 
@@ -38,7 +39,7 @@ private:
             co_return ChannelReply::nothing();
         }
         if (method == QLatin1String(widget::kConfiguredSources))
-            co_return ChannelReply::of(configuredSources);
+            co_return configuredSourcesReply.value_or(ChannelReply::of(configuredSources));
         if (method == QLatin1String(widget::kRefreshFinished)) {
             ++refreshesFinished;
             co_return ChannelReply::nothing();

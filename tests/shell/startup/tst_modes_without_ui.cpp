@@ -75,6 +75,34 @@ private slots:
         QCOMPARE(m_world->host->refreshesFinished, 1);
     }
 
+    void widgetFeedRefreshWithoutTheSourceListKeepsEveryFeed_data()
+    {
+        QTest::addColumn<ChannelReply>("reply");
+        QTest::newRow("not implemented") << ChannelReply::notImplemented();
+        QTest::newRow("nobody answers") << ChannelReply::missingHandler();
+        QTest::newRow("no value") << ChannelReply::nothing();
+        QTest::newRow("not a list") << ChannelReply::of(QStringLiteral("browse"));
+    }
+
+    void widgetFeedRefreshWithoutTheSourceListKeepsEveryFeed()
+    {
+        QFETCH(ChannelReply, reply);
+        const UserAccount account = knownAccount();
+        storeAccounts({account});
+        awaitTask(m_world->feed->catalogChanged());
+        const QString feed = m_world->widgetFile(widgetFolder::feedFileName(account.uniqueId + "|browse|"));
+        QFile file(feed);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("{}") == 2);
+        file.close();
+        m_world->host->configuredSourcesReply = reply;
+
+        QCOMPARE(awaitTask(refreshWidgetFeeds(*m_world->feed, true)), 1);
+
+        QCOMPARE(m_world->widgetFolderEntries(), (QStringList {"catalog.json", QFileInfo(feed).fileName()}));
+        QCOMPARE(m_world->host->refreshesFinished, 1);
+    }
+
     void backgroundFetchPutsTheCountersOnTheBadge_data()
     {
         QTest::addColumn<QString>("selected");
