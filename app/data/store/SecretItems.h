@@ -2,8 +2,8 @@
 
 #include "data/store/UserAccount.h"
 
-#include <QCoroTask>
 #include <QByteArray>
+#include <QCoroTask>
 #include <QList>
 #include <QString>
 

@@ -387,7 +387,8 @@ QCoro::Task<AccountCubit::Tavlo2Accounts> AccountCubit::importTavlo2Accounts(QSt
             continue;
         // Refused here rather than by addAccount, which would report it as the account list's failure.
         if (!AccountDirectory::isSafeUniqueId(record.uniqueId)) {
-            logger().warning(QStringLiteral("import left out an account"), unusableAccountId(record.uniqueId));
+            logger().warning(
+                QStringLiteral("import left out an account"), unusableAccountId(record.uniqueId));
             ++imported.unusableIds;
             continue;
         }

@@ -41,7 +41,8 @@ QString freeTarget(const QFileInfo& image, const QString& imagesFolder)
     while (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
         const QString suffix = image.completeSuffix();
         target = imagesFolder + u'/' + image.baseName() + u'-'
-            + QUuid::createUuid().toString(QUuid::WithoutBraces) + (suffix.isEmpty() ? QString() : u'.' + suffix);
+            + QUuid::createUuid().toString(QUuid::WithoutBraces)
+            + (suffix.isEmpty() ? QString() : u'.' + suffix);
     }
     return target;
 }

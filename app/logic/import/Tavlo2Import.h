@@ -46,7 +46,8 @@ public:
     QCoro::Task<QString> unpackArchive(QString archivePath) const;
 
     // The accounts of the export folder's account file. Throws.
-    static QCoro::Task<AccountCubit::Tavlo2Accounts> importAccounts(QString exportFolder, AccountCubit& accounts);
+    static QCoro::Task<AccountCubit::Tavlo2Accounts> importAccounts(
+        QString exportFolder, AccountCubit& accounts);
 
 private:
     QPointer<AccountActivityCubit> m_activity;
