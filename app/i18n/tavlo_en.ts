@@ -31,6 +31,10 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Account "%1" and its drafts were deleted</source>
             <translation>Account "%1" and its drafts were deleted</translation>
         </message>
+        <message id="accounts-list-unreadable">
+            <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
+            <translation>Tavlo couldn't read your saved accounts. They were left as they are.</translation>
+        </message>
         <message id="accounts-title">
             <source>Accounts</source>
             <translation>Accounts</translation>
@@ -311,6 +315,13 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="error-unknown">
             <source>An unknown error occurred</source>
             <translation>An unknown error occurred</translation>
+        </message>
+        <message id="import-accounts-skipped" numerus="yes">
+            <source>%n accounts in the archive were skipped: their ids can't be used</source>
+            <translation>
+                <numerusform>%n account in the archive was skipped: its id can't be used</numerusform>
+                <numerusform>%n accounts in the archive were skipped: their ids can't be used</numerusform>
+            </translation>
         </message>
         <message id="import-archive-unreadable">
             <source>The archive could not be read</source>

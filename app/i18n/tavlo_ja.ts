@@ -31,6 +31,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Account "%1" and its drafts were deleted</source>
             <translation>アカウント「%1」とその下書きを削除しました</translation>
         </message>
+        <message id="accounts-list-unreadable">
+            <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
+            <translation>保存されたアカウントを読み込めませんでした。アカウントはそのまま残っています。</translation>
+        </message>
         <message id="accounts-title">
             <source>Accounts</source>
             <translation>アカウント</translation>
@@ -310,6 +314,12 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="error-unknown">
             <source>An unknown error occurred</source>
             <translation>不明なエラーが発生しました</translation>
+        </message>
+        <message id="import-accounts-skipped" numerus="yes">
+            <source>%n accounts in the archive were skipped: their ids can't be used</source>
+            <translation>
+                <numerusform>アーカイブ内の %n 件のアカウントは ID が使えないためスキップされました</numerusform>
+            </translation>
         </message>
         <message id="import-archive-unreadable">
             <source>The archive could not be read</source>

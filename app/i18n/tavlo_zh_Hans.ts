@@ -31,6 +31,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Account "%1" and its drafts were deleted</source>
             <translation>账号“%1”及其草稿已删除</translation>
         </message>
+        <message id="accounts-list-unreadable">
+            <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
+            <translation>无法读取已保存的账号。这些账号保持原样。</translation>
+        </message>
         <message id="accounts-title">
             <source>Accounts</source>
             <translation>账号</translation>
@@ -310,6 +314,12 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="error-unknown">
             <source>An unknown error occurred</source>
             <translation>遇到未知错误</translation>
+        </message>
+        <message id="import-accounts-skipped" numerus="yes">
+            <source>%n accounts in the archive were skipped: their ids can't be used</source>
+            <translation>
+                <numerusform>归档中有 %n 个账号因 ID 无法使用而被跳过</numerusform>
+            </translation>
         </message>
         <message id="import-archive-unreadable">
             <source>The archive could not be read</source>

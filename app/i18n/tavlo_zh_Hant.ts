@@ -31,6 +31,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Account "%1" and its drafts were deleted</source>
             <translation>帳號「%1」及其草稿已刪除</translation>
         </message>
+        <message id="accounts-list-unreadable">
+            <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
+            <translation>無法讀取已儲存的帳號。這些帳號保持原樣。</translation>
+        </message>
         <message id="accounts-title">
             <source>Accounts</source>
             <translation>帳號</translation>
@@ -310,6 +314,12 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="error-unknown">
             <source>An unknown error occurred</source>
             <translation>遇到未知錯誤</translation>
+        </message>
+        <message id="import-accounts-skipped" numerus="yes">
+            <source>%n accounts in the archive were skipped: their ids can't be used</source>
+            <translation>
+                <numerusform>封存檔中有 %n 個帳號因 ID 無法使用而被略過</numerusform>
+            </translation>
         </message>
         <message id="import-archive-unreadable">
             <source>The archive could not be read</source>

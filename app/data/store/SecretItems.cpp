@@ -3,15 +3,18 @@
 #include "common/OrderedJsonObject.h"
 #include "common/TavloNames.h"
 #include "common/WidgetCredentials.h"
+#include "core/errors/AppError.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/errors/StoreFailure.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "core/util/RunOnWorker.h"
 #include "data/boxes/JsonText.h"
 #include "data/store/PasscodeHash.h"
 #include "data/store/SecureStore.h"
 
-#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
 
 #include <exception>
 
@@ -27,6 +30,50 @@ void registerSecrets(const QList<UserAccount>& accounts)
     }
 }
 
+// The text of each element of a JSON array as it is written, the array
+// being known to be valid JSON.
+QList<QByteArray> arrayElementTexts(const QByteArray& array)
+{
+    QList<QByteArray> elements;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    qsizetype start = 0;
+    const auto take = [&](qsizetype end) {
+        const QByteArray element = array.sliced(start, end - start).trimmed();
+        if (!element.isEmpty())
+            elements.append(element);
+        start = end + 1;
+    };
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const char c = array.at(i);
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth == 1)
+                start = i + 1;
+        } else if (c == ']' || c == '}') {
+            if (--depth == 0)
+                take(i);
+        } else if (c == ',' && depth == 1) {
+            take(i);
+        }
+    }
+    return elements;
+}
+
+QString uniqueIdOfEntry(const QByteArray& entry)
+{
+    return JsonText::decode(entry).toObject().value(QLatin1String("unique_id")).toString();
+}
+
 } // namespace
 
 SecretItems::SecretItems(std::shared_ptr<SecureStore> secureStore)
@@ -39,25 +86,37 @@ SecretItems::SecretItems(std::shared_ptr<SecureStore> secureStore)
 QCoro::Task<QList<UserAccount>> SecretItems::getAccountList()
 {
     const std::optional<QString> text = co_await readAccountListText();
+    // Set only once read: a save made meanwhile keeps what the last read left out.
+    m_undecodedAccounts.clear();
     if (!text)
         co_return {};
+    const QByteArray json = text->toUtf8();
     try {
-        QList<UserAccount> accounts;
-        const QJsonValue list = JsonText::decode(text->toUtf8());
-        if (!list.isArray())
+        if (!JsonText::decode(json).isArray())
             throw DecodingFailure(QStringLiteral("the account list is not a JSON array"));
-        const QJsonArray entries = list.toArray();
-        for (const QJsonValue entry : entries) {
-            if (!entry.isObject())
-                throw DecodingFailure(QStringLiteral("an account is not a JSON object"));
-            accounts.append(UserAccount::fromJson(entry.toObject()));
-        }
-        registerSecrets(accounts);
-        co_return accounts;
-    } catch (const DecodingFailure&) {
-        logger().error(QStringLiteral("getAccountList error"), std::current_exception());
-        co_return {};
+    } catch (const DecodingFailure& failure) {
+        // Saving a list made without it would lose every account it holds.
+        m_accountListReadable = false;
+        const Failure unreadable = Failure::withMessage(
+            Failure::Kind::Decoding, AppTexts::accountsListUnreadable(), failure.message());
+        logger().error(QStringLiteral("getAccountList error"), unreadable);
+        throw AppError(unreadable);
     }
+    QList<UserAccount> accounts;
+    for (const QByteArray& entry : arrayElementTexts(json)) {
+        try {
+            const QJsonValue value = JsonText::decode(entry);
+            if (!value.isObject())
+                throw DecodingFailure(QStringLiteral("an account is not a JSON object"));
+            accounts.append(UserAccount::fromJson(value.toObject()));
+        } catch (const DecodingFailure&) {
+            logger().warning(QStringLiteral("getAccountList left out an entry it cannot decode"),
+                std::current_exception());
+            m_undecodedAccounts.append(entry);
+        }
+    }
+    registerSecrets(accounts);
+    co_return accounts;
 }
 
 QCoro::Task<> SecretItems::saveAccountList(QList<UserAccount> accounts)
@@ -67,11 +126,22 @@ QCoro::Task<> SecretItems::saveAccountList(QList<UserAccount> accounts)
             throw StoreFailure(
                 QStringLiteral("the stored account list was not read successfully before this save"));
         registerSecrets(accounts);
-        std::vector<OrderedJsonValue> list;
-        for (const UserAccount& account : accounts)
-            list.emplace_back(account.toJson());
-        QByteArray text;
-        OrderedJsonValue(std::move(list)).writeTo(text);
+        QByteArray text("[");
+        QSet<QString> uniqueIds;
+        for (const UserAccount& account : accounts) {
+            if (text.size() > 1)
+                text += ',';
+            account.toJson().writeTo(text);
+            uniqueIds.insert(account.uniqueId);
+        }
+        for (const QByteArray& entry : std::as_const(m_undecodedAccounts)) {
+            if (uniqueIds.contains(uniqueIdOfEntry(entry)))
+                continue;
+            if (text.size() > 1)
+                text += ',';
+            text += entry;
+        }
+        text += ']';
         const QString key = QLatin1String(names::kAccountListItem);
         const QString value = QString::fromUtf8(text);
         co_await m_secureStore->write(key, value);

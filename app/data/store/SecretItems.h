@@ -2,6 +2,7 @@
 
 #include "data/store/UserAccount.h"
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QList>
 #include <QString>
@@ -19,15 +20,19 @@ class SecretItems {
 public:
     explicit SecretItems(std::shared_ptr<SecureStore> secureStore);
 
-    // The stored accounts in list order. An absent item is an empty list, and
-    // so is one that does not decode (logged as "getAccountList error"; the
-    // next save replaces it). A secret store that fails or is locked throws
-    // StoreFailure: that is not an empty list.
+    // The stored accounts in list order; an absent item is an empty list. An
+    // entry that does not decode is left out with a warning and kept as it
+    // is for the next save. A secret store that fails or is locked throws
+    // StoreFailure, and an item that is not a JSON array throws AppError:
+    // neither is an empty list.
     QCoro::Task<QList<UserAccount>> getAccountList();
-    // Throws StoreFailure when the write fails. The list saved is built from
-    // the stored one, so saving is refused (StoreFailure) until a read of it
-    // succeeded, and again after a read failed: a list that exists but could
-    // not be read is never replaced by one made without it.
+    // Saves the accounts, followed by the entries the last read could not
+    // decode, in their stored text (one whose unique id is among the
+    // accounts is replaced by it). Throws StoreFailure when the write fails.
+    // The list saved is built from the stored one, so saving is refused
+    // (StoreFailure) until a read of it succeeded, and again after a read
+    // failed: a list that exists but could not be read is never replaced by
+    // one made without it.
     QCoro::Task<> saveAccountList(QList<UserAccount> accounts);
 
     // The access tokens of all accounts, for the widget: {"<unique id>":
@@ -50,6 +55,8 @@ private:
     // Whether the last read of the account list item (or the last write)
     // succeeded; saves wait for it.
     bool m_accountListReadable = false;
+    // The JSON text of each stored entry that the last read could not decode.
+    QList<QByteArray> m_undecodedAccounts;
 };
 
 } // namespace tavlo

@@ -367,7 +367,7 @@ void AccountCubit::failLogin(const Failure& failure)
         .error = failure});
 }
 
-QCoro::Task<QHash<QString, UserAccount>> AccountCubit::importTavlo2Accounts(QString encryptedExport)
+QCoro::Task<AccountCubit::Tavlo2Accounts> AccountCubit::importTavlo2Accounts(QString encryptedExport)
 {
     const CubitGuard alive = guard();
     const QJsonValue list = JsonText::decode(decryptTavlo2Export(encryptedExport).toUtf8());
@@ -379,13 +379,20 @@ QCoro::Task<QHash<QString, UserAccount>> AccountCubit::importTavlo2Accounts(QStr
             throw DecodingFailure(QStringLiteral("an exported account is not a JSON object"));
         records.append(Tavlo2Account::fromJson(entry.toObject()));
     }
-    QHash<QString, UserAccount> imported;
+    Tavlo2Accounts imported;
     for (const Tavlo2Account& record : std::as_const(records)) {
         const QJsonObject token = record.oauthDict.value_or(QJsonObject());
         const QString oauthToken = token.value(QLatin1String("oauthToken")).toString();
         const QString oauthSecret = token.value(QLatin1String("oauthSecret")).toString();
         if (oauthToken.isEmpty() || oauthSecret.isEmpty())
             continue;
+        // Refused here rather than by addAccount, which would report it as the account list's failure.
+        if (!AccountDirectory::isSafeUniqueId(record.uniqueId)) {
+            logger().warning(
+                QStringLiteral("import left out an account"), unusableAccountId(record.uniqueId));
+            ++imported.unusableIds;
+            continue;
+        }
         UserProfile profile;
         profile.id = record.userId;
         profile.uniqueId = record.uniqueId;
@@ -396,7 +403,7 @@ QCoro::Task<QHash<QString, UserAccount>> AccountCubit::importTavlo2Accounts(QStr
         if (!alive)
             co_return imported;
         if (added)
-            imported.insert(record.accountId, *added);
+            imported.accounts.insert(record.accountId, *added);
     }
     co_return imported;
 }

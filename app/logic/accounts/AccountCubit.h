@@ -73,11 +73,17 @@ public:
     QCoro::Task<> handleWebLogin(QUrl callback);
     QCoro::Task<> handleAppLogin(QString userName, QString password);
 
+    struct Tavlo2Accounts {
+        // Keyed by the previous generation's account id.
+        QHash<QString, UserAccount> accounts;
+        // Records left out because their unique id cannot name a folder.
+        int unusableIds = 0;
+    };
     // Accounts of the previous generation's export (its encrypted account
-    // file), keyed by that generation's account id. Records without both
-    // token values, or whose unique id cannot name a folder, are left out.
-    // Throws DecodingFailure when the file cannot be decrypted or decoded.
-    QCoro::Task<QHash<QString, UserAccount>> importTavlo2Accounts(QString encryptedExport);
+    // file). Records without both token values, or whose unique id cannot
+    // name a folder (counted), are left out. Throws DecodingFailure when the
+    // file cannot be decrypted or decoded.
+    QCoro::Task<Tavlo2Accounts> importTavlo2Accounts(QString encryptedExport);
 
     // For QML, which knows accounts by their unique id.
     Q_INVOKABLE void selectAccountWithId(const QString& uniqueId);

@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QUuid>
 
 #include <memory>
@@ -33,18 +33,31 @@ Failure logged(const QFileInfo& file, const std::exception_ptr& error)
     return failure;
 }
 
-void copyImage(const QFileInfo& image, const QString& imagesFolder)
+// A name in the folder that no file has: the image's own, or with a fresh
+// part, so that no other draft's photo is replaced.
+QString freeTarget(const QFileInfo& image, const QString& imagesFolder)
 {
-    const QString target = imagesFolder + u'/' + image.fileName();
+    QString target = imagesFolder + u'/' + image.fileName();
+    while (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        const QString suffix = image.completeSuffix();
+        target = imagesFolder + u'/' + image.baseName() + u'-'
+            + QUuid::createUuid().toString(QUuid::WithoutBraces)
+            + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    }
+    return target;
+}
+
+// The path of the copy.
+QString copyImage(const QFileInfo& image, const QString& imagesFolder)
+{
+    const QString target = freeTarget(image, imagesFolder);
     if (!AppDirectories::contains(imagesFolder, target))
         storeFailed(QStringLiteral("%1 would lie outside the draft images folder").arg(target));
-    // A second import of the same archive brings the same images again.
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        storeFailed(QStringLiteral("cannot replace %1").arg(target));
     if (!QFile::copy(image.filePath(), target))
         storeFailed(QStringLiteral("cannot copy %1 to %2").arg(image.filePath(), target));
     if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         storeFailed(QStringLiteral("cannot make %1 private").arg(target));
+    return target;
 }
 
 Tavlo2Draft readDraft(const QFileInfo& file)
@@ -101,15 +114,15 @@ Tavlo2ExportDrafts Tavlo2ExportDrafts::collect(
                                           QDir::Unsorted);
     Tavlo2ExportDrafts collected;
     // Images first, so that no listing order keeps a draft from its image.
-    QSet<QString> copiedImages;
+    // By the name in the archive: the path of its copy.
+    QHash<QString, QString> copiedImages;
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {
             logger().warning(
                 QStringLiteral("unexpected directory found during importing: ") + entry.filePath());
         } else if (entry.fileName().startsWith(QLatin1String(kImagePrefix))) {
             try {
-                copyImage(entry, imagesFolder);
-                copiedImages.insert(entry.fileName());
+                copiedImages.insert(entry.fileName(), copyImage(entry, imagesFolder));
             } catch (...) {
                 collected.lastImageFailure = logged(entry, std::current_exception());
             }
@@ -126,7 +139,7 @@ Tavlo2ExportDrafts Tavlo2ExportDrafts::collect(
             std::optional<QString> photoPath;
             const QString imagePath = old.imagePath.value_or(QString());
             if (copiedImages.contains(imagePath)) {
-                photoPath = imagesFolder + u'/' + imagePath;
+                photoPath = copiedImages.value(imagePath);
             } else if (!imagePath.isEmpty()) {
                 Failure refused
                     = Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::importDraftImageRefused(),

@@ -27,11 +27,13 @@ struct Tavlo2ExportDrafts {
     std::optional<Failure> lastDraftFailure;
     std::optional<Failure> lastImageFailure;
 
-    // Copies every "image_" file of the folder's first level, then reads
-    // every "draft_" file whose account is among accounts (keyed by the
-    // previous generation's account id); drafts of other accounts are left
-    // out silently. A draft's "imagePath" becomes its photo only when it is
-    // the bare name of an image copied here. Blocking: run it on a worker.
+    // Copies every "image_" file of the folder's first level, under a fresh
+    // name when a file of the images folder has its name, then reads every
+    // "draft_" file whose account is among accounts (keyed by the previous
+    // generation's account id); drafts of other accounts are left out
+    // silently. A draft's "imagePath" becomes its photo, the copy, only when
+    // it is the bare name of an image copied here. Blocking: run it on a
+    // worker.
     static Tavlo2ExportDrafts collect(const QString& exportFolder, const QString& imagesFolder,
         const QHash<QString, UserAccount>& accounts);
 };

@@ -55,6 +55,29 @@ QString readAccountsFile(const QString& exportFolder)
     return QString::fromUtf8(file.readAll());
 }
 
+// What a finished run left out, one sentence per kind, or none.
+std::optional<Failure> warningOf(int unusableAccountIds, const Tavlo2ExportDrafts& collected)
+{
+    QList<Failure> warnings;
+    if (unusableAccountIds > 0) {
+        warnings.append(Failure::withMessage(Failure::Kind::InvalidInput,
+            AppTexts::importAccountsSkipped(unusableAccountIds),
+            QStringLiteral("%1 accounts with an id that cannot name a folder").arg(unusableAccountIds)));
+    }
+    for (const std::optional<Failure>& failure : {collected.lastDraftFailure, collected.lastImageFailure}) {
+        if (failure)
+            warnings.append(*failure);
+    }
+    if (warnings.isEmpty())
+        return std::nullopt;
+    Failure warning = warnings.takeFirst();
+    for (const Failure& other : std::as_const(warnings)) {
+        warning.message += u'\n' + other.message;
+        warning.detail += QStringLiteral("; ") + other.detail;
+    }
+    return warning;
+}
+
 } // namespace
 
 Tavlo2Import::Tavlo2Import(AccountActivityCubit& activity, QString draftImagesFolder, QString temporaryFolder)
@@ -70,7 +93,7 @@ QCoro::Task<QString> Tavlo2Import::unpackArchive(QString archivePath) const
     co_return co_await std::move(unpack);
 }
 
-QCoro::Task<QHash<QString, UserAccount>> Tavlo2Import::importAccounts(
+QCoro::Task<AccountCubit::Tavlo2Accounts> Tavlo2Import::importAccounts(
     QString exportFolder, AccountCubit& accounts)
 {
     const QPointer<AccountCubit> holder(&accounts);
@@ -78,7 +101,7 @@ QCoro::Task<QHash<QString, UserAccount>> Tavlo2Import::importAccounts(
     const QString encrypted = co_await std::move(read);
     if (!holder)
         holderGone();
-    QCoro::Task<QHash<QString, UserAccount>> import = holder->importTavlo2Accounts(encrypted);
+    QCoro::Task<AccountCubit::Tavlo2Accounts> import = holder->importTavlo2Accounts(encrypted);
     co_return co_await std::move(import);
 }
 
@@ -94,17 +117,19 @@ QCoro::Task<> Tavlo2Import::importTavlo2Archive(
     QCoro::Task<QString> unpack = unpackArchive(std::move(archivePath));
     const Outcome<QString> unpacked = co_await checkpointAsync(std::move(unpack));
 
+    int unusableAccountIds = 0;
     const auto importUnpacked = [&]() -> QCoro::Task<Tavlo2ExportDrafts> {
         progress(Tavlo2ImportPhase::Reading, std::nullopt);
         const QString exportFolder = unpacked.value() + u'/' + QLatin1String(kExportFolder);
         if (!accountHolder)
             holderGone();
-        QCoro::Task<QHash<QString, UserAccount>> read = importAccounts(exportFolder, *accountHolder);
-        const QHash<QString, UserAccount> imported = co_await std::move(read);
+        QCoro::Task<AccountCubit::Tavlo2Accounts> read = importAccounts(exportFolder, *accountHolder);
+        const AccountCubit::Tavlo2Accounts imported = co_await std::move(read);
+        unusableAccountIds = imported.unusableIds;
 
         progress(Tavlo2ImportPhase::Importing, std::nullopt);
         QCoro::Task<Tavlo2ExportDrafts> collect
-            = runOnWorker(&Tavlo2ExportDrafts::collect, exportFolder, imagesFolder, imported);
+            = runOnWorker(&Tavlo2ExportDrafts::collect, exportFolder, imagesFolder, imported.accounts);
         Tavlo2ExportDrafts collected = co_await std::move(collect);
         if (!activity)
             holderGone();
@@ -129,9 +154,8 @@ QCoro::Task<> Tavlo2Import::importTavlo2Archive(
     if (failure) {
         logger().error(QStringLiteral("importTavlo2Archive error"), *failure);
         progress(Tavlo2ImportPhase::Error, failure);
-    } else if (collected.lastDraftFailure || collected.lastImageFailure) {
-        progress(Tavlo2ImportPhase::Warning,
-            collected.lastDraftFailure ? collected.lastDraftFailure : collected.lastImageFailure);
+    } else if (std::optional<Failure> warning = warningOf(unusableAccountIds, collected)) {
+        progress(Tavlo2ImportPhase::Warning, warning);
     } else {
         progress(Tavlo2ImportPhase::Done, std::nullopt);
     }

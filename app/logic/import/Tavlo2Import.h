@@ -2,10 +2,10 @@
 
 #include "core/errors/Failure.h"
 #include "data/store/UserAccount.h"
+#include "logic/accounts/AccountCubit.h"
 #include "logic/import/Tavlo2ImportPhase.h"
 
 #include <QCoroTask>
-#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -15,7 +15,6 @@
 namespace tavlo {
 
 class AccountActivityCubit;
-class AccountCubit;
 
 // Imports the previous generation's export archive: its accounts through the
 // account holder, its drafts into the draft box through the activity
@@ -36,7 +35,8 @@ public:
     Tavlo2Import(AccountActivityCubit& activity, QString draftImagesFolder, QString temporaryFolder);
 
     // Runs the whole import and reports only through progress: Unpacking,
-    // Reading, Importing, then Done, Warning (some drafts or images failed)
+    // Reading, Importing, then Done, Warning (accounts left out for their id,
+    // drafts or images that failed: the failure's message names each kind)
     // or Error (nothing past the failed step happened). Never throws.
     QCoro::Task<> importTavlo2Archive(QString archivePath, AccountCubit& accounts, Progress progress) const;
 
@@ -45,9 +45,8 @@ public:
     // AppError.
     QCoro::Task<QString> unpackArchive(QString archivePath) const;
 
-    // The accounts of the export folder's account file, keyed by the
-    // previous generation's account id. Throws.
-    static QCoro::Task<QHash<QString, UserAccount>> importAccounts(
+    // The accounts of the export folder's account file. Throws.
+    static QCoro::Task<AccountCubit::Tavlo2Accounts> importAccounts(
         QString exportFolder, AccountCubit& accounts);
 
 private:

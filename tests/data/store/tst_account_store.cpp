@@ -1,6 +1,8 @@
 #include "common/WidgetCredentials.h"
+#include "core/errors/AppError.h"
 #include "core/errors/DecodingFailure.h"
 #include "core/errors/StoreFailure.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "core/log/RotatingLogFile.h"
 #include "core/util/TemporaryDirectory.h"
@@ -49,7 +51,9 @@ class TestAccountStore : public QObject {
 private slots:
     void init();
     void accountListRoundTrip();
-    void undecodableListIsEmptyAndLogged();
+    void undecodableListFailsAndIsKept_data();
+    void undecodableListFailsAndIsKept();
+    void undecodableEntryIsSkippedAndKept();
     void unreadableListIsNeverOverwritten();
     void failedSaveReachesCaller();
     void widgetCredentialsKeepOneEntryPerAccount();
@@ -93,18 +97,56 @@ void TestAccountStore::accountListRoundTrip()
         (QJsonObject {{"token", "token-one"}, {"tokenSecret", "token-one-secret"}}));
 }
 
-void TestAccountStore::undecodableListIsEmptyAndLogged()
+void TestAccountStore::undecodableListFailsAndIsKept_data()
 {
-    m_secrets->items.insert("user-account-list", "[{\"unique_id\": ");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("truncated") << QStringLiteral("[{\"unique_id\": ");
+    QTest::newRow("not an array") << QStringLiteral(R"({"unique_id":"fyjdyl"})");
+    QTest::newRow("not JSON") << QStringLiteral("accounts");
+    QTest::newRow("empty") << QString();
+}
+
+void TestAccountStore::undecodableListFailsAndIsKept()
+{
+    QFETCH(QString, stored);
+    m_secrets->items.insert("user-account-list", stored);
     const int before = errorLines("getAccountList error");
-    QCOMPARE(awaitTask(m_store->getAccountList()), QList<UserAccount> {});
+    try {
+        awaitTask(m_store->getAccountList());
+        QFAIL("an undecodable list was read as a list");
+    } catch (const AppError& error) {
+        QCOMPARE(error.failure().message, AppTexts::accountsListUnreadable());
+    }
     QCOMPARE(errorLines("getAccountList error"), before + 1);
 
-    m_secrets->items.insert("user-account-list", R"([{"unique_id":"a","profile":{}}])");
-    QCOMPARE(awaitTask(m_store->getAccountList()), QList<UserAccount> {});
+    QVERIFY_THROWS_EXCEPTION(
+        StoreFailure, awaitTask(m_store->saveAccountList({account("fyjdyl", "token-two")})));
+    QCOMPARE(m_secrets->items.value("user-account-list"), stored);
+    QCOMPARE(m_secrets->writes, 0);
+}
 
-    awaitTask(m_store->saveAccountList({account("fyjdyl", "token-two")}));
-    QCOMPARE(awaitTask(m_store->getAccountList()).size(), 1);
+void TestAccountStore::undecodableEntryIsSkippedAndKept()
+{
+    const QList<UserAccount> good {account("~XzdXX_fS7ZA", "token-one"), account("fyjdyl", "token-two")};
+    const QString broken = QStringLiteral(R"({ "unique_id": "a",  "profile": {}, "z": 1.50 })");
+    const QString number = QStringLiteral("12");
+    const QString replaced = QStringLiteral(R"({"unique_id":"abc","credentials":[]})");
+    m_secrets->items.insert("user-account-list",
+        QStringLiteral("[%1, %2,\n %3 ,%4,%5]")
+            .arg(good[0].toJson().toJsonText(), broken, good[1].toJson().toJsonText(), number, replaced));
+    const int before = errorLines("getAccountList left out an entry");
+    QCOMPARE(awaitTask(m_store->getAccountList()), good);
+    QCOMPARE(errorLines("getAccountList left out an entry"), before + 3);
+
+    // The entry of "abc" gives way to the account signed in again.
+    const QList<UserAccount> saved = good + QList {account("abc", "token-three")};
+    awaitTask(m_store->saveAccountList(saved));
+    const QString text = m_secrets->items.value("user-account-list");
+    QVERIFY(text.contains(broken));
+    QVERIFY(text.contains(',' + number + ']'));
+    QVERIFY(!text.contains(replaced));
+    QCOMPARE(awaitTask(m_store->getAccountList()), saved);
+    QCOMPARE(QJsonDocument::fromJson(m_secrets->items.value("user-account-list").toUtf8()).array().size(), 5);
 }
 
 void TestAccountStore::unreadableListIsNeverOverwritten()

@@ -8,6 +8,7 @@
 #include "tests/logic/widget/WidgetFeedWorld.h"
 
 #include "core/errors/DecodingFailure.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 
 #include <QCoroTimer>
@@ -337,11 +338,20 @@ private slots:
             " {'accountID': 'old-3', 'uniqueID': '~nosecret', 'userID': 'x', 'displayName': 'X',"
             " 'oauthDict': {'oauthToken': 't'}},"
             " {'accountID': 'old-4', 'uniqueID': '..', 'userID': 'y', 'displayName': 'Y',"
+            " 'oauthDict': {'oauthToken': 't', 'oauthSecret': 's'}},"
+            " {'accountID': 'old-5', 'uniqueID': 'a/b', 'userID': 'y', 'displayName': 'Y',"
+            " 'oauthDict': {'oauthToken': 't', 'oauthSecret': 's'}},"
+            " {'accountID': 'old-6', 'uniqueID': '', 'userID': 'y', 'displayName': 'Y',"
+            " 'oauthDict': {'oauthToken': 't', 'oauthSecret': 's'}},"
+            " {'accountID': 'old-7', 'uniqueID': '.', 'userID': 'y', 'displayName': 'Y',"
+            " 'oauthDict': {'oauthToken': 't', 'oauthSecret': 's'}},"
+            " {'accountID': 'old-8', 'uniqueID': 'Documents', 'userID': 'y', 'displayName': 'Y',"
             " 'oauthDict': {'oauthToken': 't', 'oauthSecret': 's'}}]")
                                         .replace('\'', '"');
         const QString sealed = QString::fromLatin1(sealLikeTheExporter(exported).toBase64());
 
-        const QHash<QString, UserAccount> imported = awaitTask(m_cubit->importTavlo2Accounts(sealed));
+        const AccountCubit::Tavlo2Accounts result = awaitTask(m_cubit->importTavlo2Accounts(sealed));
+        const QHash<QString, UserAccount>& imported = result.accounts;
 
         QCOMPARE(imported.keys().size(), 2);
         QCOMPARE(imported.value("old-1").profile.profileImageUrlLarge,
@@ -350,7 +360,39 @@ private slots:
         QCOMPARE(imported.value("old-2").profile.screenName, QStringLiteral("A again"));
         QCOMPARE(storedIds(), (QStringList {"~a", "~n3W"}));
         QCOMPARE(m_cubit->state().selectedAccountId(), QStringLiteral("~a"));
+        // Left out as the import's own warnings, not as a failure of the account list.
+        QCOMPARE(result.unusableIds, 5);
+        QVERIFY(!m_cubit->state().failure);
         QVERIFY_THROWS_EXCEPTION(DecodingFailure, awaitTask(m_cubit->importTavlo2Accounts("broken")));
+    }
+
+    void anUndecodableListIsAFailureAndStaysStored()
+    {
+        const QString stored = QStringLiteral("[{\"unique_id\": ");
+        m_world->secureStore->items.insert("user-account-list", stored);
+        m_cubit = makeCubit();
+        QVERIFY(m_cubit->state().initialized);
+        QCOMPARE(m_cubit->state().failureText(), AppTexts::accountsListUnreadable());
+
+        const UserAccount added = account("~c");
+        QVERIFY(!awaitTask(m_cubit->addAccount(added.uniqueId, added.credentials, added.profile)));
+        QCOMPARE(m_world->secureStore->items.value("user-account-list"), stored);
+    }
+
+    void anUndecodableEntryLeavesTheOthersAndIsKept()
+    {
+        const QString broken = QStringLiteral(R"({"unique_id":"~x","profile":{}})");
+        m_world->secureStore->items.insert("user-account-list",
+            QStringLiteral("[%1,%2,%3]")
+                .arg(account("~a").toJson().toJsonText(), broken, account("~b").toJson().toJsonText()));
+        m_cubit = makeCubit();
+        QCOMPARE(idsOf(m_cubit->state().accounts), (QStringList {"~a", "~b"}));
+        QVERIFY(!m_cubit->state().failure);
+
+        const UserAccount added = account("~c");
+        QVERIFY(awaitTask(m_cubit->addAccount(added.uniqueId, added.credentials, added.profile)));
+        QCOMPARE(storedIds(), (QStringList {"~a", "~b", "~c"}));
+        QVERIFY(m_world->secureStore->items.value("user-account-list").contains(broken));
     }
 
     void theListModelFollowsTheState()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -129,6 +130,31 @@ private slots:
         QFile copied(m_images + "/image_1.jpg");
         QVERIFY(copied.open(QIODevice::ReadOnly));
         QCOMPARE(copied.readAll(), "jpeg bytes");
+    }
+
+    void takenImageNameGetsAFreshCopy()
+    {
+        QFile existing(m_images + "/image_1.jpg");
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("another draft's photo");
+        existing.close();
+        QJsonObject json = draftJson("d1", "old-1");
+        json.insert("imagePath", "image_1.jpg");
+        put("draft_0", QJsonDocument(json).toJson());
+        put("image_1.jpg", "jpeg bytes");
+
+        const Tavlo2ExportDrafts collected = collect();
+
+        QVERIFY(!collected.lastImageFailure);
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), "another draft's photo");
+        const std::optional<QString> path = statusOf(collected.drafts.constFirst()).photo->filePath;
+        QVERIFY(path && *path != existing.fileName());
+        QCOMPARE(QFileInfo(*path).absolutePath(), QFileInfo(m_images).absoluteFilePath());
+        QVERIFY(path->endsWith(".jpg"));
+        QFile copy(*path);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), "jpeg bytes");
     }
 
 private:

@@ -200,16 +200,34 @@ private slots:
         }
     }
 
-    void unsafeAccountIdCreatesNothing()
+    void unsafeAccountIdsAreWarnings_data()
     {
+        QTest::addColumn<QStringList>("uniqueIds");
+        QTest::newRow("parent") << QStringList {".."};
+        QTest::newRow("each counted") << QStringList {"a/b", "", ".", "Documents"};
+    }
+
+    void unsafeAccountIdsAreWarnings()
+    {
+        QFETCH(QStringList, uniqueIds);
+        QJsonArray accounts;
+        for (const QString& uniqueId : uniqueIds)
+            accounts.append(accountJson("old-1", uniqueId));
         ZipBuilder zip(m_archive);
-        zip.file("tavlo2_exported/accounts_info", accountsFile({accountJson("old-1", "..")}))
-            .file("tavlo2_exported/draft_a", draftFile("a", "old-1"));
+        zip.file("tavlo2_exported/accounts_info", accountsFile(accounts))
+            .file("tavlo2_exported/draft_a", draftFile("a", "old-1"))
+            .file("tavlo2_exported/draft_bad", "{broken");
         QVERIFY(zip.write());
 
         run();
 
-        QCOMPARE(m_phases.constLast(), Tavlo2ImportPhase::Done);
+        QCOMPARE(m_phases.constLast(), Tavlo2ImportPhase::Warning);
+        QVERIFY(m_lastFailure);
+        // The broken draft's sentence follows.
+        const QString skipped = AppTexts::importAccountsSkipped(int(uniqueIds.size())) + u'\n';
+        QVERIFY(m_lastFailure->message.startsWith(skipped));
+        QVERIFY(m_lastFailure->message.size() > skipped.size());
+        QVERIFY(!m_accounts->state().failure);
         QVERIFY(m_accounts->state().accounts.isEmpty());
         QVERIFY(m_world->boxes->drafts().keys().isEmpty());
     }
