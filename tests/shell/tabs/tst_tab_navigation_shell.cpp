@@ -198,7 +198,7 @@ private slots:
         QVERIFY(shell->isDragging());
         shell->dropped({QUrl::fromLocalFile(readme)});
         QVERIFY(!shell->isDragging());
-        shell->dropped({QUrl::fromLocalFile(files.filePath("folder.png/../dog.png"))});
+        shell->dropped({QUrl(QStringLiteral("file://") + files.filePath("folder.png/%2e%2e/dog.png"))});
         QTRY_COMPARE(dropped.size(), 2);
         QCOMPARE(dropped.last(), (QList<DroppedMedia> {{dog, DroppedMedia::Kind::Image}}));
     }
