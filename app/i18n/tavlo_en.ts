@@ -409,6 +409,13 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>Privacy notice</translation>
         </message>
+        <message id="shell-files-not-opened" numerus="yes">
+            <source>%n files could not be opened</source>
+            <translation>
+                <numerusform>%n file could not be opened</numerusform>
+                <numerusform>%n files could not be opened</numerusform>
+            </translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>This account's id can't be used to keep its data.</translation>

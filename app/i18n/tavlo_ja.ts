@@ -407,6 +407,12 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>プライバシーに関するお知らせ</translation>
         </message>
+        <message id="shell-files-not-opened" numerus="yes">
+            <source>%n files could not be opened</source>
+            <translation>
+                <numerusform>%n 件のファイルを開けませんでした</numerusform>
+            </translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>このアカウントの ID ではデータを保存できません。</translation>

@@ -407,6 +407,12 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>隐私提示</translation>
         </message>
+        <message id="shell-files-not-opened" numerus="yes">
+            <source>%n files could not be opened</source>
+            <translation>
+                <numerusform>%n 个文件无法打开</numerusform>
+            </translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>此账号的 ID 无法用于保存其数据。</translation>

@@ -407,6 +407,12 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>隱私權提示</translation>
         </message>
+        <message id="shell-files-not-opened" numerus="yes">
+            <source>%n files could not be opened</source>
+            <translation>
+                <numerusform>%n 個檔案無法開啟</numerusform>
+            </translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>此帳號的 ID 無法用於保存其資料。</translation>

@@ -50,9 +50,14 @@ QCoro::Task<FriendshipOutcome> FriendshipCubit::changeFriendship(FriendshipActio
         co_return FriendshipOutcome {entry.friendship, std::nullopt, std::nullopt};
     setEntry(userId, {entry.friendship, true});
 
+    const CubitGuard alive = guard();
     const std::shared_ptr<ApiRepository> repository = m_repository;
     QCoro::Task<UserProfile> request = actionRequest(repository->apiClient(), action, userId);
     const Outcome<UserProfile> changed = co_await checkpointAsync(std::move(request));
+    // A holder deleted meanwhile (an account switch) has no entry to read into.
+    if (!alive)
+        co_return FriendshipOutcome {
+            entry.friendship, changed.failureIfAny(), changed ? std::nullopt : std::optional(action)};
     // Whatever the action did, the service's word on the relationship is
     // what the entry shows.
     QCoro::Task<FriendshipOutcome> read = readFriendship(std::move(userId));

@@ -92,7 +92,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
         = [&accounts](const UserAccount& account) { detach(accounts.selectAccount(account)); }};
     Preferences& preferences = m_services.preferences();
     auto router = std::make_unique<MainRouter>(routerAccounts, m_shared, m_services.events(), m_pages,
-        MainRouter::Options {.webHost = serviceWebBaseUrl().host(),
+        MainRouter::Options {.webBase = serviceWebBaseUrl(),
             .fullRepostTextSetting = [&preferences] { return preferences.fullRepostText(); }});
 
     // Taken now: the pages of this tree write into this account's storage

@@ -22,6 +22,25 @@ bool isWebScheme(const QUrl& url)
     return url.scheme() == u"http" || url.scheme() == u"https";
 }
 
+int defaultPortOf(const QUrl& url)
+{
+    return url.scheme() == u"https" ? 443 : 80;
+}
+
+// Whether a web link points at the base's origin: same scheme, host and port.
+// The service's own pages link to it over plain http, which it upgrades, so
+// an http link on the default port counts as its https base's.
+bool hasOriginOf(const QUrl& url, const QUrl& base)
+{
+    if (url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
+        return false;
+    const int port = url.port(defaultPortOf(url));
+    const int basePort = base.port(defaultPortOf(base));
+    const bool upgraded
+        = url.scheme() == u"http" && port == 80 && base.scheme() == u"https" && basePort == 443;
+    return upgraded || (url.scheme() == base.scheme() && port == basePort);
+}
+
 bool isRelative(const QUrl& url)
 {
     return url.scheme().isEmpty() && url.host().isEmpty() && url.path().startsWith(u'/');
@@ -60,7 +79,8 @@ MainRouter::MainRouter(RouterAccounts accounts, RouterSharedState& shared, Event
 {
     m_context.accounts = std::move(accounts);
     m_context.shared = &m_shared;
-    m_context.webHost = options.webHost;
+    m_webBase = options.webBase;
+    m_context.webHost = m_webBase.host();
     m_context.currentTabPath = [this] { return currentTabPath(); };
     m_context.fullRepostTextSetting = std::move(options.fullRepostTextSetting);
     m_routes = routerRoutes(m_context);
@@ -398,7 +418,7 @@ QString MainRouter::webLocation(const QUrl& url) const
 {
     if (isRelative(url))
         return u'/' + m_context.webHost + pathAndQuery(url);
-    if (isWebScheme(url) && url.host().compare(m_context.webHost, Qt::CaseInsensitive) == 0)
+    if (isWebScheme(url) && hasOriginOf(url, m_webBase))
         return u'/' + m_context.webHost + pathAndQuery(url);
     return {};
 }
@@ -426,7 +446,7 @@ LinkOutcome MainRouter::routeUrl(const QUrl& url, std::optional<int> panelDepth)
     const auto navigation = canRoute(url);
     if (!navigation) {
         const QUrl address
-            = isRelative(url) ? QUrl(QStringLiteral("https://") + m_context.webHost).resolved(url) : url;
+            = isRelative(url) ? m_webBase.resolved(url) : url;
         push(launchUrlLocation(address.toString(QUrl::FullyEncoded)));
         return LinkOutcome::Browser;
     }

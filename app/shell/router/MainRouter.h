@@ -52,9 +52,10 @@ class MainRouter : public QObject {
 
 public:
     struct Options {
-        // The host of the configured web base URL: the links the link routes
-        // take, and the first segment of every location built for them.
-        QString webHost;
+        // The configured web base URL: links of its origin (scheme, host and
+        // port) are the link routes', and its host is the first segment of
+        // every location built for them.
+        QUrl webBase;
         std::function<bool()> fullRepostTextSetting;
     };
 
@@ -178,6 +179,7 @@ private:
     QString webLocation(const QUrl& url) const;
 
     RouteTableContext m_context;
+    QUrl m_webBase;
     RouterSharedState& m_shared;
     EventStreamService& m_events;
     const PageCatalog& m_catalog;

@@ -2,9 +2,11 @@
 
 #include "core/channels/HostChannelClient.h"
 #include "core/errors/Detach.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "data/events/EventStreamService.h"
 #include "shell/router/MainRouter.h"
+#include "shell/tabs/OpenedFiles.h"
 #include "shell/tabs/StatusActivityNotice.h"
 #include "shell/ui/CommonOverlays.h"
 #include "shell/ui/dialogs/SnackBarContentType.h"
@@ -224,7 +226,16 @@ QCoro::Task<> TabNavigationShell::drainInitialOpenLinks()
 
 void TabNavigationShell::openFiles(const QStringList& paths)
 {
-    openComposeWithMedia(DroppedMedia::fromPaths(paths));
+    const OpenedFiles files = OpenedFiles::check(paths);
+    if (!files.refused.isEmpty()) {
+        logger().warning(
+            QStringLiteral("Refused %1 opened files: not regular readable files").arg(files.refused.size()));
+        if (m_body)
+            m_overlays.showSnackBar(m_body, AppTexts::shellFilesNotOpened(int(files.refused.size())),
+                {{QStringLiteral("contentType"), SnackBarContentType::Error},
+                    {QStringLiteral("description"), files.refused.join(u'\n')}});
+    }
+    openComposeWithMedia(DroppedMedia::fromPaths(files.usable));
 }
 
 void TabNavigationShell::setDragging(bool dragging)

@@ -191,7 +191,7 @@ private slots:
     void offlineHostTapsOpenInApp()
     {
         RouterFixture fixture;
-        fixture.webHost = QStringLiteral("127.0.0.1");
+        fixture.webBase = QUrl("http://127.0.0.1:8765");
         MainRouter& router = fixture.build();
         TimelineBuilder builder;
         builder.setProperty("webHost", router.webHost());

@@ -66,7 +66,7 @@ struct RouterFixture {
     {
         router = std::make_unique<tavlo::MainRouter>(accounts, shared, events, catalog,
             tavlo::MainRouter::Options {
-                .webHost = webHost, .fullRepostTextSetting = [this] { return fullRepostText; }});
+                .webBase = webBase, .fullRepostTextSetting = [this] { return fullRepostText; }});
         return *router;
     }
 
@@ -74,7 +74,7 @@ struct RouterFixture {
     tavlo::RouterAccounts accounts;
     tavlo::RouterSharedState shared;
     tavlo::EventStreamService events;
-    QString webHost = tavlo::serviceWebBaseUrl().host();
+    QUrl webBase = tavlo::serviceWebBaseUrl();
     bool fullRepostText = false;
     QStringList selected;
     std::unique_ptr<tavlo::MainRouter> router;

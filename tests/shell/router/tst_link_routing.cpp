@@ -89,6 +89,44 @@ private slots:
         QCOMPARE(router.location(), result);
     }
 
+    // A link is the service's only on the web base's scheme, host and port;
+    // the service's own plain http links are taken as its https ones.
+    void serviceLinksMatchSchemeHostAndPort_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<LinkOutcome>("outcome");
+        const auto row = [](const char* name, const char* base, const char* url, LinkOutcome outcome) {
+            QTest::newRow(name) << QString::fromUtf8(base) << QString::fromUtf8(url) << outcome;
+        };
+        const char* service = "https://fanfou.com";
+        const char* loopback = "http://127.0.0.1:8765";
+        row("service", service, "https://fanfou.com/mentions", LinkOutcome::InApp);
+        row("service, port named", service, "https://fanfou.com:443/mentions", LinkOutcome::InApp);
+        row("service over http", service, "http://fanfou.com/mentions", LinkOutcome::InApp);
+        row("service, another port", service, "https://fanfou.com:8443/mentions", LinkOutcome::Browser);
+        row("service over http, another port", service, "http://fanfou.com:8080/mentions",
+            LinkOutcome::Browser);
+        row("loopback", loopback, "http://127.0.0.1:8765/mentions", LinkOutcome::InApp);
+        row("loopback, another port", loopback, "http://127.0.0.1:1/mentions", LinkOutcome::Browser);
+        row("loopback, default port", loopback, "http://127.0.0.1/mentions", LinkOutcome::Browser);
+        row("loopback, another scheme", loopback, "https://127.0.0.1:8765/mentions", LinkOutcome::Browser);
+    }
+
+    void serviceLinksMatchSchemeHostAndPort()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, url);
+        QFETCH(LinkOutcome, outcome);
+        RouterFixture fixture;
+        fixture.webBase = QUrl(base);
+        MainRouter& router = fixture.build();
+
+        QCOMPARE(router.routeUrl(QUrl(url)), outcome);
+        QCOMPARE(router.location(),
+            outcome == LinkOutcome::InApp ? QStringLiteral("/mentions") : browser(url.toUtf8().constData()));
+    }
+
     void tabLinksGoAndOthersPush()
     {
         RouterFixture fixture;

@@ -446,7 +446,7 @@ private slots:
         QFETCH(int, homeStackSize);
         QFETCH(bool, tabBarHidden);
         RouterFixture fixture;
-        fixture.webHost = QStringLiteral("fanfou.com");
+        fixture.webBase = QUrl("https://fanfou.com");
         MainRouter& router = fixture.build();
         router.push("/home/userProfile?userId=u1");
         router.push("/home/following?userId=u1");
@@ -484,7 +484,7 @@ private slots:
         QFETCH(QString, href);
         QFETCH(QString, location);
         RouterFixture fixture;
-        fixture.webHost = QStringLiteral("127.0.0.1");
+        fixture.webBase = QUrl("http://127.0.0.1:8765");
         MainRouter& router = fixture.build();
         RouterLinkHandler handler;
         handler.setRouter(&router);

@@ -8,6 +8,8 @@
 #include "tests/core/util/FakeClock.h"
 #include "tests/shell/router/RouterFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,12 +162,25 @@ private slots:
     }
 
     // Queued files open the compose page; files opened while it shows go to
-    // it; anything but photos and videos is left alone.
+    // it; anything but photos and videos, and whatever is no regular file,
+    // is left alone.
     void filesFromOutsideAndDrops()
     {
+        QTemporaryDir files;
+        const auto file = [&files](const char* name) {
+            QFile made(files.filePath(QString::fromUtf8(name)));
+            made.open(QIODevice::WriteOnly);
+            return made.fileName();
+        };
+        const QString notes = file("notes.txt");
+        const QString cat = file("cat.jpg");
+        const QString clip = file("clip.mp4");
+        const QString readme = file("readme.md");
+        const QString dog = file("dog.png");
+        QVERIFY(QDir(files.path()).mkdir("folder.png"));
         ShellSetup setup;
         const MainRouter& router = *setup.fixture.router;
-        m_initialFiles = QStringList {"/pictures/notes.txt", "/pictures/cat.jpg"};
+        m_initialFiles = QStringList {notes, cat};
         answerInitialItems(setup);
         QList<QList<DroppedMedia>> dropped;
         EventSubscription subscription = setup.fixture.events.listen<ComposeMediaDropEvent>(
@@ -174,17 +189,18 @@ private slots:
         QTRY_COMPARE(QUrl(router.location()).path(), QStringLiteral("/compose/media"));
         QVERIFY(dropped.isEmpty());
 
-        setup.files.sendMethod(channels::openFiles::kOnOpenFiles, QStringList {"/videos/clip.mp4"});
+        setup.files.sendMethod(channels::openFiles::kOnOpenFiles,
+            QStringList {files.filePath("missing.mp4"), files.filePath("folder.png"), clip});
         QTRY_COMPARE(dropped.size(), 1);
-        QCOMPARE(dropped.first(), (QList<DroppedMedia> {{"/videos/clip.mp4", DroppedMedia::Kind::Video}}));
+        QCOMPARE(dropped.first(), (QList<DroppedMedia> {{clip, DroppedMedia::Kind::Video}}));
 
         shell->dragEntered();
         QVERIFY(shell->isDragging());
-        shell->dropped({QUrl::fromLocalFile("/pictures/readme.md")});
+        shell->dropped({QUrl::fromLocalFile(readme)});
         QVERIFY(!shell->isDragging());
-        shell->dropped({QUrl::fromLocalFile("/pictures/dog.png")});
+        shell->dropped({QUrl(QStringLiteral("file://") + files.filePath("folder.png/%2e%2e/dog.png"))});
         QTRY_COMPARE(dropped.size(), 2);
-        QCOMPARE(dropped.last(), (QList<DroppedMedia> {{"/pictures/dog.png", DroppedMedia::Kind::Image}}));
+        QCOMPARE(dropped.last(), (QList<DroppedMedia> {{dog, DroppedMedia::Kind::Image}}));
     }
 };
 
