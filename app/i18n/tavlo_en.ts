@@ -296,6 +296,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>The photo is too large, please check and try again</translation>
         </message>
+        <message id="error-redirect-refused">
+            <source>The Fanfou server sent the request on to an address Tavlo won't follow</source>
+            <translation>The Fanfou server sent the request on to an address Tavlo won't follow</translation>
+        </message>
+        <message id="error-request-too-large">
+            <source>The Fanfou server refused the request as too large</source>
+            <translation>The Fanfou server refused the request as too large</translation>
+        </message>
         <message id="error-server-status">
             <source>The Fanfou server answered with an error (HTTP %1)</source>
             <translation>The Fanfou server answered with an error (HTTP %1)</translation>

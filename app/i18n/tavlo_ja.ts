@@ -295,6 +295,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>写真が大きすぎます。確認してもう一度お試しください。</translation>
         </message>
+        <message id="error-redirect-refused">
+            <source>The Fanfou server sent the request on to an address Tavlo won't follow</source>
+            <translation>Fanfou サーバーがリクエストを Tavlo が従わない転送先へ送ろうとしました</translation>
+        </message>
+        <message id="error-request-too-large">
+            <source>The Fanfou server refused the request as too large</source>
+            <translation>Fanfou サーバーが大きすぎるリクエストを拒否しました</translation>
+        </message>
         <message id="error-server-status">
             <source>The Fanfou server answered with an error (HTTP %1)</source>
             <translation>Fanfou サーバーがエラーを返しました（HTTP %1）</translation>

@@ -295,6 +295,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>上传照片过大，请检查后重试</translation>
         </message>
+        <message id="error-redirect-refused">
+            <source>The Fanfou server sent the request on to an address Tavlo won't follow</source>
+            <translation>饭否服务器将请求转到了 Tavlo 不会前往的地址</translation>
+        </message>
+        <message id="error-request-too-large">
+            <source>The Fanfou server refused the request as too large</source>
+            <translation>饭否服务器拒绝了过大的请求</translation>
+        </message>
         <message id="error-server-status">
             <source>The Fanfou server answered with an error (HTTP %1)</source>
             <translation>饭否服务器返回了错误（HTTP %1）</translation>

@@ -295,6 +295,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>The photo is too large, please check and try again</source>
             <translation>上傳照片過大，請檢查後重試</translation>
         </message>
+        <message id="error-redirect-refused">
+            <source>The Fanfou server sent the request on to an address Tavlo won't follow</source>
+            <translation>飯否伺服器將請求轉到了 Tavlo 不會前往的位址</translation>
+        </message>
+        <message id="error-request-too-large">
+            <source>The Fanfou server refused the request as too large</source>
+            <translation>飯否伺服器拒絕了過大的請求</translation>
+        </message>
         <message id="error-server-status">
             <source>The Fanfou server answered with an error (HTTP %1)</source>
             <translation>飯否伺服器回傳了錯誤（HTTP %1）</translation>

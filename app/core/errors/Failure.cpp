@@ -69,8 +69,13 @@ QString genericText(const HttpFailure& failure)
         case 404:
             return AppTexts::errorNotFound();
         case 413:
-            return AppTexts::errorPhotoTooLarge();
+            return failure.requestCarriedFile() ? AppTexts::errorPhotoTooLarge()
+                                                : AppTexts::errorRequestTooLarge();
         default:
+            // A redirect reaches the caller only when it was not followed:
+            // refused for where it leads, or one too many.
+            if (failure.status() >= 300 && failure.status() < 400)
+                return AppTexts::errorRedirectRefused();
             return {};
         }
     case HttpFailure::Kind::Cancelled:
@@ -85,13 +90,10 @@ QString genericText(const HttpFailure& failure)
 
 QString httpMessage(const HttpFailure& failure)
 {
-    QString fromService = serviceMessage(failure);
-    QString generic = genericText(failure);
-    if (!fromService.isEmpty() && !generic.isEmpty())
+    // The service's text is always shown as the service's.
+    if (const QString fromService = serviceMessage(failure); !fromService.isEmpty())
         return AppTexts::errorFanfouMessage(fromService);
-    if (!fromService.isEmpty())
-        return fromService;
-    if (!generic.isEmpty())
+    if (QString generic = genericText(failure); !generic.isEmpty())
         return generic;
     if (const std::optional<int> status = failure.status())
         return AppTexts::errorServerStatus(QString::number(*status));

@@ -24,11 +24,13 @@ public:
         BadCertificate,
     };
 
-    HttpFailure(Kind kind, QString message, std::optional<int> status = std::nullopt, QByteArray body = {})
+    HttpFailure(Kind kind, QString message, std::optional<int> status = std::nullopt, QByteArray body = {},
+        bool requestCarriedFile = false)
         : m_kind(kind)
         , m_message(std::move(message))
         , m_status(status)
         , m_body(std::move(body))
+        , m_requestCarriedFile(requestCarriedFile)
         , m_what(m_message.toUtf8())
     {
     }
@@ -38,6 +40,8 @@ public:
     // The HTTP status when the service answered at all.
     std::optional<int> status() const { return m_status; }
     const QByteArray& body() const { return m_body; }
+    // The request sent a file (a photo upload).
+    bool requestCarriedFile() const { return m_requestCarriedFile; }
 
     const char* what() const noexcept override { return m_what.constData(); }
 
@@ -46,6 +50,7 @@ private:
     QString m_message;
     std::optional<int> m_status;
     QByteArray m_body;
+    bool m_requestCarriedFile;
     QByteArray m_what;
 };
 

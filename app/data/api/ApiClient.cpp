@@ -162,6 +162,7 @@ QCoro::Task<Response> ApiClient::postMultipart(QString path, MultipartForm form)
     RequestOptions options = m_http->newRequest("POST", path);
     options.contentType = form.contentType();
     options.body = form.body();
+    options.carriesFile = form.hasFile();
     co_return co_await m_http->send(std::move(options));
 }
 

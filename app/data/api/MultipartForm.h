@@ -21,6 +21,7 @@ public:
 
     QByteArray contentType() const;
     QByteArray body() const;
+    bool hasFile() const { return m_file.has_value(); }
 
     // A file name as it may stand inside a quoted header parameter: CR, LF
     // and the double quote are percent-escaped (as browsers do), so a name

@@ -51,8 +51,11 @@ void HttpError::rethrowForCaller() const
     if (decodingFailed)
         throw DecodingFailure(message);
     if (response)
-        throw HttpFailure(kind, message, response->statusCode, response->body);
-    throw HttpFailure(kind, message);
+        throw HttpFailure(kind, message, response->statusCode, response->body, request.carriesFile);
+    // The system transport cannot tell a refused or unresolved connection
+    // from its own faults; once nothing replays it, it is the network's.
+    const bool neverConnected = kind == Kind::Unknown && raisedByTransport && !mayHaveReachedServer;
+    throw HttpFailure(neverConnected ? Kind::ConnectionError : kind, message);
 }
 
 const char* HttpError::what() const noexcept

@@ -46,6 +46,8 @@ struct RequestOptions {
     Headers headers;
     QByteArray body;
     QByteArray contentType = "application/json";
+    // The body holds a file (a photo): a refusal for size is about that file.
+    bool carriesFile = false;
     // Zero means no limit.
     std::chrono::milliseconds connectTimeout {0};
     std::chrono::milliseconds receiveTimeout {0};

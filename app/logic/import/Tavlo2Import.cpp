@@ -1,6 +1,7 @@
 #include "logic/import/Tavlo2Import.h"
 
 #include "core/errors/Checkpoint.h"
+#include "core/errors/DecodingFailure.h"
 #include "core/errors/StoreFailure.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
@@ -102,7 +103,15 @@ QCoro::Task<AccountCubit::Tavlo2Accounts> Tavlo2Import::importAccounts(
     if (!holder)
         holderGone();
     QCoro::Task<AccountCubit::Tavlo2Accounts> import = holder->importTavlo2Accounts(encrypted);
-    co_return co_await std::move(import);
+    std::optional<QString> undecodable;
+    try {
+        co_return co_await std::move(import);
+    } catch (const DecodingFailure& decoding) {
+        undecodable = decoding.message();
+    }
+    // The file came from the archive, not from the service.
+    throw AppError(Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::importArchiveUnreadable(),
+        QStringLiteral("the accounts file: %1").arg(*undecodable)));
 }
 
 QCoro::Task<> Tavlo2Import::importTavlo2Archive(

@@ -73,13 +73,19 @@ private slots:
         row("403", Kind::BadResponse, 403, {}, "You don't have permission to access this");
         row("404", Kind::BadResponse, 404, {},
             "Content not found \u2014 it may have been deleted, or you don't have access");
-        row("413", Kind::BadResponse, 413, {}, "The photo is too large, please check and try again");
+        row("413", Kind::BadResponse, 413, {}, "The Fanfou server refused the request as too large");
         row("404 with the service's message", Kind::BadResponse, 404, serviceError, "Fanfou: Too fast");
-        row("500 with the service's message", Kind::BadResponse, 500, serviceError, "Too fast");
+        row("500 with the service's message", Kind::BadResponse, 500, serviceError, "Fanfou: Too fast");
+        row("500 with a server path as its error", Kind::BadResponse, 500,
+            R"({"error":"/srv/api/lib/Db.php:12"})", "Fanfou: /srv/api/lib/Db.php:12");
         row("500 with an empty body", Kind::BadResponse, 500, {},
             "The Fanfou server answered with an error (HTTP 500)");
         row("500 whose error is not text", Kind::BadResponse, 500, R"({"error":5})",
             "The Fanfou server answered with an error (HTTP 500)");
+        const QString redirect = "The Fanfou server sent the request on to an address Tavlo won't follow";
+        row("refused 302", Kind::BadResponse, 302, {}, redirect);
+        row("refused 307", Kind::BadResponse, 307, {}, redirect);
+        row("308 after the redirect limit", Kind::BadResponse, 308, {}, redirect);
         row("bad response without a status", Kind::BadResponse, 0, {}, "An unknown error occurred");
         row("cancelled", Kind::Cancelled, 0, {}, "The request was cancelled");
         row("connection error", Kind::ConnectionError, 0, {},
@@ -101,6 +107,22 @@ private slots:
         QCOMPARE(failure.message, message);
         QCOMPARE(failure.httpStatus, status ? std::optional(status) : std::nullopt);
         QVERIFY(failure.detail.contains("Internal Server Error"));
+    }
+
+    void tooLargeNamesThePhotoOnlyWhenOneWasSent_data()
+    {
+        QTest::addColumn<bool>("carriedFile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a read") << false << "The Fanfou server refused the request as too large";
+        QTest::newRow("a photo upload") << true << "The photo is too large, please check and try again";
+    }
+
+    void tooLargeNamesThePhotoOnlyWhenOneWasSent()
+    {
+        QFETCH(bool, carriedFile);
+        QFETCH(QString, message);
+        const HttpFailure thrown(HttpFailure::Kind::BadResponse, "Payload Too Large", 413, {}, carriedFile);
+        QCOMPARE(Failure::of(std::make_exception_ptr(thrown)).message, message);
     }
 
     void takesInOtherFailures_data()

@@ -1,5 +1,7 @@
 #include "core/errors/DecodingFailure.h"
+#include "core/errors/Failure.h"
 #include "core/errors/HttpFailure.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "data/api/ApiClient.h"
 #include "data/http/AlwaysJSONTransformer.h"
@@ -113,6 +115,8 @@ private slots:
     void sendsEachOperationExactly();
     void passesFailuresThroughUnchanged_data();
     void passesFailuresThroughUnchanged();
+    void tooLargeIsAboutThePhotoOnlyForAnUpload_data();
+    void tooLargeIsAboutThePhotoOnlyForAnUpload();
     void readsUserSearchInBothForms_data();
     void readsUserSearchInBothForms();
     void leavesOutEntriesItCannotRead_data();
@@ -467,6 +471,44 @@ void ApiClientTest::passesFailuresThroughUnchanged()
         QVERIFY(failure);
         QCOMPARE(failure->status(), std::optional<int>(status));
     }
+}
+
+void ApiClientTest::tooLargeIsAboutThePhotoOnlyForAnUpload_data()
+{
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("photo");
+    QTest::newRow("timeline read") << Call([](ApiClient& api) {
+        return countOf(api.getHomeTimeline(60, {}, {}, {}));
+    }) << QByteArray("GET") << QByteArray("/statuses/home_timeline.json")
+                                   << false;
+    QTest::newRow("text status") << Call(
+        [](ApiClient& api) { return one(api.postStatus(QStringLiteral("hello"), {}, {}, {})); })
+                                 << QByteArray("POST") << QByteArray("/statuses/update.json") << false;
+    QTest::newRow("photo upload") << Call([this](ApiClient& api) {
+        return one(api.uploadPhoto(m_photoPath, QStringLiteral("photo"), {}, {}, {}));
+    }) << QByteArray("POST") << QByteArray("/photos/upload.json")
+                                  << true;
+}
+
+void ApiClientTest::tooLargeIsAboutThePhotoOnlyForAnUpload()
+{
+    QFETCH(Call, call);
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, path);
+    QFETCH(bool, photo);
+
+    m_fake->setAnswer(method, path, FakeAnswer::text(413, "Request Entity Too Large", "text/html"));
+    ApiRepository repository(kAccount, m_network);
+    TaskOutcome<int> outcome;
+    outcome.start(call(repository.apiClient()));
+    QVERIFY(outcome.wait());
+    m_fake->setAnswers(method, path, {});
+
+    const Failure failure = Failure::of(outcome.error);
+    QCOMPARE(failure.httpStatus, std::optional(413));
+    QCOMPARE(failure.message, photo ? AppTexts::errorPhotoTooLarge() : AppTexts::errorRequestTooLarge());
 }
 
 void ApiClientTest::readsUserSearchInBothForms_data()

@@ -86,6 +86,12 @@ private slots:
         QTest::newRow("backslashes") << Fill([](ZipBuilder& zip) { zip.file("..\\escape.txt", "x"); });
         QTest::newRow("symbolic link")
             << Fill([](ZipBuilder& zip) { zip.link("tavlo2_exported/link", "/etc"); });
+        QTest::newRow("name used twice")
+            << Fill([](ZipBuilder& zip) { zip.file("tavlo2_exported//accounts_info", "evil"); });
+        QTest::newRow("file where a folder goes")
+            << Fill([](ZipBuilder& zip) { zip.file("tavlo2_exported/accounts_info/x", "x"); });
+        QTest::newRow("folder entry named as a file")
+            << Fill([](ZipBuilder& zip) { zip.folder("tavlo2_exported/accounts_info/"); });
         QTest::newRow("too many entries") << Fill([](ZipBuilder& zip) {
             for (int i = 0; i <= ZipExtraction::kMaxEntries; ++i)
                 zip.file(QStringLiteral("f%1").arg(i), {});

@@ -1,4 +1,6 @@
 #include "core/errors/DecodingFailure.h"
+#include "core/errors/Failure.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "data/http/AlwaysJSONTransformer.h"
 #include "data/http/ApiRepository.h"
@@ -390,7 +392,7 @@ private slots:
                 Outcome outcome;
                 outcome.start(client->send(client->newRequest("GET", "/x.json")));
                 QVERIFY(outcome.wait());
-                QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::Unknown);
+                QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::ConnectionError);
             }
         }
         QCOMPARE(system->calls, 4);
@@ -609,6 +611,8 @@ private slots:
             QCOMPARE(outcome.value->statusCode, std::optional(200));
         else
             QCOMPARE(outcome.errorAs<HttpFailure>()->kind(), Kind::BadResponse);
+        if (!sameOrigin)
+            QCOMPARE(Failure::of(outcome.error).message, AppTexts::errorRedirectRefused());
         QCOMPARE(m_fake->requestsTo("/moved.json").size(), sameOrigin ? 1 : 0);
         if (sameOrigin)
             QCOMPARE(m_fake->requestsTo("/moved.json").first().rawQuery, QByteArray("page=2"));
@@ -628,6 +632,7 @@ private slots:
         QVERIFY(failure);
         QCOMPARE(failure->kind(), Kind::BadResponse);
         QCOMPARE(failure->status(), std::optional(302));
+        QCOMPARE(Failure::of(outcome.error).message, AppTexts::errorRedirectRefused());
         QCOMPARE(m_fake->signedAttemptsTo("/loop.json"), 6);
     }
 

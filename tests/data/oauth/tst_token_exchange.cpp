@@ -1,11 +1,14 @@
 #include "core/errors/AppError.h"
 #include "core/errors/DecodingFailure.h"
+#include "core/errors/Failure.h"
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "data/oauth/SignInTokenExchange.h"
 
 #include "FakeService.h"
 #include "tests/common/AwaitTask.h"
 
+#include <QTcpServer>
 #include <QTest>
 
 #include <stdexcept>
@@ -208,6 +211,32 @@ private slots:
         QVERIFY(redirected.body.isEmpty());
         if (leg == "xauth")
             QCOMPARE(redirected.oauthParameter("x_auth_username"), QStringLiteral("someone"));
+    }
+
+    void unreachableServerIsANetworkError_data()
+    {
+        QTest::addColumn<QString>("leg");
+        QTest::newRow("request token") << "request";
+        QTest::newRow("access token") << "access";
+        QTest::newRow("xauth") << "xauth";
+    }
+
+    // Nothing listens: every leg says what a timeline refresh says.
+    void unreachableServerIsANetworkError()
+    {
+        QFETCH(QString, leg);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        qputenv(
+            "TAVLO_WEB_BASE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(closed.serverPort()));
+        closed.close();
+        OAuth1Repository unreachable(m_network);
+        SignInTokenExchange exchange(unreachable);
+        std::exception_ptr thrown;
+        await(startLeg(exchange, leg), &thrown);
+        const Failure failure = Failure::of(thrown);
+        QCOMPARE(failure.httpKind, std::optional(HttpFailure::Kind::ConnectionError));
+        QCOMPARE(failure.message, AppTexts::errorNetwork());
     }
 
     void answerFailures_data()

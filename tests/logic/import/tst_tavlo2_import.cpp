@@ -242,6 +242,30 @@ private slots:
         QCOMPARE(QDir(m_temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
+    void unreadableAccountsFileNamesTheArchive_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        const QByteArray good = accountsFile({accountJson("old-1", "~new1")});
+        QTest::newRow("truncated") << good.left(good.size() / 2);
+        QTest::newRow("not Base64") << QByteArray("%%% not an export %%%");
+        QTest::newRow("sealed text that is no JSON") << sealLikeTheExporter("[{\"accountID\"").toBase64();
+        QTest::newRow("sealed object, not a list") << sealLikeTheExporter("{}").toBase64();
+        QTest::newRow("sealed list of numbers") << sealLikeTheExporter("[1, 2]").toBase64();
+    }
+
+    void unreadableAccountsFileNamesTheArchive()
+    {
+        QFETCH(QByteArray, contents);
+        QVERIFY(ZipBuilder(m_archive).file("tavlo2_exported/accounts_info", contents).write());
+
+        run();
+
+        QCOMPARE(m_phases.constLast(), Tavlo2ImportPhase::Error);
+        QVERIFY(m_lastFailure);
+        QCOMPARE(m_lastFailure->message, AppTexts::importArchiveUnreadable());
+        QVERIFY(m_accounts->state().accounts.isEmpty());
+    }
+
 private:
     // The account file: "old-1" has tokens, "old-2" none.
     static ZipBuilder& withAccounts(ZipBuilder& zip)

@@ -353,7 +353,7 @@ private slots:
         m_fake.setAnswer("GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
         awaitTask(cubit.loadGap(gapKey));
         QVERIFY(cubit.state().gapErrors.contains(gapKey));
-        QCOMPARE(cubit.state().gapErrorText(gapKey), "busy");
+        QCOMPARE(cubit.state().gapErrorText(gapKey), "Fanfou: busy");
         QCOMPARE(describe(cubit.state().statusList), "9 8 8g 3");
     }
 

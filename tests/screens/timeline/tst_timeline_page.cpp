@@ -232,7 +232,8 @@ private slots:
         m_api.service().setAnswer(
             "GET", kHome, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
         controller.loadGap(gapKey);
-        QTRY_COMPARE(controller.rows()->index(2).data(TimelineListModel::GapErrorRole).toString(), "busy");
+        QTRY_COMPARE(
+            controller.rows()->index(2).data(TimelineListModel::GapErrorRole).toString(), "Fanfou: busy");
 
         m_api.service().setAnswer("GET", kHome, page(7, 4));
         controller.loadGap(gapKey);
@@ -289,7 +290,7 @@ private slots:
         QTest::addColumn<QString>("inlineError");
         QTest::newRow("over statuses on screen: a toast") << true << true << true << "";
         QTest::newRow("over statuses away: the statuses stay") << true << false << false << "";
-        QTest::newRow("an empty page: in place of the list") << false << true << false << "busy";
+        QTest::newRow("an empty page: in place of the list") << false << true << false << "Fanfou: busy";
     }
 
     void failedRefreshReachesTheReaderAsDecided()
@@ -312,7 +313,7 @@ private slots:
             const auto notice = notices.at(0).at(0).value<FailureNotice>();
             QCOMPARE(notice.form, FailureNotice::Form::Toast);
             QCOMPARE(notice.title, QStringLiteral("Refresh failed, please try again"));
-            QCOMPARE(notice.text, QStringLiteral("busy"));
+            QCOMPARE(notice.text, QStringLiteral("Fanfou: busy"));
         }
         QCOMPARE(controller.inlineError(), inlineError);
 
@@ -376,7 +377,7 @@ private slots:
         const auto notice = told.at(0).at(0).value<FailureNotice>();
         QCOMPARE(notice.form, FailureNotice::Form::Toast);
         QCOMPARE(notice.title, QStringLiteral("Couldn't change the favorite"));
-        QCOMPARE(notice.text, QStringLiteral("busy"));
+        QCOMPARE(notice.text, QStringLiteral("Fanfou: busy"));
         QCOMPARE(otherTold.count(), 0);
     }
 

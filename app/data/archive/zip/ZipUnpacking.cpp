@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -83,6 +84,30 @@ bool isPlainEntry(zip_t* archive, zip_uint64_t index)
     return type == 0 || type == S_IFREG || type == S_IFDIR;
 }
 
+// Each path below the folder names one thing: a file written twice, or a
+// file where a folder must go, would leave the archive's meaning ambiguous.
+void refuseClashingNames(const QList<Entry>& entries)
+{
+    QSet<QString> files;
+    QSet<QString> folders;
+    for (const Entry& entry : entries) {
+        const QStringList steps = entry.name.split(u'/', Qt::SkipEmptyParts);
+        for (qsizetype depth = 1; depth < steps.size(); ++depth)
+            folders.insert(steps.first(depth).join(u'/'));
+        const QString path = steps.join(u'/');
+        if (entry.isFolder)
+            folders.insert(path);
+        else if (files.contains(path))
+            refused(QStringLiteral("entry name used twice: %1").arg(entry.name));
+        else
+            files.insert(path);
+    }
+    for (const QString& path : std::as_const(files)) {
+        if (folders.contains(path))
+            refused(QStringLiteral("entry name both a file and a folder: %1").arg(path));
+    }
+}
+
 QList<Entry> checkedEntries(zip_t* archive)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -109,6 +134,7 @@ QList<Entry> checkedEntries(zip_t* archive)
         total += entry.size;
         entries.append(std::move(entry));
     }
+    refuseClashingNames(entries);
     return entries;
 }
 
