@@ -208,7 +208,6 @@ void SqliteDatabase::noteUiThreadUse() const
 
 void SqliteDatabase::execute(const char* sql)
 {
-    noteUiThreadUse();
     prepare(sql).run();
 }
 
@@ -223,7 +222,6 @@ SqliteStatement SqliteDatabase::prepare(const char* sql) const
 
 void SqliteDatabase::transaction(const std::function<void()>& work)
 {
-    noteUiThreadUse();
     execute("BEGIN IMMEDIATE");
     try {
         work();

@@ -65,9 +65,10 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // How many statements, executions and transactions any database of the
-    // process ran on the application's main thread, where a slow disk would
-    // freeze the interface. The first one per file is also logged.
+    // How many statements any database of the process prepared on the
+    // application's main thread, where a slow disk would freeze the
+    // interface (executions and transactions prepare theirs, so each counts
+    // once). The first one per file is also logged.
     static quint64 uiThreadUseCount();
 
     // For fixed schema statements only; they take no values.
