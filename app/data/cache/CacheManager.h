@@ -2,6 +2,7 @@
 
 #include "data/cache/CacheIndex.h"
 #include "data/cache/CachedFile.h"
+#include "data/cache/ImageSizeCache.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -66,6 +67,9 @@ public:
     // hold it.
     std::shared_ptr<DownloadProgress> progressOf(const QUrl& url);
 
+    // The decoded sizes of the pictures shown, in memory, for every view.
+    ImageSizeCache& imageSizes() { return m_imageSizes; }
+
     // The bytes of all cached files.
     qint64 size() const;
     // Deletes every file of the cache and every index entry, and waits
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<CacheIndex> m_index;
     QHash<QUrl, std::shared_ptr<Download>> m_downloads;
     QHash<QUrl, std::weak_ptr<DownloadProgress>> m_progress;
+    ImageSizeCache m_imageSizes;
 };
 
 } // namespace tavlo

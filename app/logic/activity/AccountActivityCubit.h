@@ -6,6 +6,7 @@
 #include "data/models/Status.h"
 #include "data/store/UserAccount.h"
 #include "logic/activity/AccountActivityState.h"
+#include "logic/activity/OnScreenUserProfiles.h"
 #include "logic/base/HydratedCubit.h"
 
 #include <QCoroTask>
@@ -80,6 +81,9 @@ public:
         std::optional<qint64> directMessages = std::nullopt,
         std::optional<qint64> friendRequests = std::nullopt);
 
+    // The authors of the statuses the timelines show, for mention suggestions.
+    OnScreenUserProfiles& onScreenUserProfiles() { return m_onScreenUserProfiles; }
+
     static constexpr auto kStoragePrefix = "AccountActivityCubit";
 
 protected:
@@ -105,6 +109,7 @@ private:
     // Per account, the number of the newest counters request: an answer
     // overtaken by a newer request, or by the account's removal, is dropped.
     QHash<QString, quint64> m_notificationRequests;
+    OnScreenUserProfiles m_onScreenUserProfiles;
 };
 
 } // namespace tavlo

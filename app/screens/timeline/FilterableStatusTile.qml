@@ -13,14 +13,11 @@ Item {
     // Passed on to the row's actions.
     property string selfUserId
     property bool favorited: false
-    property bool hoverActions: false
+    property bool swipes: true
     property bool closed: false
 
     signal opened
     signal actionTriggered(int kind, var item)
-    signal statusTapped(var item)
-    signal photoTapped(var item)
-    signal userTapped(string userId)
 
     implicitHeight: row.look === FilteredRow.Tile ? tile.implicitHeight
         : row.look === FilteredRow.Notice ? 30 : 0
@@ -67,13 +64,10 @@ Item {
             builder: root.builder
             selfUserId: root.selfUserId
             favorited: root.favorited
-            hoverActions: root.hoverActions
+            swipes: root.swipes
             closed: root.closed
             onOpened: root.opened()
             onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
-            onStatusTapped: item => root.statusTapped(item)
-            onPhotoTapped: item => root.photoTapped(item)
-            onUserTapped: userId => root.userTapped(userId)
         }
     }
     // qmllint enable unqualified

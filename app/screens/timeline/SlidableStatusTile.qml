@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tavlo
 
-// A status tile with its three actions: swiped in from the trailing edge, or,
-// in the multi-panel layout, shown while the pointer is over the row. A swipe
-// past three quarters of the row toggles the favourite and springs back.
+// A status tile with its three actions: shown while a mouse is over the row,
+// and, outside the multi-panel layout, swiped in from the trailing edge. A
+// swipe past three quarters of the row toggles the favourite and springs back.
 Item {
     id: root
 
@@ -12,16 +13,13 @@ Item {
     required property TimelineBuilder builder
     property string selfUserId
     property bool favorited: false
-    // The multi-panel layout shows the actions on hover instead of by swipe.
-    property bool hoverActions: false
+    // The multi-panel layout offers the actions on hover only, not by swipe.
+    property bool swipes: true
     // Set by the page: only one row of a page stays open.
     property bool closed: false
 
     signal opened
     signal actionTriggered(int kind, var item)
-    signal statusTapped(var item)
-    signal photoTapped(var item)
-    signal userTapped(string userId)
 
     implicitHeight: tile.implicitHeight
     // Clipped and backed only while slid: a row at rest draws nothing of its
@@ -42,7 +40,7 @@ Item {
         id: pane
         anchors.right: parent.right
         height: parent.height
-        visible: !root.hoverActions && tile.x < 0
+        visible: tile.x < 0
 
         Repeater {
             model: actions.kinds
@@ -71,9 +69,6 @@ Item {
         width: root.width
         item: root.item
         builder: root.builder
-        onStatusTapped: item => root.statusTapped(item)
-        onPhotoTapped: item => root.photoTapped(item)
-        onUserTapped: userId => root.userTapped(userId)
 
         Rectangle {
             anchors.fill: parent
@@ -113,7 +108,7 @@ Item {
 
     DragHandler {
         id: swipe
-        enabled: !root.hoverActions
+        enabled: root.swipes
         target: null
         xAxis.enabled: true
         yAxis.enabled: false
@@ -158,9 +153,9 @@ Item {
         }
     }
 
+    // Touch does not hover: this shows for a mouse (or a pen) only.
     HoverHandler {
         id: hover
-        enabled: root.hoverActions
     }
 
     Row {
@@ -169,7 +164,7 @@ Item {
         anchors.topMargin: 6
         anchors.rightMargin: 12
         spacing: 4
-        visible: root.hoverActions && hover.hovered
+        visible: hover.hovered && tile.x === 0
 
         Repeater {
             model: actions.kinds
@@ -193,10 +188,16 @@ Item {
                     color: hoverButton.modelData === StatusRowActions.Favorite && root.favorited
                         ? Theme.favorite : Theme.secondaryText
                 }
+                ToolTip.visible: buttonHover.hovered
+                ToolTip.delay: 500
+                ToolTip.text: actions.accessibleNameOf(hoverButton.modelData, root.favorited)
+
                 HoverHandler {
                     id: buttonHover
                 }
+                // The action alone, not also the status under the button.
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: root.actionTriggered(hoverButton.modelData, root.item)
                 }
             }

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
-// The author line: name and markers, then the time, which cycles through the
-// relative time, the date and time, and the client line on each tap.
+// The author line: name and markers (the name opens the author's profile),
+// then the time, which cycles through the relative time, the date and time,
+// and the client line on each tap. Each takes its own tap, not the tile's.
 Item {
     id: root
 
@@ -19,6 +20,8 @@ Item {
     StatusTextRenderer {
         id: nameRenderer
         spans: root.textSpan.userInfoSpans
+        handler: root.builder.linkHandler
+        hoveredLink: name.hoveredLink
         textStyles: CommonTextStyle
         mentionColor: Theme.mention
         tagColor: Theme.tag
@@ -59,6 +62,11 @@ Item {
                 font.pixelSize: CommonTextStyle.subheadline.pixelSize
                 font.weight: Font.DemiBold
                 maximumLineCount: 1
+                onLinkActivated: link => nameRenderer.activate(link)
+
+                HoverHandler {
+                    cursorShape: name.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
             }
 
             Text {
@@ -74,6 +82,7 @@ Item {
                 anchors.baseline: name.baseline
 
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: root.timeForm = root.builder.nextTimeForm(root.timeForm)
                 }
             }

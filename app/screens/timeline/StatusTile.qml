@@ -12,6 +12,10 @@ Item {
     required property TimelineBuilder builder
     property bool isRepost: false
 
+    // The card of a repost tile was tapped: the tile around it opens the
+    // original.
+    signal repostTapped
+
     readonly property var textSpan: {
         builder.localeName; // the times are written in the builder's language
         return builder.parse(item);
@@ -23,14 +27,22 @@ Item {
     readonly property bool showsSmallPhoto: layout.showsPhoto && layout.photoStyle === Preferences.SmallThumbnail
     readonly property bool showsLargePhoto: layout.showsPhoto && layout.photoStyle !== Preferences.SmallThumbnail
 
-    signal statusTapped(var item)
-    signal photoTapped(var item)
-    signal userTapped(string userId)
-
     implicitHeight: body.implicitHeight + 2 * layout.verticalPadding
 
+    // A tap on the text or the blank part opens the status; the controls
+    // inside take their own taps (each grabs its point on press), so one
+    // click does one thing. A repost tile, inside its card, opens the
+    // original from the card and keeps the tap from the tile around it.
     TapHandler {
-        onTapped: root.statusTapped(root.item)
+        gesturePolicy: root.isRepost ? TapHandler.ReleaseWithinBounds : TapHandler.DragThreshold
+        onTapped: root.open()
+    }
+
+    function open() {
+        if (root.isRepost)
+            root.repostTapped();
+        else
+            root.builder.openStatus(root.item);
     }
 
     TimelineAvatar {
@@ -40,7 +52,7 @@ Item {
         visible: root.layout.showsAvatar
         size: root.layout.avatarSize
         url: root.item.status.user.profileImageUrlLarge ?? ""
-        onTapped: root.userTapped(root.item.status.user.id)
+        onTapped: root.builder.openUser(root.item.status.user.id)
     }
 
     ColumnLayout {
@@ -71,6 +83,8 @@ Item {
                 Layout.preferredHeight: contentHeight
                 spans: root.textSpan.contentSpans
                 selectable: root.layout.selectableText
+                handler: root.builder.linkHandler
+                onTapped: root.open()
             }
 
             TimelineImage {
@@ -83,7 +97,7 @@ Item {
                 // Only the photo the tile shows is fetched and decoded.
                 url: root.showsSmallPhoto ? root.photoUrl : ""
                 isLocalFile: root.photoIsLocal
-                onTapped: root.photoTapped(root.item)
+                onTapped: root.builder.openPhoto(root.item)
             }
         }
 
@@ -94,12 +108,14 @@ Item {
             photoStyle: root.layout.photoStyle
             url: root.showsLargePhoto ? root.photoUrl : ""
             isLocalFile: root.photoIsLocal
-            onTapped: root.photoTapped(root.item)
+            onTapped: root.builder.openPhoto(root.item)
         }
 
         TimelineReposts {
             Layout.fillWidth: true
             visible: root.layout.showsRepostLevels
+            builder: root.builder
+            onTextTapped: root.open()
             levels: root.layout.showsRepostLevels ? root.textSpan.repostSpans : []
         }
 
@@ -112,26 +128,31 @@ Item {
             border.width: 1
             border.color: Theme.outline
 
-            // A tile cannot hold itself directly; the card's tile comes by URL.
+            // A tile cannot hold itself directly; the card's tile comes by
+            // URL. It follows the row's current item: the list reuses rows
+            // for other statuses.
             Loader {
                 id: nested
                 width: parent.width
-                Component.onCompleted: {
-                    if (root.layout.showsRepostCard)
+                active: root.layout.showsRepostCard
+                onActiveChanged: load()
+                Component.onCompleted: load()
+
+                function load() {
+                    if (active)
                         setSource("StatusTile.qml", {
-                            item: root.textSpan.repostTextSpan.item,
+                            item: Qt.binding(() => root.textSpan.repostTextSpan
+                                ? root.textSpan.repostTextSpan.item : root.item),
                             builder: root.builder,
                             isRepost: true
-                        })
+                        });
                 }
             }
 
             Connections {
                 target: nested.item
                 ignoreUnknownSignals: true
-                function onStatusTapped(item) { root.statusTapped(item) }
-                function onPhotoTapped(item) { root.photoTapped(item) }
-                function onUserTapped(userId) { root.userTapped(userId) }
+                function onRepostTapped() { root.builder.openRepost(root.item) }
             }
         }
     }

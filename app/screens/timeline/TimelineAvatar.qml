@@ -47,7 +47,9 @@ Item {
         border.color: Theme.outlineVariant
     }
 
+    // Its own tap only: not the row's under it.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.tapped()
     }
 }

@@ -12,6 +12,23 @@ const QString kStatuses = QStringLiteral("statuses");
 
 } // namespace
 
+TimelineBuilder::TimelineBuilder(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_links, &RouterLinkHandler::routerChanged, this, &TimelineBuilder::routerChanged);
+    connect(&m_links, &RouterLinkHandler::pageChanged, this, &TimelineBuilder::routerChanged);
+}
+
+void TimelineBuilder::setRouter(MainRouter* router)
+{
+    m_links.setRouter(router);
+}
+
+void TimelineBuilder::setPage(QQuickItem* page)
+{
+    m_links.setPage(page);
+}
+
 StatusTextSpan TimelineBuilder::parse(const StatusListItem& item) const
 {
     return StatusParser(item).parse(m_classicMode);
@@ -89,6 +106,29 @@ QString TimelineBuilder::statusRoute(const StatusListItem& item) const
 QString TimelineBuilder::userRoute(const QString& userId) const
 {
     return webPageLocation(m_webHost, {userId});
+}
+
+void TimelineBuilder::openPhoto(const StatusListItem& item)
+{
+    if (MainRouter* router = m_links.router())
+        router->push(photoRoute(item), QVariant::fromValue(item));
+}
+
+void TimelineBuilder::openRepost(const StatusListItem& item)
+{
+    if (MainRouter* router = m_links.router())
+        router->pushPanelFrom(m_links.page(), repostRoute(item), QVariant::fromValue(item));
+}
+
+void TimelineBuilder::openStatus(const StatusListItem& item)
+{
+    if (MainRouter* router = m_links.router())
+        router->pushPanelFrom(m_links.page(), statusRoute(item), QVariant::fromValue(item));
+}
+
+void TimelineBuilder::openUser(const QString& userId)
+{
+    m_links.openUserProfile(userId);
 }
 
 } // namespace tavlo

@@ -3,16 +3,20 @@
 #include "logic/parser/StatusTextSpan.h"
 #include "logic/timeline/StatusListItem.h"
 #include "screens/timeline/StatusTileLayout.h"
+#include "shell/router/RouterLinkHandler.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
 namespace tavlo {
 
 // The one builder of status tiles: parses an item for drawing, decides which
-// parts its tile shows, and names the places its taps open. A screen sets its
-// flags once; the timeline settings are bound to the preferences.
+// parts its tile shows, and opens the places its taps lead to through the
+// router, from the page that shows the tiles. A screen sets its flags once;
+// the timeline settings are bound to the preferences.
 class TimelineBuilder : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,13 +37,26 @@ class TimelineBuilder : public QObject {
     Q_PROPERTY(QString localeName MEMBER m_localeName NOTIFY changed)
     // The router's web host, the first segment of the locations taps open.
     Q_PROPERTY(QString webHost MEMBER m_webHost NOTIFY changed)
+    // Where taps open their places: the router, from the page's panel.
+    // Without a router a tap opens nothing.
+    Q_PROPERTY(tavlo::MainRouter* router READ router WRITE setRouter NOTIFY routerChanged)
+    Q_PROPERTY(QQuickItem* page READ page WRITE setPage NOTIFY routerChanged)
+    // Where a tap on a span of status text goes: the author's name and
+    // mentions to the profile, tags to their search, links through the router.
+    Q_PROPERTY(tavlo::LinkActivationHandler* linkHandler READ linkHandler CONSTANT)
 
 public:
     // The three forms the time of an author line cycles through.
     enum class TimeForm { Relative = 0, DateTime = 1, Source = 2 };
     Q_ENUM(TimeForm)
 
-    using QObject::QObject;
+    explicit TimelineBuilder(QObject* parent = nullptr);
+
+    MainRouter* router() const { return m_links.router(); }
+    void setRouter(MainRouter* router);
+    QQuickItem* page() const { return m_links.page(); }
+    void setPage(QQuickItem* page);
+    LinkActivationHandler* linkHandler() { return &m_links; }
 
     Q_INVOKABLE tavlo::StatusTextSpan parse(const tavlo::StatusListItem& item) const;
     Q_INVOKABLE tavlo::StatusTileLayout layoutOf(
@@ -59,8 +76,17 @@ public:
     Q_INVOKABLE QString statusRoute(const tavlo::StatusListItem& item) const;
     Q_INVOKABLE QString userRoute(const QString& userId) const;
 
+    // The default taps: the photo on top of the page with the status, the
+    // original of a repost card and the status itself as the panel after the
+    // page's, and a user's profile unless the current tab shows it already.
+    Q_INVOKABLE void openPhoto(const tavlo::StatusListItem& item);
+    Q_INVOKABLE void openRepost(const tavlo::StatusListItem& item);
+    Q_INVOKABLE void openStatus(const tavlo::StatusListItem& item);
+    Q_INVOKABLE void openUser(const QString& userId);
+
 signals:
     void changed();
+    void routerChanged();
 
 private:
     bool m_hideImage = false;
@@ -74,6 +100,7 @@ private:
     bool m_noAvatar = false;
     QString m_localeName;
     QString m_webHost;
+    RouterLinkHandler m_links;
 };
 
 } // namespace tavlo

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tavlo
 
 // A status photo: from the image cache, decoded at the size shown, with a
@@ -21,8 +20,11 @@ Item {
 
     signal tapped
 
+    // The decoded size, or the one remembered from an earlier view of the
+    // photo, so that a row built again has the photo's shape at once.
     readonly property size imageSize: picture.status === Image.Ready
-        ? Qt.size(picture.implicitWidth, picture.implicitHeight) : Qt.size(0, 0)
+        ? Qt.size(picture.implicitWidth, picture.implicitHeight)
+        : knownSize.size.width > 0 ? knownSize.size : Qt.size(0, 0)
     readonly property real shownShare: photoStyle === Preferences.FullAspect && !expanded
         ? builder.photoShownShare(imageSize, windowSize) : 1
     readonly property real naturalHeight: imageSize.width > 0
@@ -53,6 +55,10 @@ Item {
         fillMode: Image.PreserveAspectCrop
         verticalAlignment: Image.AlignTop
         asynchronous: true
+        onStatusChanged: {
+            if (status === Image.Ready)
+                knownSize.remember(Qt.size(implicitWidth, implicitHeight));
+        }
     }
 
     RoundedClip {
@@ -67,12 +73,28 @@ Item {
         source: root.isLocalFile ? "" : root.url
     }
 
-    BusyIndicator {
+    CachedImageSize {
+        id: knownSize
+        source: root.url
+    }
+
+    // The download's progress on a small card; it runs round while the size
+    // is unknown and while a cached file is decoded.
+    Rectangle {
         anchors.centerIn: parent
-        width: 48
-        height: 48
-        running: picture.status === Image.Loading
-        visible: running
+        width: 64
+        height: 64
+        radius: 16
+        visible: picture.status === Image.Loading
+        color: Theme.surfaceContainer
+        border.width: 1
+        border.color: Qt.alpha(Theme.shadow, 0.08)
+
+        GradientRingIndicator {
+            anchors.centerIn: parent
+            size: 48
+            progress: progress.downloading ? progress.fraction : -1
+        }
     }
 
     Image {
@@ -103,12 +125,16 @@ Item {
             font.weight: Font.DemiBold
         }
 
+        // Only expands: the photo's tap stays with the photo.
         TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: root.expanded = true
         }
     }
 
+    // The photo's own tap, not the row's under it.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.tapped()
     }
 }

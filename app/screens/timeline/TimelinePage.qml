@@ -66,21 +66,6 @@ Page {
         controller.loadGap(key);
     }
 
-    function openStatus(item) {
-        if (root.router)
-            root.router.pushPanelFrom(root, tileBuilder.statusRoute(item), item);
-    }
-
-    function openPhoto(item) {
-        if (root.router)
-            root.router.push(tileBuilder.photoRoute(item), item);
-    }
-
-    function openUser(userId) {
-        if (root.router)
-            root.router.pushPanelFrom(root, tileBuilder.userRoute(userId));
-    }
-
     function trigger(kind, item) {
         controller.trigger(kind, item);
     }
@@ -178,6 +163,8 @@ Page {
         noAvatar: Preferences.timelineNoAvatar
         localeName: AppLocalizations.localeName
         webHost: root.router ? root.router.webHost : ""
+        router: root.router
+        page: root
     }
 
     ListView {
@@ -211,9 +198,6 @@ Page {
             onActionsOpened: root.openRow = timelineRow
             onActionsPooled: root.openRow = null
             onActionTriggered: (kind, item) => root.trigger(kind, item)
-            onStatusTapped: item => root.openStatus(item)
-            onPhotoTapped: item => root.openPhoto(item)
-            onUserTapped: userId => root.openUser(userId)
         }
 
         footer: TimelineListFooter {

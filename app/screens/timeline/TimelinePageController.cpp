@@ -92,6 +92,7 @@ void TimelinePageController::start()
     }
     if (m_keepRefreshPosition && m_isTabPage)
         m_anchor.anchorAt(firstStatusId());
+    reportOnScreenUsers();
 }
 
 void TimelinePageController::pullToRefresh()
@@ -232,6 +233,19 @@ void TimelinePageController::onStateChanged()
     setInlineError(inlineText);
     if (showsStatuses())
         clearUnreadMentions();
+    reportOnScreenUsers();
+}
+
+void TimelinePageController::reportOnScreenUsers()
+{
+    if (!m_isTabPage || !m_activity || !m_timeline || !m_timeline->state().statusList)
+        return;
+    QList<Status> statuses;
+    for (const StatusListItem& item : *m_timeline->state().statusList) {
+        if (!item.isGap())
+            statuses.append(item.status());
+    }
+    m_activity->onScreenUserProfiles().update(statuses);
 }
 
 FailureNotice TimelinePageController::noticeFor(

@@ -124,6 +124,9 @@ private:
     void setRefreshing(bool refreshing);
     void onStateChanged();
     void clearUnreadMentions();
+    // A tab page hands the authors it shows to the compose page's mention
+    // suggestions.
+    void reportOnScreenUsers();
     FailureNotice noticeFor(
         const Failure& failure, FailureSituation::Origin origin, const QString& title) const;
     // Shows a toast or an alert; a silent or inline notice is not for the overlays.

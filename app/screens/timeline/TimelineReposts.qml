@@ -3,11 +3,15 @@ import QtQuick
 import Tavlo
 
 // The repost levels of a status, one under another, each behind a rule on
-// its leading side.
+// its leading side; their mentions and links open as the builder says.
 Column {
     id: root
 
+    required property TimelineBuilder builder
     property var levels: []
+
+    // A click on a level's text away from its spans.
+    signal textTapped
 
     spacing: 4
 
@@ -34,6 +38,8 @@ Column {
                 y: 4
                 width: parent.width - 8
                 spans: repostLevel.modelData.children
+                handler: root.builder.linkHandler
+                onTapped: root.textTapped()
                 color: Theme.secondaryText
             }
         }

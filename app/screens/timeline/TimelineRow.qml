@@ -15,8 +15,8 @@ Item {
     required property TimelineBuilder builder
     // What the page shows the row with: its filter rules and favourites
     // (none: nothing filtered, the status's own favourite), the signed-in
-    // user, hover actions inside a panel, and whether this row's actions are
-    // the page's open ones.
+    // user, whether it lies in a panel (no swipes there), and whether this
+    // row's actions are the page's open ones.
     property FilterCubit filters: null
     property FavoriteCubit favorites: null
     property string selfUserId
@@ -30,9 +30,6 @@ Item {
     // The list took the row back while its actions were open.
     signal actionsPooled
     signal actionTriggered(int kind, var item)
-    signal statusTapped(var item)
-    signal photoTapped(var item)
-    signal userTapped(string userId)
 
     height: loader.implicitHeight + separator.height
 
@@ -77,13 +74,10 @@ Item {
             favorited: row.favorites
                 ? row.favorites.state.showsFavorited(row.item.status.id, !!row.item.status.favorited)
                 : !!row.item.status.favorited
-            hoverActions: row.inPanel
+            swipes: !row.inPanel
             closed: !row.actionsOpen
             onOpened: row.actionsOpened()
             onActionTriggered: (kind, item) => row.actionTriggered(kind, item)
-            onStatusTapped: item => row.statusTapped(item)
-            onPhotoTapped: item => row.photoTapped(item)
-            onUserTapped: userId => row.userTapped(userId)
         }
     }
     // qmllint enable unqualified

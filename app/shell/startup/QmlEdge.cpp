@@ -1,6 +1,7 @@
 #include "shell/startup/QmlEdge.h"
 
 #include "data/boxes/RecordBoxes.h"
+#include "data/cache/CacheManager.h"
 #include "data/events/EventStreamService.h"
 #include "shell/startup/AppServices.h"
 #include "shell/update/AppVersion.h"
@@ -83,6 +84,11 @@ WebLoginListenerElement::WebLoginListenerElement(QObject* parent)
 
 CachedImageProgressElement::CachedImageProgressElement(QObject* parent)
     : CachedImageProgress(services().imageCache(), parent)
+{
+}
+
+CachedImageSizeElement::CachedImageSizeElement(QObject* parent)
+    : CachedImageSize(services().imageCache().imageSizes(), parent)
 {
 }
 

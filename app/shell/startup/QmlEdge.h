@@ -3,6 +3,7 @@
 #include "core/errors/Failure.h"
 #include "core/l10n/AppLocalizations.h"
 #include "data/cache/CachedImageProgress.h"
+#include "data/cache/CachedImageSize.h"
 #include "data/store/Preferences.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/accounts/AccountListModel.h"
@@ -151,6 +152,15 @@ class CachedImageProgressElement : public tavlo::CachedImageProgress {
 
 public:
     explicit CachedImageProgressElement(QObject* parent = nullptr);
+};
+
+// The remembered size of a picture of the application's image cache.
+class CachedImageSizeElement : public tavlo::CachedImageSize {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CachedImageSize)
+
+public:
+    explicit CachedImageSizeElement(QObject* parent = nullptr);
 };
 
 // Whether a newer release exists, for the page that offers it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/cache/CachedImageProgress.h"
+#include "data/cache/CachedImageSize.h"
 #include "data/models/Notification.h"
 #include "data/models/Status.h"
 #include "logic/activity/AccountActivityCubit.h"
@@ -31,6 +32,12 @@ struct AccountActivityCubitPropertyType {
 struct CachedImageProgressPropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::CachedImageProgress)
+    QML_ANONYMOUS
+};
+
+struct CachedImageSizePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::CachedImageSize)
     QML_ANONYMOUS
 };
 

@@ -282,6 +282,38 @@ private slots:
         QCOMPARE(counters.directMessages, 2);
     }
 
+    void tabPagesReportTheirAuthors_data()
+    {
+        QTest::addColumn<bool>("isTabPage");
+        QTest::newRow("tab page") << true;
+        QTest::newRow("pushed page") << false;
+    }
+
+    // A tab page hands the authors it shows to the compose page's mention
+    // suggestions when it opens and with every page it takes in.
+    void tabPagesReportTheirAuthors()
+    {
+        QFETCH(bool, isTabPage);
+        ActivityWorld world(*m_dir, m_events);
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(10, 1));
+        TimelinePageController controller;
+        controller.setProperty("isTabPage", isTabPage);
+        controller.setActivity(&world.activity);
+        controller.setTimeline(&cubit);
+        controller.start();
+        const QHash<QString, UserProfile>& seen = world.activity.onScreenUserProfiles().profiles();
+        QCOMPARE(seen.contains("me"), isTabPage);
+
+        QJsonObject newcomer = statusJson(11);
+        newcomer.insert("user", QJsonObject {{"id", "newcomer"}, {"unique_id", "~new"}, {"screen_name", "New"}});
+        m_api.service().setAnswer("GET", kHome, FakeAnswer::json(200, QJsonDocument(QJsonArray {newcomer})));
+        awaitTask(controller.refresh());
+        QCOMPARE(seen.contains("newcomer"), isTabPage);
+        if (isTabPage)
+            QCOMPARE(seen.value("newcomer").screenName, "New");
+    }
+
     void failedRefreshReachesTheReaderAsDecided_data()
     {
         QTest::addColumn<bool>("showsStatuses");

@@ -36,6 +36,11 @@ Item {
     implicitHeight: toolbarHeight
     implicitWidth: 320
 
+    // A click on the bar is the bar's: a row scrolled under it never sees it.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+    }
+
     Rectangle {
         anchors.fill: parent
         visible: !root.glass
@@ -112,8 +117,15 @@ Item {
                 elide: Text.ElideRight
                 font: CommonTextStyle.headline.font
                 color: Theme.onSurface
+            }
+            // The whole capsule scrolls the page to its top, and the click
+            // stays here: nothing under the bar sees it.
+            Item {
+                anchors.fill: titleCapsule
+                visible: titleCapsule.visible
 
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: CommonUI.scrollPageToTop(root.panelDepth, root.panelBranch)
                 }
             }

@@ -15,6 +15,9 @@ TextEdit {
     property bool selectable: false
     // A span was followed; the alert closes itself on it.
     signal spanActivated
+    // A click on the text away from its spans, for what holds the text: the
+    // text item keeps every click from the items under it.
+    signal tapped
 
     readOnly: true
     selectByMouse: selectable
@@ -41,6 +44,14 @@ TextEdit {
     onLinkActivated: link => {
         if (renderer.activate(link))
             root.spanActivated()
+    }
+
+    TapHandler {
+        enabled: !root.selectable
+        onTapped: point => {
+            if (root.linkAt(point.position.x, point.position.y).length === 0)
+                root.tapped()
+        }
     }
 
     HoverHandler {
