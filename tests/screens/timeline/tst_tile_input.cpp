@@ -1,4 +1,6 @@
 #include "core/util/FanfouDateString.h"
+#include "data/events/EventStreamService.h"
+#include "data/events/ScrollToTopEvent.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "screens/timeline/TimelineBuilder.h"
 #include "shell/router/ApplicationPages.h"
@@ -172,11 +174,14 @@ class TestTileInput : public QObject {
 
     // The home page over the items in the window, its router taking every
     // navigation at once (a location of its own per push) instead of
-    // building pages.
-    QQuickItem* showHome(QList<StatusListItem> items, QSize size = {500, 720})
+    // building pages; or, with onlyBuiltPages, a router that knows only the
+    // pages the application has.
+    QQuickItem* showHome(QList<StatusListItem> items, QSize size = {500, 720}, bool onlyBuiltPages = false)
     {
         m_pages.reset();
         m_fixture.emplace();
+        if (onlyBuiltPages)
+            m_fixture->catalog = PageCatalog();
         registerApplicationPages(m_fixture->catalog);
         MainRouter& router = m_fixture->build();
         const auto chain = router.resolve("/home");
@@ -202,7 +207,8 @@ class TestTileInput : public QObject {
                 qWarning() << failure->detail;
             *built = !failure;
         });
-        router.setPageCache(nullptr);
+        if (!onlyBuiltPages)
+            router.setPageCache(nullptr);
         if (!QTest::qWaitFor([built] { return built->has_value(); }) || !**built)
             return nullptr;
         QQuickItem* page = m_pages->find(match.pageKey)->item;
@@ -343,12 +349,28 @@ private slots:
         QSignalSpy failures(&router(), &MainRouter::pageFailed);
         const QString before = router().location();
         click(clicked, point);
-        QTRY_COMPARE(changes.count(), 1);
-        QTest::qWait(50);
+        // A click is handled before mouseClick returns, every handler it reaches included.
         QCOMPARE(changes.count(), 1);
         QCOMPARE(failures.count(), 0);
         QCOMPARE(router().location(), location);
         QVERIFY(before != location);
+    }
+
+    // Before its page exists, a route's refusal is a click's only effect.
+    void clickOnARouteWithoutItsPageIsRefusedOnce()
+    {
+        QQuickItem* page = showHome({item(statusJson("s4", "friend", "hello there"))}, {500, 720}, true);
+        QVERIFY(page);
+        QTRY_VERIFY(settled(page));
+        QQuickItem* tile = first(page, tileOf("s4"));
+        QVERIFY(tile);
+        QSignalSpy changes(&router(), &MainRouter::changed);
+        QSignalSpy refusals(&router(), &MainRouter::pageFailed);
+        click(tile, QPointF(tile->width() - 4, tile->height() - 4));
+        QTRY_COMPARE(refusals.count(), 1);
+        QCOMPARE(changes.count(), 0);
+        const Failure failure = refusals.at(0).at(0).value<Failure>();
+        QVERIFY2(failure.detail.contains("context"), qPrintable(failure.detail));
     }
 
     // The clicks that lead nowhere do their one thing and open nothing.
@@ -381,7 +403,6 @@ private slots:
         QTRY_VERIFY(photo->property("expanded").toBool());
         QTRY_VERIFY(photo->height() > collapsed);
 
-        QTest::qWait(50);
         QCOMPARE(changes.count(), 0);
     }
 
@@ -416,9 +437,12 @@ private slots:
         }
         QVERIFY2(rowUnderBar, "no row under the bar");
 
+        int scrolls = 0;
+        const EventSubscription listening = m_private->services->events().listen<ScrollToTopEvent>(
+            [&scrolls](const ScrollToTopEvent&) { ++scrolls; });
         QSignalSpy changes(&router(), &MainRouter::changed);
         click(header, title);
-        QTest::qWait(100);
+        QTRY_COMPARE(scrolls, 1);
         QCOMPARE(changes.count(), 0);
     }
 
@@ -438,8 +462,7 @@ private slots:
         })));
         QSignalSpy changes(&router(), &MainRouter::changed);
         click(reply, QPointF(16, 16));
-        QTRY_COMPARE(changes.count(), 1);
-        QTest::qWait(50);
+        // A click is handled before mouseClick returns, every handler it reaches included.
         QCOMPARE(changes.count(), 1);
         QCOMPARE(router().location(), "/compose/reply");
     }
