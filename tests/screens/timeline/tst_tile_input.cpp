@@ -199,7 +199,10 @@ class TestTileInput : public QObject {
         auto route = std::make_shared<RouteDefinition>();
         route->name = "test";
         m_route = route;
-        const RouteMatch match {.route = m_route, .pageKey = "page", .request = request};
+        RouteMatch match;
+        match.route = m_route;
+        match.pageKey = "page";
+        match.request = request;
         // The page is incubated over a few turns of the event loop.
         auto built = std::make_shared<std::optional<bool>>();
         m_pages->build(match, [built](const std::optional<Failure>& failure) {
