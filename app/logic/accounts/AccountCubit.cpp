@@ -189,7 +189,7 @@ QCoro::Task<> AccountCubit::unlockKeyring()
     if (!alive)
         co_return;
     m_unlocking = false;
-    // A dismissed prompt leaves the list as it was; a retry asks again.
+    // A dismissed prompt leaves the list unreadable, as it was.
     if (unlocked)
         co_await reloadAccountList();
 }
