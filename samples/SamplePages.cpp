@@ -13,6 +13,7 @@ const QList<SamplePage>& samplePages()
         {"accounts-welcome", "AccountsWelcomePage.qml", {}},
         {"accounts-sign-in", "AccountsSignInPage.qml", {}},
         {"accounts-list", "AccountsListPage.qml", {"sample_accounts.json"}},
+        {"accounts-list-failure", "AccountsListFailurePage.qml", {}},
         {"timeline", "TimelineSamplePage.qml", {}},
         {"timeline-lower", "TimelineLowerSamplePage.qml", {}},
         {"timeline-photos", "TimelinePhotosSamplePage.qml", {}},

@@ -31,9 +31,25 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Account "%1" and its drafts were deleted</source>
             <translation>Account "%1" and its drafts were deleted</translation>
         </message>
+        <message id="accounts-keyring-locked">
+            <source>The keyring is locked</source>
+            <translation>The keyring is locked</translation>
+        </message>
+        <message id="accounts-keyring-locked-hint">
+            <source>Tavlo keeps your accounts in the desktop's keyring. Unlock it to see them.</source>
+            <translation>Tavlo keeps your accounts in the desktop's keyring. Unlock it to see them.</translation>
+        </message>
+        <message id="accounts-keyring-unlock">
+            <source>Unlock</source>
+            <translation>Unlock</translation>
+        </message>
         <message id="accounts-list-unreadable">
             <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
             <translation>Tavlo couldn't read your saved accounts. They were left as they are.</translation>
+        </message>
+        <message id="accounts-list-unreadable-title">
+            <source>Can't read your accounts</source>
+            <translation>Can't read your accounts</translation>
         </message>
         <message id="accounts-title">
             <source>Accounts</source>
@@ -497,6 +513,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>The sign-in link carries no token. Please sign in again.</translation>
+        </message>
+        <message id="sign-in-list-unreadable">
+            <source>Tavlo can't add an account while it can't read your saved accounts. Unlock the keyring or try again on the accounts page.</source>
+            <translation>Tavlo can't add an account while it can't read your saved accounts. Unlock the keyring or try again on the accounts page.</translation>
         </message>
         <message id="sign-in-on-web">
             <source>Sign in on %1</source>

@@ -31,9 +31,25 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Account "%1" and its drafts were deleted</source>
             <translation>アカウント「%1」とその下書きを削除しました</translation>
         </message>
+        <message id="accounts-keyring-locked">
+            <source>The keyring is locked</source>
+            <translation>キーリングがロックされています</translation>
+        </message>
+        <message id="accounts-keyring-locked-hint">
+            <source>Tavlo keeps your accounts in the desktop's keyring. Unlock it to see them.</source>
+            <translation>Tavlo はアカウントをデスクトップのキーリングに保存しています。ロックを解除するとアカウントが表示されます。</translation>
+        </message>
+        <message id="accounts-keyring-unlock">
+            <source>Unlock</source>
+            <translation>ロックを解除</translation>
+        </message>
         <message id="accounts-list-unreadable">
             <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
             <translation>保存されたアカウントを読み込めませんでした。アカウントはそのまま残っています。</translation>
+        </message>
+        <message id="accounts-list-unreadable-title">
+            <source>Can't read your accounts</source>
+            <translation>アカウントを読み込めません</translation>
         </message>
         <message id="accounts-title">
             <source>Accounts</source>
@@ -494,6 +510,10 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>サインインのリンクにトークンがありません。もう一度サインインしてください。</translation>
+        </message>
+        <message id="sign-in-list-unreadable">
+            <source>Tavlo can't add an account while it can't read your saved accounts. Unlock the keyring or try again on the accounts page.</source>
+            <translation>保存済みのアカウントを読み込めないため、アカウントを追加できません。キーリングのロックを解除するか、アカウント画面でもう一度お試しください。</translation>
         </message>
         <message id="sign-in-on-web">
             <source>Sign in on %1</source>

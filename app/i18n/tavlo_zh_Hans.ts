@@ -31,9 +31,25 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Account "%1" and its drafts were deleted</source>
             <translation>账号“%1”及其草稿已删除</translation>
         </message>
+        <message id="accounts-keyring-locked">
+            <source>The keyring is locked</source>
+            <translation>钥匙环已锁定</translation>
+        </message>
+        <message id="accounts-keyring-locked-hint">
+            <source>Tavlo keeps your accounts in the desktop's keyring. Unlock it to see them.</source>
+            <translation>Tavlo 将你的账号保存在桌面的钥匙环中。解锁后即可看到它们。</translation>
+        </message>
+        <message id="accounts-keyring-unlock">
+            <source>Unlock</source>
+            <translation>解锁</translation>
+        </message>
         <message id="accounts-list-unreadable">
             <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
             <translation>无法读取已保存的账号。这些账号保持原样。</translation>
+        </message>
+        <message id="accounts-list-unreadable-title">
+            <source>Can't read your accounts</source>
+            <translation>无法读取你的账号</translation>
         </message>
         <message id="accounts-title">
             <source>Accounts</source>
@@ -494,6 +510,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>登录链接中没有令牌，请重新登录。</translation>
+        </message>
+        <message id="sign-in-list-unreadable">
+            <source>Tavlo can't add an account while it can't read your saved accounts. Unlock the keyring or try again on the accounts page.</source>
+            <translation>Tavlo 无法读取已保存的账号，因此暂时不能添加账号。请解锁钥匙环，或在账号页面重试。</translation>
         </message>
         <message id="sign-in-on-web">
             <source>Sign in on %1</source>

@@ -31,9 +31,25 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Account "%1" and its drafts were deleted</source>
             <translation>帳號「%1」及其草稿已刪除</translation>
         </message>
+        <message id="accounts-keyring-locked">
+            <source>The keyring is locked</source>
+            <translation>鑰匙圈已鎖定</translation>
+        </message>
+        <message id="accounts-keyring-locked-hint">
+            <source>Tavlo keeps your accounts in the desktop's keyring. Unlock it to see them.</source>
+            <translation>Tavlo 將你的帳號儲存在桌面的鑰匙圈中。解鎖後即可看到它們。</translation>
+        </message>
+        <message id="accounts-keyring-unlock">
+            <source>Unlock</source>
+            <translation>解鎖</translation>
+        </message>
         <message id="accounts-list-unreadable">
             <source>Tavlo couldn't read your saved accounts. They were left as they are.</source>
             <translation>無法讀取已儲存的帳號。這些帳號保持原樣。</translation>
+        </message>
+        <message id="accounts-list-unreadable-title">
+            <source>Can't read your accounts</source>
+            <translation>無法讀取你的帳號</translation>
         </message>
         <message id="accounts-title">
             <source>Accounts</source>
@@ -494,6 +510,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="sign-in-link-without-token">
             <source>The sign-in link carries no token. Please sign in again.</source>
             <translation>登入連結中沒有權杖，請重新登入。</translation>
+        </message>
+        <message id="sign-in-list-unreadable">
+            <source>Tavlo can't add an account while it can't read your saved accounts. Unlock the keyring or try again on the accounts page.</source>
+            <translation>Tavlo 無法讀取已儲存的帳號，因此暫時不能新增帳號。請解鎖鑰匙圈，或在帳號頁面重試。</translation>
         </message>
         <message id="sign-in-on-web">
             <source>Sign in on %1</source>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/HostChannel.h"
+#include "data/store/KeyringLock.h"
+#include "data/store/SecureStore.h"
 #include "shell/startup/AppServices.h"
 
 #include <QTemporaryDir>
@@ -15,9 +17,21 @@ namespace tavlo {
 struct PrivateServices {
     PrivateServices()
     {
+        useHome();
+        services.emplace(messenger);
+    }
+
+    // With a secret store other than the session's keyring.
+    explicit PrivateServices(AppServices::Secrets secrets)
+    {
+        useHome();
+        services.emplace(messenger, std::move(secrets));
+    }
+
+    void useHome()
+    {
         for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             qputenv(variable, home.path().toUtf8());
-        services.emplace(messenger);
     }
 
     QTemporaryDir home;

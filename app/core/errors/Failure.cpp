@@ -136,6 +136,9 @@ Failure converted(const std::exception_ptr& error)
         return described(Failure::Kind::Decoding, AppTexts::errorCouldntLoadContent(),
             QStringLiteral("DecodingFailure: ") + decoding.message());
     } catch (const StoreFailure& store) {
+        if (store.isLocked())
+            return described(Failure::Kind::Locked, AppTexts::accountsKeyringLocked(),
+                QStringLiteral("StoreFailure: ") + store.message());
         return described(Failure::Kind::Storage, AppTexts::errorStorage(),
             QStringLiteral("StoreFailure: ") + store.message());
     } catch (const std::exception& other) {

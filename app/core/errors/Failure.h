@@ -33,6 +33,8 @@ public:
         Decoding,
         // A local store could not be read or written.
         Storage,
+        // A local store is locked (the keyring); the user's unlock opens it.
+        Locked,
         // Input refused before anything was done with it; the message says why.
         InvalidInput,
         // A photo could not be prepared for upload.

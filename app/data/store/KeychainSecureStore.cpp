@@ -56,7 +56,8 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
         const bool hidden = co_await SecretServiceLocks::mayHide(m_service, key);
         if (hidden)
             throw StoreFailure(
-                QStringLiteral("secret store read of \"%1\" failed: the keyring is locked").arg(key));
+                QStringLiteral("secret store read of \"%1\" failed: the keyring is locked").arg(key),
+                StoreFailure::Cause::Locked);
         co_return std::nullopt;
     }
     if (job->error() != QKeychain::NoError)

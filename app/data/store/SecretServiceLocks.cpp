@@ -1,6 +1,8 @@
 #include "data/store/SecretServiceLocks.h"
 
 #include "core/errors/StoreFailure.h"
+#include "data/store/SecretServiceNames.h"
+#include "data/store/SecretServicePrompt.h"
 
 #include <QCoroDBusPendingCall>
 #include <QDBusConnection>
@@ -10,20 +12,19 @@
 #include <QDBusVariant>
 #include <QMap>
 
+#include <optional>
+
 namespace tavlo {
 
 namespace {
 
-constexpr auto kSecretService = "org.freedesktop.secrets";
-constexpr auto kServicePath = "/org/freedesktop/secrets";
-constexpr auto kServiceInterface = "org.freedesktop.Secret.Service";
-constexpr auto kCollectionInterface = "org.freedesktop.Secret.Collection";
+using namespace secretservice;
 
 using Attributes = QMap<QString, QString>;
 
 QDBusMessage serviceCall(const char* method)
 {
-    return QDBusMessage::createMethodCall(QLatin1String(kSecretService), QLatin1String(kServicePath),
+    return QDBusMessage::createMethodCall(QLatin1String(kBusName), QLatin1String(kServicePath),
         QLatin1String(kServiceInterface), QLatin1String(method));
 }
 
@@ -45,12 +46,12 @@ QCoro::Task<bool> secretServiceIsRunning()
     QDBusMessage hasOwner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("NameHasOwner"));
-    hasOwner << QLatin1String(kSecretService);
+    hasOwner << QLatin1String(kBusName);
     const QDBusMessage reply = co_await send(hasOwner);
     co_return reply.arguments().value(0).toBool();
 }
 
-QCoro::Task<bool> hasLockedItem(QString service, QString key)
+QCoro::Task<QList<QDBusObjectPath>> lockedItems(QString service, QString key)
 {
     // QtKeychain's attributes; it adds a "type" to each item, which any
     // value of matches here.
@@ -59,39 +60,77 @@ QCoro::Task<bool> hasLockedItem(QString service, QString key)
         Attributes {{QStringLiteral("user"), key}, {QStringLiteral("server"), service}});
     const QDBusMessage reply = co_await send(search);
     const QList<QVariant> found = reply.arguments();
-    co_return found.size() == 2 && !qdbus_cast<QList<QDBusObjectPath>>(found.at(1)).isEmpty();
+    co_return found.size() == 2 ? qdbus_cast<QList<QDBusObjectPath>>(found.at(1)) : QList<QDBusObjectPath>();
 }
 
-QCoro::Task<bool> defaultCollectionIsLocked()
+// None when there is no default collection yet ("/"): nothing can hide in it.
+QCoro::Task<std::optional<QDBusObjectPath>> defaultCollection()
 {
     QDBusMessage readAlias = serviceCall("ReadAlias");
     readAlias << QStringLiteral("default");
     const QDBusMessage alias = co_await send(readAlias);
-    const QString collection = qdbus_cast<QDBusObjectPath>(alias.arguments().value(0)).path();
-    // "/" means there is no default collection yet: nothing can hide in it.
-    if (collection.isEmpty() || collection == QLatin1String("/"))
+    const QDBusObjectPath collection = qdbus_cast<QDBusObjectPath>(alias.arguments().value(0));
+    if (collection.path().isEmpty() || collection.path() == QLatin1String("/"))
+        co_return std::nullopt;
+    co_return collection;
+}
+
+QCoro::Task<bool> defaultCollectionIsLocked()
+{
+    const std::optional<QDBusObjectPath> found = co_await defaultCollection();
+    if (!found)
         co_return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(QLatin1String(kSecretService), collection,
+    const QString collection = found->path();
+    QDBusMessage get = QDBusMessage::createMethodCall(QLatin1String(kBusName), collection,
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QLatin1String(kCollectionInterface) << QStringLiteral("Locked");
     const QDBusMessage locked = co_await send(get);
     co_return qdbus_cast<QDBusVariant>(locked.arguments().value(0)).variant().toBool();
 }
 
+void registerTypes()
+{
+    static const QMetaType registered = qDBusRegisterMetaType<Attributes>();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 QCoro::Task<bool> SecretServiceLocks::mayHide(QString service, QString key)
 {
-    static const QMetaType registered = qDBusRegisterMetaType<Attributes>();
-    Q_UNUSED(registered);
+    registerTypes();
     const bool running = co_await secretServiceIsRunning();
     if (!running)
         co_return false;
-    const bool itemLocked = co_await hasLockedItem(service, key);
-    if (itemLocked)
+    const QList<QDBusObjectPath> locked = co_await lockedItems(service, key);
+    if (!locked.isEmpty())
         co_return true;
     const bool collectionLocked = co_await defaultCollectionIsLocked();
     co_return collectionLocked;
+}
+
+QCoro::Task<bool> SecretServiceLocks::unlock(QString service, QString key)
+{
+    registerTypes();
+    const bool running = co_await secretServiceIsRunning();
+    if (!running)
+        co_return true;
+    QList<QDBusObjectPath> objects = co_await lockedItems(service, key);
+    const std::optional<QDBusObjectPath> collection = co_await defaultCollection();
+    if (collection)
+        objects.append(*collection);
+    if (objects.isEmpty())
+        co_return true;
+    QDBusMessage unlock = serviceCall("Unlock");
+    unlock << QVariant::fromValue(objects);
+    const QDBusMessage reply = co_await send(unlock);
+    const QString prompt = qdbus_cast<QDBusObjectPath>(reply.arguments().value(1)).path();
+    // "/": unlocked without asking the user.
+    if (prompt.isEmpty() || prompt == QLatin1String("/"))
+        co_return true;
+    SecretServicePrompt asking(prompt);
+    const bool completed = co_await asking.run();
+    co_return completed;
 }
 
 } // namespace tavlo

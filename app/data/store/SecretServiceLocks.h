@@ -18,6 +18,12 @@ public:
     // locked and so may hide it. False when no Secret Service runs. Throws
     // StoreFailure when the Secret Service cannot be asked.
     static QCoro::Task<bool> mayHide(QString service, QString key);
+    // Asks the Secret Service to unlock the locked items of the key and the
+    // default collection; it shows the desktop's own prompt when it needs
+    // the user. True when unlocked (or when no Secret Service runs, so
+    // nothing is locked), false when the user dismissed the prompt. Throws
+    // StoreFailure when the Secret Service cannot be asked.
+    static QCoro::Task<bool> unlock(QString service, QString key);
 };
 
 } // namespace tavlo

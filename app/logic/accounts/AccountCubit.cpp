@@ -13,6 +13,7 @@
 #include "data/boxes/JsonText.h"
 #include "data/http/ApiRepository.h"
 #include "data/store/AccountDirectory.h"
+#include "data/store/KeyringLock.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
 #include "data/tavlo2/Tavlo2Account.h"
@@ -49,10 +50,12 @@ std::optional<UserAccount> findAccount(const QList<UserAccount>& accounts, const
 
 } // namespace
 
-AccountCubit::AccountCubit(SecretItems& secrets, Preferences& preferences, const NetworkTransport& network,
-    HomeWidgetFeed& widgetFeed, UrlOpener& urlOpener, SessionSwitch switchSession, QObject* parent)
+AccountCubit::AccountCubit(SecretItems& secrets, KeyringLock& keyringLock, Preferences& preferences,
+    const NetworkTransport& network, HomeWidgetFeed& widgetFeed, UrlOpener& urlOpener,
+    SessionSwitch switchSession, QObject* parent)
     : Cubit<AccountState>(AccountState(), parent)
     , m_secrets(secrets)
+    , m_keyringLock(keyringLock)
     , m_preferences(preferences)
     , m_network(network)
     , m_widgetFeed(widgetFeed)
@@ -62,6 +65,10 @@ AccountCubit::AccountCubit(SecretItems& secrets, Preferences& preferences, const
     , m_tokenExchange(m_oauthRepository)
     , m_lastRootKey(state().rootKey())
 {
+    connect(&m_keyringLock, &KeyringLock::changed, this, [this] {
+        if (!state().listReadable())
+            retryAccountList();
+    });
 }
 
 AccountCubit::~AccountCubit() = default;
@@ -118,33 +125,73 @@ void AccountCubit::emitFailure(const Failure& failure)
     emitState(state().copyWith({.failure = failure}));
 }
 
+QCoro::Task<> AccountCubit::load()
+{
+    const CubitGuard alive = guard();
+    QCoro::Task<QList<UserAccount>> read = m_secrets.getAccountList();
+    const Outcome<QList<UserAccount>> stored = co_await checkpointAsync(std::move(read));
+    if (!alive)
+        co_return;
+    const QList<UserAccount> accounts = stored.valueIfAny().value_or(QList<UserAccount>());
+    const std::optional<Failure> listFailure = stored.failureIfAny();
+    std::optional<Failure> failure = listFailure;
+    const QString selectedId = m_preferences.selectedAccountId();
+    std::optional<UserAccount> selected = findAccount(accounts, selectedId);
+    // An unreadable list says nothing about the stored selection.
+    if (!selectedId.isEmpty() && !selected && !listFailure)
+        logger().warning(
+            QStringLiteral("account cubit init error: : can't find a account with id: ") + selectedId);
+    if (std::optional<Failure> switchFailure = openSession(selected)) {
+        selected.reset();
+        failure = std::move(switchFailure);
+    }
+    emitState(state().copyWith({.initialized = true,
+        .selectedAccount = selected,
+        .accounts = accounts,
+        .clearSelectedAccount = true,
+        .failure = failure,
+        .listFailure = listFailure}));
+}
+
 QCoro::Task<> AccountCubit::init()
 {
-    const auto load = [this, alive = guard()]() -> QCoro::Task<> {
-        if (!alive)
-            co_return;
-        QCoro::Task<QList<UserAccount>> read = m_secrets.getAccountList();
-        const Outcome<QList<UserAccount>> stored = co_await checkpointAsync(std::move(read));
-        const QList<UserAccount> accounts = stored.valueIfAny().value_or(QList<UserAccount>());
-        std::optional<Failure> failure = stored.failureIfAny();
-        if (!alive)
-            co_return;
-        const QString selectedId = m_preferences.selectedAccountId();
-        std::optional<UserAccount> selected = findAccount(accounts, selectedId);
-        if (!selectedId.isEmpty() && !selected)
-            logger().warning(
-                QStringLiteral("account cubit init error: : can't find a account with id: ") + selectedId);
-        if (std::optional<Failure> switchFailure = openSession(selected)) {
-            selected.reset();
-            failure = std::move(switchFailure);
-        }
-        emitState(state().copyWith({.initialized = true,
-            .selectedAccount = selected,
-            .accounts = accounts,
-            .clearSelectedAccount = true,
-            .failure = failure}));
+    const auto run = [this, alive = guard()]() -> QCoro::Task<> {
+        if (alive)
+            co_await load();
     };
-    co_await m_changes.run(load);
+    co_await m_changes.run(run);
+}
+
+QCoro::Task<> AccountCubit::reloadAccountList()
+{
+    // Decided when its turn comes: a read queued before it may have worked.
+    const auto run = [this, alive = guard()]() -> QCoro::Task<> {
+        if (alive && !state().listReadable())
+            co_await load();
+    };
+    co_await m_changes.run(run);
+}
+
+QCoro::Task<> AccountCubit::unlockKeyring()
+{
+    if (m_unlocking)
+        co_return;
+    m_unlocking = true;
+    const CubitGuard alive = guard();
+    bool unlocked = false;
+    try {
+        unlocked = co_await m_keyringLock.unlock();
+    } catch (...) {
+        if (alive)
+            m_unlocking = false;
+        throw;
+    }
+    if (!alive)
+        co_return;
+    m_unlocking = false;
+    // A dismissed prompt leaves the list unreadable, as it was.
+    if (unlocked)
+        co_await reloadAccountList();
 }
 
 void AccountCubit::startInit()
@@ -276,9 +323,22 @@ void AccountCubit::resetLogin()
     emitState(state().copyWith({.loginState = LoginState()}));
 }
 
+std::optional<Failure> AccountCubit::signInRefusal() const
+{
+    if (state().listReadable())
+        return std::nullopt;
+    return Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::signInListUnreadable(),
+        QStringLiteral("no sign-in while the stored account list is unreadable: ")
+            + state().listFailure->detail);
+}
+
 QCoro::Task<> AccountCubit::requestToken()
 {
     const CubitGuard alive = guard();
+    if (const std::optional<Failure> refused = signInRefusal()) {
+        failLogin(*refused);
+        co_return;
+    }
     emitLogin({.requestingToken = true});
     const auto request = [this] { return m_tokenExchange.requestToken(); };
     const Outcome<Credentials> token = co_await checkpointAsync(request);
@@ -322,6 +382,11 @@ QCoro::Task<> AccountCubit::handleAppLogin(QString userName, QString password)
 QCoro::Task<> AccountCubit::authorize(Login login)
 {
     const CubitGuard alive = guard();
+    if (const std::optional<Failure> refused = signInRefusal()) {
+        overwriteText(login.password);
+        failLogin(*refused);
+        co_return;
+    }
     emitLogin({.waitingForWebLogin = false, .requestingAccessToken = true});
     // A request token serves one callback; a later one finds none pending.
     const std::optional<Credentials> requestToken = std::exchange(m_requestToken, std::nullopt);
@@ -456,6 +521,16 @@ void AccountCubit::finishWebLogin(const QUrl& callback)
 void AccountCubit::signIn(const QString& userName, const QString& password)
 {
     detach(handleAppLogin(userName, password), this, [this](const Failure& failure) { failLogin(failure); });
+}
+
+void AccountCubit::retryAccountList()
+{
+    detach(reloadAccountList(), this, [this](const Failure& failure) { emitFailure(failure); });
+}
+
+void AccountCubit::askToUnlockKeyring()
+{
+    detach(unlockKeyring(), this, [this](const Failure& failure) { emitFailure(failure); });
 }
 
 } // namespace tavlo

@@ -16,6 +16,7 @@
 namespace tavlo {
 
 class HomeWidgetFeed;
+class KeyringLock;
 class NetworkTransport;
 class Preferences;
 class SecretItems;
@@ -29,6 +30,11 @@ class UrlOpener;
 // changes handed in before it and works on the list they left, so quick
 // changes never lose one another. Nothing throws: failures of the list end
 // in the state's failure, those of a sign-in in the login state's error.
+//
+// A stored list that cannot be read (the keyring is locked, or the list
+// does not decode) is no empty list: the state's list failure says so, no
+// sign-in starts, and the list is read again on a retry or when the keyring
+// announces a change of its lock.
 class AccountCubit : public Cubit<AccountState> {
     Q_OBJECT
     Q_PROPERTY(tavlo::AccountState state READ state NOTIFY stateChanged)
@@ -40,9 +46,9 @@ public:
     // open.
     using SessionSwitch = std::function<void(const std::optional<UserAccount>&)>;
 
-    AccountCubit(SecretItems& secrets, Preferences& preferences, const NetworkTransport& network,
-        HomeWidgetFeed& widgetFeed, UrlOpener& urlOpener, SessionSwitch switchSession,
-        QObject* parent = nullptr);
+    AccountCubit(SecretItems& secrets, KeyringLock& keyringLock, Preferences& preferences,
+        const NetworkTransport& network, HomeWidgetFeed& widgetFeed, UrlOpener& urlOpener,
+        SessionSwitch switchSession, QObject* parent = nullptr);
     ~AccountCubit() override;
 
     // The key the root's tree is built under; it changes exactly when the
@@ -54,6 +60,13 @@ public:
     // Runs init() for a caller that does not wait on it: even a failure it
     // did not foresee ends the wait for the accounts, with that failure.
     void startInit();
+    // Reads the stored list again, as init does, when it could not be read;
+    // nothing when it was.
+    QCoro::Task<> reloadAccountList();
+    // Asks the user to unlock the keyring (the desktop's own prompt), then
+    // reads the list again. One prompt at a time: a call while one is shown
+    // does nothing. Throws StoreFailure when the keyring cannot be asked.
+    QCoro::Task<> unlockKeyring();
     QCoro::Task<> selectAccount(UserAccount account);
     std::optional<UserAccount> getAccountWithId(const QString& uniqueId) const;
     // Replaces the account with the same unique id in its place, or appends
@@ -94,6 +107,8 @@ public:
     Q_INVOKABLE void openWebLoginPage(const QUrl& url);
     Q_INVOKABLE void finishWebLogin(const QUrl& callback);
     Q_INVOKABLE void signIn(const QString& userName, const QString& password);
+    Q_INVOKABLE void retryAccountList();
+    Q_INVOKABLE void askToUnlockKeyring();
 
 signals:
     void rootKeyChanged();
@@ -108,6 +123,11 @@ private:
         QString password {};
     };
 
+    // Reads the stored list and selection and opens the selection's session.
+    QCoro::Task<> load();
+    // Why no sign-in may start now: the stored list is unreadable, and an
+    // account added to it could not be saved.
+    std::optional<Failure> signInRefusal() const;
     QCoro::Task<> authorize(Login login);
     QCoro::Task<> addAndSelect(QString uniqueId, Credentials credentials, UserProfile profile);
     void emitLogin(LoginState::Changes changes);
@@ -124,6 +144,7 @@ private:
     QCoro::Task<bool> saveList(QList<UserAccount> accounts, CubitGuard alive);
 
     SecretItems& m_secrets;
+    KeyringLock& m_keyringLock;
     Preferences& m_preferences;
     const NetworkTransport& m_network;
     HomeWidgetFeed& m_widgetFeed;
@@ -135,6 +156,8 @@ private:
     std::optional<Credentials> m_requestToken;
     SerialJobs m_changes;
     QString m_lastRootKey;
+    // An unlock prompt is shown.
+    bool m_unlocking = false;
 };
 
 } // namespace tavlo

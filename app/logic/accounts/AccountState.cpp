@@ -19,6 +19,8 @@ AccountState AccountState::copyWith(Changes changes) const
         next.accounts = std::move(*changes.accounts);
     if (changes.failure)
         next.failure = std::move(*changes.failure);
+    if (changes.listFailure)
+        next.listFailure = std::move(*changes.listFailure);
     return next;
 }
 

@@ -23,6 +23,9 @@ struct AccountState {
     Q_PROPERTY(QVariant selectedProfile READ selectedProfileValue CONSTANT)
     Q_PROPERTY(int accountCount READ accountCount CONSTANT)
     Q_PROPERTY(QString failureText READ failureText CONSTANT)
+    Q_PROPERTY(bool listReadable READ listReadable CONSTANT)
+    Q_PROPERTY(bool keyringLocked READ keyringLocked CONSTANT)
+    Q_PROPERTY(QString listFailureText READ listFailureText CONSTANT)
 
 public:
     // False until init has finished.
@@ -36,6 +39,10 @@ public:
     // Why the account list could last not be read or saved, or the chosen
     // account's storage not opened; cleared by the next change that worked.
     std::optional<Failure> failure;
+    // Why the stored account list could not be read at all (the keyring is
+    // locked, or the list does not decode); none once a read worked. While
+    // it is set the accounts are unknown, not none.
+    std::optional<Failure> listFailure;
 
     // Every field of copyWith; a field left out keeps its value.
     // clearSelectedAccount makes the selection none unless one is given.
@@ -47,6 +54,7 @@ public:
         std::optional<QList<UserAccount>> accounts {};
         bool clearSelectedAccount = false;
         std::optional<std::optional<Failure>> failure {};
+        std::optional<std::optional<Failure>> listFailure {};
     };
     AccountState copyWith(Changes changes) const;
 
@@ -59,6 +67,10 @@ public:
     QVariant selectedProfileValue() const;
     int accountCount() const { return int(accounts.size()); }
     QString failureText() const { return failure ? failure->message : QString(); }
+    bool listReadable() const { return !listFailure; }
+    // Unlocking the keyring may make the list readable.
+    bool keyringLocked() const { return listFailure && listFailure->kind == Failure::Kind::Locked; }
+    QString listFailureText() const { return listFailure ? listFailure->message : QString(); }
 };
 
 } // namespace tavlo

@@ -136,6 +136,15 @@ Popup {
                     font: CommonTextStyle.footnote.font
                     color: Theme.secondaryText
                 }
+                Text {
+                    Layout.fillWidth: true
+                    visible: form.refusal !== ""
+                    text: form.refusal
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: CommonTextStyle.footnote.font
+                    color: Theme.error
+                }
                 Button {
                     id: signIn
                     Layout.fillWidth: true
@@ -143,7 +152,7 @@ Popup {
                     Layout.preferredHeight: 48
                     highlighted: true
                     text: qsTrId("sign-in-title")
-                    enabled: form.canSubmit(userName.text, password.text)
+                    enabled: form.refusal === "" && form.canSubmit(userName.text, password.text)
                     onClicked: {
                         const handedOver = form.submit(userName.text, password.text)
                         password.clear()

@@ -5,7 +5,8 @@ import Tavlo
 
 // The first screen without accounts: the logo, our greeting, and two
 // cards, each behind the privacy notice: add an account, or import the
-// previous generation's archive.
+// previous generation's archive. While the stored accounts cannot be read,
+// the cards give way to why.
 Flickable {
     id: root
 
@@ -13,6 +14,10 @@ Flickable {
     required property ArchiveImportController importer
     // How "Add an account" signs in, under its title.
     property string signInSubtitle
+    // Whether the stored accounts could be read, and if not, why.
+    property bool listReadable: AccountCubit.state.listReadable
+    property bool keyringLocked: AccountCubit.state.keyringLocked
+    property string listFailureText: AccountCubit.state.listFailureText
 
     // "Add an account" was agreed to; the account page signs in.
     signal signInRequested
@@ -84,8 +89,17 @@ Flickable {
             font: CommonTextStyle.title1.font
             color: Theme.onSurface
         }
+        AccountListFailureView {
+            Layout.fillWidth: true
+            visible: !root.listReadable
+            text: root.listFailureText
+            keyringLocked: root.keyringLocked
+            onUnlockRequested: AccountCubit.askToUnlockKeyring()
+            onRetryRequested: AccountCubit.retryAccountList()
+        }
         WelcomeCard {
             Layout.alignment: Qt.AlignHCenter
+            visible: root.listReadable
             title: qsTrId("welcome-add-account")
             subtitle: root.signInSubtitle
             highlighted: true
@@ -93,6 +107,7 @@ Flickable {
         }
         WelcomeCard {
             Layout.alignment: Qt.AlignHCenter
+            visible: root.listReadable
             title: qsTrId("welcome-import")
             subtitle: qsTrId("welcome-import-subtitle")
             enabled: !root.importer.running

@@ -11,6 +11,7 @@
 #include "data/store/KeychainSecureStore.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
+#include "data/store/SecretServiceKeyringLock.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/badge/LauncherEntry.h"
@@ -79,8 +80,9 @@ int runWidgetFeedRefresh(HostMessenger& messenger, bool force)
 int runBackgroundFetch(HostMessenger& messenger)
 {
     return runHeadless(messenger, [](HeadlessServices& services) {
-        AccountCubit accounts(services.secrets, services.preferences, services.network, services.widgetFeed,
-            UrlOpener::system(), [](const std::optional<UserAccount>&) {});
+        SecretServiceKeyringLock keyringLock(QDBusConnection::sessionBus());
+        AccountCubit accounts(services.secrets, keyringLock, services.preferences, services.network,
+            services.widgetFeed, UrlOpener::system(), [](const std::optional<UserAccount>&) {});
         const QDBusConnection bus = QDBusConnection::sessionBus();
         LauncherEntry badge(bus);
         const int code = QCoro::waitFor(backgroundFetch(accounts, services.network, badge));

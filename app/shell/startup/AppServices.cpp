@@ -15,6 +15,7 @@
 #include "data/store/KeychainSecureStore.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
+#include "data/store/SecretServiceKeyringLock.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/sound/SoundEffectsLibrary.h"
@@ -36,6 +37,14 @@ AppServices* runningServices = nullptr;
 } // namespace
 
 AppServices::AppServices(HostMessenger& messenger, QObject* parent)
+    : AppServices(messenger,
+        {std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService)),
+            std::make_unique<SecretServiceKeyringLock>(QDBusConnection::sessionBus())},
+        parent)
+{
+}
+
+AppServices::AppServices(HostMessenger& messenger, Secrets secrets, QObject* parent)
     : QObject(parent)
     , m_texts(AppLocalizations::global())
     , m_hostChannels(std::make_unique<HostChannelClient>(messenger))
@@ -43,8 +52,8 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_globalStorage(CubitStorage::build(AppDirectories::applicationSupport()))
     , m_preferences(std::make_unique<Preferences>(
           std::make_unique<QSettings>(AppDirectories::settingsFile(), QSettings::NativeFormat)))
-    , m_secretItems(std::make_unique<SecretItems>(
-          std::make_shared<KeychainSecureStore>(QLatin1String(names::kSecureStoreService))))
+    , m_secretItems(std::make_unique<SecretItems>(std::move(secrets.store)))
+    , m_keyringLock(std::move(secrets.lock))
     , m_events(std::make_unique<EventStreamService>())
     , m_network(std::make_unique<NetworkTransport>())
     , m_imageCache(CacheManagerSingleton::open(*m_network))
@@ -54,8 +63,9 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
     , m_overlays(std::make_unique<CommonOverlays>(*m_events, *m_sounds))
     , m_widgetFeed(std::make_unique<HomeWidgetFeed>(
           messenger, *m_secretItems, *m_preferences, *m_recordBoxes, *m_network, Clock::system()))
-    , m_accounts(std::make_unique<AccountCubit>(*m_secretItems, *m_preferences, *m_network, *m_widgetFeed,
-          UrlOpener::system(), [this](const std::optional<UserAccount>& account) { selectAccount(account); }))
+    , m_accounts(std::make_unique<AccountCubit>(*m_secretItems, *m_keyringLock, *m_preferences, *m_network,
+          *m_widgetFeed, UrlOpener::system(),
+          [this](const std::optional<UserAccount>& account) { selectAccount(account); }))
 {
     runningServices = this;
 }

@@ -19,10 +19,12 @@ class EventStreamService;
 class HomeWidgetFeed;
 class HostChannelClient;
 class HostMessenger;
+class KeyringLock;
 class NetworkTransport;
 class Preferences;
 class RecordBoxes;
 class SecretItems;
+class SecureStore;
 class SoundService;
 struct UserAccount;
 
@@ -39,6 +41,13 @@ public:
     // channels over messenger, and the theme, which follows the desktop over the session bus. The
     // interface sounds are prepared later, by whoever starts the UI. Throws StoreFailure.
     explicit AppServices(HostMessenger& messenger, QObject* parent = nullptr);
+    // The secret store and the lock of the keyring that holds it.
+    struct Secrets {
+        std::shared_ptr<SecureStore> store;
+        std::unique_ptr<KeyringLock> lock;
+    };
+    // The same with another secret store (the keyring's by default).
+    AppServices(HostMessenger& messenger, Secrets secrets, QObject* parent = nullptr);
     ~AppServices() override;
 
     // The services of the process, for the QML edge's singletons and
@@ -81,6 +90,7 @@ private:
     std::shared_ptr<CubitStorage> m_globalStorage;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SecretItems> m_secretItems;
+    std::unique_ptr<KeyringLock> m_keyringLock;
     std::unique_ptr<EventStreamService> m_events;
     std::unique_ptr<NetworkTransport> m_network;
     std::unique_ptr<CacheManager> m_imageCache;

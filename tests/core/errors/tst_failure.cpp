@@ -146,6 +146,10 @@ private slots:
         QTest::newRow("store failure")
             << AppLanguage::English << std::make_exception_ptr(StoreFailure("cannot open x"))
             << Failure::Kind::Storage << "Couldn't read or save data on this device";
+        QTest::newRow("locked store")
+            << AppLanguage::Japanese
+            << std::make_exception_ptr(StoreFailure("read of x failed", StoreFailure::Cause::Locked))
+            << Failure::Kind::Locked << "キーリングがロックされています";
         QTest::newRow("any other exception")
             << AppLanguage::English << std::make_exception_ptr(std::runtime_error("Disk full"))
             << Failure::Kind::Internal << "Something went wrong";

@@ -14,10 +14,12 @@ public:
     QMap<QString, QString> items;
     bool locked = false;
     bool readsFail = false;
+    int reads = 0;
     int writes = 0;
 
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
+        ++reads;
         failWhenLocked();
         if (readsFail)
             throw StoreFailure(QStringLiteral("the item cannot be read"));
@@ -44,7 +46,7 @@ private:
     void failWhenLocked() const
     {
         if (locked)
-            throw StoreFailure(QStringLiteral("the collection is locked"));
+            throw StoreFailure(QStringLiteral("the collection is locked"), StoreFailure::Cause::Locked);
     }
 };
 

@@ -1,13 +1,18 @@
 #include "core/errors/StoreFailure.h"
 #include "data/store/KeychainSecureStore.h"
+#include "data/store/SecretServiceKeyringLock.h"
+#include "data/store/SecretServiceLocks.h"
 #include "tests/common/AwaitTask.h"
 
 #include <QCoroTask>
+#include <QDBusArgument>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDirIterator>
 #include <QFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUuid>
@@ -20,7 +25,70 @@ const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
 const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
 const QString kServiceInterface = QStringLiteral("org.freedesktop.Secret.Service");
 
+// A secret as the Secret Service carries it, in a "plain" session.
+struct PlainSecret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const PlainSecret& secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PlainSecret& secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusObjectPath defaultCollection()
+{
+    return QDBusInterface(kSecretService, kServicePath, kServiceInterface)
+        .call("ReadAlias", "default")
+        .arguments()
+        .value(0)
+        .value<QDBusObjectPath>();
+}
+
+bool lock(const QDBusObjectPath& collection)
+{
+    return QDBusInterface(kSecretService, kServicePath, kServiceInterface)
+               .call("Lock", QVariant::fromValue(QList<QDBusObjectPath> {collection}))
+               .type()
+        == QDBusMessage::ReplyMessage;
+}
+
+// Unlocks with the keyring's password (see run-with-own-keyring.sh), as the
+// user does in the desktop's prompt: gnome-keyring's own interface for it.
+bool unlockWithPassword(const QDBusObjectPath& collection)
+{
+    QDBusInterface service(kSecretService, kServicePath, kServiceInterface);
+    const QDBusMessage session
+        = service.call("OpenSession", "plain", QVariant::fromValue(QDBusVariant(QString())));
+    if (session.type() != QDBusMessage::ReplyMessage)
+        return false;
+    const PlainSecret password {
+        session.arguments().value(1).value<QDBusObjectPath>(), {}, "tavlo-test-keyring", "text/plain"};
+    QDBusInterface keyring(
+        kSecretService, kServicePath, "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface");
+    return keyring
+               .call(
+                   "UnlockWithMasterPassword", QVariant::fromValue(collection), QVariant::fromValue(password))
+               .type()
+        == QDBusMessage::ReplyMessage;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PlainSecret)
 
 // Talks to a real Secret Service: a gnome-keyring of its own (see
 // run-with-own-keyring.sh), since one test locks it.
@@ -30,6 +98,7 @@ class TestKeychainSecureStore : public QObject {
 private slots:
     void itemsRoundTrip();
     void secretsLandInNoFile();
+    void lockChangesAreAnnounced();
     // Last: the keyring stays locked.
     void lockedKeyringIsNoAbsentItem();
 
@@ -69,17 +138,32 @@ void TestKeychainSecureStore::secretsLandInNoFile()
     awaitTask(m_store.remove("widget-credentials"));
 }
 
+void TestKeychainSecureStore::lockChangesAreAnnounced()
+{
+    qDBusRegisterMetaType<PlainSecret>();
+    awaitTask(m_store.write("user-account-list", "[]"));
+    const QDBusObjectPath collection = defaultCollection();
+    SecretServiceKeyringLock keyringLock(QDBusConnection::sessionBus());
+    QSignalSpy changes(&keyringLock, &KeyringLock::changed);
+
+    QVERIFY(lock(collection));
+    QTRY_VERIFY(!changes.isEmpty());
+    QVERIFY(awaitTask(SecretServiceLocks::mayHide("flutter_secure_storage_service", "user-account-list")));
+    // Nobody can answer the prompt in the test session, as when the user dismisses it.
+    QCOMPARE(awaitTask(keyringLock.unlock()), false);
+
+    changes.clear();
+    QVERIFY(unlockWithPassword(collection));
+    QTRY_VERIFY(!changes.isEmpty());
+    QVERIFY(!awaitTask(SecretServiceLocks::mayHide("flutter_secure_storage_service", "user-account-list")));
+    // Nothing locked: unlocked without a prompt.
+    QCOMPARE(awaitTask(keyringLock.unlock()), true);
+}
+
 void TestKeychainSecureStore::lockedKeyringIsNoAbsentItem()
 {
     awaitTask(m_store.write("user-account-list", "[]"));
-    const QDBusObjectPath collection = QDBusInterface(kSecretService, kServicePath, kServiceInterface)
-                                           .call("ReadAlias", "default")
-                                           .arguments()
-                                           .value(0)
-                                           .value<QDBusObjectPath>();
-    const QDBusMessage locked = QDBusInterface(kSecretService, kServicePath, kServiceInterface)
-                                    .call("Lock", QVariant::fromValue(QList<QDBusObjectPath> {collection}));
-    QCOMPARE(locked.type(), QDBusMessage::ReplyMessage);
+    QVERIFY(lock(defaultCollection()));
 
     // Nobody can answer the unlock prompt in the test session, as when the
     // user dismisses it.

@@ -4,6 +4,7 @@
 #include "logic/accounts/AccountListModel.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/RecordingUrlOpener.h"
+#include "tests/data/store/FakeKeyringLock.h"
 #include "tests/data/tavlo2/Tavlo2ExportSealing.h"
 #include "tests/logic/widget/WidgetFeedWorld.h"
 
@@ -84,14 +85,15 @@ class AccountCubitTest : public QObject {
 private:
     std::unique_ptr<WidgetFeedWorld> m_world;
     std::unique_ptr<SecretItems> m_slowSecrets;
+    std::unique_ptr<FakeKeyringLock> m_keyringLock;
     RecordingUrlOpener m_opener;
     QStringList m_sessions;
     std::unique_ptr<AccountCubit> m_cubit;
 
     std::unique_ptr<AccountCubit> makeCubit()
     {
-        auto cubit = std::make_unique<AccountCubit>(*m_slowSecrets, *m_world->preferences, m_world->network,
-            *m_world->feed, m_opener, [this](const std::optional<UserAccount>& selected) {
+        auto cubit = std::make_unique<AccountCubit>(*m_slowSecrets, *m_keyringLock, *m_world->preferences,
+            m_world->network, *m_world->feed, m_opener, [this](const std::optional<UserAccount>& selected) {
                 // As the services do: the account's folder holds its storage.
                 if (selected)
                     QDir().mkpath(AccountDirectory::path(selected->uniqueId));
@@ -120,6 +122,7 @@ private slots:
         m_world = std::make_unique<WidgetFeedWorld>();
         m_slowSecrets
             = std::make_unique<SecretItems>(std::make_shared<SlowSecureStore>(m_world->secureStore));
+        m_keyringLock = std::make_unique<FakeKeyringLock>(m_world->secureStore);
         m_opener.opened.clear();
         m_sessions.clear();
     }
@@ -130,6 +133,7 @@ private slots:
         awaitTask(m_world->feed->flush());
         m_cubit.reset();
         m_slowSecrets.reset();
+        m_keyringLock.reset();
         m_world.reset();
     }
 
@@ -373,10 +377,114 @@ private slots:
         m_cubit = makeCubit();
         QVERIFY(m_cubit->state().initialized);
         QCOMPARE(m_cubit->state().failureText(), AppTexts::accountsListUnreadable());
+        QCOMPARE(m_cubit->state().listFailureText(), AppTexts::accountsListUnreadable());
+        QVERIFY(!m_cubit->state().listReadable());
+        QVERIFY(!m_cubit->state().keyringLocked());
 
         const UserAccount added = account("~c");
         QVERIFY(!awaitTask(m_cubit->addAccount(added.uniqueId, added.credentials, added.profile)));
         QCOMPARE(m_world->secureStore->items.value("user-account-list"), stored);
+
+        // Mended elsewhere, it is read on a retry.
+        m_world->secureStore->items.insert(
+            "user-account-list", QStringLiteral("[%1]").arg(account("~a").toJson().toJsonText()));
+        m_cubit->retryAccountList();
+        QTRY_VERIFY(m_cubit->state().listReadable());
+        QCOMPARE(idsOf(m_cubit->state().accounts), QStringList {"~a"});
+    }
+
+    // Locked -> a retry while still locked -> unlocked elsewhere, which the
+    // keyring announces -> the list and the stored selection are read.
+    void aLockedKeyringIsReadAgainOnceUnlocked()
+    {
+        store({account("~a"), account("~b")}, "~b");
+        m_world->secureStore->locked = true;
+        m_cubit = makeCubit();
+        QVERIFY(m_cubit->state().initialized);
+        QVERIFY(m_cubit->state().keyringLocked());
+        QCOMPARE(m_cubit->state().listFailureText(), AppTexts::accountsKeyringLocked());
+        QVERIFY(m_cubit->state().accounts.isEmpty());
+        QCOMPARE(m_sessions, QStringList {"none"});
+
+        const int readsBefore = m_world->secureStore->reads;
+        awaitTask(m_cubit->reloadAccountList());
+        QCOMPARE(m_world->secureStore->reads, readsBefore + 1);
+        QVERIFY(m_cubit->state().keyringLocked());
+        // An unreadable list is no reason to forget the stored selection.
+        QCOMPARE(m_world->preferences->selectedAccountId(), QStringLiteral("~b"));
+
+        QSignalSpy rebuilds(m_cubit.get(), &AccountCubit::rootKeyChanged);
+        m_keyringLock->lockChanged(false);
+        QTRY_VERIFY(m_cubit->state().listReadable());
+        QCOMPARE(idsOf(m_cubit->state().accounts), (QStringList {"~a", "~b"}));
+        QCOMPARE(m_cubit->state().selectedAccountId(), QStringLiteral("~b"));
+        QCOMPARE(m_sessions, (QStringList {"none", "none", "~b"}));
+        QCOMPARE(rebuilds.size(), 1);
+        QVERIFY(!m_cubit->state().failure);
+
+        // Once read, a change of the keyring reads nothing again.
+        const int readsAfter = m_world->secureStore->reads;
+        m_keyringLock->lockChanged(false);
+        awaitTask(m_cubit->reloadAccountList());
+        QCOMPARE(m_world->secureStore->reads, readsAfter);
+    }
+
+    void unlockAsksTheUserAndReadsTheList()
+    {
+        store({account("~a")}, "~a");
+        m_world->secureStore->locked = true;
+        m_cubit = makeCubit();
+
+        m_keyringLock->dismissPrompt = true;
+        awaitTask(m_cubit->unlockKeyring());
+        QCOMPARE(m_keyringLock->prompts, 1);
+        QVERIFY(m_cubit->state().keyringLocked());
+
+        m_keyringLock->dismissPrompt = false;
+        m_cubit->askToUnlockKeyring();
+        QTRY_VERIFY(m_cubit->state().listReadable());
+        QCOMPARE(m_keyringLock->prompts, 2);
+        QCOMPARE(m_cubit->state().selectedAccountId(), QStringLiteral("~a"));
+    }
+
+    void noSignInStartsWhileTheListIsUnreadable_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("locked, name and password") << true << "password";
+        QTest::newRow("locked, browser") << true << "browser";
+        QTest::newRow("locked, browser's callback") << true << "callback";
+        QTest::newRow("undecodable, name and password") << false << "password";
+    }
+
+    void noSignInStartsWhileTheListIsUnreadable()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, way);
+        m_world->service.setAnswer("GET", "/oauth/request_token",
+            FakeAnswer::text(200, "oauth_token=test-request-token&oauth_token_secret=test-request-secret"));
+        m_world->service.setAnswer("POST", "/oauth/access_token", FakeAnswer::text(200, kAccessAnswer));
+        if (locked) {
+            store({account("~a")}, "~a");
+            m_world->secureStore->locked = true;
+        } else {
+            m_world->secureStore->items.insert("user-account-list", QStringLiteral("{"));
+        }
+        m_cubit = makeCubit();
+
+        if (way == "password")
+            awaitTask(m_cubit->handleAppLogin("someone", "pass word"));
+        else if (way == "browser")
+            awaitTask(m_cubit->requestToken());
+        else
+            awaitTask(m_cubit->handleWebLogin(
+                QUrl("fluttertavlo://x-callback-url/login_callback?oauth_token=test-request-token")));
+
+        const LoginState& login = m_cubit->state().loginState;
+        QCOMPARE(login.errorText(), AppTexts::signInListUnreadable());
+        QVERIFY(!login.requestingToken && !login.requestingAccessToken && !login.signedIn());
+        QVERIFY(m_world->service.requestsTo("/oauth/request_token").isEmpty());
+        QVERIFY(m_world->service.requestsTo("/oauth/access_token").isEmpty());
     }
 
     void anUndecodableEntryLeavesTheOthersAndIsKept()

@@ -10,6 +10,7 @@
 
 #include "tests/common/AwaitTask.h"
 #include "tests/common/ZipBuilder.h"
+#include "tests/data/store/FakeKeyringLock.h"
 #include "tests/data/tavlo2/Tavlo2ExportSealing.h"
 #include "tests/logic/widget/WidgetFeedWorld.h"
 
@@ -85,7 +86,8 @@ private slots:
         m_archive = m_world->home.filePath("tavlo2_exported.zip");
         QVERIFY(QDir().mkpath(m_images) && QDir().mkpath(m_temporary));
         m_storage = CubitStorage::build(m_world->home.filePath("state"));
-        m_accounts = std::make_unique<AccountCubit>(*m_world->secrets, *m_world->preferences,
+        m_keyringLock = std::make_unique<FakeKeyringLock>(m_world->secureStore);
+        m_accounts = std::make_unique<AccountCubit>(*m_world->secrets, *m_keyringLock, *m_world->preferences,
             m_world->network, *m_world->feed, m_opener, [](const std::optional<UserAccount>&) {});
         awaitTask(m_accounts->init());
         m_activity = std::make_unique<AccountActivityCubit>(
@@ -290,6 +292,7 @@ private:
     HostMessenger m_messenger;
     HostChannelClient m_host {m_messenger};
     std::shared_ptr<CubitStorage> m_storage;
+    std::unique_ptr<FakeKeyringLock> m_keyringLock;
     std::unique_ptr<AccountCubit> m_accounts;
     std::unique_ptr<AccountActivityCubit> m_activity;
     QString m_images;

@@ -7,6 +7,7 @@
 #include "logic/activity/AccountActivityCubit.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/RecordingUrlOpener.h"
+#include "tests/data/store/FakeKeyringLock.h"
 #include "tests/logic/widget/WidgetFeedWorld.h"
 
 #include <memory>
@@ -22,7 +23,8 @@ struct AccountScreenWorld {
     EventStreamService events;
     HostMessenger messenger;
     HostChannelClient host {messenger};
-    std::unique_ptr<AccountCubit> accounts = std::make_unique<AccountCubit>(*world->secrets,
+    FakeKeyringLock keyringLock {world->secureStore};
+    std::unique_ptr<AccountCubit> accounts = std::make_unique<AccountCubit>(*world->secrets, keyringLock,
         *world->preferences, world->network, *world->feed, opener, [](const std::optional<UserAccount>&) {});
     std::unique_ptr<AccountActivityCubit> activity
         = std::make_unique<AccountActivityCubit>(world->boxes->drafts(), world->home.filePath("images"),

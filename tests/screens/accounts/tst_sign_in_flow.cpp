@@ -8,6 +8,7 @@
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/screens/accounts/WindowItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,30 +23,6 @@
 using namespace tavlo;
 using namespace tavlo::fake;
 
-namespace {
-
-QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted)
-{
-    if (!item)
-        return nullptr;
-    if (item->isVisible() && wanted(item))
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, wanted))
-            return found;
-    return nullptr;
-}
-
-std::function<bool(QQuickItem*)> named(const QString& name)
-{
-    return [name](QQuickItem* item) {
-        return item->property("text").toString() == name
-            || (item->inherits("QQuickAbstractButton") && item->property("text").toString() == name);
-    };
-}
-
-} // namespace
-
 // A newcomer's first minute, as the window shows it: the welcome page, the
 // privacy notice, the sign-in form, and then the home of the new account,
 // against the fake service.
@@ -58,22 +35,13 @@ class TestSignInFlow : public QObject {
     std::optional<QQuickView> m_view;
     std::unique_ptr<TavloApp> m_app;
 
-    QQuickItem* windowRoot()
+    QQuickItem* findItem(const std::function<bool(QQuickItem*)>& wanted)
     {
-        return m_view->contentItem()->parentItem() ? m_view->contentItem()->parentItem()
-                                                   : m_view->contentItem();
+        return findShownItem(windowRoot(*m_view), wanted);
     }
 
     // Clicks the middle of the visible item that shows this text.
-    bool click(const QString& text)
-    {
-        QQuickItem* item = findItem(windowRoot(), named(text));
-        if (!item)
-            return false;
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
-    }
+    bool click(const QString& text) { return clickShownItem(*m_view, showingText(text)); }
 
 private slots:
     void initTestCase()
@@ -128,11 +96,11 @@ private slots:
         QVERIFY(root);
         QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
         QQuickItem* loader = nullptr;
-        QTRY_VERIFY((loader = findItem(windowRoot(),
-                         [](QQuickItem* item) { return item->objectName() == "archivePicker"; })));
+        QTRY_VERIFY(
+            (loader = findItem([](QQuickItem* item) { return item->objectName() == "archivePicker"; })));
         QVERIFY(!loader->property("item").value<QObject*>());
         QVERIFY(click("Import Tavlo 2 archive"));
-        QTRY_VERIFY(findItem(windowRoot(), named("Privacy notice")));
+        QTRY_VERIFY(findItem(showingText("Privacy notice")));
         QVERIFY(click("Agree"));
         QObject* picker = nullptr;
         QTRY_VERIFY((picker = loader->property("item").value<QObject*>()));
@@ -148,20 +116,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
         QCOMPARE(m_app->tree()->router()->location(), QStringLiteral("/accounts"));
 
-        QTRY_VERIFY(findItem(windowRoot(), named("Add an account")));
+        QTRY_VERIFY(findItem(showingText("Add an account")));
         QVERIFY(click("Add an account"));
-        QTRY_VERIFY(findItem(windowRoot(), named("Privacy notice")));
+        QTRY_VERIFY(findItem(showingText("Privacy notice")));
         QVERIFY(click("Agree"));
 
         QQuickItem* userName = nullptr;
-        QTRY_VERIFY((userName = findItem(windowRoot(), [](QQuickItem* item) {
+        QTRY_VERIFY((userName = findItem([](QQuickItem* item) {
             return item->inherits("QQuickTextField") && item->property("echoMode").toInt() == 0;
         })));
-        QQuickItem* password = findItem(windowRoot(), [](QQuickItem* item) {
+        QQuickItem* password = findItem([](QQuickItem* item) {
             return item->inherits("QQuickTextField") && item->property("echoMode").toInt() != 0;
         });
         QVERIFY(password);
-        QQuickItem* signIn = findItem(windowRoot(), [](QQuickItem* item) {
+        QQuickItem* signIn = findItem([](QQuickItem* item) {
             return item->inherits("QQuickAbstractButton") && item->property("text").toString() == "Sign in";
         });
         QVERIFY(signIn);
@@ -177,14 +145,13 @@ private slots:
         AccountCubit& accounts = m_private->services->accounts();
         QTRY_COMPARE(accounts.state().selectedAccountId(), QStringLiteral("~tT5aLvO1tst"));
         QTRY_COMPARE(m_app->tree()->router()->location(), QStringLiteral("/home"));
-        QTRY_VERIFY(findItem(windowRoot(), [](QQuickItem* item) {
+        QTRY_VERIFY(findItem([](QQuickItem* item) {
             return QByteArray(item->metaObject()->className()).startsWith("TimelinePage");
         }));
         QCOMPARE(m_service.requestsTo("/oauth/access_token").value(0).oauthParameter("x_auth_username"),
             QStringLiteral("newcomer"));
         // The form is gone with its password.
-        QTRY_VERIFY(
-            !findItem(windowRoot(), [](QQuickItem* item) { return item->inherits("QQuickTextField"); }));
+        QTRY_VERIFY(!findItem([](QQuickItem* item) { return item->inherits("QQuickTextField"); }));
     }
 };
 

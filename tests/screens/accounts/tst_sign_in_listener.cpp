@@ -1,5 +1,6 @@
 #include "AccountScreenWorld.h"
 
+#include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
 #include "screens/accounts/AppLoginForm.h"
 #include "screens/accounts/SignInListener.h"
@@ -167,6 +168,26 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, enabled);
         QCOMPARE(AppLoginForm::canSubmit(userName, password), enabled);
+    }
+
+    void theFormSaysWhyItRefusesWhileTheListIsUnreadable()
+    {
+        m_world->service.setAnswer("POST", "/oauth/access_token", FakeAnswer::text(200, kAccessAnswer));
+        m_world->secureStore->locked = true;
+        // Read again as at a start with the keyring locked.
+        awaitTask(m_accounts->init());
+        AppLoginForm form;
+        QSignalSpy refusals(&form, &AppLoginForm::refusalChanged);
+        form.setAccounts(m_accounts);
+        QCOMPARE(form.refusal(), AppTexts::signInListUnreadable());
+        QVERIFY(!form.submit("someone", "secret"));
+        QVERIFY(m_world->service.requestsTo("/oauth/access_token").isEmpty());
+
+        m_screen->keyringLock.lockChanged(false);
+        QTRY_VERIFY(form.refusal().isEmpty());
+        QCOMPARE(refusals.count(), 2);
+        QVERIFY(form.submit("someone", "secret"));
+        QTRY_VERIFY(!m_world->service.requestsTo("/oauth/access_token").isEmpty());
     }
 
     void passwordSignInEndsSelectedAndIdleWithoutLoggingThePassword()

@@ -5,6 +5,7 @@
 #include "shell/startup/BackgroundFetchMode.h"
 #include "shell/startup/WidgetFeedRefreshMode.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/data/store/FakeKeyringLock.h"
 #include "tests/logic/widget/WidgetFeedWorld.h"
 #include "tests/shell/badge/DockMonitor.h"
 
@@ -126,8 +127,9 @@ private slots:
         storeAccounts(accounts, selected);
         DockMonitor dock;
         QVERIFY(dock.isListening());
-        AccountCubit accountCubit(*m_world->secrets, *m_world->preferences, m_world->network, *m_world->feed,
-            UrlOpener::system(), [](const std::optional<UserAccount>&) {});
+        FakeKeyringLock keyringLock(m_world->secureStore);
+        AccountCubit accountCubit(*m_world->secrets, keyringLock, *m_world->preferences, m_world->network,
+            *m_world->feed, UrlOpener::system(), [](const std::optional<UserAccount>&) {});
         LauncherEntry badge(QDBusConnection::sessionBus());
 
         QCOMPARE(awaitTask(backgroundFetch(accountCubit, m_world->network, badge)), exitCode);
