@@ -1,10 +1,12 @@
-// The cost of a log event on the calling thread. Every event resolves the
-// caller's stack frames, so the first event from a call path not seen before
-// is the expensive one: the first event of the process, the first event from
-// each new call site, and the first event on a new thread. A warm event
-// repeats a call site already resolved. Loading the debug information is the
-// one-time part that initLogger() hands to a worker thread; it is timed on its
-// own first, so run the benchmarks in their order, without a filter.
+// The cost of a log event on the calling thread, with frames named as they
+// are logged (a running Tavlo names them in batches on a worker thread). Every
+// event names the caller's stack frames, so the first event from a call path
+// not seen before is the expensive one: it runs the helper program that reads
+// the debug information. That is the first event of the process, the first
+// event from each new call site, and the first event on a new thread. A warm
+// event repeats a call site already named. Run the benchmarks in their order,
+// without a filter; run it under heaptrack or "/usr/bin/time -v" for the
+// memory the naming holds: the debug information never stays in it.
 
 #include "core/log/Logger.h"
 
@@ -45,14 +47,6 @@ constexpr auto coldSites = siteTable(std::integer_sequence<int, 100, 101, 102, 1
 constexpr auto threadSites = siteTable(std::integer_sequence<int, 200, 201, 202, 203, 204, 205, 206, 207, 208,
     209, 210, 211, 212, 213, 214, 215> {});
 
-// What initLogger() leaves to a worker thread; meaningful only as the first
-// benchmark run.
-void loadDebugInformation(benchmark::State& state)
-{
-    for (auto _ : state)
-        StackTrace::loadDebugInformation();
-}
-
 void firstEventOfProcess(benchmark::State& state)
 {
     for (auto _ : state)
@@ -90,7 +84,6 @@ void warmEvent(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(loadDebugInformation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(firstEventOfProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(firstEventFromNewCallSite)->Unit(benchmark::kMillisecond)->Iterations(callSites);
 BENCHMARK(firstEventOnNewThread)->Unit(benchmark::kMillisecond)->Iterations(callSites)->UseManualTime();

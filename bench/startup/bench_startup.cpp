@@ -1,25 +1,30 @@
 // Start-up from process start to a first frame, side by side:
 //   - a bare Qt Quick window with one control (bench_startup_baseline);
-//   - NeoChat, a Qt chat client, to its first window, when it is installed;
+//   - NeoChat, a Qt chat client, to its first window, and Nheko, another,
+//     when they are installed (bench/install-peers.sh);
 //   - Tavlo without an account, to its root's first frame and to the first
 //     frame that shows the welcome page (AccountPage);
-//   - Tavlo with a stored account and a stored home timeline, to the first
-//     frame that shows the timeline page (TimelinePage).
-// Each program is started afresh several times with the same private folders;
-// the tables show medians of the time and of the resident memory at that
-// frame (for Tavlo also once it has settled, after the glass crash guard's
-// time, when the logger has loaded its debug information), then the ratios
+//   - Tavlo with a stored account and a stored home timeline of 60 statuses
+//     with a photo each, to the first frame that shows the timeline page
+//     (TimelinePage).
+// Each program is started afresh several times with the same private folders,
+// the bare window and the peers alternating with each Tavlo page; the tables
+// show medians of the time and of the resident memory at that frame and once
+// it has settled (after the glass crash guard's time, when the sounds are
+// ready and the logger has named its first stack frames), then the ratios
 // against the goals:
 //   - the root's first frame within 150 ms of the bare window's;
-//   - the welcome page in at most half of NeoChat's time to its first window;
-//   - resident memory above the bare window's at most half of NeoChat's above
-//     the same window.
+//   - the welcome page and the home timeline each in at most half of
+//     NeoChat's time to its first window;
+//   - settled resident memory above the bare window's, on the welcome page
+//     and on the home timeline, each at most half of NeoChat's above it.
 // The bare window and NeoChat are timed by the same probe: the first line of
 // Qt's render-loop timing log. Tavlo reports its frames itself.
 //
 // Run in a private session with a secret store, where shaders run:
 //   scripts/bench-startup.sh [runs]
 
+#include "BusyHome.h"
 #include "HostChannels.h"
 #include "MainWindow.h"
 #include "PageFirstFrame.h"
@@ -163,13 +168,14 @@ QProcessEnvironment privateFolders(const QProcessEnvironment& base, const QStrin
     return environment;
 }
 
-// The fake service on a loopback port, so a stored account's requests stay on
-// this machine; its base URL, or none.
-QString startFakeService(QProcess& service, const QString& folder)
+// The fake service on a loopback port with the given fixtures, so a stored
+// account's requests stay on this machine; its base URL, or none.
+QString startFakeService(QProcess& service, const QString& folder, const QString& fixtures)
 {
     service.setProcessChannelMode(QProcess::SeparateChannels);
     service.setStandardErrorFile(QProcess::nullDevice());
-    service.start(folder + QStringLiteral("/tavlo-fake-service"), {QStringLiteral("0")});
+    service.start(folder + QStringLiteral("/tavlo-fake-service"),
+        {QStringLiteral("0"), QStringLiteral("--fixtures"), fixtures});
     if (!service.waitForReadyRead(10000))
         return {};
     return QString::fromUtf8(service.readLine()).trimmed();
@@ -199,7 +205,12 @@ int compare(int runs)
     QTemporaryDir homes;
     const QString folder = QCoreApplication::applicationDirPath();
     QProcess service;
-    const QString serviceUrl = startFakeService(service, folder);
+    const QString fixtures = homes.filePath(QStringLiteral("fixtures"));
+    if (!writeBusyHomeFixtures(fixtures)) {
+        std::fprintf(stderr, "bench_startup: the fixtures could not be written\n");
+        return 1;
+    }
+    const QString serviceUrl = startFakeService(service, folder, fixtures);
     if (serviceUrl.isEmpty()) {
         std::fprintf(stderr, "bench_startup: the fake service did not start\n");
         return 1;
@@ -208,15 +219,21 @@ int compare(int runs)
     base.insert(QStringLiteral("TAVLO_API_BASE_URL"), serviceUrl);
     base.insert(QStringLiteral("TAVLO_WEB_BASE_URL"), serviceUrl);
 
+    // Every program runs on as long, so settled memory is read alike.
+    const std::chrono::milliseconds settleTime = GlassCrashGuard::kSettleTime + std::chrono::seconds(2);
+    const auto peerTarget = [&](const QString& program, const QString& name) {
+        return ProbeTarget {.program = program,
+            .arguments = {},
+            .environment = privateFolders(base, homes.filePath(name)),
+            .readsRenderLog = true,
+            .runsOn = settleTime};
+    };
     const QString neoChat = QStandardPaths::findExecutable(QStringLiteral("neochat"));
-    const ProbeTarget baselineTarget {.program = folder + QStringLiteral("/bench_startup_baseline"),
-        .arguments = {},
-        .environment = privateFolders(base, homes.filePath(QStringLiteral("baseline"))),
-        .readsRenderLog = true};
-    const ProbeTarget neoChatTarget {.program = neoChat,
-        .arguments = {},
-        .environment = privateFolders(base, homes.filePath(QStringLiteral("neochat"))),
-        .readsRenderLog = true};
+    const QString nheko = QStandardPaths::findExecutable(QStringLiteral("nheko"));
+    const ProbeTarget baselineTarget
+        = peerTarget(folder + QStringLiteral("/bench_startup_baseline"), QStringLiteral("baseline"));
+    const ProbeTarget neoChatTarget = peerTarget(neoChat, QStringLiteral("neochat"));
+    const ProbeTarget nhekoTarget = peerTarget(nheko, QStringLiteral("nheko"));
     // Every program's secrets share the session's store: the welcome runs
     // come before an account is stored.
     const QProcessEnvironment tavloHome = privateFolders(base, homes.filePath(QStringLiteral("tavlo")));
@@ -225,20 +242,26 @@ int compare(int runs)
         .environment = tavloHome,
         .awaitsPage = true,
         .timeout = std::chrono::seconds(15),
-        .runsOn = GlassCrashGuard::kSettleTime + std::chrono::seconds(2)};
+        .runsOn = settleTime};
     ProbeTarget homeTarget = welcomeTarget;
     homeTarget.arguments = QStringList {QStringLiteral("--tavlo"), QStringLiteral("TimelinePage")};
 
     Series baseline(QStringLiteral("bare Qt Quick window"));
     Series neo(QStringLiteral("NeoChat"));
+    Series nhekoRuns(QStringLiteral("Nheko"));
     Series welcome(QStringLiteral("Tavlo, no account (welcome page)"));
     Series home(QStringLiteral("Tavlo, stored account (timeline)"));
-    for (int i = 0; i < runs; ++i) {
+    // One round: the bare window, the peers, then the Tavlo page.
+    const auto round = [&](Series& tavlo, const ProbeTarget& target) {
         baseline.add(probe(baselineTarget));
         if (!neoChat.isEmpty())
             neo.add(probe(neoChatTarget));
-        welcome.add(probe(welcomeTarget));
-    }
+        if (!nheko.isEmpty())
+            nhekoRuns.add(probe(nhekoTarget));
+        tavlo.add(probe(target));
+    };
+    for (int i = 0; i < runs; ++i)
+        round(welcome, welcomeTarget);
 
     QProcess storing;
     storing.setProcessEnvironment(tavloHome);
@@ -247,7 +270,7 @@ int compare(int runs)
     const bool stored = storing.waitForFinished(60000) && storing.exitCode() == 0;
     if (stored) {
         for (int i = 0; i < runs; ++i)
-            home.add(probe(homeTarget));
+            round(home, homeTarget);
     }
 
     service.terminate();
@@ -257,9 +280,11 @@ int compare(int runs)
         "resident MiB", "settled MiB");
     printSeries(baseline, false);
     if (neoChat.isEmpty())
-        std::printf("%-34s %s\n", "NeoChat", "not installed");
+        std::printf("%-34s %s\n", "NeoChat", "not installed (bench/install-peers.sh)");
     else
         printSeries(neo, false);
+    if (!nheko.isEmpty())
+        printSeries(nhekoRuns, false);
     printSeries(welcome, true);
     if (stored)
         printSeries(home, true);
@@ -277,15 +302,27 @@ int compare(int runs)
         std::printf(
             "the welcome page was not shown in %d of %d runs: the ratios use the root's first frame\n",
             welcome.pageMissing, runs);
-    if (!neoChat.isEmpty() && !neo.rootMs.isEmpty()) {
-        printGoal("Tavlo's welcome page / NeoChat's first window", welcome.frameMs() / median(neo.rootMs),
-            kNeoChatShare, "");
-        const double tavloAbove = median(welcome.residentMiB) - median(baseline.residentMiB);
-        const double neoAbove = median(neo.residentMiB) - median(baseline.residentMiB);
-        std::printf("resident memory above the bare window: Tavlo %.1f MiB, NeoChat %.1f MiB\n", tavloAbove,
-            neoAbove);
+    if (neoChat.isEmpty() || neo.rootMs.isEmpty())
+        return 0;
+    const double neoMs = median(neo.rootMs);
+    const double neoAtFrame = median(neo.residentMiB) - median(baseline.residentMiB);
+    const double neoSettled = median(neo.settledMiB) - median(baseline.settledMiB);
+    std::printf("NeoChat above the bare window: %.1f MiB at its first frame, %.1f MiB settled\n", neoAtFrame,
+        neoSettled);
+    printGoal("Tavlo's welcome page / NeoChat's first window", welcome.frameMs() / neoMs, kNeoChatShare, "");
+    if (stored)
         printGoal(
-            "Tavlo's / NeoChat's memory above the bare window", tavloAbove / neoAbove, kNeoChatShare, "");
+            "Tavlo's home timeline / NeoChat's first window", home.frameMs() / neoMs, kNeoChatShare, "");
+    for (const Series* tavlo : {&welcome, &home}) {
+        if (tavlo->settledMiB.isEmpty())
+            continue;
+        const double atFrame = median(tavlo->residentMiB) - median(baseline.residentMiB);
+        const double settled = median(tavlo->settledMiB) - median(baseline.settledMiB);
+        std::printf("%s above the bare window: %.1f MiB at its page's first frame, %.1f MiB settled\n",
+            qPrintable(tavlo->name), atFrame, settled);
+        const QString goal = QStringLiteral("%1: settled memory above the bare window / NeoChat's")
+                                 .arg(tavlo == &welcome ? "welcome page" : "home timeline");
+        printGoal(qPrintable(goal), settled / neoSettled, kNeoChatShare, "");
     }
     return 0;
 }

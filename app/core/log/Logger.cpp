@@ -6,6 +6,7 @@
 #include "core/log/RotatingLogFile.h"
 
 #include <QScopeGuard>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -34,7 +35,12 @@ Logger::Logger()
 {
 }
 
-Logger::~Logger() = default;
+Logger::~Logger()
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_namingTasks > 0)
+        m_framesResolved.wait(&m_mutex);
+}
 
 void Logger::trace(const QVariant& message, const std::exception_ptr& error, const StackTrace& stack)
 {
@@ -144,14 +150,19 @@ void Logger::write(LogLevel level, const QVariant& message,
             if (m_framesDeferred) {
                 stamp(event);
                 m_deferred.push_back({std::move(event), std::move(trace), shownFrames, ++m_lastSequence});
-                // Warnings and worse, and everything once the process ends,
-                // reach the disk at once, after what came before, without
-                // waiting for the debug information: named from the symbol
-                // table. A batch being named takes this event along.
-                if ((level >= LogLevel::Warning || m_finishing) && !m_batchInFlight) {
+                // Everything once the process ends, and warnings and worse
+                // until frames are named in the background, reach the disk at
+                // once, after what came before, without waiting for the
+                // helper: named from the symbol table. A batch being named
+                // takes this event along.
+                if (m_batchInFlight)
+                    return;
+                if (m_finishing || (level >= LogLevel::Warning && !m_namingInBackground)) {
                     keepWaitingEvents(lock, FrameNames::Exported);
                     if (m_finishing && m_file)
                         m_file->flush();
+                } else if (m_namingInBackground) {
+                    scheduleNaming(lock);
                 }
                 return;
             }
@@ -193,20 +204,42 @@ void Logger::deferStackFrames()
     m_framesDeferred = true;
 }
 
-void Logger::resolveDeferredFrames(const std::function<void()>& loadDebugInformation)
+void Logger::resolveDeferredFrames()
 {
     loggingOnThisThread = true;
     const auto leave = qScopeGuard([] { loggingOnThisThread = false; });
     QMutexLocker lock(&m_mutex);
-    m_resolverRunning = true;
-    if (loadDebugInformation) {
-        lock.unlock();
-        loadDebugInformation();
-        lock.relock();
-    }
+    m_namingInBackground = true;
     keepWaitingEvents(lock, FrameNames::Resolved);
-    m_framesDeferred = false;
-    m_resolverRunning = false;
+}
+
+void Logger::scheduleNaming(QMutexLocker<QMutex>& lock)
+{
+    if (m_namingTasks > 0)
+        return;
+    // While the process ends the pool may already be gone.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool) {
+        keepWaitingEvents(lock, FrameNames::Exported);
+        return;
+    }
+    ++m_namingTasks;
+    pool->start([this] {
+        loggingOnThisThread = true;
+        const auto leave = qScopeGuard([] { loggingOnThisThread = false; });
+        QMutexLocker lock(&m_mutex);
+        try {
+            // Returns with the lock held and nothing waiting, so an event
+            // logged after it sees no task and schedules the next.
+            keepWaitingEvents(lock, FrameNames::Resolved);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "Logging failed: %s\n", failure.what());
+        } catch (...) {
+            std::fprintf(stderr, "Logging failed\n");
+        }
+        --m_namingTasks;
+        m_framesResolved.wakeAll();
+    });
 }
 
 void Logger::keepWaitingEvents(QMutexLocker<QMutex>& lock, FrameNames names)
@@ -222,6 +255,12 @@ void Logger::keepWaitingEvents(QMutexLocker<QMutex>& lock, FrameNames names)
         batch.swap(m_deferred);
         m_batchInFlight = true;
         lock.unlock();
+        if (names == FrameNames::Resolved) {
+            std::vector<const StackTrace*> traces;
+            for (const DeferredEvent& waiting : batch)
+                traces.push_back(&waiting.stack);
+            StackTrace::nameTogether(traces);
+        }
         for (DeferredEvent& waiting : batch) {
             waiting.event.stackFrames = names == FrameNames::Resolved
                 ? waiting.stack.frames(waiting.shownFrames)
@@ -265,9 +304,10 @@ void Logger::openFile(const QString& directory)
 void Logger::flush()
 {
     QMutexLocker lock(&m_mutex);
-    // Until the debug information loads, held-back events go to the disk
-    // named from the symbol table: a crash early in a run must not lose them.
-    if (!m_resolverRunning)
+    // Until frames are named in the background, held-back events go to the
+    // disk named from the symbol table: a crash early in a run must not lose
+    // them.
+    if (!m_namingInBackground)
         keepWaitingEvents(lock, FrameNames::Exported);
     if (m_file)
         m_file->flush();

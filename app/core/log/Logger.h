@@ -79,18 +79,22 @@ public:
     // appears in later events. Owners register each secret once they hold it.
     void registerSecret(const QString& secret);
 
-    // From now on events below warnings keep their stack as addresses and
-    // wait, in order, until resolveDeferredFrames() turns them into text: the
-    // first lookup reads the debug information of every module, far too slow
-    // for a thread that has a frame to show. Until that happens, a warning,
-    // a flush and a look at the recent events do not wait: they write the
-    // events held back so far at once, named from the symbol table (function
-    // and library, without file and line).
+    // From now on events keep their stack as addresses and wait, in order,
+    // until resolveDeferredFrames() turns them into text: naming frames not
+    // seen before runs a helper program that reads the modules' debug
+    // information, far too slow for a thread that has a frame to show. Until
+    // resolveDeferredFrames() runs, a warning, a flush and a look at the
+    // recent events do not wait: they write the events held back so far at
+    // once, named from the symbol table (function and library, without file
+    // and line).
     void deferStackFrames();
-    // Runs loadDebugInformation (when given), then resolves and writes the
-    // waiting events and formats every later event as it comes. Run it on a
-    // worker thread.
-    void resolveDeferredFrames(const std::function<void()>& loadDebugInformation = {});
+    // Names the waiting events' frames with function, file and line and
+    // writes them; from then on every later event is named the same way on a
+    // worker thread of the global pool, in batches, shortly after it is
+    // logged (warnings too, which then reach the disk once named). A look at
+    // the recent events still takes the waiting ones at once, named from the
+    // symbol table. Run it on a worker thread.
+    void resolveDeferredFrames();
 
     // The last 20 events, oldest first.
     QList<OutputEvent> recentEvents();
@@ -126,6 +130,9 @@ private:
     // Names the waiting events' frames and keeps them, in order; called with
     // the lock held, which it lets go of while naming.
     void keepWaitingEvents(QMutexLocker<QMutex>& lock, FrameNames names);
+    // Starts a worker task that names and keeps the waiting events, unless
+    // one is under way; called with the lock held.
+    void scheduleNaming(QMutexLocker<QMutex>& lock);
     void write(LogLevel level, const QVariant& message,
         const std::function<std::optional<Failure>()>& failure, const StackTrace& stack);
 
@@ -136,8 +143,10 @@ private:
     bool m_framesDeferred = false;
     // A batch of waiting events is being named, unlocked.
     bool m_batchInFlight = false;
-    // resolveDeferredFrames() runs, loading the debug information first.
-    bool m_resolverRunning = false;
+    // resolveDeferredFrames() ran: waiting events are named on a worker.
+    bool m_namingInBackground = false;
+    // Worker tasks started by scheduleNaming() and not finished (0 or 1).
+    int m_namingTasks = 0;
     // flushAll() ran: the process ends, every event goes out at once.
     bool m_finishing = false;
     std::deque<DeferredEvent> m_deferred;

@@ -2,7 +2,6 @@
 
 #include "core/log/Logger.h"
 #include "core/log/QtMessageRouting.h"
-#include "core/log/StackTrace.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -52,8 +51,7 @@ void resolveStackFramesInBackground()
     static bool started = false;
     if (std::exchange(started, true))
         return;
-    QThreadPool::globalInstance()->start(
-        [] { logger().resolveDeferredFrames(&StackTrace::loadDebugInformation); });
+    QThreadPool::globalInstance()->start([] { logger().resolveDeferredFrames(); });
 }
 
 } // namespace tavlo

@@ -13,10 +13,11 @@ namespace tavlo {
 void initLogger();
 void initLogger(const QString& directory);
 
-// Loads the debug information for stack frames on a worker thread, then
-// writes the held-back events with their files and lines. The loading reads
-// every module's debug information for a while, holding the dynamic loader's
-// lock, so a UI starts it once its first screen is up. Once per process.
+// Names the held-back events' stack frames with their files and lines on a
+// worker thread and writes them, and every later event's from then on. Naming
+// runs a helper program that reads the modules' debug information for a
+// fifth of a second and more, so a UI starts it once its first screen is up.
+// Once per process.
 void resolveStackFramesInBackground();
 
 } // namespace tavlo

@@ -1,60 +1,23 @@
 #include "core/log/StackTrace.h"
 
-#include <QHash>
+#include "core/log/FrameNameHelper.h"
+
+#include <QCache>
 #include <QMutex>
 
 #include <boost/core/demangle.hpp>
 #include <boost/stacktrace.hpp>
 
-#include <backtrace.h>
 #include <dlfcn.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <optional>
 
 namespace tavlo {
 
 namespace {
 
 constexpr std::size_t machinerySearchDepth = 10;
-
-void ignoreBacktraceError(void*, const char*, int)
-{
-}
-
-// One state for the whole process, safe to share between threads. Its first
-// lookup reads the debug information of every loaded module, which takes long
-// enough to stall a UI; Boost.Stacktrace keeps a state per thread and so pays
-// that again on every thread that logs.
-backtrace_state* sharedBacktraceState()
-{
-    static backtrace_state* const state = backtrace_create_state(nullptr, 1, ignoreBacktraceError, nullptr);
-    return state;
-}
-
-struct SourceLocation {
-    std::string function;
-    std::string file;
-    int line = 0;
-};
-
-// Called innermost inlined function first; the last call is the function that
-// actually holds the address, whose line is the one inside that function.
-int takeSourceLocation(void* data, std::uintptr_t, const char* file, int line, const char* function)
-{
-    auto& location = *static_cast<SourceLocation*>(data);
-    if (file)
-        location.file = file;
-    if (function)
-        location.function = function;
-    location.line = line;
-    return 0;
-}
-
-void takeSymbolName(void* data, std::uintptr_t, const char* symbol, std::uintptr_t, std::uintptr_t)
-{
-    if (symbol)
-        static_cast<SourceLocation*>(data)->function = symbol;
-}
 
 // Frames in libraries without debug information or symbol table: the nearest
 // exported symbol and the library, else the bare address.
@@ -70,42 +33,85 @@ QString exportedSymbol(const void* address)
     return QStringLiteral("%1 (%2)").arg(symbol, library);
 }
 
-QString describeFrame(const void* address)
-{
-    SourceLocation location;
-    backtrace_state* state = sharedBacktraceState();
-    if (state) {
-        // A captured address is where the call returns to, which may already
-        // be the next line; the byte before it is still the call.
-        const auto pc = reinterpret_cast<std::uintptr_t>(address) - 1;
-        backtrace_pcinfo(state, pc, takeSourceLocation, ignoreBacktraceError, &location);
-        backtrace_syminfo(state, pc, takeSymbolName, ignoreBacktraceError, &location);
+// Names already known, per way of naming: a few hundred kilobytes at most.
+// The same few call paths log again and again, and a name that drops out is
+// only asked for again. Room for the frames of a batch of events held back
+// through a whole start, so naming them takes one run of the helper.
+class NameCache {
+public:
+    std::optional<QString> find(const void* address)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const QString* name = m_names.object(address))
+            return *name;
+        return std::nullopt;
     }
-    QString text = location.function.empty()
-        ? exportedSymbol(address)
-        : QString::fromStdString(boost::core::demangle(location.function.c_str()));
-    if (!location.file.empty())
-        text += QStringLiteral(" (%1:%2)").arg(QString::fromStdString(location.file)).arg(location.line);
-    return text;
+
+    void insert(const void* address, const QString& name)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_names.insert(address, new QString(name));
+    }
+
+private:
+    static constexpr qsizetype capacity = 2048;
+    QMutex m_mutex;
+    QCache<const void*, QString> m_names {capacity};
+};
+
+NameCache& resolvedNames()
+{
+    static NameCache cache;
+    return cache;
 }
 
-// The same few addresses log again and again, so each is named once per way
-// of naming it. The lock is not held while naming: a slow first lookup on one
-// thread must not hold up threads whose frames are already known.
-template<QString (*describe)(const void*)> QString namedOnce(const void* address)
+// A captured address is where the call returns to, which may already be the
+// next line; the byte before it is still the call.
+const void* callAddress(const void* returnAddress)
 {
-    static QMutex mutex;
-    static QHash<const void*, QString> names;
-    {
-        QMutexLocker lock(&mutex);
-        const auto found = names.constFind(address);
-        if (found != names.constEnd())
-            return *found;
+    return static_cast<const char*>(returnAddress) - 1;
+}
+
+// Names every address not known yet in one run of the helper program. The
+// lock is not held meanwhile: a slow run on one thread must not hold up
+// threads whose frames are already known.
+void learnNames(const std::vector<const void*>& addresses)
+{
+    std::vector<const void*> unknown;
+    for (const void* address : addresses) {
+        if (!resolvedNames().find(address)
+            && std::find(unknown.begin(), unknown.end(), address) == unknown.end())
+            unknown.push_back(address);
     }
-    QString text = describe(address);
-    QMutexLocker lock(&mutex);
-    names.insert(address, text);
-    return text;
+    if (unknown.empty())
+        return;
+    std::vector<const void*> calls;
+    calls.reserve(unknown.size());
+    for (const void* address : unknown)
+        calls.push_back(callAddress(address));
+    const std::optional<std::vector<QString>> names = namesFromHelperProgram(calls);
+    // Without the helper nothing is kept, so a later run may still name them.
+    if (!names)
+        return;
+    for (std::size_t i = 0; i < unknown.size(); ++i)
+        resolvedNames().insert(unknown[i], (*names)[i].isEmpty() ? exportedSymbol(unknown[i]) : (*names)[i]);
+}
+
+QString resolvedName(const void* address)
+{
+    if (std::optional<QString> known = resolvedNames().find(address))
+        return *std::move(known);
+    return exportedSymbol(address);
+}
+
+QString exportedName(const void* address)
+{
+    static NameCache cache;
+    if (std::optional<QString> known = cache.find(address))
+        return *std::move(known);
+    QString name = exportedSymbol(address);
+    cache.insert(address, name);
+    return name;
 }
 
 bool isMachineryFrame(const QString& frame)
@@ -140,22 +146,24 @@ StackTrace StackTrace::current(int shownFrames)
     return trace;
 }
 
-void StackTrace::loadDebugInformation()
+void StackTrace::nameTogether(const std::vector<const StackTrace*>& traces)
 {
-    // Resolving this very stack reads the modules' debug information and,
-    // for this file, the per-file part that every logged event needs.
-    current().frames(machinerySearchDepth);
+    std::vector<const void*> addresses;
+    for (const StackTrace* trace : traces)
+        addresses.insert(addresses.end(), trace->m_addresses.begin(), trace->m_addresses.end());
+    learnNames(addresses);
 }
 
 QStringList StackTrace::frames(int maxFrames) const
 {
-    return framesPastMachinery(maxFrames, namedOnce<describeFrame>);
+    learnNames(m_addresses);
+    return framesPastMachinery(maxFrames, resolvedName);
 }
 
 QStringList StackTrace::exportedFrames(int maxFrames) const
 {
     // Looking a symbol up reads through the module's whole table.
-    return framesPastMachinery(maxFrames, namedOnce<exportedSymbol>);
+    return framesPastMachinery(maxFrames, exportedName);
 }
 
 QStringList StackTrace::framesPastMachinery(int maxFrames, QString (*name)(const void*)) const

@@ -20,17 +20,20 @@ public:
     // frame, so plain events ask for no more than they show.
     static StackTrace current(int shownFrames = LogPrinter::errorStackFrames);
 
-    // Reads the debug information that turning addresses into text needs,
-    // once per process. Slow (a tenth of a second and more), so initLogger()
-    // runs it on a worker thread while the logger holds events' frames back;
-    // frames() works without it and then pays that time itself.
-    static void loadDebugInformation();
+    // Names the frames of all the traces at once, so that their frames()
+    // come from memory. Naming what is not known yet runs a helper program
+    // that reads the modules' debug information (FrameNameHelper.h): a fifth
+    // of a second and more, so the logger does it on a worker thread, once
+    // for a whole batch of events.
+    static void nameTogether(const std::vector<const StackTrace*>& traces);
 
     bool isEmpty() const { return m_addresses.empty(); }
 
-    // Up to maxFrames resolved frames, innermost first. Frames inside the
-    // logging and error-wrapping machinery itself are left out so the first
-    // frame is the code that logged or failed.
+    // Up to maxFrames resolved frames ("function (file:line)"), innermost
+    // first; names what is not known yet as nameTogether() does. Frames
+    // inside the logging and error-wrapping machinery itself are left out so
+    // the first frame is the code that logged or failed. A frame the helper
+    // cannot name is named as exportedFrames() does.
     QStringList frames(int maxFrames) const;
     // The same frames named from the modules' symbol tables alone ("function
     // (library)"), which needs no debug information and so never waits.

@@ -116,9 +116,9 @@ void AppStartupSteps::watchFirstFrame()
             // first screen plays a sound: they wait until it has settled.
             QTimer::singleShot(
                 kSoundsDelay, m_services, [services = m_services] { services->sounds().init(); });
-            // Loading the debug information for logged stack frames keeps a
-            // core and the dynamic loader busy for a while: it waits until
-            // the first screen has settled.
+            // Naming logged stack frames runs a helper program that keeps a
+            // core busy for a while: it waits until the first screen has
+            // settled.
             QTimer::singleShot(kStackFramesDelay, m_services, &resolveStackFramesInBackground);
         },
         Qt::SingleShotConnection);

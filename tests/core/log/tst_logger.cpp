@@ -177,6 +177,22 @@ private slots:
         QVERIFY(events.last().lines.join('\n').contains("LATER-INFO"));
     }
 
+    // Once the held-back events are named, later ones are named on a worker
+    // thread: the logging thread never waits for the helper program, and a
+    // warning still reaches the disk by itself, with function, file and line.
+    void laterEventsAreNamedOnAWorker()
+    {
+        m_logger->openFile(m_dir.path());
+        m_logger->deferStackFrames();
+        std::thread resolver([this] { m_logger->resolveDeferredFrames(); });
+        resolver.join();
+        m_logger->warning("NAMED-WARNING");
+        QTRY_VERIFY(readAll(m_dir.filePath("latest.log")).contains("NAMED-WARNING"));
+        const QString written = QString::fromUtf8(readAll(m_dir.filePath("latest.log")));
+        QVERIFY2(written.contains("laterEventsAreNamedOnAWorker") && written.contains("tst_logger.cpp:"),
+            qPrintable(written));
+    }
+
     // Held-back events are not kept from the disk until the debug
     // information loads, nor lost when the process ends first.
     void heldBackEventsReachTheDiskWithoutAResolver()

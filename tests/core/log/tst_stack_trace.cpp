@@ -1,5 +1,6 @@
 #include "core/log/StackTrace.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <array>
@@ -29,12 +30,41 @@ bool namesCaptureHere(const QStringList& frames, int line)
         && frames.first().endsWith(QStringLiteral("tst_stack_trace.cpp:%1)").arg(line));
 }
 
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestStackTrace : public QObject {
     Q_OBJECT
 private slots:
-    // First, so that the threads share the very first lookup of the process.
+    // First, before anything of the application library has been named:
+    // traces named together name function, file and line, and naming leaves
+    // the debug information (tens of megabytes for the application library,
+    // whose capturing function is on every trace) out of this process.
+    void namesTogetherWithoutKeepingDebugInformation()
+    {
+        const qint64 before = residentBytes();
+        std::array<Capture, 2> captures {captureHere(), captureHere()};
+        StackTrace::nameTogether({&captures[0].trace, &captures[1].trace});
+        for (const Capture& capture : captures) {
+            const QStringList frames = capture.trace.frames(1);
+            QVERIFY2(namesCaptureHere(frames, capture.line), qPrintable(frames.join(QStringLiteral(" | "))));
+        }
+        QVERIFY2(residentBytes() - before < 16 * 1024 * 1024,
+            qPrintable(QStringLiteral("grew by %1 bytes").arg(residentBytes() - before)));
+    }
+
+    // The threads' frames are not known yet, so each names them itself.
     void resolvesOnManyThreadsAtOnce()
     {
         std::array<QStringList, 8> frames;
@@ -56,7 +86,6 @@ private slots:
 
     void namesFunctionFileAndLineInnermostFirst()
     {
-        StackTrace::loadDebugInformation();
         const Capture capture = captureHere();
         const QStringList frames = capture.trace.frames(2);
         QCOMPARE(frames.size(), 2);
