@@ -7,6 +7,7 @@
 #include "data/boxes/SqliteDatabase.h"
 
 #include <QHash>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -47,6 +48,11 @@ template<typename Work> auto BoxFile::guarded(const Work& work)
     try {
         return work(table());
     } catch (const DamagedDatabase&) {
+        // What the owner stores again goes through here too; a new file that
+        // is damaged at once is a fault of the disk, not something to mend.
+        if (m_replacing)
+            throw;
+        const QScopedValueRollback replacing(m_replacing, true);
         const QList<Row> salvaged = replaceDamaged();
         if (m_recovered)
             m_recovered(salvaged);

@@ -71,6 +71,8 @@ private:
     QString m_path;
     DamagedFiles* m_damaged;
     Recovered m_recovered;
+    // While a damaged file is replaced and the owner told.
+    bool m_replacing = false;
     std::unique_ptr<SqliteDatabase> m_database;
     std::unique_ptr<KeyedJsonTable> m_table;
 };

@@ -126,7 +126,7 @@ void AppStartupSteps::watchFirstFrame()
             // first screen; the check of every file reads all of it, on the
             // storages' own threads, once the first screen has settled.
             new StorageDamageNotice(
-                m_services->damagedFiles(), m_services->overlays(), m_view.rootObject(), m_services);
+                m_services->damagedFiles(), m_services->overlays(), m_view.rootObject(), this);
             QTimer::singleShot(kStorageCheckDelay, m_services,
                 [services = m_services] { services->checkStorageInBackground(); });
         },
