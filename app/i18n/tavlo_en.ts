@@ -562,6 +562,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>via </source>
             <translation>via </translation>
         </message>
+        <message id="storage-damaged-message">
+            <source>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</source>
+            <translation>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</translation>
+        </message>
+        <message id="storage-damaged-title">
+            <source>Saved data was damaged</source>
+            <translation>Saved data was damaged</translation>
+        </message>
         <message id="tab-home">
             <source>Home</source>
             <translation>Home</translation>

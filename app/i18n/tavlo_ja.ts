@@ -559,6 +559,14 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>via </source>
             <translation>経由 </translation>
         </message>
+        <message id="storage-damaged-message">
+            <source>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</source>
+            <translation>Tavlo は読み取れたデータをすべて残し、破損したファイルの写しを別に保存しました。</translation>
+        </message>
+        <message id="storage-damaged-title">
+            <source>Saved data was damaged</source>
+            <translation>保存データが破損していました</translation>
+        </message>
         <message id="tab-home">
             <source>Home</source>
             <translation>ホーム</translation>

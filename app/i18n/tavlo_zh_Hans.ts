@@ -559,6 +559,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>via </source>
             <translation>通过</translation>
         </message>
+        <message id="storage-damaged-message">
+            <source>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</source>
+            <translation>Tavlo 保留了所有仍可读取的数据，并另存了一份损坏文件的副本。</translation>
+        </message>
+        <message id="storage-damaged-title">
+            <source>Saved data was damaged</source>
+            <translation>已保存的数据已损坏</translation>
+        </message>
         <message id="tab-home">
             <source>Home</source>
             <translation>首页</translation>

@@ -559,6 +559,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>via </source>
             <translation>透過</translation>
         </message>
+        <message id="storage-damaged-message">
+            <source>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</source>
+            <translation>Tavlo 保留了所有仍可讀取的資料，並另存了一份損毀檔案的副本。</translation>
+        </message>
+        <message id="storage-damaged-title">
+            <source>Saved data was damaged</source>
+            <translation>已儲存的資料已損毀</translation>
+        </message>
         <message id="tab-home">
             <source>Home</source>
             <translation>首頁</translation>

@@ -54,7 +54,9 @@ Item {
                 { contentType: SnackBarContentType.Warning, title: "Slow network",
                   description: "Photos may take a while", actionText: "Retry" },
                 { contentType: SnackBarContentType.Error, title: "Could not send",
-                  description: "The network is offline" }
+                  description: "The network is offline" },
+                { contentType: SnackBarContentType.Error, title: qsTrId("storage-damaged-title"),
+                  description: qsTrId("storage-damaged-message") }
             ]
             SnackBarToast {
                 required property var modelData

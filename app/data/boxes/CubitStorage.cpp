@@ -3,8 +3,8 @@
 #include "core/errors/DecodingFailure.h"
 #include "core/errors/StoreFailure.h"
 #include "core/log/Logger.h"
+#include "data/boxes/BoxFile.h"
 #include "data/boxes/JsonText.h"
-#include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
 
@@ -18,8 +18,9 @@
 
 namespace tavlo {
 
-CubitStorage::CubitStorage(QString directory, std::chrono::milliseconds writeDelay)
+CubitStorage::CubitStorage(QString directory, std::chrono::milliseconds writeDelay, DamagedFiles* damaged)
     : m_directory(std::move(directory))
+    , m_damaged(damaged)
     , m_writer(QStringLiteral("hydrated_box writer"))
 {
     m_writeTimer.setSingleShot(true);
@@ -34,10 +35,10 @@ CubitStorage::~CubitStorage()
 }
 
 std::shared_ptr<CubitStorage> CubitStorage::build(
-    const QString& directory, std::chrono::milliseconds writeDelay)
+    const QString& directory, std::chrono::milliseconds writeDelay, DamagedFiles* damaged)
 {
     AppDirectories::ensurePrivate(directory);
-    std::shared_ptr<CubitStorage> storage(new CubitStorage(directory, writeDelay));
+    std::shared_ptr<CubitStorage> storage(new CubitStorage(directory, writeDelay, damaged));
     storage->m_writer.post([writer = storage.get()] { writer->load(); });
     storage->m_open = true;
     return storage;
@@ -51,9 +52,10 @@ QString CubitStorage::boxPath() const
 void CubitStorage::load()
 {
     try {
-        QList<KeyedJsonTable::Row> rows;
-        m_writeDatabase = std::make_unique<SqliteDatabase>(boxPath(), KeyedJsonTable::readThroughInto(rows));
-        m_writeTable = std::make_unique<KeyedJsonTable>(*m_writeDatabase);
+        QList<BoxFile::Row> rows;
+        m_writeFile = std::make_unique<BoxFile>(
+            boxPath(), m_damaged,
+            [this](const QList<BoxFile::Row>& salvaged) { storeAgainWhatIsMissing(salvaged); }, rows);
         QHash<QString, QJsonValue> values;
         for (const auto& [key, json] : std::as_const(rows)) {
             try {
@@ -65,23 +67,34 @@ void CubitStorage::load()
                     std::current_exception());
             }
         }
-        importLegacyFile(*m_writeTable, values);
+        importLegacyFile(*m_writeFile, values);
         const QMutexLocker lock(&m_valuesMutex);
         m_values = std::move(values);
     } catch (...) {
-        m_writeTable.reset();
-        m_writeDatabase.reset();
+        m_writeFile.reset();
         logger().error(QStringLiteral("Could not open the state storage in %1").arg(m_directory),
             std::current_exception());
     }
     m_loaded.store(true);
 }
 
-KeyedJsonTable& CubitStorage::table()
+BoxFile& CubitStorage::file()
 {
-    if (!m_writeTable)
+    if (!m_writeFile)
         throw StoreFailure(QStringLiteral("the state storage in %1 is not open").arg(m_directory));
-    return *m_writeTable;
+    return *m_writeFile;
+}
+
+void CubitStorage::storeAgainWhatIsMissing(const QList<BoxFile::Row>& salvaged)
+{
+    QList<BoxFile::Row> held;
+    {
+        const QMutexLocker lock(&m_valuesMutex);
+        held.reserve(m_values.size());
+        for (auto value = m_values.cbegin(); value != m_values.cend(); ++value)
+            held.append({value.key(), JsonText::encode(value.value())});
+    }
+    file().putAll(BoxFile::missingFrom(salvaged, held));
 }
 
 void CubitStorage::whenLoaded(QObject* context, std::function<void()> then)
@@ -142,8 +155,7 @@ void CubitStorage::flush()
     if (!m_open)
         return;
     dispatch();
-    if (m_landedBatches.load() < m_dispatchedBatches)
-        m_writer.run([] {});
+    m_writer.run([] {});
     m_inFlight.clear();
 }
 
@@ -173,7 +185,7 @@ void CubitStorage::land(const QList<std::pair<QString, Encoder>>& batch)
                 if (m_values.value(key, QJsonValue::Undefined) == *value)
                     continue;
             }
-            table().put(key, JsonText::encode(*value));
+            file().put(key, JsonText::encode(*value));
             const QMutexLocker lock(&m_valuesMutex);
             m_values.insert(key, *value);
         } catch (...) {
@@ -190,13 +202,13 @@ void CubitStorage::clearExcept(const QStringList& keep)
     flush();
     m_writer.run([this, &keep] {
         QStringList doomed;
-        for (const QString& key : table().keys()) {
+        for (const QString& key : file().keys()) {
             const bool kept = std::any_of(
                 keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
             if (!kept)
                 doomed.append(key);
         }
-        table().remove(doomed);
+        file().remove(doomed);
         const QMutexLocker lock(&m_valuesMutex);
         for (const QString& key : std::as_const(doomed))
             m_values.remove(key);
@@ -208,10 +220,7 @@ void CubitStorage::compact()
     if (!m_open)
         return;
     flush();
-    m_writer.run([this] {
-        table(); // throws when the box did not open
-        m_writeDatabase->compact();
-    });
+    m_writer.run([this] { file().compact(); });
 }
 
 void CubitStorage::close()
@@ -219,14 +228,21 @@ void CubitStorage::close()
     if (!m_open)
         return;
     flush();
-    m_writer.run([this] {
-        m_writeTable.reset();
-        m_writeDatabase.reset();
-    });
+    m_writer.run([this] { m_writeFile.reset(); });
     m_open = false;
     m_writer.stop();
     const QMutexLocker lock(&m_valuesMutex);
     m_values.clear();
+}
+
+void CubitStorage::checkInBackground()
+{
+    if (!m_open)
+        return;
+    m_writer.post([this] {
+        if (m_writeFile)
+            m_writeFile->check();
+    });
 }
 
 bool CubitStorage::keeps(const QString& text, const QString& key)
@@ -235,7 +251,7 @@ bool CubitStorage::keeps(const QString& text, const QString& key)
         || (key.size() > text.size() && key.startsWith(text) && key.at(text.size()) == kKeySeparator);
 }
 
-void CubitStorage::importLegacyFile(KeyedJsonTable& table, QHash<QString, QJsonValue>& values)
+void CubitStorage::importLegacyFile(BoxFile& box, QHash<QString, QJsonValue>& values)
 {
     const QString path = m_directory + '/' + QLatin1String(kLegacyFileName);
     QFile file(path);
@@ -250,7 +266,7 @@ void CubitStorage::importLegacyFile(KeyedJsonTable& table, QHash<QString, QJsonV
         logger().error(QStringLiteral("%1 in %2 is not a JSON object: %3")
                            .arg(QLatin1String(kLegacyFileName), m_directory, error.errorString()));
 
-    QList<KeyedJsonTable::Row> rows;
+    QList<BoxFile::Row> rows;
     const QJsonObject entries = document.object();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         try {
@@ -264,7 +280,7 @@ void CubitStorage::importLegacyFile(KeyedJsonTable& table, QHash<QString, QJsonV
                 std::current_exception());
         }
     }
-    table.putAll(rows);
+    box.putAll(rows);
     for (const auto& [key, json] : rows)
         values.insert(key, JsonText::decode(json));
 

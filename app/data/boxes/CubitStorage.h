@@ -2,6 +2,7 @@
 
 #include "data/boxes/BoxWriter.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
@@ -19,8 +20,8 @@
 
 namespace tavlo {
 
-class KeyedJsonTable;
-class SqliteDatabase;
+class BoxFile;
+class DamagedFiles;
 
 // The persisted state of the state holders of one storage directory (an
 // account's folder, or application support for the process-wide holders):
@@ -34,6 +35,8 @@ class SqliteDatabase;
 // whenLoaded() to read without waiting. A read sees the writes still queued,
 // and the queue lands before clearExcept, compact and close do their work;
 // whoever opens the next storage of a folder closes the previous one first.
+// A box file found damaged is replaced by what could still be read of it
+// (BoxFile), and what memory holds that it lacks is stored again.
 // Methods other than the encoders run on the thread that built the storage,
 // which needs an event loop.
 class CubitStorage {
@@ -56,8 +59,9 @@ public:
     // the directory cannot be made; a box that cannot be opened is logged and
     // the storage stays empty. Holders share the storage they were built with, so one that outlives
     // its account keeps writing into that account's (closed) storage only.
-    static std::shared_ptr<CubitStorage> build(
-        const QString& directory, std::chrono::milliseconds writeDelay = kWriteDelay);
+    // damaged, when given, hears of the box file when it is found damaged.
+    static std::shared_ptr<CubitStorage> build(const QString& directory,
+        std::chrono::milliseconds writeDelay = kWriteDelay, DamagedFiles* damaged = nullptr);
     CubitStorage(const CubitStorage&) = delete;
     CubitStorage& operator=(const CubitStorage&) = delete;
     // Closes the storage.
@@ -82,7 +86,8 @@ public:
     // written. A value equal to the stored one is not written again. Does
     // nothing once closed; failures are logged.
     void writeEncoded(const QString& key, Encoder encode);
-    // Hands the queue to the writer and waits until it has landed.
+    // Hands the queue to the writer and waits until it has landed, and with
+    // it whatever the writer was handed before (a check).
     void flush();
     // Deletes every key that no text of keep passes (see keeps()). Throws
     // StoreFailure.
@@ -91,6 +96,9 @@ public:
     void compact();
     // Lands the queue, then closes; later calls do nothing.
     void close();
+    // Has the writer check the box file, once it is read, and replace it
+    // when it is damaged.
+    void checkInBackground();
 
     // A key is kept by a text when it equals the text or continues it with
     // the key separator: "~idhomeTimeline" keeps "~idhomeTimeline-42" but not
@@ -98,18 +106,22 @@ public:
     static bool keeps(const QString& text, const QString& key);
 
 private:
-    CubitStorage(QString directory, std::chrono::milliseconds writeDelay);
+    CubitStorage(QString directory, std::chrono::milliseconds writeDelay, DamagedFiles* damaged);
     QString boxPath() const;
     // Writer thread: opens the box and reads it into memory.
     void load();
-    void importLegacyFile(KeyedJsonTable& table, QHash<QString, QJsonValue>& values);
-    // Writer thread: the open table, or StoreFailure when the box did not open.
-    KeyedJsonTable& table();
+    void importLegacyFile(BoxFile& box, QHash<QString, QJsonValue>& values);
+    // Writer thread: after damage, stores again what memory holds that the
+    // new file lacks.
+    void storeAgainWhatIsMissing(const QList<std::pair<QString, QByteArray>>& salvaged);
+    // Writer thread: the open box file, or StoreFailure when it did not open.
+    BoxFile& file();
     // Hands what is queued to the writer without waiting.
     void dispatch();
     // Writer thread: encodes and stores one batch.
     void land(const QList<std::pair<QString, Encoder>>& batch);
     QString m_directory;
+    DamagedFiles* m_damaged;
     bool m_open = false;
     std::atomic<bool> m_loaded = false;
     QTimer m_writeTimer;
@@ -123,8 +135,7 @@ private:
 
     BoxWriter m_writer;
     // Used on the writer thread only.
-    std::unique_ptr<SqliteDatabase> m_writeDatabase;
-    std::unique_ptr<KeyedJsonTable> m_writeTable;
+    std::unique_ptr<BoxFile> m_writeFile;
 
     // What is stored, as it lands; the writer thread fills it.
     mutable QMutex m_valuesMutex;

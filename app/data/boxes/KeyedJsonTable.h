@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -22,12 +21,10 @@ public:
     // Creates the table when missing.
     explicit KeyedJsonTable(SqliteDatabase& database);
 
-    // The first use of a file that holds the table (SqliteDatabase::FirstUse):
-    // creates the table and reads every row once, so that damage anywhere in
-    // the file shows while it is being opened.
-    static void readThrough(SqliteDatabase& database);
-    // The same first use, keeping the rows it read in rows.
-    static std::function<void(SqliteDatabase&)> readThroughInto(QList<Row>& rows);
+    // Every row of a damaged file's table that can still be read, in order:
+    // a damaged page of the table loses its own rows only, as long as the
+    // pages above it can be read. Never throws.
+    static QList<Row> salvage(const SqliteDatabase& damaged);
 
     QList<Row> rows() const;
     std::optional<QByteArray> value(const QString& key) const;

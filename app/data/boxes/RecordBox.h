@@ -2,15 +2,15 @@
 
 #include "core/errors/DecodingFailure.h"
 #include "core/log/Logger.h"
+#include "data/boxes/BoxFile.h"
 #include "data/boxes/BoxWriter.h"
 #include "data/boxes/JsonText.h"
-#include "data/boxes/KeyedJsonTable.h"
-#include "data/boxes/SqliteDatabase.h"
 
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMutex>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,9 @@ namespace tavlo {
 // The UI thread never waits for the disk: the file is read once into memory
 // on the writer's thread, reads come from memory, and each change is applied
 // to memory at once and handed to the writer, which stores the changes in the
-// order they were made. Once a change could not be stored, memory no longer
+// order they were made. A file found damaged is replaced by what could still
+// be read of it (BoxFile), and what memory holds that it lacks is stored
+// again. Once a change could not be stored otherwise, memory no longer
 // matches the file: the failure is logged, the changes after it are not
 // stored, and every later read and change throws it. Methods run on the
 // thread that built the box.
@@ -39,15 +41,19 @@ public:
     // Called for each stored row that does not decode as a Record.
     using DecodeFailureHandler = std::function<void(const QString& key, const DecodingFailure&)>;
 
-    // Reads the file on the writer and waits for it. Throws StoreFailure.
-    RecordBox(const QString& path, BoxWriter& writer, DecodeFailureHandler onDecodeFailure)
+    // Reads the file on the writer and waits for it. damaged, when given,
+    // hears of the file when it is found damaged. Throws StoreFailure.
+    RecordBox(const QString& path, BoxWriter& writer, DecodeFailureHandler onDecodeFailure,
+        DamagedFiles* damaged = nullptr)
         : m_writer(writer)
         , m_onDecodeFailure(std::move(onDecodeFailure))
     {
-        QList<KeyedJsonTable::Row> rows;
-        m_writer.run([this, &path, &rows] {
-            m_database = std::make_unique<SqliteDatabase>(path, KeyedJsonTable::readThroughInto(rows));
-            m_table = std::make_unique<KeyedJsonTable>(*m_database);
+        QList<BoxFile::Row> rows;
+        m_writer.run([this, &path, damaged, &rows] {
+            m_file = std::make_unique<BoxFile>(path, damaged,
+                BoxFile::onThreadOf(m_context,
+                    [this](const QList<BoxFile::Row>& salvaged) { storeAgainWhatIsMissing(salvaged); }),
+                rows);
         });
         for (auto& [key, json] : rows)
             append(key, std::move(json));
@@ -57,10 +63,7 @@ public:
     // Waits for the changes handed over before, then closes the file.
     ~RecordBox()
     {
-        m_writer.run([this] {
-            m_table.reset();
-            m_database.reset();
-        });
+        m_writer.run([this] { m_file.reset(); });
     }
 
     // Every record that decodes, in insertion order. A row that does not
@@ -122,19 +125,19 @@ public:
         const QString key = record.key();
         const QByteArray json = encode(record);
         store(key, json, record);
-        write([key, json](KeyedJsonTable& table) { table.put(key, json); });
+        write([key, json](BoxFile& file) { file.put(key, json); });
     }
     // Stored in one transaction: either every record lands or none.
     void putAll(const QList<Record>& records)
     {
         throwIfWriteFailed();
-        QList<KeyedJsonTable::Row> rows;
+        QList<BoxFile::Row> rows;
         rows.reserve(records.size());
         for (const Record& record : records) {
             rows.append({record.key(), encode(record)});
             store(rows.constLast().first, rows.constLast().second, record);
         }
-        write([rows](KeyedJsonTable& table) { table.putAll(rows); });
+        write([rows](BoxFile& file) { file.putAll(rows); });
     }
     void remove(const QString& key) { removeAll({key}); }
     void removeAll(const QStringList& keys)
@@ -143,18 +146,28 @@ public:
         const QSet<QString> doomed(keys.cbegin(), keys.cend());
         m_entries.removeIf([&doomed](const Entry& entry) { return doomed.contains(entry.key); });
         reindex();
-        write([keys](KeyedJsonTable& table) { table.remove(keys); });
+        write([keys](BoxFile& file) { file.remove(keys); });
     }
     void clear()
     {
         throwIfWriteFailed();
         m_entries.clear();
         m_positions.clear();
-        write([](KeyedJsonTable& table) { table.clear(); });
+        write([](BoxFile& file) { file.clear(); });
     }
 
     // Waits until every change handed over so far has been stored.
     void flush() { m_writer.run([] {}); }
+
+    // Has the writer run SQLite's quick check on the file, after the changes
+    // handed over before, and replace it when it is damaged.
+    void checkInBackground()
+    {
+        m_writer.post([this] {
+            if (!m_writeFailed.load())
+                m_file->check();
+        });
+    }
 
 private:
     struct Entry {
@@ -203,13 +216,27 @@ private:
             m_positions.insert(m_entries.at(i).key, i);
     }
 
-    void write(std::function<void(KeyedJsonTable&)> change)
+    // Memory holds every change, the file only what could be read of it
+    // after damage; what is missing is stored again, after the changes
+    // already handed over, which memory holds too.
+    void storeAgainWhatIsMissing(const QList<BoxFile::Row>& salvaged)
+    {
+        QList<BoxFile::Row> held;
+        held.reserve(m_entries.size());
+        for (const Entry& entry : std::as_const(m_entries))
+            held.append({entry.key, entry.json});
+        const QList<BoxFile::Row> missing = BoxFile::missingFrom(salvaged, held);
+        if (!missing.isEmpty())
+            write([missing](BoxFile& file) { file.putAll(missing); });
+    }
+
+    void write(std::function<void(BoxFile&)> change)
     {
         m_writer.post([this, change = std::move(change)] {
             if (m_writeFailed.load())
                 return;
             try {
-                change(*m_table);
+                change(*m_file);
             } catch (...) {
                 const std::exception_ptr failure = std::current_exception();
                 {
@@ -217,8 +244,7 @@ private:
                     m_writeFailure = failure;
                 }
                 m_writeFailed.store(true);
-                logger().error(
-                    QStringLiteral("Could not store a change of %1").arg(m_database->path()), failure);
+                logger().error(QStringLiteral("Could not store a change of %1").arg(m_file->path()), failure);
             }
         });
     }
@@ -233,8 +259,9 @@ private:
 
     BoxWriter& m_writer;
     // Used on the writer's thread only.
-    std::unique_ptr<SqliteDatabase> m_database;
-    std::unique_ptr<KeyedJsonTable> m_table;
+    std::unique_ptr<BoxFile> m_file;
+    // Of the box's thread: the writer hands work back to it.
+    QObject m_context;
     DecodeFailureHandler m_onDecodeFailure;
     // Set by the writer only, after m_writeFailure.
     std::atomic<bool> m_writeFailed = false;

@@ -1,6 +1,7 @@
 #include "data/boxes/RecordBoxes.h"
 
 #include "core/log/Logger.h"
+#include "data/boxes/SqliteDatabase.h"
 #include "data/store/AppDirectories.h"
 
 namespace tavlo {
@@ -23,12 +24,19 @@ RecordBox<Draft>::DecodeFailureHandler reportFailures(const char* box)
 
 } // namespace
 
-RecordBoxes::RecordBoxes(const QString& directory)
+RecordBoxes::RecordBoxes(const QString& directory, DamagedFiles* damaged)
     : m_writer(QStringLiteral("record box writer"))
-    , m_drafts(boxPath(directory, kDraftBox), m_writer, reportFailures(kDraftBox))
-    , m_filters(boxPath(directory, kFilterBox), m_writer, reportFailures(kFilterBox))
-    , m_favUsers(boxPath(directory, kFavUserBox), m_writer, reportFailures(kFavUserBox))
+    , m_drafts(boxPath(directory, kDraftBox), m_writer, reportFailures(kDraftBox), damaged)
+    , m_filters(boxPath(directory, kFilterBox), m_writer, reportFailures(kFilterBox), damaged)
+    , m_favUsers(boxPath(directory, kFavUserBox), m_writer, reportFailures(kFavUserBox), damaged)
 {
+}
+
+void RecordBoxes::checkInBackground()
+{
+    m_drafts.checkInBackground();
+    m_filters.checkInBackground();
+    m_favUsers.checkInBackground();
 }
 
 } // namespace tavlo

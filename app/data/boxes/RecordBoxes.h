@@ -16,12 +16,16 @@ public:
     static constexpr auto kFavUserBox = "fav_user_box";
 
     // Opens "draft_box", "filter_box" and "fav_user_box", in this order, as
-    // files in directory. Throws StoreFailure.
-    explicit RecordBoxes(const QString& directory);
+    // files in directory. damaged, when given, hears of each file found
+    // damaged. Throws StoreFailure.
+    explicit RecordBoxes(const QString& directory, DamagedFiles* damaged = nullptr);
 
     RecordBox<Draft>& drafts() { return m_drafts; }
     RecordBox<Filter>& filters() { return m_filters; }
     RecordBox<FavUser>& favUsers() { return m_favUsers; }
+
+    // Has the writer check each file and replace a damaged one.
+    void checkInBackground();
 
 private:
     // Declared first: the boxes hand it their last changes as they close.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QSet>
+#include <QStringList>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -112,19 +113,10 @@ qint64 SqliteStatement::integer(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
-SqliteDatabase::SqliteDatabase(const QString& path, const FirstUse& firstUse)
+SqliteDatabase::SqliteDatabase(const QString& path)
     : m_path(path)
 {
-    try {
-        open(firstUse);
-        return;
-    } catch (const DamagedDatabase&) {
-        m_handle.reset();
-    }
-    // A damaged file would otherwise fail every start of the application; it
-    // is kept beside the new one for whoever wants to look into it.
-    setAside();
-    open(firstUse);
+    open();
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
@@ -134,7 +126,7 @@ void SqliteDatabase::Closer::operator()(sqlite3* handle) const
     sqlite3_close(handle);
 }
 
-void SqliteDatabase::open(const FirstUse& firstUse)
+void SqliteDatabase::open()
 {
     createPrivateFile(m_path);
     sqlite3* handle = nullptr;
@@ -154,20 +146,17 @@ void SqliteDatabase::open(const FirstUse& firstUse)
     // process and cost no fsync each, which matters for state written on
     // every change.
     execute("PRAGMA synchronous=NORMAL");
-    if (firstUse)
-        firstUse(*this);
 }
 
-void SqliteDatabase::setAside()
+QString SqliteDatabase::setAside(const QString& path)
 {
-    const QString setAside = m_path + QStringLiteral(".unreadable-")
+    const QString setAside = path + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(m_path + suffix) && !QFile::rename(m_path + suffix, setAside + suffix))
-            throw StoreFailure(QStringLiteral("cannot set the unreadable %1 aside").arg(m_path + suffix));
+        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, setAside + suffix))
+            throw StoreFailure(QStringLiteral("cannot set the unreadable %1 aside").arg(path + suffix));
     }
-    logger().error(QStringLiteral("%1 is not a readable database; it was set aside as %2 and a new one begun")
-                       .arg(m_path, setAside));
+    return setAside;
 }
 
 void SqliteDatabase::switchToWriteAheadLog()
@@ -236,6 +225,18 @@ void SqliteDatabase::compact()
 {
     execute("VACUUM");
     execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+void SqliteDatabase::checkIntegrity()
+{
+    QStringList problems;
+    auto statement = prepare("PRAGMA quick_check");
+    while (statement.next())
+        problems.append(statement.text(0));
+    if (problems != QStringList {QStringLiteral("ok")})
+        throw DamagedDatabase(QStringLiteral("the quick check of %1 found: %2")
+                                  .arg(m_path, problems.join(QStringLiteral("; "))));
+    execute("PRAGMA shrink_memory");
 }
 
 void SqliteDatabase::fail(const QString& what) const

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,24 +43,24 @@ private:
 };
 
 // A SQLite database file owned by this process, created 0600, in WAL mode.
-// A file that turns out damaged (malformed, or no database at all) while it is
-// opened or first used is renamed aside (".unreadable-" and the time) and a new
-// one begun. Every other failure throws StoreFailure naming the file; damage
-// found later throws DamagedDatabase.
+// Failures throw StoreFailure naming the file, or DamagedDatabase when SQLite
+// says the file is malformed or no database at all; SQLite reads a page only
+// when a statement reaches it, so damage may show at any statement.
 class SqliteDatabase {
 public:
-    // Sets up the schema and reads what the owner needs first; SQLite reports
-    // damage beyond the file's first page only when a statement reaches it.
-    using FirstUse = std::function<void(SqliteDatabase&)>;
-
     // What the owners append to a store's name to name its file. SQLite adds
     // "-wal" and "-shm" for the write-ahead log.
     static constexpr auto kFileExtension = ".sqlite";
 
-    explicit SqliteDatabase(const QString& path, const FirstUse& firstUse = {});
+    explicit SqliteDatabase(const QString& path);
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
     ~SqliteDatabase();
+
+    // Renames a closed database file and its write-ahead files aside (the
+    // same name, ".unreadable-" and the time), keeping them for whoever wants
+    // to look into them; answers the new name. Throws StoreFailure.
+    static QString setAside(const QString& path);
 
     const QString& path() const { return m_path; }
 
@@ -80,6 +79,9 @@ public:
 
     // Rebuilds the file without its free pages.
     void compact();
+    // SQLite's quick check of every page; throws DamagedDatabase when it
+    // finds a problem. Lets go of the pages it read afterwards.
+    void checkIntegrity();
 
     // Throws StoreFailure with the database's last error message, or
     // DamagedDatabase when that error says the file is damaged.
@@ -90,8 +92,7 @@ private:
         void operator()(sqlite3* handle) const;
     };
 
-    void open(const FirstUse& firstUse);
-    void setAside();
+    void open();
     void switchToWriteAheadLog();
     void noteUiThreadUse() const;
 

@@ -1,8 +1,7 @@
 #include "data/cache/CacheIndex.h"
 
 #include "core/log/Logger.h"
-#include "data/boxes/KeyedJsonTable.h"
-#include "data/boxes/SqliteDatabase.h"
+#include "data/boxes/BoxFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,27 +46,30 @@ std::optional<CacheEntry> fromJson(const QString& key, const QByteArray& text)
 
 } // namespace
 
-CacheIndex::CacheIndex(
-    const QString& databasePath, const QString& folder, std::chrono::milliseconds writeDelay)
+CacheIndex::CacheIndex(const QString& databasePath, const QString& folder,
+    std::chrono::milliseconds writeDelay, DamagedFiles* damaged)
     : m_folder(folder)
     , m_writer(QStringLiteral("cache index writer"))
 {
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(writeDelay);
     QObject::connect(&m_writeTimer, &QTimer::timeout, [this] { dispatch(); });
-    m_writer.run([this, &databasePath] {
-        m_database = std::make_unique<SqliteDatabase>(databasePath, KeyedJsonTable::readThrough);
-        m_table = std::make_unique<KeyedJsonTable>(*m_database);
+    m_writer.run([this, &databasePath, damaged] {
+        QList<BoxFile::Row> rows;
+        m_file = std::make_unique<BoxFile>(databasePath, damaged,
+            BoxFile::onThreadOf(m_writeTimer,
+                [this](const QList<BoxFile::Row>& salvaged) { storeAgainWhatIsMissing(salvaged); }),
+            rows);
         QStringList unreadable;
         QStringList files;
-        for (const auto& [key, json] : m_table->rows()) {
+        for (const auto& [key, json] : std::as_const(rows)) {
             if (std::optional<CacheEntry> entry = fromJson(key, json)) {
                 files.append(entry->file);
                 m_entries.insert(key, *entry);
             } else
                 unreadable.append(key);
         }
-        m_table->remove(unreadable);
+        m_file->remove(unreadable);
         removeFilesExcept(files);
     });
 }
@@ -75,10 +77,7 @@ CacheIndex::CacheIndex(
 CacheIndex::~CacheIndex()
 {
     dispatch();
-    m_writer.run([this] {
-        m_table.reset();
-        m_database.reset();
-    });
+    m_writer.run([this] { m_file.reset(); });
 }
 
 std::optional<CacheEntry> CacheIndex::find(const QUrl& url) const
@@ -129,6 +128,21 @@ void CacheIndex::flush()
     m_writer.run([] {});
 }
 
+void CacheIndex::checkInBackground()
+{
+    m_writer.post([this] { m_file->check(); });
+}
+
+void CacheIndex::storeAgainWhatIsMissing(const QList<BoxFile::Row>& salvaged)
+{
+    QList<BoxFile::Row> held;
+    held.reserve(m_entries.size());
+    for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry)
+        held.append({entry.key(), toJson(entry.value())});
+    for (const auto& [key, json] : BoxFile::missingFrom(salvaged, held))
+        queueRow(key, json);
+}
+
 void CacheIndex::queueRow(const QString& key, std::optional<QByteArray> json)
 {
     m_queued.rows.insert(key, std::move(json));
@@ -155,8 +169,8 @@ void CacheIndex::land(const Batch& batch)
             deleted.append(row.key());
     }
     try {
-        m_table->putAll(changed);
-        m_table->remove(deleted);
+        m_file->putAll(changed);
+        m_file->remove(deleted);
     } catch (...) {
         // The entries stay in memory; a file whose row was lost is removed
         // the next time the cache opens.

@@ -2,6 +2,7 @@
 
 #include "data/boxes/BoxWriter.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -14,11 +15,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tavlo {
 
-class KeyedJsonTable;
-class SqliteDatabase;
+class BoxFile;
+class DamagedFiles;
 
 // One file of a cache as its index names it.
 struct CacheEntry {
@@ -36,7 +38,9 @@ struct CacheEntry {
 // uses. Changes are queued and coalesced for a short delay, so that a picture
 // shown again and again is written once, then stored in one transaction;
 // the files of removed and replaced entries are deleted there too. The queue
-// lands when the index is destroyed.
+// lands when the index is destroyed. A database found damaged is replaced by
+// what could still be read of it (BoxFile), and the entries in memory that
+// it lacks are written again.
 class CacheIndex {
 public:
     // How long a change waits for the changes that follow it.
@@ -44,9 +48,10 @@ public:
 
     // Opens the database and reads every entry on the writer, waiting for it;
     // rows that do not read are deleted, and so are the files of the folder
-    // that no entry names. Throws StoreFailure.
+    // that no entry names. damaged, when given, hears of the database when it
+    // is found damaged. Throws StoreFailure.
     CacheIndex(const QString& databasePath, const QString& folder,
-        std::chrono::milliseconds writeDelay = kWriteDelay);
+        std::chrono::milliseconds writeDelay = kWriteDelay, DamagedFiles* damaged = nullptr);
     CacheIndex(const CacheIndex&) = delete;
     CacheIndex& operator=(const CacheIndex&) = delete;
     ~CacheIndex();
@@ -64,6 +69,9 @@ public:
     void removeUnindexedFiles();
     // Hands the queue to the writer and waits until it has landed.
     void flush();
+    // Has the writer check the database, after the changes handed over
+    // before, and replace it when it is damaged.
+    void checkInBackground();
 
 private:
     struct Batch {
@@ -73,6 +81,8 @@ private:
     };
 
     void queueRow(const QString& key, std::optional<QByteArray> json);
+    // After damage: queues again the entries the new database lacks.
+    void storeAgainWhatIsMissing(const QList<std::pair<QString, QByteArray>>& salvaged);
     void dispatch();
     // Writer thread.
     void land(const Batch& batch);
@@ -85,8 +95,7 @@ private:
 
     BoxWriter m_writer;
     // Used on the writer thread only.
-    std::unique_ptr<SqliteDatabase> m_database;
-    std::unique_ptr<KeyedJsonTable> m_table;
+    std::unique_ptr<BoxFile> m_file;
 };
 
 } // namespace tavlo

@@ -134,7 +134,7 @@ struct CacheManager::Download {
 };
 
 CacheManager::CacheManager(Config config, const QString& baseDirectory, const NetworkTransport& network,
-    Clock clock, QObject* parent)
+    Clock clock, DamagedFiles* damaged, QObject* parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_folder(baseDirectory + u'/' + m_config.key)
@@ -144,7 +144,8 @@ CacheManager::CacheManager(Config config, const QString& baseDirectory, const Ne
 {
     AppDirectories::ensurePrivate(m_folder);
     m_index = std::make_unique<CacheIndex>(
-        baseDirectory + u'/' + m_config.key + QLatin1String(SqliteDatabase::kFileExtension), m_folder);
+        baseDirectory + u'/' + m_config.key + QLatin1String(SqliteDatabase::kFileExtension), m_folder,
+        CacheIndex::kWriteDelay, damaged);
     cleanUp();
 }
 
@@ -258,6 +259,11 @@ void CacheManager::emptyCache()
 void CacheManager::flush()
 {
     m_index->flush();
+}
+
+void CacheManager::checkIndexInBackground()
+{
+    m_index->checkInBackground();
 }
 
 void CacheManager::refreshInBackground(const QUrl& url)

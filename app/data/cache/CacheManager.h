@@ -18,6 +18,7 @@
 namespace tavlo {
 
 class CancelHandle;
+class DamagedFiles;
 class DownloadProgress;
 class HttpClient;
 class NetworkTransport;
@@ -43,9 +44,11 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // The folder "<baseDirectory>/<key>" and the index "<baseDirectory>/<key>.sqlite".
+    // damaged, when given, hears of the index when it is found damaged.
     // Throws StoreFailure when they cannot be opened.
     CacheManager(Config config, const QString& baseDirectory, const NetworkTransport& network,
-        Clock clock = &QDateTime::currentDateTimeUtc, QObject* parent = nullptr);
+        Clock clock = &QDateTime::currentDateTimeUtc, DamagedFiles* damaged = nullptr,
+        QObject* parent = nullptr);
     ~CacheManager() override;
 
     const Config& config() const { return m_config; }
@@ -77,6 +80,9 @@ public:
     void emptyCache();
     // Waits until every change of the index is written.
     void flush();
+    // Has the index's writer check its database and replace it when it is
+    // damaged.
+    void checkIndexInBackground();
 
 signals:
     void downloadFinished(const QUrl& url, bool succeeded);

@@ -5,10 +5,11 @@
 
 namespace tavlo {
 
-std::unique_ptr<CacheManager> CacheManagerSingleton::open(const NetworkTransport& network, QObject* parent)
+std::unique_ptr<CacheManager> CacheManagerSingleton::open(
+    const NetworkTransport& network, DamagedFiles* damaged, QObject* parent)
 {
     return std::make_unique<CacheManager>(CacheManager::Config {kKey, kStalePeriod, kMaxObjects},
-        AppDirectories::cache(), network, &QDateTime::currentDateTimeUtc, parent);
+        AppDirectories::cache(), network, &QDateTime::currentDateTimeUtc, damaged, parent);
 }
 
 } // namespace tavlo

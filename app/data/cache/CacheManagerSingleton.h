@@ -8,6 +8,7 @@
 namespace tavlo {
 
 class CacheManager;
+class DamagedFiles;
 class NetworkTransport;
 
 // The configuration of the one cache of network images and files that every
@@ -20,8 +21,10 @@ public:
     static constexpr int kMaxObjects = 100;
 
     // The cache in the application's cache folder, downloading through
-    // network. Throws StoreFailure when the cache cannot be opened.
-    static std::unique_ptr<CacheManager> open(const NetworkTransport& network, QObject* parent = nullptr);
+    // network; damaged hears of its index when it is found damaged. Throws
+    // StoreFailure when the cache cannot be opened.
+    static std::unique_ptr<CacheManager> open(
+        const NetworkTransport& network, DamagedFiles* damaged, QObject* parent = nullptr);
 };
 
 } // namespace tavlo

@@ -5,9 +5,10 @@
 
 namespace tavlo {
 
-AccountSession::AccountSession(UserAccount account)
+AccountSession::AccountSession(UserAccount account, DamagedFiles* damaged)
     : m_account(std::move(account))
-    , m_storage(CubitStorage::build(AccountDirectory::path(m_account.uniqueId)))
+    , m_storage(
+          CubitStorage::build(AccountDirectory::path(m_account.uniqueId), CubitStorage::kWriteDelay, damaged))
 {
 }
 

@@ -7,6 +7,7 @@
 namespace tavlo {
 
 class CubitStorage;
+class DamagedFiles;
 
 // What belongs to the selected account for as long as it stays selected: the
 // account with its credentials, and the state storage in its folder. Holders
@@ -15,8 +16,9 @@ class CubitStorage;
 class AccountSession {
 public:
     // Opens the state storage in the account's folder; it is read on its own
-    // thread (CubitStorage::whenLoaded). Throws StoreFailure.
-    explicit AccountSession(UserAccount account);
+    // thread (CubitStorage::whenLoaded). damaged hears of its file when it is
+    // found damaged. Throws StoreFailure.
+    AccountSession(UserAccount account, DamagedFiles* damaged);
     AccountSession(const AccountSession&) = delete;
     AccountSession& operator=(const AccountSession&) = delete;
     // Closes the storage once its queued writes have landed.

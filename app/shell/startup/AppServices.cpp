@@ -6,6 +6,7 @@
 #include "core/util/Clock.h"
 #include "core/util/UrlOpener.h"
 #include "data/boxes/CubitStorage.h"
+#include "data/boxes/DamagedFiles.h"
 #include "data/boxes/RecordBoxes.h"
 #include "data/cache/CacheManager.h"
 #include "data/cache/CacheManagerSingleton.h"
@@ -47,16 +48,18 @@ AppServices::AppServices(HostMessenger& messenger, QObject* parent)
 AppServices::AppServices(HostMessenger& messenger, Secrets secrets, QObject* parent)
     : QObject(parent)
     , m_texts(AppLocalizations::global())
+    , m_damagedFiles(std::make_unique<DamagedFiles>())
     , m_hostChannels(std::make_unique<HostChannelClient>(messenger))
-    , m_recordBoxes(std::make_unique<RecordBoxes>(AppDirectories::applicationSupport()))
-    , m_globalStorage(CubitStorage::build(AppDirectories::applicationSupport()))
+    , m_recordBoxes(std::make_unique<RecordBoxes>(AppDirectories::applicationSupport(), m_damagedFiles.get()))
+    , m_globalStorage(CubitStorage::build(
+          AppDirectories::applicationSupport(), CubitStorage::kWriteDelay, m_damagedFiles.get()))
     , m_preferences(std::make_unique<Preferences>(
           std::make_unique<QSettings>(AppDirectories::settingsFile(), QSettings::NativeFormat)))
     , m_secretItems(std::make_unique<SecretItems>(std::move(secrets.store)))
     , m_keyringLock(std::move(secrets.lock))
     , m_events(std::make_unique<EventStreamService>())
     , m_network(std::make_unique<NetworkTransport>())
-    , m_imageCache(CacheManagerSingleton::open(*m_network))
+    , m_imageCache(CacheManagerSingleton::open(*m_network, m_damagedFiles.get()))
     , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectsLibrary::create))
     , m_desktopColorScheme(std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus()))
     , m_theme(std::make_unique<AppTheme>(*m_preferences, *m_desktopColorScheme))
@@ -88,7 +91,16 @@ void AppServices::selectAccount(const std::optional<UserAccount>& account)
 {
     m_session.reset();
     if (account)
-        m_session = std::make_unique<AccountSession>(*account);
+        m_session = std::make_unique<AccountSession>(*account, m_damagedFiles.get());
+}
+
+void AppServices::checkStorageInBackground()
+{
+    m_recordBoxes->checkInBackground();
+    m_globalStorage->checkInBackground();
+    if (m_session)
+        m_session->storage()->checkInBackground();
+    m_imageCache->checkIndexInBackground();
 }
 
 } // namespace tavlo

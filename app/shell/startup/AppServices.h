@@ -14,6 +14,7 @@ class AppTheme;
 class CacheManager;
 class CommonOverlays;
 class CubitStorage;
+class DamagedFiles;
 class DesktopColorScheme;
 class EventStreamService;
 class HomeWidgetFeed;
@@ -55,6 +56,8 @@ public:
     static AppServices* running();
 
     AppLocalizations& texts() const { return m_texts; }
+    // The database files found damaged and mended, for the user to hear of.
+    DamagedFiles& damagedFiles() const { return *m_damagedFiles; }
     HostChannelClient& hostChannels() const { return *m_hostChannels; }
     RecordBoxes& recordBoxes() const { return *m_recordBoxes; }
     const std::shared_ptr<CubitStorage>& globalStorage() const { return m_globalStorage; }
@@ -83,8 +86,15 @@ public:
     // no account is selected then.
     void selectAccount(const std::optional<UserAccount>& account);
 
+    // Has each database file open now (the record boxes, both state
+    // storages, the image cache's index) checked on its own thread, and
+    // replaced when it is damaged.
+    void checkStorageInBackground();
+
 private:
     AppLocalizations& m_texts;
+    // Before the storages, which report to it, and gone after them.
+    std::unique_ptr<DamagedFiles> m_damagedFiles;
     std::unique_ptr<HostChannelClient> m_hostChannels;
     std::unique_ptr<RecordBoxes> m_recordBoxes;
     std::shared_ptr<CubitStorage> m_globalStorage;

@@ -17,6 +17,7 @@
 #include "shell/startup/GlassCrashGuard.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "shell/startup/TextAndImageWarmUp.h"
+#include "shell/ui/StorageDamageNotice.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ namespace tavlo {
 namespace {
 constexpr std::chrono::seconds kSoundsDelay {2};
 constexpr std::chrono::seconds kStackFramesDelay {3};
+constexpr std::chrono::seconds kStorageCheckDelay {4};
 } // namespace
 
 AppStartupSteps::AppStartupSteps(QQuickView& view, HostMessenger& messenger)
@@ -120,6 +122,13 @@ void AppStartupSteps::watchFirstFrame()
             // core busy for a while: it waits until the first screen has
             // settled.
             QTimer::singleShot(kStackFramesDelay, m_services, &resolveStackFramesInBackground);
+            // Damage found while the files were opened is told now, over the
+            // first screen; the check of every file reads all of it, on the
+            // storages' own threads, once the first screen has settled.
+            new StorageDamageNotice(
+                m_services->damagedFiles(), m_services->overlays(), m_view.rootObject(), this);
+            QTimer::singleShot(kStorageCheckDelay, m_services,
+                [services = m_services] { services->checkStorageInBackground(); });
         },
         Qt::SingleShotConnection);
 }

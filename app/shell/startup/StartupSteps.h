@@ -20,8 +20,8 @@ public:
     // Turns liquid glass off when the previous launch died drawing it.
     virtual void guardGlass() = 0;
     virtual void startRoot() = 0;
-    // What waits for the root's first frame: the glass guard's second half
-    // and the interface sounds.
+    // What waits for the root's first frame: the glass guard's second half,
+    // the interface sounds and the check of the database files.
     virtual void watchFirstFrame() = 0;
 };
 

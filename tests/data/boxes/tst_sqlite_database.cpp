@@ -1,4 +1,5 @@
 #include "core/errors/StoreFailure.h"
+#include "data/boxes/BoxFile.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/RecordBoxes.h"
@@ -133,7 +134,8 @@ void TestSqliteDatabase::twoConnectionsCreateOneFile()
         auto create = [&] {
             start.arrive_and_wait();
             try {
-                SqliteDatabase database(path, KeyedJsonTable::readThrough);
+                QList<BoxFile::Row> rows;
+                const BoxFile file(path, nullptr, {}, rows);
             } catch (const StoreFailure& failure) {
                 if (failures++ == 0)
                     firstFailure = failure.message();

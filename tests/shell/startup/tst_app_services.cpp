@@ -2,6 +2,7 @@
 #include "common/TavloNames.h"
 #include "core/l10n/AppLocalizations.h"
 #include "data/boxes/CubitStorage.h"
+#include "data/boxes/DamagedFiles.h"
 #include "data/store/AccountDirectory.h"
 #include "data/store/AppDirectories.h"
 #include "data/store/Preferences.h"
@@ -12,6 +13,9 @@
 #include "shell/theme/AppTheme.h"
 #include "shell/theme/TavloPalettes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -107,6 +111,33 @@ private slots:
         QCOMPARE(storedIn("~c", "Counter"), QJsonObject({{"value", 4}}));
         QCOMPARE(CubitStorage::build(AppDirectories::applicationSupport())->read("Counter"),
             QJsonObject({{"value", 5}}));
+    }
+
+    void damagedFilesAreReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a record box") << AppDirectories::applicationSupport() + "/filter_box.sqlite";
+        QTest::newRow("the process's state") << AppDirectories::applicationSupport() + "/hydrated_box.sqlite";
+        QTest::newRow("the account's state") << AccountDirectory::path("~d") + "/hydrated_box.sqlite";
+        QTest::newRow("the image cache's index") << AppDirectories::cache() + "/me.orvane.tavlox.sqlite";
+    }
+
+    void damagedFilesAreReported()
+    {
+        QFETCH(QString, file);
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray(8192, 'x'));
+        }
+
+        AppServices services(m_messenger);
+        services.selectAccount(accountNamed("~d"));
+        // The state storages are read on their own threads.
+        services.globalStorage()->flush();
+        services.session()->storage()->flush();
+        QCOMPARE(services.damagedFiles().takeUntold(), QStringList {file});
     }
 
     void qmlReachesTheServicesThroughItsEdge()
