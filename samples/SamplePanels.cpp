@@ -1,0 +1,48 @@
+#include "SamplePanels.h"
+
+#include "shell/router/PanelScope.h"
+
+namespace tavlo::samples {
+
+SamplePanels::SamplePanels(QQuickItem* parent)
+    : QQuickItem(parent)
+    , m_stack(new SlidingPanelStack(this))
+{
+}
+
+void SamplePanels::componentComplete()
+{
+    QQuickItem::componentComplete();
+    m_stack->setSize(size());
+    m_stack->setPanelDelegate(m_panelDelegate);
+    m_stack->setBuilder([this](const PanelEntry& entry) -> std::unique_ptr<QQuickItem> {
+        if (!m_page)
+            return nullptr;
+        auto page = std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(m_page->create(qmlContext(this))));
+        if (page) {
+            auto* scope = qobject_cast<PanelScope*>(qmlAttachedPropertiesObject<PanelScope>(page.get(), true));
+            scope->setDepth(entry.depth);
+            scope->setBranch(0);
+        }
+        return page;
+    });
+    QList<PanelEntry> panels;
+    for (int depth = 0; depth < m_count; ++depth)
+        panels.append(PanelEntry {.id = QStringLiteral("panel %1").arg(depth), .depth = depth});
+    m_stack->setPanels(panels);
+    if (m_top >= 0)
+        m_stack->bringForward(m_top);
+    if (m_dragBy != 0) {
+        const int top = m_stack->topIndex();
+        m_stack->beginDrag(top, m_stack->currentLeft(panels.at(top).id) + 100);
+        m_stack->updateDrag(m_dragBy);
+    }
+}
+
+void SamplePanels::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    m_stack->setSize(newGeometry.size());
+}
+
+} // namespace tavlo::samples
