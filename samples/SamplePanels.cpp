@@ -32,17 +32,25 @@ void SamplePanels::componentComplete()
     m_stack->setPanels(panels);
     if (m_top >= 0)
         m_stack->bringForward(m_top);
-    if (m_dragBy != 0) {
-        const int top = m_stack->topIndex();
-        m_stack->beginDrag(top, m_stack->currentLeft(panels.at(top).id) + 100);
-        m_stack->updateDrag(m_dragBy);
-    }
+    holdDrag();
+}
+
+void SamplePanels::holdDrag()
+{
+    // Once laid out: the drag starts from where the panels rest at the real width.
+    if (m_dragBy == 0 || m_stack->isDragging() || width() <= 0 || m_stack->count() == 0)
+        return;
+    const int top = m_stack->topIndex();
+    m_stack->beginDrag(top, m_stack->currentLeft(m_stack->panels().at(top).id) + 100);
+    m_stack->updateDrag(m_dragBy);
 }
 
 void SamplePanels::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     m_stack->setSize(newGeometry.size());
+    if (isComponentComplete())
+        holdDrag();
 }
 
 } // namespace tavlo::samples

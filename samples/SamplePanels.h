@@ -18,7 +18,7 @@ class SamplePanels : public QQuickItem {
     Q_PROPERTY(QQmlComponent* page MEMBER m_page NOTIFY changed)
     Q_PROPERTY(QQmlComponent* panelDelegate MEMBER m_panelDelegate NOTIFY changed)
     Q_PROPERTY(int count MEMBER m_count NOTIFY changed)
-    Q_PROPERTY(int top MEMBER m_top NOTIFY changed)
+    Q_PROPERTY(int topPanel MEMBER m_top NOTIFY changed)
     Q_PROPERTY(double dragBy MEMBER m_dragBy NOTIFY changed)
 
 public:
@@ -32,6 +32,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void holdDrag();
+
     QPointer<QQmlComponent> m_page;
     QPointer<QQmlComponent> m_panelDelegate;
     int m_count = 1;

@@ -10,7 +10,7 @@ Rectangle {
 
     property var accounts: []
     property int count: 1
-    property int top: -1
+    property int topPanel: -1
     property real dragBy: 0
 
     color: Theme.surfaceContainerLow
@@ -38,7 +38,7 @@ Rectangle {
     SamplePanels {
         anchors.fill: parent
         count: layout.count
-        top: layout.top
+        topPanel: layout.topPanel
         dragBy: layout.dragBy
         panelDelegate: Component {
             SlidingPanel {}

@@ -8,6 +8,6 @@ PanelsLayout {
 
     accounts: fixture.sample_accounts
     count: 2
-    top: -1
+    topPanel: -1
     dragBy: 0
 }

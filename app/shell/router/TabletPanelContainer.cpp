@@ -261,8 +261,10 @@ bool TabletPanelContainer::back()
     if (!m_router)
         return false;
     const RouterConfiguration& configuration = m_router->configuration();
-    const bool overShell = configuration.shellIndex() && !configuration.entries.last().isShell();
-    if (overShell || !m_overlays->pages().isEmpty())
+    // A page over the whole shell (the compose card) decides its own way out.
+    if (configuration.isEmpty() || !configuration.entries.last().isShell())
+        return false;
+    if (!m_overlays->pages().isEmpty())
         return m_router->pop();
     const qsizetype panels = m_panelsByBranch.at(configuration.currentBranch).size();
     if (panels < 2)

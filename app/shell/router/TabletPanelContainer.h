@@ -72,9 +72,9 @@ public:
     // A sidebar tab: shows the branch as it was left, or resets it to its
     // first page when it is the branch shown; tab listeners hear of it.
     Q_INVOKABLE void selectBranch(int index);
-    // Escape, Alt+Left, the mouse's back button: closes the top full-screen
-    // or top-level page, else goes back one panel. False when there is
-    // nothing to go back from (one panel).
+    // Escape, Alt+Left, the mouse's back button: closes the branch's
+    // full-screen page, else goes back one panel. False when there is
+    // nothing to go back from (one panel) or a page over the shell is shown.
     Q_INVOKABLE bool back();
     // Closes the panels above depth.
     Q_INVOKABLE void popToDepth(int depth);

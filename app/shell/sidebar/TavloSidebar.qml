@@ -19,12 +19,8 @@ Rectangle {
     // Selects a branch the way the panels do (TabletPanelContainer.selectBranch).
     signal selectBranch(int index)
 
+    // The theme moves its colours over 200 ms by itself.
     color: Theme.surfaceContainerLow
-    Behavior on color {
-        ColorAnimation {
-            duration: 200
-        }
-    }
 
     SidebarState {
         id: sidebar

@@ -305,6 +305,28 @@ private slots:
         QCOMPARE(stack.stack.topIndex(), 2);
     }
 
+    void horizontalSwipesMoveThePanelsAsADrag()
+    {
+        Stack stack(1280, 3);
+        stack.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack.window));
+        const auto swipe = [&](QPoint pixels, Qt::ScrollPhase phase) {
+            QWheelEvent wheel(QPointF(900, 300), QPointF(900, 300), pixels, pixels * 2, Qt::NoButton,
+                Qt::NoModifier, phase, false);
+            QCoreApplication::sendEvent(&stack.window, &wheel);
+        };
+        // Mostly vertical: the page's scroll, not the panels'.
+        swipe({10, 80}, Qt::ScrollUpdate);
+        QVERIFY(!stack.stack.isDragging());
+        for (int step = 0; step < 4; ++step)
+            swipe({60, 0}, Qt::ScrollUpdate);
+        QVERIFY(stack.stack.isDragging());
+        QCOMPARE(stack.left(2), 1040);
+        swipe({0, 0}, Qt::ScrollEnd);
+        QVERIFY(!stack.stack.isDragging());
+        QCOMPARE(stack.stack.topIndex(), 1);
+    }
+
     void pointerDragsOnlyMostlySideways_data()
     {
         QTest::addColumn<QPoint>("step");
