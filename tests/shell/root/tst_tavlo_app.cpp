@@ -12,6 +12,8 @@
 #include "shell/router/PageCatalog.h"
 #include "shell/router/PanelScope.h"
 #include "shell/router/PhoneRouterLayout.h"
+#include "shell/panels/SlidingPanelStack.h"
+#include "shell/router/TabSpec.h"
 #include "shell/router/TabletPanelContainer.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
@@ -263,6 +265,21 @@ private slots:
             QCOMPARE(list->property("contentY").toDouble(), 600.0);
             QCOMPARE(api.service().requestsTo(home).size(), requests);
         }
+
+        // The sidebar's tabs of the selected account select the branches.
+        QQuickItem* mentionsTab = nullptr;
+        const std::function<void(QQuickItem*)> findTab = [&](QQuickItem* item) {
+            const QVariant tab = item->property("tab");
+            if (tab.isValid() && tab.value<TabSpec>().branch == Branch::Mentions && item->isVisible())
+                mentionsTab = item;
+            for (QQuickItem* child : item->childItems())
+                findTab(child);
+        };
+        QTRY_VERIFY((findTab(root.get()), mentionsTab && mentionsTab->height() > 0));
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+            mentionsTab->mapToScene(QPointF(mentionsTab->width() / 2, mentionsTab->height() / 2)).toPoint());
+        QTRY_COMPARE(router->currentBranch(), Branch::Mentions);
+        QVERIFY(findIn<TabletPanelContainer>(root.get())->stackOf(Branch::Mentions)->isVisible());
         root->setParentItem(nullptr);
     }
 

@@ -465,6 +465,13 @@ private slots:
         QCOMPARE(router.location(), "/home");
         router.push("/home/userProfile?userId=u1");
         router.push("/home/followers?userId=u1");
+        // Ctrl+Shift+Tab and Ctrl+Tab move the top panel; only the last one is the router's.
+        SlidingPanelStack* stack = tablet->stackOf(Branch::Home);
+        tablet->moveActivePanel(-1);
+        QCOMPARE(stack->topIndex(), 1);
+        tablet->moveActivePanel(1);
+        tablet->moveActivePanel(1);
+        QCOMPARE(stack->topIndex(), 2);
         QVERIFY(tablet->back());
         QCOMPARE(router.location(), "/home/userProfile?userId=u1");
         QVERIFY(tablet->back());
