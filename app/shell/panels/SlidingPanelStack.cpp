@@ -661,6 +661,9 @@ bool SlidingPanelStack::childMouseEventFilter(QQuickItem* item, QEvent* event)
         return true;
     }
     case QEvent::MouseMove: {
+        // A control inside that keeps its grab (a slider, a swiped row) keeps the pointer.
+        if (!m_drag && !m_press.blocked && item->keepMouseGrab())
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         return movePointer(mouse->scenePosition(), mouse->timestamp());
     }

@@ -13,14 +13,20 @@ using Decision = DirectionalPanGestureRecognizer::Decision;
 
 namespace {
 
-// A page that counts the clicks it gets, as a page's own controls would.
+// A page that counts the clicks it gets, as a page's own controls would;
+// one that keeps its grab stands for a slider or a swiped row.
 class ClickCountingPage : public QQuickItem {
 public:
     ClickCountingPage() { setAcceptedMouseButtons(Qt::LeftButton); }
     int clicks = 0;
+    bool keepsGrab = false;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        setKeepMouseGrab(keepsGrab);
+        event->accept();
+    }
     void mouseReleaseEvent(QMouseEvent*) override { ++clicks; }
 };
 
@@ -330,15 +336,19 @@ private slots:
     void pointerDragsOnlyMostlySideways_data()
     {
         QTest::addColumn<QPoint>("step");
+        QTest::addColumn<bool>("pageKeepsGrab");
         QTest::addColumn<int>("topAfter");
-        QTest::newRow("sideways goes back") << QPoint(40, 5) << 1;
-        QTest::newRow("steep is the page's") << QPoint(40, 30) << 2;
+        QTest::newRow("sideways goes back") << QPoint(40, 5) << false << 1;
+        QTest::newRow("steep is the page's") << QPoint(40, 30) << false << 2;
+        QTest::newRow("a control keeping its grab") << QPoint(40, 5) << true << 2;
     }
     void pointerDragsOnlyMostlySideways()
     {
         QFETCH(QPoint, step);
+        QFETCH(bool, pageKeepsGrab);
         QFETCH(int, topAfter);
         Stack stack(1280, 3);
+        stack.pages.value("c")->keepsGrab = pageKeepsGrab;
         stack.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stack.window));
         QPoint at(900, 200);
