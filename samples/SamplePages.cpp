@@ -23,6 +23,7 @@ const QList<SamplePage>& samplePages()
         {"panels-three", "PanelsThreePage.qml", {"sample_accounts.json"}},
         {"panels-peek", "PanelsPeekPage.qml", {"sample_accounts.json"}},
         {"panels-drag", "PanelsDragPage.qml", {"sample_accounts.json"}},
+        {"panels-pull", "PanelsPullPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

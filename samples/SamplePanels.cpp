@@ -2,6 +2,8 @@
 
 #include "shell/router/PanelScope.h"
 
+#include <algorithm>
+
 namespace tavlo::samples {
 
 SamplePanels::SamplePanels(QQuickItem* parent)
@@ -32,6 +34,8 @@ void SamplePanels::componentComplete()
     m_stack->setPanels(panels);
     if (m_top >= 0)
         m_stack->bringForward(m_top);
+    // A picture shows the panels at rest, or held from where they rest.
+    m_stack->completeMotion();
     holdDrag();
 }
 
@@ -40,8 +44,8 @@ void SamplePanels::holdDrag()
     // Once laid out: the drag starts from where the panels rest at the real width.
     if (m_dragBy == 0 || m_stack->isDragging() || width() <= 0 || m_stack->count() == 0)
         return;
-    const int top = m_stack->topIndex();
-    m_stack->beginDrag(top, m_stack->currentLeft(m_stack->panels().at(top).id) + 100);
+    const int dragged = m_dragPanel >= 0 ? std::min(m_dragPanel, m_stack->count() - 1) : m_stack->topIndex();
+    m_stack->beginDrag(dragged, m_stack->currentLeft(m_stack->panels().at(dragged).id) + 40);
     m_stack->updateDrag(m_dragBy);
 }
 

@@ -20,6 +20,8 @@ class SamplePanels : public QQuickItem {
     Q_PROPERTY(int count MEMBER m_count NOTIFY changed)
     Q_PROPERTY(int topPanel MEMBER m_top NOTIFY changed)
     Q_PROPERTY(double dragBy MEMBER m_dragBy NOTIFY changed)
+    // The panel held mid-drag; -1 for the top one.
+    Q_PROPERTY(int dragPanel MEMBER m_dragPanel NOTIFY changed)
 
 public:
     explicit SamplePanels(QQuickItem* parent = nullptr);
@@ -39,6 +41,7 @@ private:
     int m_count = 1;
     int m_top = -1;
     double m_dragBy = 0;
+    int m_dragPanel = -1;
     SlidingPanelStack* m_stack;
 };
 

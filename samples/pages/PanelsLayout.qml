@@ -12,6 +12,7 @@ Rectangle {
     property int count: 1
     property int topPanel: -1
     property real dragBy: 0
+    property int dragPanel: -1
 
     color: Theme.surfaceContainerLow
 
@@ -40,6 +41,7 @@ Rectangle {
         count: layout.count
         topPanel: layout.topPanel
         dragBy: layout.dragBy
+        dragPanel: layout.dragPanel
         panelDelegate: Component {
             SlidingPanel {}
         }

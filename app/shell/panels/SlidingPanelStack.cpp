@@ -202,6 +202,26 @@ bool SlidingPanelStack::isMoving() const
     return !m_exiting.isEmpty();
 }
 
+void SlidingPanelStack::completeMotion()
+{
+    for (SpringAnimator* controller : std::as_const(m_controllers)) {
+        if (controller->running())
+            controller->jumpTo(controller->target());
+    }
+    QSet<SpringAnimator*> exits;
+    for (const ExitingPanel& exiting : std::as_const(m_exiting)) {
+        if (exiting.controller)
+            exits.insert(exiting.controller);
+    }
+    for (SpringAnimator* exit : std::as_const(exits)) {
+        exit->stop();
+        finishExit(exit);
+    }
+    m_exiting.clear();
+    dropUnusedPages();
+    place();
+}
+
 SpringAnimator* SlidingPanelStack::newController(double value)
 {
     auto* controller = new SpringAnimator(this);

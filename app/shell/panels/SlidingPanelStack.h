@@ -80,6 +80,9 @@ public:
     QQuickItem* frameOf(const QString& id) const { return m_frames.value(id); }
     // Whether any panel is still moving.
     bool isMoving() const;
+    // Shows every panel at rest at once, ending running springs and
+    // removing leaving panels (for a picture of the stack).
+    void completeMotion();
 
     // Makes the panel at index the top, the others settling around it.
     Q_INVOKABLE void bringForward(int index);

@@ -274,6 +274,13 @@ private slots:
         QVERIFY(!stack.stack.pageOf("c"));
         QCOMPARE(stack.builds.value("b"), 1);
         QCOMPARE(stack.left(1), 700);
+
+        // For a picture: at rest at once.
+        stack.stack.setPanels(entries(1));
+        stack.stack.completeMotion();
+        QVERIFY(!stack.stack.isMoving());
+        QVERIFY(!stack.stack.pageOf("b"));
+        QCOMPARE(stack.left(0), 220);
     }
 
     void coveredPanelsAreDimmedAndTakeNoInput()
