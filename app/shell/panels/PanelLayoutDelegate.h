@@ -38,7 +38,6 @@ public:
 
     double width() const { return m_width; }
     double leftInset() const { return m_left; }
-    double safeRight() const { return m_safeRight; }
     double span() const { return m_safeRight - m_left; }
     double panelWidth() const { return m_panelWidth; }
     int peeks() const { return m_peeks; }

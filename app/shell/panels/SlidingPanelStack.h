@@ -77,7 +77,6 @@ public:
     bool takesInput(const QString& id) const;
     double dimOf(const QString& id) const;
     QQuickItem* pageOf(const QString& id) const { return m_builtPages.value(id); }
-    QQuickItem* frameOf(const QString& id) const { return m_frames.value(id); }
     // Whether any panel is still moving.
     bool isMoving() const;
     // Shows every panel at rest at once, ending running springs and

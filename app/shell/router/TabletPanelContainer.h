@@ -67,7 +67,6 @@ public:
     // Null for a branch that never had panels.
     SlidingPanelStack* stackOf(Branch::Index branch) const { return m_stacks.at(branch); }
     RouteStackItem& overlayStack() { return *m_overlays; }
-    RouteStackItem& rootStack() { return *m_rootStack; }
 
     // A sidebar tab: shows the branch as it was left, or resets it to its
     // first page when it is the branch shown; tab listeners hear of it.
