@@ -20,6 +20,12 @@ const QList<SamplePage>& samplePages()
         {"media", "MediaPage.qml", {"tall_photo.png", "broken_photo.png"}},
         {"overlays", "OverlaysPage.qml", {}},
         {"alert", "AlertPage.qml", {}},
+        {"panels-one", "PanelsOnePage.qml", {"sample_accounts.json"}},
+        {"panels-two", "PanelsTwoPage.qml", {"sample_accounts.json"}},
+        {"panels-three", "PanelsThreePage.qml", {"sample_accounts.json"}},
+        {"panels-peek", "PanelsPeekPage.qml", {"sample_accounts.json"}},
+        {"panels-drag", "PanelsDragPage.qml", {"sample_accounts.json"}},
+        {"panels-pull", "PanelsPullPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -440,6 +440,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
                 <numerusform>%n files could not be opened</numerusform>
             </translation>
         </message>
+        <message id="sidebar-compose">
+            <source>New post</source>
+            <translation>New post</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>This account's id can't be used to keep its data.</translation>

@@ -437,6 +437,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
                 <numerusform>%n 件のファイルを開けませんでした</numerusform>
             </translation>
         </message>
+        <message id="sidebar-compose">
+            <source>New post</source>
+            <translation>新規投稿</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>このアカウントの ID ではデータを保存できません。</translation>

@@ -437,6 +437,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
                 <numerusform>%n 个文件无法打开</numerusform>
             </translation>
         </message>
+        <message id="sidebar-compose">
+            <source>New post</source>
+            <translation>发新消息</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>此账号的 ID 无法用于保存其数据。</translation>

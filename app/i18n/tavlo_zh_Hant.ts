@@ -437,6 +437,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
                 <numerusform>%n 個檔案無法開啟</numerusform>
             </translation>
         </message>
+        <message id="sidebar-compose">
+            <source>New post</source>
+            <translation>發新訊息</translation>
+        </message>
         <message id="sign-in-account-id-unusable">
             <source>This account's id can't be used to keep its data.</source>
             <translation>此帳號的 ID 無法用於保存其資料。</translation>

@@ -10,12 +10,12 @@ Item {
     required property AccountTree tree
     required property SelectedAccountNotification notification
 
-    PhoneRouterLayout {
+    AdaptiveRouterLayout {
         id: layout
 
         anchors.fill: parent
-        router: scaffold.tree.router
-        pageCache: scaffold.tree.pageCache
+        tree: scaffold.tree
+        notification: scaffold.notification
         shellBody: shellBody.item as Item
         tabBar: tabBar.item as Item
     }

@@ -548,9 +548,18 @@ void MainRouter::consumePendingLocation()
     push(*std::exchange(m_shared.pendingLocation, std::nullopt));
 }
 
-void MainRouter::setPanelBranchSelector(std::function<void(int)> selector)
+void MainRouter::setPanelBranchSelector(std::function<void(int)> selector, const QObject* owner)
 {
     m_panelBranchSelector = std::move(selector);
+    m_panelBranchSelectorOwner = owner;
+}
+
+void MainRouter::clearPanelBranchSelector(const QObject* owner)
+{
+    if (m_panelBranchSelectorOwner != owner)
+        return;
+    m_panelBranchSelector = nullptr;
+    m_panelBranchSelectorOwner = nullptr;
 }
 
 void MainRouter::setPageCache(PageSubtreeKeys* pageCache)

@@ -141,8 +141,11 @@ public:
     // Pushes the location kept for the shell of a new router, if any.
     void consumePendingLocation();
 
-    // While the multi-panel layout is shown, how it selects a branch.
-    void setPanelBranchSelector(std::function<void(int)> selector);
+    // While the multi-panel layout is shown, how it selects a branch. The
+    // owner clears it only while it is still its own: the next layout may
+    // have set its own before the last one goes.
+    void setPanelBranchSelector(std::function<void(int)> selector, const QObject* owner = nullptr);
+    void clearPanelBranchSelector(const QObject* owner);
     // Where new pages are built before they are shown; without one, a
     // location is shown once its pages are registered.
     void setPageCache(PageSubtreeKeys* pageCache);
@@ -190,6 +193,7 @@ private:
     RouterConfiguration m_configuration;
     BranchMatchRegistry m_branchMatches;
     std::function<void(int)> m_panelBranchSelector;
+    const QObject* m_panelBranchSelectorOwner = nullptr;
     PopConfig m_popConfig;
     quint64 m_pushCount = 0;
 };

@@ -40,4 +40,15 @@ QList<TabBarSlot> phoneSlots()
         TabBarSlot {.tabs = {searchTab()}}, TabBarSlot {.tabs = {profileTab(), messagesTab()}}};
 }
 
+qint64 unreadCountOf(const TabSpec& tab, const Notification& notification)
+{
+    if (tab.branch == mentionsTab().branch)
+        return notification.mentions;
+    if (tab.branch == messagesTab().branch)
+        return notification.directMessages;
+    if (tab.branch == profileTab().branch)
+        return notification.friendRequests;
+    return 0;
+}
+
 } // namespace tavlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/Notification.h"
 #include "shell/router/Branch.h"
 
 #include <QList>
@@ -56,6 +57,10 @@ TabSpec mentionsTab();
 TabSpec searchTab();
 TabSpec profileTab();
 TabSpec messagesTab();
+
+// The tab's unread count: mentions for the mentions tab, direct messages
+// for the messages tab, friend requests for my space; 0 for the others.
+qint64 unreadCountOf(const TabSpec& tab, const Notification& notification);
 
 // The phone tab bar: home; mentions; compose; search; my space and
 // messages sharing the last place.

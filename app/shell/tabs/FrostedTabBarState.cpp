@@ -106,13 +106,7 @@ QList<int> FrostedTabBarState::floatingCounts() const
 
 qint64 FrostedTabBarState::badgeCount(const TabSpec& tab) const
 {
-    if (tab.branch == mentionsTab().branch)
-        return m_notification.mentions;
-    if (tab.branch == messagesTab().branch)
-        return m_notification.directMessages;
-    if (tab.branch == profileTab().branch)
-        return m_notification.friendRequests;
-    return 0;
+    return unreadCountOf(tab, m_notification);
 }
 
 bool FrostedTabBarState::alternativesHaveCount(int slot) const

@@ -8,13 +8,22 @@
 #include "logic/filter/FilterCubit.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "shell/root/TavloApp.h"
+#include "shell/router/ApplicationPages.h"
 #include "shell/router/PageCatalog.h"
+#include "shell/router/PanelScope.h"
 #include "shell/router/PhoneRouterLayout.h"
+#include "shell/panels/SlidingPanelStack.h"
+#include "shell/router/TabSpec.h"
+#include "shell/router/TabletPanelContainer.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/FakeApi.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -49,6 +58,29 @@ PhoneRouterLayout* layoutIn(QQuickItem* item)
             return layout;
     }
     return nullptr;
+}
+
+template<class Layout> Layout* findIn(QQuickItem* item)
+{
+    if (auto* layout = qobject_cast<Layout*>(item))
+        return layout;
+    for (QQuickItem* child : item->childItems()) {
+        if (Layout* layout = findIn<Layout>(child))
+            return layout;
+    }
+    return nullptr;
+}
+
+// A page of the home timeline: statuses with raw ids from first down.
+fake::FakeAnswer homeStatuses(int first, int count)
+{
+    QJsonArray statuses;
+    for (int id = first; id > first - count; --id) {
+        statuses.append(QJsonObject {{"id", QStringLiteral("s%1").arg(id)}, {"rawid", id},
+            {"text", QStringLiteral("status %1").arg(id)}, {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
+            {"user", QJsonObject {{"id", "a"}, {"unique_id", "~a"}, {"screen_name", "A"}}}});
+    }
+    return fake::FakeAnswer::json(200, QJsonDocument(statuses));
 }
 
 void dropDeletedObjects()
@@ -113,6 +145,7 @@ private slots:
         m_engine.reset();
         m_services.reset();
         dropDeletedObjects();
+        qunsetenv("TAVLO_API_BASE_URL");
     }
 
     void startsAtTheAccountsWithoutAnAccount()
@@ -183,6 +216,70 @@ private slots:
         };
         collect(window.contentItem());
         QCOMPARE(toasts, QStringList {AppTexts::pageNotBuiltYet()});
+        root->setParentItem(nullptr);
+    }
+
+    void aLayoutSwitchKeepsEveryPageAsItWas()
+    {
+        FakeApi api;
+        QVERIFY(api.start());
+        const QByteArray home = "/statuses/home_timeline.json";
+        api.service().setAnswer("GET", home, homeStatuses(100, 40));
+        registerApplicationPages(*m_pages);
+        UserAccount account = accountNamed("~a");
+        account.credentials = Credentials {"test-access-token", "test-access-secret"};
+        start({account}, "~a");
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        QQuickWindow window;
+        window.resize(1280, 800);
+        root->setParentItem(window.contentItem());
+        root->setSize({1280, 800});
+        window.show();
+
+        // Wide: the home timeline is the root panel beside the sidebar.
+        MainRouter* router = m_app->tree()->router();
+        const RouteMatch homeMatch = router->configuration().branches.at(Branch::Home).first();
+        QTRY_VERIFY(findIn<TabletPanelContainer>(root.get()));
+        QVERIFY(!findIn<PhoneRouterLayout>(root.get()));
+        QQuickItem* page = m_app->tree()->pageCache()->find(homeMatch.pageKey)->item;
+        QCOMPARE(PanelScope::maybeDepthOf(page), 0);
+        auto* list = page->findChild<QQuickItem*>("statusList");
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() >= 40);
+        QTRY_VERIFY(list->property("contentHeight").toDouble() > 1600);
+        list->setProperty("contentY", 600);
+        const qsizetype requests = api.service().requestsTo(home).size();
+        QCOMPARE(requests, 1);
+
+        // Narrow, then wide again: the same page, scrolled where it was, not asked for again.
+        for (const QSizeF size : {QSizeF(500, 800), QSizeF(1280, 800)}) {
+            root->setSize(size);
+            const bool wide = size.width() > 600;
+            QTRY_COMPARE(bool(findIn<TabletPanelContainer>(root.get())), wide);
+            QCOMPARE(bool(findIn<PhoneRouterLayout>(root.get())), !wide);
+            QCOMPARE(m_app->tree()->pageCache()->find(homeMatch.pageKey)->item.data(), page);
+            QVERIFY(page->window());
+            QCOMPARE(page->width(), wide ? 480.0 : 500.0);
+            QCOMPARE(PanelScope::maybeDepthOf(page).has_value(), wide);
+            QCOMPARE(list->property("contentY").toDouble(), 600.0);
+            QCOMPARE(api.service().requestsTo(home).size(), requests);
+        }
+
+        // The sidebar's tabs of the selected account select the branches.
+        QQuickItem* mentionsTab = nullptr;
+        const std::function<void(QQuickItem*)> findTab = [&](QQuickItem* item) {
+            const QVariant tab = item->property("tab");
+            if (tab.isValid() && tab.value<TabSpec>().branch == Branch::Mentions && item->isVisible())
+                mentionsTab = item;
+            for (QQuickItem* child : item->childItems())
+                findTab(child);
+        };
+        QTRY_VERIFY((findTab(root.get()), mentionsTab && mentionsTab->height() > 0));
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+            mentionsTab->mapToScene(QPointF(mentionsTab->width() / 2, mentionsTab->height() / 2)).toPoint());
+        QTRY_COMPARE(router->currentBranch(), Branch::Mentions);
+        QVERIFY(findIn<TabletPanelContainer>(root.get())->stackOf(Branch::Mentions)->isVisible());
         root->setParentItem(nullptr);
     }
 

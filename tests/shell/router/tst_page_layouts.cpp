@@ -2,7 +2,9 @@
 
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/PanelScope.h"
+#include "shell/panels/SlidingPanelStack.h"
 #include "shell/router/PhoneRouterLayout.h"
+#include "shell/router/TabletPanelContainer.h"
 #include "shell/router/WebPageLocation.h"
 
 #include <QQmlComponent>
@@ -19,9 +21,29 @@ using namespace tavlo;
 
 namespace {
 
+QList<TabSelectionEvent> collect(EventStreamService& events, const std::function<void()>& action)
+{
+    QList<TabSelectionEvent> fired;
+    const EventSubscription subscription
+        = events.listen<TabSelectionEvent>([&](const TabSelectionEvent& event) { fired.append(event); });
+    action();
+    QCoreApplication::processEvents();
+    return fired;
+}
+
+QStringList panelIds(const SlidingPanelStack* stack)
+{
+    QStringList ids;
+    for (const PanelEntry& entry : stack ? stack->panels() : QList<PanelEntry> {})
+        ids.append(entry.id);
+    return ids;
+}
+
 // A page made for the test: it keeps a value set on it, as a page keeps its
-// scroll position.
+// scroll position. Like the application's pages it imports the module that
+// makes PanelScope known.
 constexpr auto kTestPage = R"(import QtQuick
+import Tavlo
 Item {
     property int scrolledTo: 0
 }
@@ -106,6 +128,16 @@ struct Shown {
     {
         auto layout = std::make_unique<PhoneRouterLayout>();
         layout->setSize({400, 800});
+        layout->setPageCache(&pages);
+        layout->setRouter(&router);
+        return layout;
+    }
+
+    // The multi-panel layout of the router, 1280 × 800.
+    std::unique_ptr<TabletPanelContainer> tablet()
+    {
+        auto layout = std::make_unique<TabletPanelContainer>();
+        layout->setSize({1280, 800});
         layout->setPageCache(&pages);
         layout->setRouter(&router);
         return layout;
@@ -386,6 +418,127 @@ private slots:
         root.transition().setCurrentTime(root.transition().totalDuration());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!leaving);
+    }
+
+    void panelsAreBuiltFromTheBranchWithFullScreenPagesOverThem()
+    {
+        Shown shown(m_page);
+        MainRouter& router = shown.router;
+        const auto tablet = shown.tablet();
+        router.push("/home/userProfile?userId=u1");
+        router.push("/home/followers?userId=u1");
+        const QList<RouteMatch> branch = router.configuration().branches.at(Branch::Home);
+        SlidingPanelStack* stack = tablet->stackOf(Branch::Home);
+        QCOMPARE(stack->count(), 3);
+        QCOMPARE(tablet->currentStack(), stack);
+        for (int depth = 0; depth < 3; ++depth) {
+            QQuickItem* item = itemOf(shown.pages, branch.at(depth));
+            QCOMPARE(item->parentItem(), stack->pageOf(branch.at(depth).pageKey));
+            QCOMPARE(PanelScope::maybeInfoOf(item), (PanelScope::Info {depth, Branch::Home}));
+            QCOMPARE(item->width(), 480);
+        }
+
+        // The gallery covers the panels; it is not one of them.
+        router.pushPanel("/home/gallery?statusId=s1", {}, 2);
+        QCOMPARE(stack->count(), 3);
+        QCOMPARE(tablet->overlayStack().pages().size(), 1);
+        QCOMPARE(tablet->overlayStack().pages().first().item.data(),
+            itemOf(shown.pages, *router.configuration().top()));
+        QVERIFY(tablet->back());
+        QVERIFY(tablet->overlayStack().pages().isEmpty());
+        QCOMPARE(stack->count(), 3);
+
+        // A link from the root panel replaces the panels right of it, which slide out.
+        QTRY_VERIFY(!stack->isMoving());
+        router.pushPanel("/home/userProfile?userId=u9", {}, 0);
+        QCOMPARE(stack->count(), 2);
+        QCOMPARE(router.location(), "/home/userProfile?userId=u9");
+        QVERIFY(stack->isExiting(branch.at(2).pageKey));
+    }
+
+    void backClosesPanelsDownToTheRoot()
+    {
+        Shown shown(m_page);
+        MainRouter& router = shown.router;
+        const auto tablet = shown.tablet();
+        QVERIFY(!tablet->back());
+        QCOMPARE(router.location(), "/home");
+        router.push("/home/userProfile?userId=u1");
+        router.push("/home/followers?userId=u1");
+        // Ctrl+Shift+Tab and Ctrl+Tab move the top panel; only the last one is the router's.
+        SlidingPanelStack* stack = tablet->stackOf(Branch::Home);
+        tablet->moveActivePanel(-1);
+        QCOMPARE(stack->topIndex(), 1);
+        tablet->moveActivePanel(1);
+        tablet->moveActivePanel(1);
+        QCOMPARE(stack->topIndex(), 2);
+        QVERIFY(tablet->back());
+        QCOMPARE(router.location(), "/home/userProfile?userId=u1");
+        QVERIFY(tablet->back());
+        QCOMPARE(tablet->stackOf(Branch::Home)->count(), 1);
+        QVERIFY(!tablet->back());
+    }
+
+    void eachBranchKeepsItsPanels()
+    {
+        Shown shown(m_page);
+        MainRouter& router = shown.router;
+        const auto tablet = shown.tablet();
+        router.push("/home/userProfile?userId=u1");
+        const QStringList home = panelIds(tablet->stackOf(Branch::Home));
+
+        tablet->selectBranch(Branch::Mentions);
+        QCOMPARE(router.currentBranch(), Branch::Mentions);
+        QVERIFY(!tablet->stackOf(Branch::Home)->isVisible());
+        QVERIFY(tablet->stackOf(Branch::Mentions)->isVisible());
+        QCOMPARE(panelIds(tablet->stackOf(Branch::Home)), home);
+
+        // The tab of the branch shown: back to its first page, and it was not at its root.
+        const auto fired = collect(router.events(), [&] {
+            tablet->selectBranch(Branch::Home);
+            tablet->selectBranch(Branch::Home);
+            tablet->selectBranch(Branch::Home);
+        });
+        QCOMPARE(panelIds(tablet->stackOf(Branch::Home)), home.mid(0, 1));
+        QCOMPARE(fired.size(), 3);
+        QCOMPARE(fired.at(0).previousIndex, int(Branch::Mentions));
+        QCOMPARE(fired.at(0).wasAtRoot, false);
+        QCOMPARE(fired.at(1).wasAtRoot, false);
+        QCOMPARE(fired.at(2).wasAtRoot, true);
+        // Links that switch tabs go through the panels' branch switch.
+        router.showTab(Branch::PrivateMessages);
+        QCOMPARE(router.currentBranch(), Branch::PrivateMessages);
+        QVERIFY(tablet->stackOf(Branch::PrivateMessages)->isVisible());
+    }
+
+    void branchesVisitedInThePhoneLayoutComeBackAsPanels()
+    {
+        Shown shown(m_page);
+        MainRouter& router = shown.router;
+        auto phone = shown.phone();
+        router.push("/home/userProfile?userId=u1");
+        router.tabTapped(Branch::Mentions);
+        router.push("/mentions/followers?userId=u2");
+        const RouteMatch profile = router.configuration().branches.at(Branch::Home).at(1);
+        QQuickItem* profileItem = itemOf(shown.pages, profile);
+        profileItem->setProperty("scrolledTo", 240);
+
+        // The window widens.
+        phone.reset();
+        auto tablet = shown.tablet();
+        QCOMPARE(tablet->panelsOf(Branch::Home).size(), 2);
+        QCOMPARE(tablet->panelsOf(Branch::Mentions).size(), 2);
+        QVERIFY(tablet->stackOf(Branch::Mentions)->isVisible());
+        tablet->selectBranch(Branch::Home);
+        QCOMPARE(profileItem->parentItem(), tablet->stackOf(Branch::Home)->pageOf(profile.pageKey));
+
+        // And narrows again: the same page, where it was.
+        tablet.reset();
+        phone = shown.phone();
+        QCOMPARE(itemOf(shown.pages, profile), profileItem);
+        QCOMPARE(profileItem->parentItem(), &phone->branchStack(Branch::Home));
+        QCOMPARE(profileItem->property("scrolledTo").toInt(), 240);
+        QCOMPARE(profileItem->size(), QSizeF(400, 800));
     }
 
     void panelScopeReachesTheItemsInsideAPanel()

@@ -1,0 +1,13 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// The multi-panel layout: three panels, the second on top and the third peeking.
+PanelsLayout {
+    required property var fixture
+
+    accounts: fixture.sample_accounts
+    count: 3
+    topPanel: 1
+    dragBy: 0
+}
