@@ -15,6 +15,7 @@ const QList<SamplePage>& samplePages()
         {"accounts-list", "AccountsListPage.qml", {"sample_accounts.json"}},
         {"timeline", "TimelineSamplePage.qml", {}},
         {"timeline-lower", "TimelineLowerSamplePage.qml", {}},
+        {"timeline-focus", "TimelineFocusSamplePage.qml", {}},
         {"media", "MediaPage.qml", {"tall_photo.png", "broken_photo.png"}},
         {"overlays", "OverlaysPage.qml", {}},
         {"alert", "AlertPage.qml", {}},

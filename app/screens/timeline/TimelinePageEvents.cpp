@@ -70,6 +70,12 @@ void TimelinePageEvents::onTabSelection(const TabSelectionEvent& event)
     }
 }
 
+void TimelinePageEvents::opened(bool showsStatuses)
+{
+    if (showsStatuses && m_autoRefresh && (m_tabIndex == Branch::Home || hasNewMentions()))
+        emit refreshRequested();
+}
+
 void TimelinePageEvents::onAwake()
 {
     if (!m_place.isVisible || !m_place.isVisible())

@@ -1,5 +1,7 @@
 #include "shell/router/TabSpec.h"
 
+#include <algorithm>
+
 namespace tavlo {
 
 TabSpec homeTab()
@@ -38,6 +40,14 @@ QList<TabBarSlot> phoneSlots()
             .actionLocation = QStringLiteral("/compose/new"),
             .longPressLocation = QStringLiteral("/drafts")},
         TabBarSlot {.tabs = {searchTab()}}, TabBarSlot {.tabs = {profileTab(), messagesTab()}}};
+}
+
+int mostAlternatives(const QList<TabBarSlot>& barSlots)
+{
+    qsizetype most = 0;
+    for (const TabBarSlot& slot : barSlots)
+        most = std::max(most, slot.tabs.size() - 1);
+    return int(most);
 }
 
 } // namespace tavlo
