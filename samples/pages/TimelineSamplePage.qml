@@ -38,8 +38,11 @@ Item {
         sounds: null
     }
 
-    Component.onCompleted: {
+    // Once the window has sized the page, as a reader's keys would come.
+    function pressKeys() {
         for (let row = 0; row <= page.focusedRow; ++row)
             timelinePage.act(TimelineKeys.Next);
     }
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    Component.onCompleted: Qt.callLater(page.pressKeys) // qmllint disable type
 }

@@ -108,20 +108,23 @@ Page {
         } else {
             root.readerScrolled = true;
             statusList.currentIndex = keys.rowAfter(action, statusList.currentIndex, statusList.count);
+            statusList.forceLayout();
             statusList.positionViewAtIndex(statusList.currentIndex, ListView.Contain);
         }
     }
 
-    onShownInWindowChanged: {
-        if (shownInWindow)
+    // Once the page is in its window (not while the window is still being
+    // handed down to its items), the list takes the keys, and the first time
+    // the page may refresh.
+    function settleShown() {
+        if (root.shownInWindow)
             statusList.forceActiveFocus();
-        firstShown();
+        root.firstShown();
     }
-    Component.onCompleted: {
-        if (shownInWindow)
-            statusList.forceActiveFocus();
-        firstShown();
-    }
+
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    onShownInWindowChanged: Qt.callLater(root.settleShown) // qmllint disable type
+    Component.onCompleted: Qt.callLater(root.settleShown) // qmllint disable type
 
     function loadGap(key) {
         controller.loadGap(key);
