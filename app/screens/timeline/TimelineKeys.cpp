@@ -73,4 +73,13 @@ double TimelineKeys::offsetAfter(Action action, double offset, double viewHeight
     return std::clamp(next, top, std::max(top, bottom));
 }
 
+double TimelineKeys::offsetShowing(
+    double offset, double viewHeight, double coveredBelow, double rowTop, double rowBottom)
+{
+    const double shown = std::max(0.0, viewHeight - coveredBelow);
+    if (rowBottom > offset + shown)
+        offset = rowBottom - shown;
+    return std::min(offset, rowTop);
+}
+
 } // namespace tavlo

@@ -29,6 +29,12 @@ public:
     // leave it where it is.
     Q_INVOKABLE static double offsetAfter(
         tavlo::TimelineKeys::Action action, double offset, double viewHeight, double top, double bottom);
+    // Where a list of viewHeight showing from offset, whose lowest
+    // coveredBelow points lie under a floating bar, rests so that the row
+    // from rowTop to rowBottom is in the uncovered part: it moves no more
+    // than needed, and a row taller than that part shows its top.
+    Q_INVOKABLE static double offsetShowing(
+        double offset, double viewHeight, double coveredBelow, double rowTop, double rowBottom);
 };
 
 } // namespace tavlo

@@ -110,6 +110,11 @@ Page {
             statusList.currentIndex = keys.rowAfter(action, statusList.currentIndex, statusList.count);
             statusList.forceLayout();
             statusList.positionViewAtIndex(statusList.currentIndex, ListView.Contain);
+            // Not under the tab bar either.
+            const row = statusList.currentItem;
+            if (row)
+                statusList.contentY = keys.offsetShowing(statusList.contentY, statusList.height,
+                    statusList.bottomMargin, row.y, row.y + row.height);
         }
     }
 

@@ -176,6 +176,25 @@ private slots:
         QCOMPARE(TimelineKeys::rowAfter(action, current, 10), row);
     }
 
+    void theFocusedRowStaysClearOfTheBar_data()
+    {
+        QTest::addColumn<double>("rowTop");
+        QTest::addColumn<double>("rowBottom");
+        QTest::addColumn<double>("after");
+        // A view 700 high from 1000, its lowest 140 under the bar: 1000 to 1560 shows.
+        QTest::newRow("in view") << 1100.0 << 1300.0 << 1000.0;
+        QTest::newRow("partly under the bar") << 1400.0 << 1650.0 << 1090.0;
+        QTest::newRow("taller than what shows") << 1400.0 << 2200.0 << 1400.0;
+    }
+
+    void theFocusedRowStaysClearOfTheBar()
+    {
+        QFETCH(double, rowTop);
+        QFETCH(double, rowBottom);
+        QFETCH(double, after);
+        QCOMPARE(TimelineKeys::offsetShowing(1000, 700, 140, rowTop, rowBottom), after);
+    }
+
     void pageKeysScrollAScreenWithinTheList_data()
     {
         QTest::addColumn<TimelineKeys::Action>("action");
