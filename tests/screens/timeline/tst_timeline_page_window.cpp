@@ -16,6 +16,7 @@
 #include "tests/shell/sound/CountingSoundPlayer.h"
 #include "tests/shell/ui/ToastTitles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -126,13 +128,17 @@ private slots:
     void olderStatusesOnlyOnceTheReaderScrolls_data()
     {
         QTest::addColumn<int>("firstPage");
-        QTest::newRow("a page shorter than the window") << 3;
-        QTest::newRow("a long page") << 40;
+        // Scrolled by the mouse wheel, else by Page Down.
+        QTest::addColumn<bool>("byWheel");
+        QTest::newRow("a page shorter than the window") << 3 << false;
+        QTest::newRow("a long page") << 40 << false;
+        QTest::newRow("a long page, the wheel") << 40 << true;
     }
 
     void olderStatusesOnlyOnceTheReaderScrolls()
     {
         QFETCH(int, firstPage);
+        QFETCH(bool, byWheel);
         m_private->services->preferences().setAutoRefresh(true);
         m_api.service().setAnswer("GET", kHome, page(100, 101 - firstPage));
         QVERIFY(show(std::nullopt));
@@ -150,10 +156,24 @@ private slots:
         QCOMPARE(m_api.service().requestsTo(kHome).size(), 1);
 
         m_api.service().setAnswer("GET", kHome, page(100 - firstPage, 91 - firstPage));
-        for (int press = 0; press < 20 && m_api.service().requestsTo(kHome).size() < 2; ++press) {
-            QTest::keyClick(&*m_view, Qt::Key_PageDown);
-            QCoreApplication::processEvents();
-        }
+        // One more scroll each time the older page has not been asked for yet.
+        const auto scrollOnceMore = [&] {
+            if (m_api.service().requestsTo(kHome).size() > 1)
+                return true;
+            if (byWheel) {
+                const QPointF middle(250, 360);
+                QWheelEvent wheel(middle, m_view->mapToGlobal(middle), {}, {0, -360}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                // A wheel turned now, not at the start of time.
+                wheel.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()));
+                QCoreApplication::sendEvent(&*m_view, &wheel);
+            } else {
+                QTest::keyClick(&*m_view, Qt::Key_PageDown);
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(scrollOnceMore(), 20000);
+        qDebug() << "END" << m_page->property("readerScrolled") << list->property("contentY") << list->property("contentHeight") << trigger->visibleFraction() << trigger->armed();
         QTRY_COMPARE(m_api.service().requestsTo(kHome).size(), 2);
         QCOMPARE(m_api.service().requestsTo(kHome).at(1).queryParameter("max_id"),
             QStringLiteral("s%1").arg(101 - firstPage));
