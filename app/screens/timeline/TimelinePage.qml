@@ -38,8 +38,6 @@ Page {
     // The reader has moved the list; until then the footer asks for nothing.
     property bool readerScrolled: false
     readonly property bool shownInWindow: visible && Window.window !== null
-    // Whether the page has been on screen in the active window yet.
-    property bool seen: false
 
     title: titleId ? qsTrId(titleId) : ""
 
@@ -76,13 +74,11 @@ Page {
             animateToTop(true);
     }
 
-    // The first time the page is on screen, it may ask for what is newer
-    // than the statuses it opened with.
-    function firstShown() {
-        if (root.seen || !root.shownInWindow || !controller.shown)
-            return;
-        root.seen = true;
-        pageEvents.opened(controller.canRefreshProgrammatically());
+    // On screen in the active window: the first time, the page may ask for
+    // what is newer than the statuses it opened with.
+    function reportShown() {
+        if (root.shownInWindow && controller.shown)
+            pageEvents.opened(controller.canRefreshProgrammatically());
     }
 
     // What a key does to the list.
@@ -124,7 +120,7 @@ Page {
     function settleShown() {
         if (root.shownInWindow)
             statusList.forceActiveFocus();
-        root.firstShown();
+        root.reportShown();
     }
 
     // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
@@ -178,7 +174,7 @@ Page {
                 root.router.push(route, status);
         }
         onRefreshIndicatorRequested: refresh.show()
-        onShownChanged: root.firstShown()
+        onShownChanged: root.reportShown()
         Component.onCompleted: start()
     }
 

@@ -4,6 +4,8 @@
 #include "shell/router/MainRouter.h"
 #include "shell/router/RouterHelper.h"
 
+#include <utility>
+
 namespace tavlo {
 
 TimelinePageEvents::TimelinePageEvents(QObject* parent)
@@ -72,6 +74,8 @@ void TimelinePageEvents::onTabSelection(const TabSelectionEvent& event)
 
 void TimelinePageEvents::opened(bool showsStatuses)
 {
+    if (std::exchange(m_opened, true))
+        return;
     if (showsStatuses && m_autoRefresh && (m_tabIndex == Branch::Home || hasNewMentions()))
         emit refreshRequested();
 }

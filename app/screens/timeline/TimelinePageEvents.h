@@ -54,9 +54,10 @@ public:
     void setRouter(QObject* router);
 
     bool hasNewMentions() const { return m_tabIndex == Branch::Mentions && m_unreadMentions > 0; }
-    // The page opened; showsStatuses: with the statuses it had stored. With
-    // auto-refresh on, the home tab and a mentions tab with unseen mentions
-    // then ask for newer ones.
+    // The page is on screen for the first time (later calls do nothing);
+    // showsStatuses: with the statuses it had stored. With auto-refresh on,
+    // the home tab and a mentions tab with unseen mentions then ask for
+    // newer ones.
     Q_INVOKABLE void opened(bool showsStatuses);
 
 signals:
@@ -85,6 +86,7 @@ private:
     bool m_autoRefresh = false;
     int m_unreadMentions = 0;
     bool m_atTop = true;
+    bool m_opened = false;
 };
 
 } // namespace tavlo

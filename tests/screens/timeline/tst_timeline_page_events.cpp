@@ -112,6 +112,9 @@ private slots:
         QSignalSpy refreshed(&events, &TimelinePageEvents::refreshRequested);
         events.opened(showsStatuses);
         QCOMPARE(refreshed.count(), refreshes ? 1 : 0);
+        // Shown again later: it opened already.
+        events.opened(showsStatuses);
+        QCOMPARE(refreshed.count(), refreshes ? 1 : 0);
     }
 
     void scrollToTopFollowsItsPanel_data()
