@@ -17,6 +17,7 @@ const QList<SamplePage>& samplePages()
         {"timeline", "TimelineSamplePage.qml", {}},
         {"timeline-lower", "TimelineLowerSamplePage.qml", {}},
         {"timeline-photos", "TimelinePhotosSamplePage.qml", {}},
+        {"timeline-focus", "TimelineFocusSamplePage.qml", {}},
         {"media", "MediaPage.qml", {"tall_photo.png", "broken_photo.png"}},
         {"overlays", "OverlaysPage.qml", {}},
         {"alert", "AlertPage.qml", {}},

@@ -113,6 +113,9 @@ int main(int argc, char* argv[])
 
     HostMessenger messenger;
     AppServices services(messenger);
+    // The pages show their fixtures as they are: a timeline opened on
+    // statuses would otherwise ask the service for newer ones.
+    services.preferences().setAutoRefresh(false);
     QQuickView view;
     setUpQmlEngine(*view.engine(), services);
     view.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -12,6 +12,9 @@ Item {
     required property var fixture
     // The first fixture status shown, for the lower part of the fixture.
     property int firstItem: 0
+    // The row the keyboard moves to, as j pressed that many times and once
+    // more; -1 for none.
+    property int focusedRow: -1
 
     SampleTimeline {
         id: sample
@@ -21,6 +24,7 @@ Item {
 
     // Made as the router makes it, without a router or account holders.
     TimelinePage {
+        id: timelinePage
         anchors.fill: parent
         router: null
         pageKey: "/home"
@@ -31,5 +35,14 @@ Item {
         filters: sample.filters
         favorites: null
         activity: null
+        sounds: null
     }
+
+    // Once the window has sized the page, as a reader's keys would come.
+    function pressKeys() {
+        for (let row = 0; row <= page.focusedRow; ++row)
+            timelinePage.act(TimelineKeys.Next);
+    }
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    Component.onCompleted: Qt.callLater(page.pressKeys) // qmllint disable type
 }

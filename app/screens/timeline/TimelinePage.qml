@@ -4,8 +4,9 @@ import Tavlo
 
 // One status timeline: pull to refresh that keeps the reader's place, older
 // statuses from the footer, gaps that fill on a tap, folded filtered rows and
-// the row actions. Keys: j/k or the arrows move between statuses, r
-// refreshes, Home goes to the top.
+// the row actions. Keys: j/k or the arrows move between statuses, Page Up and
+// Page Down a screen, r or F5 refresh, Home goes to the top, Enter opens the
+// status. The list takes the keys whenever the page shows.
 Page {
     id: root
 
@@ -13,7 +14,8 @@ Page {
     // router, the page's key, its timeline, the text id of its title, its tab
     // (a Branch for a tab's root page; -1 for a page pushed as a detail page),
     // whether it pulls to refresh (not on favourites, which have nothing
-    // newer), and the account's filter rules, favourites and activity.
+    // newer), the account's filter rules, favourites and activity, and the
+    // interface sounds.
     required property MainRouter router
     required property string pageKey
     required property TimelineCubit timeline
@@ -23,6 +25,7 @@ Page {
     required property FilterCubit filters
     required property FavoriteCubit favorites
     required property AccountActivityCubit activity
+    required property SoundService sounds
 
     readonly property bool isTabPage: tabIndex >= 0
     readonly property bool inPanel: PanelScope.inPanel
@@ -32,6 +35,9 @@ Page {
         ? AccountCubit.state.selectedProfile.id : ""
     // The row whose action pane is open; opening another closes it.
     property Item openRow: null
+    // The reader has moved the list; until then the footer asks for nothing.
+    property bool readerScrolled: false
+    readonly property bool shownInWindow: visible && Window.window !== null
 
     title: titleId ? qsTrId(titleId) : ""
 
@@ -62,6 +68,65 @@ Page {
             animateToTop(true);
     }
 
+    // r, F5 and the app bar's button: to the top, then a refresh as a pull.
+    function refreshByHand() {
+        if (root.pullToRefresh)
+            animateToTop(true);
+    }
+
+    // On screen in the active window: the first time, the page may ask for
+    // what is newer than the statuses it opened with.
+    function reportShown() {
+        if (root.shownInWindow && controller.shown)
+            pageEvents.opened(controller.canRefreshProgrammatically());
+    }
+
+    // What a key does to the list.
+    function act(action) {
+        if (action === TimelineKeys.Refresh) {
+            root.refreshByHand();
+        } else if (action === TimelineKeys.Top) {
+            statusList.currentIndex = 0;
+            root.animateToTop();
+        } else if (action === TimelineKeys.Open) {
+            const row = statusList.currentItem as TimelineRow;
+            if (row && row.isGap)
+                root.loadGap(row.key);
+            else if (row)
+                tileBuilder.openStatus(row.item);
+        } else if (action === TimelineKeys.PageDown || action === TimelineKeys.PageUp) {
+            root.readerScrolled = true;
+            statusList.contentY = keys.offsetAfter(action, statusList.contentY, statusList.height,
+                statusList.originY - statusList.topMargin,
+                statusList.originY + statusList.contentHeight + statusList.bottomMargin - statusList.height);
+            statusList.forceLayout();
+            statusList.currentIndex = statusList.indexAt(statusList.width / 2, statusList.contentY + 1);
+        } else {
+            root.readerScrolled = true;
+            statusList.currentIndex = keys.rowAfter(action, statusList.currentIndex, statusList.count);
+            statusList.forceLayout();
+            statusList.positionViewAtIndex(statusList.currentIndex, ListView.Contain);
+            // Not under the tab bar either.
+            const row = statusList.currentItem;
+            if (row)
+                statusList.contentY = keys.offsetShowing(statusList.contentY, statusList.height,
+                    statusList.bottomMargin, row.y, row.y + row.height);
+        }
+    }
+
+    // Once the page is in its window (not while the window is still being
+    // handed down to its items), the list takes the keys, and the first time
+    // the page may refresh.
+    function settleShown() {
+        if (root.shownInWindow)
+            statusList.forceActiveFocus();
+        root.reportShown();
+    }
+
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    onShownInWindowChanged: Qt.callLater(root.settleShown) // qmllint disable type
+    Component.onCompleted: Qt.callLater(root.settleShown) // qmllint disable type
+
     function loadGap(key) {
         controller.loadGap(key);
     }
@@ -79,6 +144,7 @@ Page {
         keepRefreshPosition: Preferences.keepRefreshPosition
         offsetBelowTop: statusList.contentY - statusList.originY + statusList.topMargin
         favorites: root.favorites
+        sounds: root.sounds
         // The linter of Qt 6.4 takes Qt.application for the QML engine's application
         // object, which lacks the state that Qt Quick's has.
         shown: root.visible && Qt.application.state === Qt.ApplicationActive // qmllint disable type
@@ -93,10 +159,12 @@ Page {
                 root.router.push(route, status);
         }
         onRefreshIndicatorRequested: refresh.show()
+        onShownChanged: root.reportShown()
         Component.onCompleted: start()
     }
 
     TimelinePageEvents {
+        id: pageEvents
         router: root.router
         pageKey: root.pageKey
         panelDepth: root.panelDepth
@@ -156,6 +224,20 @@ Page {
         id: keys
     }
 
+    TabBarClearance {
+        id: tabBarClearance
+    }
+
+    TimelineRefreshButton {
+        id: refreshButton
+        parent: root.header
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.pullToRefresh
+        onPressed: root.refreshByHand()
+    }
+
     TimelineBuilder {
         id: tileBuilder
         photoStyle: Preferences.timelinePhotoStyle
@@ -173,6 +255,8 @@ Page {
         anchors.fill: parent
         focus: true
         model: controller.rows
+        // The end of the list and its footer stay above the floating tab bar.
+        bottomMargin: root.inPanel || !root.router || root.router.tabBarHidden ? 0 : tabBarClearance.height
         boundsBehavior: Flickable.DragOverBounds
         reuseItems: true
         currentIndex: -1
@@ -203,26 +287,19 @@ Page {
         footer: TimelineListFooter {
             width: ListView.view.width
             list: statusList
+            armed: root.readerScrolled
             timelineState: root.timeline ? root.timeline.state : null
             inlineError: controller.inlineError
             onLoadMore: controller.loadMore()
         }
         // qmllint enable unqualified
 
+        onMovementStarted: root.readerScrolled = true
         Keys.onPressed: event => {
             const action = keys.actionFor(event.key, event.modifiers);
             if (action === TimelineKeys.None)
                 return;
-            if (action === TimelineKeys.Refresh) {
-                if (root.pullToRefresh)
-                    refresh.show();
-            } else if (action === TimelineKeys.Top) {
-                statusList.currentIndex = 0;
-                root.animateToTop();
-            } else {
-                statusList.currentIndex = keys.rowAfter(action, statusList.currentIndex, statusList.count);
-                statusList.positionViewAtIndex(statusList.currentIndex, ListView.Contain);
-            }
+            root.act(action);
             event.accepted = true;
         }
     }
@@ -245,8 +322,8 @@ Page {
 
     DraftActivityButton {
         parent: root.header
-        anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.right: refreshButton.visible ? refreshButton.left : parent.right
+        anchors.rightMargin: refreshButton.visible ? 8 : 14
         anchors.verticalCenter: parent.verticalCenter
         visible: root.isTabPage && !root.inPanel && hasDrafts
         activity: root.activity

@@ -34,6 +34,11 @@ void TimelinePageController::setTimeline(TimelineCubit* timeline)
     m_timeline = timeline;
     m_rows = timeline ? std::make_unique<TimelineListModel>(timeline) : nullptr;
     m_showsRefreshError = timeline && timeline->state().refreshError;
+    m_itemKeys.clear();
+    if (timeline && timeline->state().statusList) {
+        for (const StatusListItem& item : *timeline->state().statusList)
+            m_itemKeys.insert(item.key());
+    }
     if (timeline)
         connect(timeline, &TimelineCubit::stateChanged, this, &TimelinePageController::onStateChanged);
     emit timelineChanged();
@@ -97,6 +102,8 @@ void TimelinePageController::start()
 
 void TimelinePageController::pullToRefresh()
 {
+    if (m_sounds)
+        m_sounds->playPullToRefresh();
     detach(refresh(), this, [this](const Failure&) {
         setRefreshing(false);
         emit refreshFinished();
@@ -201,6 +208,8 @@ void TimelinePageController::applyRefresh(const std::function<void()>& apply, bo
     if (keep && m_timeline && m_timeline->state().statusList)
         emit positionAtRow(m_anchor.rowIn(*m_timeline->state().statusList));
     clearUnreadMentions();
+    if (hasNewItems && m_sounds)
+        m_sounds->playNewContent();
     emit refreshed(hasNewItems);
 }
 
@@ -231,6 +240,7 @@ void TimelinePageController::onStateChanged()
             inlineText = notice.text;
     }
     setInlineError(inlineText);
+    flushFetchedFavorites();
     if (showsStatuses())
         clearUnreadMentions();
     reportOnScreenUsers();
@@ -246,6 +256,25 @@ void TimelinePageController::reportOnScreenUsers()
             statuses.append(item.status());
     }
     m_activity->onScreenUserProfiles().update(statuses);
+}
+
+void TimelinePageController::flushFetchedFavorites()
+{
+    QSet<QString> keys;
+    QList<Status> fetched;
+    if (const std::optional<QList<StatusListItem>>& list = m_timeline->state().statusList) {
+        keys.reserve(list->size());
+        for (const StatusListItem& item : *list) {
+            keys.insert(item.key());
+            if (!item.isGap() && !m_itemKeys.contains(item.key()))
+                fetched.append(item.status());
+        }
+    }
+    m_itemKeys = std::move(keys);
+    // Only what came again carries the service's flag: a settled toggle of a
+    // status the list merely kept must keep showing.
+    if (m_favorites && !fetched.isEmpty())
+        m_favorites->flushFavoriteStatuses(fetched);
 }
 
 FailureNotice TimelinePageController::noticeFor(

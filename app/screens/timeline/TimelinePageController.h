@@ -5,6 +5,7 @@
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/RefreshAnchor.h"
 #include "screens/timeline/StatusRowActions.h"
+#include "shell/sound/SoundService.h"
 #include "shell/ui/FailureNotice.h"
 
 #include <QCoroTask>
@@ -21,8 +22,9 @@ class AccountActivityCubit;
 
 // What a timeline page decides about its list: the first load, refreshes
 // that keep the reader's place, loading older statuses and filling gaps,
-// what a row's action does, how its failures reach the reader, and the
-// way to the top before a refresh the page starts itself. The page's list
+// what a row's action does, how its failures reach the reader, the sounds
+// of a refresh, and the way to the top before a refresh the page starts
+// itself. The page's list
 // view reports how far it is scrolled and moves to the row this object
 // names after a refresh.
 class TimelinePageController : public QObject {
@@ -36,8 +38,12 @@ class TimelinePageController : public QObject {
     // statuses, in the account activity given here.
     Q_PROPERTY(bool isMentionsTab MEMBER m_isMentionsTab NOTIFY isMentionsTabChanged)
     Q_PROPERTY(tavlo::AccountActivityCubit* activity READ activity WRITE setActivity NOTIFY activityChanged)
-    // The account's favourites, which a row's star toggles.
+    // The account's favourites, which a row's star toggles and whose settled
+    // toggles give way to the flags of statuses fetched again.
     Q_PROPERTY(tavlo::FavoriteCubit* favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
+    // A refresh starts with the pull sound and brings new statuses with the
+    // new-content sound; none without.
+    Q_PROPERTY(tavlo::SoundService* sounds MEMBER m_sounds NOTIFY soundsChanged)
     // The page is visible in the active window: a failed refresh over
     // statuses shown then says so.
     Q_PROPERTY(bool shown MEMBER m_shown NOTIFY shownChanged)
@@ -97,6 +103,7 @@ signals:
     void isMentionsTabChanged();
     void activityChanged();
     void favoritesChanged();
+    void soundsChanged();
     void shownChanged();
     void unreadMentionsChanged();
     void inlineErrorChanged();
@@ -134,6 +141,9 @@ private:
     void setInlineError(const QString& text);
     void askToDelete(const Status& status);
     bool showsStatuses() const;
+    // Tells the favourites which statuses the list took from the service
+    // since it last looked.
+    void flushFetchedFavorites();
     std::optional<QString> firstStatusId() const;
 
     QPointer<TimelineCubit> m_timeline;
@@ -145,6 +155,10 @@ private:
     QPointer<FavoriteCubit> m_favorites;
     // The statuses whose star this page toggled; their failures are its to tell.
     QSet<QString> m_favoriteToggles;
+    // The keys of the items the list holds; an item made since came from
+    // the service.
+    QSet<QString> m_itemKeys;
+    QPointer<SoundService> m_sounds;
     bool m_shown = true;
     QString m_inlineError;
     int m_topCorrections = 0;

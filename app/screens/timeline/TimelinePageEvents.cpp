@@ -4,6 +4,8 @@
 #include "shell/router/MainRouter.h"
 #include "shell/router/RouterHelper.h"
 
+#include <utility>
+
 namespace tavlo {
 
 TimelinePageEvents::TimelinePageEvents(QObject* parent)
@@ -68,6 +70,14 @@ void TimelinePageEvents::onTabSelection(const TabSelectionEvent& event)
         logger().trace(QStringLiteral("TabSelectionEvent tabIndex %1").arg(m_tabIndex));
         emit refreshRequested();
     }
+}
+
+void TimelinePageEvents::opened(bool showsStatuses)
+{
+    if (std::exchange(m_opened, true))
+        return;
+    if (showsStatuses && m_autoRefresh && (m_tabIndex == Branch::Home || hasNewMentions()))
+        emit refreshRequested();
 }
 
 void TimelinePageEvents::onAwake()

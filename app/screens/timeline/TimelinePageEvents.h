@@ -17,6 +17,7 @@ class MainRouter;
 // a tap on its tab refreshes it or takes it to the top, a scroll-to-top
 // request for its place takes it up, and waking the application refreshes a
 // tab page left at its top and has the home tab look for a newer release.
+// Opening on stored statuses refreshes as a tap on the tab would.
 class TimelinePageEvents : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -53,6 +54,11 @@ public:
     void setRouter(QObject* router);
 
     bool hasNewMentions() const { return m_tabIndex == Branch::Mentions && m_unreadMentions > 0; }
+    // The page is on screen for the first time (later calls do nothing);
+    // showsStatuses: with the statuses it had stored. With auto-refresh on,
+    // the home tab and a mentions tab with unseen mentions then ask for
+    // newer ones.
+    Q_INVOKABLE void opened(bool showsStatuses);
 
 signals:
     void placeChanged();
@@ -80,6 +86,7 @@ private:
     bool m_autoRefresh = false;
     int m_unreadMentions = 0;
     bool m_atTop = true;
+    bool m_opened = false;
 };
 
 } // namespace tavlo

@@ -14,6 +14,7 @@ TimelinePageObject::TimelinePageObject(const TimelinePageRequest& request, const
     , m_filters(context.filters)
     , m_favorites(context.favorites)
     , m_activity(context.activity)
+    , m_sounds(context.sounds)
 {
 }
 

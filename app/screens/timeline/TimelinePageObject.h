@@ -6,13 +6,15 @@
 #include "logic/timeline/TimelineCubit.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageCatalog.h"
+#include "shell/sound/SoundService.h"
 
 #include <QObject>
 
 namespace tavlo {
 
 // What TimelinePage.qml is made with: its timeline (owned here), its title,
-// tab and pull-to-refresh, and the account's shared holders.
+// tab and pull-to-refresh, the account's shared holders and the interface
+// sounds.
 class TimelinePageObject : public QObject {
     Q_OBJECT
     Q_PROPERTY(tavlo::MainRouter* router MEMBER m_router CONSTANT)
@@ -24,6 +26,7 @@ class TimelinePageObject : public QObject {
     Q_PROPERTY(tavlo::FilterCubit* filters MEMBER m_filters CONSTANT)
     Q_PROPERTY(tavlo::FavoriteCubit* favorites MEMBER m_favorites CONSTANT)
     Q_PROPERTY(tavlo::AccountActivityCubit* activity MEMBER m_activity CONSTANT)
+    Q_PROPERTY(tavlo::SoundService* sounds MEMBER m_sounds CONSTANT)
 
 public:
     TimelinePageObject(const TimelinePageRequest& request, const PageContext& context);
@@ -41,6 +44,7 @@ private:
     FilterCubit* m_filters;
     FavoriteCubit* m_favorites;
     AccountActivityCubit* m_activity;
+    SoundService* m_sounds;
 };
 
 } // namespace tavlo

@@ -2,7 +2,7 @@ import QtQuick
 import Tavlo
 
 // One row of a timeline page: a gap that fills on a tap, or a status under
-// the filter rules with its actions; a hairline below, a tint when the
+// the filter rules with its actions; a hairline below, a ring when the
 // keyboard selected it.
 Item {
     id: row
@@ -91,9 +91,14 @@ Item {
         color: Theme.separator
     }
 
+    // The keyboard's row: a faint tint inside a ring.
     Rectangle {
         anchors.fill: parent
+        anchors.margins: 2
         visible: row.selected
-        color: Qt.alpha(Theme.tint, 0.08)
+        radius: 8
+        color: Qt.alpha(Theme.tint, 0.06)
+        border.width: 2
+        border.color: Theme.primary
     }
 }

@@ -51,11 +51,15 @@ Item {
         router: scaffold.tree.router
     }
 
-    // A location whose page could not be built: the router stayed, say why.
+    // A location whose page could not be built, or a link the application
+    // does not open: the router stayed, say why.
     Connections {
         target: scaffold.tree.router
 
         function onPageFailed(failure) {
+            CommonUI.showFailureOutsidePage(layout, failure)
+        }
+        function onRefusedLink(url, failure) {
             CommonUI.showFailureOutsidePage(layout, failure)
         }
     }

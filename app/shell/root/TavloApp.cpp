@@ -109,7 +109,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     }
     auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
         [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
-            activity = m_activity.get(), filters = &filters(), favorites = favorites.get()] {
+            activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
+            sounds = &m_services.sounds()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -121,6 +122,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.activity = activity;
             context.filters = filters;
             context.favorites = favorites;
+            context.sounds = sounds;
             return context;
         });
     pageCache->follow(*router);

@@ -439,8 +439,9 @@ std::optional<RouteNavigation> MainRouter::canRoute(const QUrl& url) const
 LinkOutcome MainRouter::routeUrl(const QUrl& url, std::optional<int> panelDepth)
 {
     if (!isWebScheme(url) && !isRelative(url)) {
-        logger().info(QStringLiteral("Refused a link of the scheme \"%1\"").arg(url.scheme()));
-        emit refusedLink(url);
+        const QString detail = QStringLiteral("Refused a link of the scheme \"%1\"").arg(url.scheme());
+        logger().info(detail);
+        emit refusedLink(url, Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::linkRefused(), detail));
         return LinkOutcome::Refused;
     }
     const auto navigation = canRoute(url);

@@ -152,8 +152,9 @@ public:
 
 signals:
     void changed();
-    // A link of a scheme the application does not open.
-    void refusedLink(const QUrl& url);
+    // A link of a scheme the application does not open, with the failure
+    // that tells the reader so.
+    void refusedLink(const QUrl& url, const tavlo::Failure& failure);
     // A location was not shown: its page is not built yet or failed to build.
     void pageFailed(const tavlo::Failure& failure);
 

@@ -16,13 +16,14 @@ class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
 class MainRouter;
+class SoundService;
 
 // What a page and its state holders are made from: the router and the
 // page's key, the selected account, the page's own service client (closed
 // with the page), the event bus, the account's state storage, what to tell
 // when the saved searches change (the widget catalog), the application's
-// account activity (drafts and unread counters) and filter rules, and the
-// selected account's favourite toggles.
+// account activity (drafts and unread counters) and filter rules, the
+// selected account's favourite toggles, and the interface sounds.
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -34,6 +35,7 @@ struct PageContext {
     AccountActivityCubit* activity = nullptr;
     FilterCubit* filters = nullptr;
     FavoriteCubit* favorites = nullptr;
+    SoundService* sounds = nullptr;
 };
 
 } // namespace tavlo

@@ -1,5 +1,7 @@
 #include "shell/router/TabSpec.h"
 
+#include <algorithm>
+
 namespace tavlo {
 
 TabSpec homeTab()
@@ -49,6 +51,14 @@ qint64 unreadCountOf(const TabSpec& tab, const Notification& notification)
     if (tab.branch == profileTab().branch)
         return notification.friendRequests;
     return 0;
+}
+
+int mostAlternatives(const QList<TabBarSlot>& barSlots)
+{
+    qsizetype most = 0;
+    for (const TabBarSlot& slot : barSlots)
+        most = std::max(most, slot.tabs.size() - 1);
+    return int(most);
 }
 
 } // namespace tavlo

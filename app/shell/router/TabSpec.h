@@ -65,5 +65,7 @@ qint64 unreadCountOf(const TabSpec& tab, const Notification& notification);
 // The phone tab bar: home; mentions; compose; search; my space and
 // messages sharing the last place.
 QList<TabBarSlot> phoneSlots();
+// The most alternatives any slot has: tabs beyond the one docked.
+int mostAlternatives(const QList<TabBarSlot>& barSlots);
 
 } // namespace tavlo

@@ -4,6 +4,7 @@
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/timeline/TimelineCubit.h"
+#include "shell/sound/SoundService.h"
 
 #include <QtQml/qqml.h>
 
@@ -38,6 +39,13 @@ struct AccountActivityCubitType {
     QML_FOREIGN(tavlo::AccountActivityCubit)
     QML_NAMED_ELEMENT(AccountActivityCubit)
     QML_UNCREATABLE("A page is given the account activity")
+};
+
+struct SoundServiceType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::SoundService)
+    QML_NAMED_ELEMENT(SoundService)
+    QML_UNCREATABLE("A page is given the interface sounds")
 };
 
 } // namespace tavlo

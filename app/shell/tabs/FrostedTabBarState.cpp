@@ -64,10 +64,7 @@ QList<TabSpec> FrostedTabBarState::currentAlternatives() const
 
 int FrostedTabBarState::maxAlternatives() const
 {
-    qsizetype most = 0;
-    for (const TabBarSlot& slot : m_slots)
-        most = std::max(most, slot.tabs.size() - 1);
-    return int(most);
+    return mostAlternatives(m_slots);
 }
 
 void FrostedTabBarState::setNotification(const Notification& notification)

@@ -7,6 +7,9 @@ namespace tavlo::tabbar {
 
 namespace {
 
+constexpr double kAlternativeRow = 52;
+constexpr double kCapsuleHeight = 56;
+constexpr double kBottomInset = 30;
 constexpr double kResistance = 0.4;
 constexpr double kMaxOvershoot = 0.3;
 constexpr double kSpeedForFullJelly = 10.0;
@@ -15,6 +18,11 @@ constexpr double kSqueeze = 0.5;
 constexpr double kWiden = 0.3;
 
 } // namespace
+
+double barHeight(int maxAlternatives)
+{
+    return maxAlternatives * kAlternativeRow + kCapsuleHeight + kBottomInset;
+}
 
 double computeXAlignmentForTab(int slot, int count)
 {

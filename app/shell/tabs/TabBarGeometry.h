@@ -5,6 +5,11 @@
 
 namespace tavlo::tabbar {
 
+// The height the bar covers at the bottom of its window: the room kept for
+// floating alternatives (a row of 52 each), the 56-high capsule and the
+// minimum inset of 30 under it.
+double barHeight(int maxAlternatives);
+
 // The thumb's horizontal alignment: -1 at the centre of the first slot, +1 at
 // the centre of the last (0 for a bar of one slot).
 double computeXAlignmentForTab(int slot, int count);

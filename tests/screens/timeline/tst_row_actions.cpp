@@ -156,6 +156,10 @@ private slots:
         QTest::newRow("up at the top") << int(Qt::Key_Up) << 0 << 0 << Action::Previous << 0;
         QTest::newRow("home") << int(Qt::Key_Home) << 0 << 7 << Action::Top << 0;
         QTest::newRow("r") << int(Qt::Key_R) << 0 << 7 << Action::Refresh << 7;
+        QTest::newRow("f5") << int(Qt::Key_F5) << 0 << 7 << Action::Refresh << 7;
+        QTest::newRow("enter") << int(Qt::Key_Return) << 0 << 4 << Action::Open << 4;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 4 << Action::Open << 4;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << 4 << Action::PageDown << 4;
         QTest::newRow("ctrl+r is the window's")
             << int(Qt::Key_R) << int(Qt::ControlModifier) << 7 << Action::None << 7;
         QTest::newRow("other key") << int(Qt::Key_X) << 0 << 2 << Action::None << 2;
@@ -170,6 +174,47 @@ private slots:
         QFETCH(int, row);
         QCOMPARE(TimelineKeys::actionFor(key, modifiers), action);
         QCOMPARE(TimelineKeys::rowAfter(action, current, 10), row);
+    }
+
+    void theFocusedRowStaysClearOfTheBar_data()
+    {
+        QTest::addColumn<double>("rowTop");
+        QTest::addColumn<double>("rowBottom");
+        QTest::addColumn<double>("after");
+        // A view 700 high from 1000, its lowest 140 under the bar: 1000 to 1560 shows.
+        QTest::newRow("in view") << 1100.0 << 1300.0 << 1000.0;
+        QTest::newRow("partly under the bar") << 1400.0 << 1650.0 << 1090.0;
+        QTest::newRow("taller than what shows") << 1400.0 << 2200.0 << 1400.0;
+    }
+
+    void theFocusedRowStaysClearOfTheBar()
+    {
+        QFETCH(double, rowTop);
+        QFETCH(double, rowBottom);
+        QFETCH(double, after);
+        QCOMPARE(TimelineKeys::offsetShowing(1000, 700, 140, rowTop, rowBottom), after);
+    }
+
+    void pageKeysScrollAScreenWithinTheList_data()
+    {
+        QTest::addColumn<TimelineKeys::Action>("action");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("after");
+        using Action = TimelineKeys::Action;
+        // A view 500 high over offsets -60 to 2000: a page is 450.
+        QTest::newRow("down") << Action::PageDown << 100.0 << 550.0;
+        QTest::newRow("down to the end") << Action::PageDown << 1800.0 << 2000.0;
+        QTest::newRow("up") << Action::PageUp << 1000.0 << 550.0;
+        QTest::newRow("up to the top") << Action::PageUp << 100.0 << -60.0;
+        QTest::newRow("not a page key") << Action::Next << 100.0 << 100.0;
+    }
+
+    void pageKeysScrollAScreenWithinTheList()
+    {
+        QFETCH(TimelineKeys::Action, action);
+        QFETCH(double, offset);
+        QFETCH(double, after);
+        QCOMPARE(TimelineKeys::offsetAfter(action, offset, 500, -60, 2000), after);
     }
 };
 

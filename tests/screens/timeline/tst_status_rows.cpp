@@ -106,21 +106,31 @@ private slots:
     void footerAsksOncePerApproach_data()
     {
         QTest::addColumn<QList<double>>("fractions");
+        // The step at which the reader first scrolls; -1: never.
+        QTest::addColumn<int>("scrolledAt");
         QTest::addColumn<int>("asks");
-        QTest::newRow("never seen") << QList<double> {0, 0} << 0;
-        QTest::newRow("stays in view") << QList<double> {0.2, 0.6, 1, 1, 0.9} << 1;
-        QTest::newRow("in view from the start") << QList<double> {1, 1} << 1;
-        QTest::newRow("leaves and comes back") << QList<double> {0.5, 0, 0.1, 0.3, 0, 1} << 3;
+        QTest::newRow("never seen") << QList<double> {0, 0} << 0 << 0;
+        QTest::newRow("stays in view") << QList<double> {0.2, 0.6, 1, 1, 0.9} << 0 << 1;
+        QTest::newRow("in view from the start") << QList<double> {1, 1} << 0 << 1;
+        QTest::newRow("leaves and comes back") << QList<double> {0.5, 0, 0.1, 0.3, 0, 1} << 0 << 3;
+        QTest::newRow("the first page, never scrolled") << QList<double> {0.4, 0, 1, 1} << -1 << 0;
+        QTest::newRow("a flicker while laying out, then scrolled to")
+            << QList<double> {0.3, 0, 0, 0.5, 1} << 2 << 1;
+        QTest::newRow("in view, then scrolled") << QList<double> {1, 1, 1} << 1 << 1;
     }
 
     void footerAsksOncePerApproach()
     {
         QFETCH(QList<double>, fractions);
+        QFETCH(int, scrolledAt);
         QFETCH(int, asks);
         FooterTrigger trigger;
         QSignalSpy reached(&trigger, &FooterTrigger::reached);
-        for (double fraction : fractions)
-            trigger.setVisibleFraction(fraction);
+        for (int step = 0; step < fractions.size(); ++step) {
+            if (step == scrolledAt)
+                trigger.setArmed(true);
+            trigger.setVisibleFraction(fractions.at(step));
+        }
         QCOMPARE(reached.count(), asks);
     }
 };

@@ -12,6 +12,7 @@
 
 #include "tests/common/AwaitTask.h"
 #include "tests/common/FakeApi.h"
+#include "tests/screens/timeline/TimelineStatuses.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +23,7 @@
 
 using namespace tavlo;
 using namespace tavlo::fake;
+using namespace tavlo::timelinestatuses;
 
 namespace {
 
@@ -54,34 +56,6 @@ struct ActivityWorld {
 AlertButtonItem* buttonAt(const QVariantList& actions, int index)
 {
     return qobject_cast<AlertButtonItem*>(actions.value(index).value<QObject*>());
-}
-
-QJsonObject statusJson(int rawId)
-{
-    return {
-        {"id", QStringLiteral("s%1").arg(rawId)},
-        {"rawid", rawId},
-        {"text", QStringLiteral("status %1").arg(rawId)},
-        {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
-        {"user", QJsonObject {{"id", "me"}, {"unique_id", "~me"}, {"screen_name", "Me"}}},
-    };
-}
-
-// Statuses with the raw ids from first down to last.
-FakeAnswer page(int first, int last)
-{
-    QJsonArray array;
-    for (int id = first; id >= last; --id)
-        array.append(statusJson(id));
-    return FakeAnswer::json(200, QJsonDocument(array));
-}
-
-QList<StatusListItem> items(int first, int last)
-{
-    QList<StatusListItem> list;
-    for (int id = first; id >= last; --id)
-        list.append(StatusListItem(Status::fromJson(statusJson(id))));
-    return list;
 }
 
 QString keyAt(const TimelineListModel* rows, int row)
@@ -411,6 +385,36 @@ private slots:
         QCOMPARE(notice.title, QStringLiteral("Couldn't change the favorite"));
         QCOMPARE(notice.text, QStringLiteral("Fanfou: busy"));
         QCOMPARE(otherTold.count(), 0);
+    }
+
+    void statusesFetchedAgainSettleTheirStars()
+    {
+        FavoriteCubit favorites(m_api.repository(), m_storage);
+        TimelineCubit cubit(
+            m_account, m_api.repository(), m_events, m_storage, {.userId = "me"}, items(3, 1));
+        TimelinePageController controller;
+        controller.setTimeline(&cubit);
+        controller.setFavorites(&favorites);
+        const auto starred = [](int id) {
+            QJsonObject status = statusJson(id);
+            status.insert("favorited", true);
+            return status;
+        };
+        for (int id : {1, 2}) {
+            m_api.service().setAnswer("POST", QStringLiteral("/favorites/create/s%1.json").arg(id).toUtf8(),
+                FakeAnswer::json(200, QJsonDocument(starred(id))));
+            awaitTask(favorites.toggleFavorite(items(id, id).first().status()));
+        }
+        QCOMPARE(favorites.state().favoriteStatuses.size(), 2);
+
+        // s2 comes again with the service's flag; s1 only stays in the list.
+        m_api.service().setAnswer("GET", kHome,
+            FakeAnswer::json(200, QJsonDocument(QJsonArray {statusJson(4), starred(2)})));
+        awaitTask(controller.refresh());
+        QCOMPARE(controller.rows()->rowCount(), 4);
+        QVERIFY(!favorites.state().favoriteStatuses.contains("s2"));
+        QVERIFY(favorites.state().favoriteStatuses.contains("s1"));
+        QVERIFY(favorites.state().showsFavorited("s1", false));
     }
 
     void theWayToTheTopCorrectsAFewTimesThenRefreshes()

@@ -24,6 +24,13 @@ struct Page {
     }
 };
 
+void setPage(TimelinePageEvents& events, int tabIndex, bool autoRefresh, int unreadMentions)
+{
+    events.setProperty("tabIndex", tabIndex);
+    events.setProperty("autoRefresh", autoRefresh);
+    events.setProperty("unreadMentions", unreadMentions);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reaction)
@@ -66,9 +73,7 @@ private slots:
         EventStreamService bus;
         Page page;
         TimelinePageEvents events(bus, page.place());
-        events.setProperty("tabIndex", tabIndex);
-        events.setProperty("autoRefresh", autoRefresh);
-        events.setProperty("unreadMentions", unreadMentions);
+        setPage(events, tabIndex, autoRefresh, unreadMentions);
         QSignalSpy refreshes(&events, &TimelinePageEvents::refreshRequested);
         QSignalSpy scrolls(&events, &TimelinePageEvents::scrollToTopRequested);
 
@@ -76,6 +81,40 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(refreshes.count(), reaction == Reaction::Refresh ? 1 : 0);
         QCOMPARE(scrolls.count(), reaction == Reaction::ScrollToTop ? 1 : 0);
+    }
+
+    void openingOnStoredStatuses_data()
+    {
+        QTest::addColumn<int>("tabIndex");
+        QTest::addColumn<bool>("autoRefresh");
+        QTest::addColumn<int>("unreadMentions");
+        QTest::addColumn<bool>("showsStatuses");
+        QTest::addColumn<bool>("refreshes");
+        QTest::newRow("home") << 0 << true << 0 << true << true;
+        QTest::newRow("home, no auto-refresh") << 0 << false << 0 << true << false;
+        QTest::newRow("home, nothing stored") << 0 << true << 0 << false << false;
+        QTest::newRow("mentions with new ones") << 1 << true << 2 << true << true;
+        QTest::newRow("mentions, none new") << 1 << true << 0 << true << false;
+        QTest::newRow("detail page") << -1 << true << 0 << true << false;
+    }
+
+    void openingOnStoredStatuses()
+    {
+        QFETCH(int, tabIndex);
+        QFETCH(bool, autoRefresh);
+        QFETCH(int, unreadMentions);
+        QFETCH(bool, showsStatuses);
+        QFETCH(bool, refreshes);
+        EventStreamService bus;
+        Page page;
+        TimelinePageEvents events(bus, page.place());
+        setPage(events, tabIndex, autoRefresh, unreadMentions);
+        QSignalSpy refreshed(&events, &TimelinePageEvents::refreshRequested);
+        events.opened(showsStatuses);
+        QCOMPARE(refreshed.count(), refreshes ? 1 : 0);
+        // Shown again later: it opened already.
+        events.opened(showsStatuses);
+        QCOMPARE(refreshed.count(), refreshes ? 1 : 0);
     }
 
     void scrollToTopFollowsItsPanel_data()

@@ -19,6 +19,7 @@
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/FakeApi.h"
+#include "tests/shell/ui/ToastTitles.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -172,7 +173,7 @@ private slots:
             " required property QtObject timeline; required property string titleId;"
             " required property int tabIndex; required property bool pullToRefresh;"
             " required property QtObject activity; required property QtObject filters;"
-            " required property QtObject favorites }\n");
+            " required property QtObject favorites; required property QtObject sounds }\n");
         probe.close();
         m_pages->registerPage<TimelinePageRequest>(QUrl::fromLocalFile(probe.fileName()),
             [](const TimelinePageRequest& request, const PageContext& context) {
@@ -194,28 +195,37 @@ private slots:
         QCOMPARE(page->item->property("activity").value<QObject*>(), &m_app->activity());
         QCOMPARE(page->item->property("filters").value<QObject*>(), &m_app->filters());
         QCOMPARE(page->item->property("favorites").value<QObject*>(), m_app->tree()->favorites());
+        QCOMPARE(page->item->property("sounds").value<QObject*>(), &m_services->sounds());
     }
 
-    void aPageThatCannotBeShownIsToldInAToast()
+    void aPlaceThatCannotBeShownIsToldInAToast_data()
     {
+        // A location pushed, or a link found in content.
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("a page not built yet")
+            << "/home/userProfile?userId=u1" << "" << AppTexts::pageNotBuiltYet();
+        QTest::newRow("a link of another scheme") << "" << "javascript:alert(1)" << AppTexts::linkRefused();
+    }
+
+    void aPlaceThatCannotBeShownIsToldInAToast()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, link);
+        QFETCH(QString, toast);
         start({accountNamed("~a")}, "~a");
         std::unique_ptr<QQuickItem> root = rootItem();
         QVERIFY(root);
         QQuickWindow window;
         root->setParentItem(window.contentItem());
 
-        m_app->tree()->router()->push("/home/userProfile?userId=u1");
+        if (!location.isEmpty())
+            m_app->tree()->router()->push(location);
+        else
+            m_app->tree()->router()->routeUrl(QUrl(link));
         QCOMPARE(m_app->tree()->router()->location(), "/home");
-        QStringList toasts;
-        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-            const QVariant options = item->property("options");
-            if (options.isValid())
-                toasts.append(options.toMap().value("title").toString());
-            for (QQuickItem* child : item->childItems())
-                collect(child);
-        };
-        collect(window.contentItem());
-        QCOMPARE(toasts, QStringList {AppTexts::pageNotBuiltYet()});
+        QCOMPARE(toastTitlesUnder(window.contentItem()), QStringList {toast});
         root->setParentItem(nullptr);
     }
 
