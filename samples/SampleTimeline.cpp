@@ -33,6 +33,19 @@ QImage drawPhoto(QSize size)
     return image;
 }
 
+// A timeline that holds all its statuses already.
+class WholeTimeline : public TimelineCubit {
+public:
+    using TimelineCubit::TimelineCubit;
+
+    void endPaging()
+    {
+        TimelineState ended = state();
+        ended.hasMoreItems = false;
+        emitState(std::move(ended));
+    }
+};
+
 } // namespace
 
 SampleTimeline::SampleTimeline(QObject* parent)
@@ -65,6 +78,13 @@ void SampleTimeline::setFirstItem(int first)
         load();
 }
 
+void SampleTimeline::setWhole(bool whole)
+{
+    m_whole = whole;
+    if (!m_fixture.isEmpty())
+        load();
+}
+
 void SampleTimeline::load()
 {
     QList<StatusListItem> items;
@@ -87,17 +107,20 @@ void SampleTimeline::load()
             json.value(QLatin1String("gap")).toBool()));
     }
     if (!m_filters) {
-        m_filterBox = std::make_unique<RecordBox<Filter>>(
-            m_photos.filePath(QStringLiteral("filters.db")), m_boxWriter, [](const QString&, const DecodingFailure&) {});
+        m_filterBox = std::make_unique<RecordBox<Filter>>(m_photos.filePath(QStringLiteral("filters.db")),
+            m_boxWriter, [](const QString&, const DecodingFailure&) {});
         m_filterBox->put(Filter {.type = FilterType::Keyword, .pattern = QStringLiteral("spoiler")});
         m_filters = std::make_unique<FilterCubit>(*m_filterBox);
     }
     UserAccount account;
     account.uniqueId = QStringLiteral("~sample");
     account.profile.id = QStringLiteral("sample");
-    m_timeline
-        = std::make_unique<TimelineCubit>(account, std::make_shared<ApiRepository>(Credentials {}, m_network),
+    auto timeline
+        = std::make_unique<WholeTimeline>(account, std::make_shared<ApiRepository>(Credentials {}, m_network),
             m_events, nullptr, TimelineSource {.userId = QStringLiteral("sample")}, items);
+    if (m_whole)
+        timeline->endPaging();
+    m_timeline = std::move(timeline);
     emit timelineChanged();
 }
 

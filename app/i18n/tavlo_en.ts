@@ -562,6 +562,64 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Waiting for the browser</source>
             <translation>Waiting for the browser</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>Copy link</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>Copy text</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>Filter this post</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>Filtered</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>%n in thread</numerusform>
+                <numerusform>%n in thread</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>Post link copied to clipboard</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>Original post</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n reply</numerusform>
+                <numerusform>%n replies</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>Save screenshot</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>Post text copied to clipboard</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>Post details</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>View location</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>via </translation>

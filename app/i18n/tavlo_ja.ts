@@ -559,6 +559,62 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>Waiting for the browser</source>
             <translation>ブラウザを待っています</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>リンクをコピー</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>テキストをコピー</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>この投稿をフィルター</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>フィルター済み</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>スレッド内 %n 件</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>投稿のリンクをコピーしました</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>その他</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>元の投稿</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n 件の返信</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>スクリーンショットを保存</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>投稿のテキストをコピーしました</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>投稿の詳細</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>位置を表示</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>経由 </translation>

@@ -559,6 +559,62 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Waiting for the browser</source>
             <translation>正在等待浏览器</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>复制链接</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>复制文字</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>过滤此消息</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>已过滤</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>对话中 %n 条</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>消息链接已复制到剪贴板</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>原消息</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n 条回复</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>保存截图</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>消息文字已复制到剪贴板</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>消息详情</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>查看位置</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>通过</translation>

@@ -559,6 +559,62 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Waiting for the browser</source>
             <translation>正在等待瀏覽器</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>複製連結</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>複製文字</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>過濾此訊息</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>已過濾</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>對話中 %n 則</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>訊息連結已複製到剪貼簿</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>原訊息</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n 則回覆</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>儲存截圖</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>訊息文字已複製到剪貼簿</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>訊息詳情</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>查看位置</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>透過</translation>

@@ -1,6 +1,7 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/status/StatusDetailPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "shell/router/PageCatalog.h"
 
@@ -23,6 +24,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {
             return std::make_unique<TimelinePageObject>(request, context);
+        });
+    catalog.registerPage<StatusDetailPageRequest>(screen("status/StatusDetailPage.qml"),
+        [](const StatusDetailPageRequest& request, const PageContext& context) {
+            return std::make_unique<StatusDetailPageObject>(request, context);
         });
 }
 
