@@ -25,61 +25,56 @@ Item {
     signal actionTriggered(int kind, var item)
     signal originalRequested
 
-    implicitHeight: content.implicitHeight + (repliesSeam.visible ? repliesSeam.implicitHeight : 0)
+    implicitHeight: column.implicitHeight
     height: implicitHeight
 
-    // The two kinds of rows come by URL: Loader of Qt 6.4 takes no component
-    // of a bound file.
-    Loader {
-        id: content
+    // One of the two kinds, made by a repeater of one: Loader of Qt 6.4 takes
+    // no component of a bound file.
+    Column {
+        id: column
         width: parent.width
-        Component.onCompleted: root.load()
-    }
-    onIsMainChanged: load()
 
-    function load() {
-        if (root.isMain) {
-            content.setSource("StatusDetailMainStatus.qml", {
-                sections: root.sections,
-                router: Qt.binding(() => root.builder.router),
-                page: Qt.binding(() => root.builder.page),
-                filters: root.filters,
-                favorites: root.favorites,
-                selfUserId: Qt.binding(() => root.selfUserId),
-                hasOriginalTab: Qt.binding(() => root.hasOriginalTab)
-            });
-        } else {
-            content.setSource("../timeline/TimelineRow.qml", {
-                item: Qt.binding(() => root.sections.itemWithKey(root.key)),
-                isGap: false,
-                gapLoading: false,
-                gapError: "",
-                key: Qt.binding(() => root.key),
-                builder: root.builder,
-                filters: root.filters,
-                favorites: root.favorites,
-                selfUserId: Qt.binding(() => root.selfUserId),
-                inPanel: Qt.binding(() => PanelScope.inPanel),
-                actionsOpen: Qt.binding(() => root.actionsOpen)
-            });
+        Repeater {
+            model: root.isMain ? 1 : 0
+            delegate: StatusDetailMainStatus {
+                width: column.width
+                sections: root.sections
+                router: root.builder.router
+                page: root.builder.page
+                filters: root.filters
+                favorites: root.favorites
+                selfUserId: root.selfUserId
+                hasOriginalTab: root.hasOriginalTab
+                onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
+                onOriginalRequested: root.originalRequested()
+            }
         }
-    }
-
-    Connections {
-        target: content.item
-        ignoreUnknownSignals: true
-        function onActionsOpened() { root.actionsOpened() }
-        function onActionsPooled() { root.actionsPooled() }
-        function onActionTriggered(kind, item) { root.actionTriggered(kind, item) }
-        function onOriginalRequested() { root.originalRequested() }
-    }
-
-    StatusDetailSeam {
-        id: repliesSeam
-        anchors.top: content.bottom
-        width: parent.width
-        visible: root.isLastReply
-        icon: "reply"
-        caption: root.sections.repliesCaption
+        Repeater {
+            model: root.isMain ? 0 : 1
+            delegate: TimelineRow {
+                width: column.width
+                item: root.sections.itemWithKey(root.key)
+                isGap: false
+                gapLoading: false
+                gapError: ""
+                key: root.key
+                builder: root.builder
+                filters: root.filters
+                favorites: root.favorites
+                selfUserId: root.selfUserId
+                inPanel: PanelScope.inPanel
+                actionsOpen: root.actionsOpen
+                onActionsOpened: root.actionsOpened()
+                onActionsPooled: root.actionsPooled()
+                onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
+            }
+        }
+        StatusDetailSeam {
+            id: repliesSeam
+            width: column.width
+            visible: root.isLastReply
+            icon: "reply"
+            caption: root.sections.repliesCaption
+        }
     }
 }

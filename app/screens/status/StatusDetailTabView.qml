@@ -60,7 +60,9 @@ Item {
     // Until the reader moves it, the list opens on the main status; the
     // first time replies are there it then shows their seam above it.
     function placeMainStatus() {
-        if (root.readerScrolled || !sections.found)
+        // The rows follow the holder a moment later: wait for them.
+        const rows = sections.replyCount + 1 + sections.threadCount;
+        if (root.readerScrolled || !sections.found || statusList.count !== rows)
             return;
         statusList.positionViewAtIndex(sections.mainIndex, ListView.Beginning);
         if (sections.takeNudge()) {
@@ -103,6 +105,7 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         reuseItems: true
         currentIndex: -1
+        onCountChanged: Qt.callLater(root.placeMainStatus) // qmllint disable type
         onMovementStarted: {
             root.readerScrolled = true;
             nudge.stop();

@@ -173,7 +173,8 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(scrollOnceMore(), 20000);
-        qDebug() << "END" << m_window.page->property("readerScrolled") << list->property("contentY") << list->property("contentHeight") << trigger->visibleFraction() << trigger->armed();
+        qDebug() << "END" << m_window.page->property("readerScrolled") << list->property("contentY")
+                 << list->property("contentHeight") << trigger->visibleFraction() << trigger->armed();
         QTRY_COMPARE(m_api.service().requestsTo(kHome).size(), 2);
         QCOMPARE(m_api.service().requestsTo(kHome).at(1).queryParameter("max_id"),
             QStringLiteral("s%1").arg(101 - firstPage));
@@ -204,7 +205,8 @@ private slots:
         QTRY_VERIFY(footer->isVisible() && footer->height() > 0);
         const double footerBottom = footer->mapToScene({0, footer->height()}).y();
         QVERIFY2(footerBottom <= bar->y() + 0.5,
-            qPrintable(QStringLiteral("footer ends at %1, the bar starts at %2").arg(footerBottom).arg(bar->y())));
+            qPrintable(
+                QStringLiteral("footer ends at %1, the bar starts at %2").arg(footerBottom).arg(bar->y())));
         QVERIFY(footerBottom > bar->y() - 40);
         delete bar;
         // Reaching it asked for older statuses (there are none).
@@ -231,9 +233,11 @@ private slots:
 
         m_api.service().setAnswer(
             "POST", kFavorite, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
-        QMetaObject::invokeMethod(m_window.page, "trigger", Q_ARG(QVariant, int(StatusRowActions::Kind::Favorite)),
+        QMetaObject::invokeMethod(m_window.page, "trigger",
+            Q_ARG(QVariant, int(StatusRowActions::Kind::Favorite)),
             Q_ARG(QVariant, QVariant::fromValue(items(9, 9).first())));
-        QTRY_COMPARE(toastTitlesUnder(m_window.view->contentItem()), QStringList {AppTexts::commonFavoriteFailed()});
+        QTRY_COMPARE(
+            toastTitlesUnder(m_window.view->contentItem()), QStringList {AppTexts::commonFavoriteFailed()});
     }
 
 private:
@@ -253,8 +257,8 @@ private:
         context.events = &m_fixture->events;
         context.favorites = &favorites();
         context.sounds = &*m_sounds;
-        return m_window.show(*m_engine, *m_fixture, "/home", context, m_api.repository(),
-            [&stored](PageRequest& request) {
+        return m_window.show(
+            *m_engine, *m_fixture, "/home", context, m_api.repository(), [&stored](PageRequest& request) {
                 std::get<TimelinePageRequest>(request).timeline.initialItems = std::move(stored);
             });
     }
