@@ -17,7 +17,9 @@
 //   - the welcome page and the home timeline each in at most half of
 //     NeoChat's time to its first window;
 //   - settled resident memory above the bare window's, on the welcome page
-//     and on the home timeline, each at most half of NeoChat's above it.
+//     and on the home timeline, each at most half of NeoChat's above it;
+//   - no gap over 100 ms between frames from the root's first frame (the
+//     progress ring) to the page's, on the first run and on later ones.
 // The bare window and NeoChat are timed by the same probe: the first line of
 // Qt's render-loop timing log. Tavlo reports its frames itself.
 //
@@ -54,6 +56,7 @@ namespace {
 
 constexpr double kRootBudgetMs = 150;
 constexpr double kNeoChatShare = 0.5;
+constexpr double kFrameGapMs = 100;
 
 class TimedSteps final : public StartupSteps {
 public:
@@ -127,6 +130,7 @@ struct Series {
     QList<double> pageMs;
     QList<double> residentMiB;
     QList<double> settledMiB;
+    QList<double> longestGapMs;
     QMap<QString, QList<double>> stepsMs;
     QStringList stepOrder;
     int pageMissing = 0;
@@ -143,6 +147,8 @@ struct Series {
             residentMiB << *run.residentMiB;
         if (run.settledMiB)
             settledMiB << *run.settledMiB;
+        if (run.longestGapMs)
+            longestGapMs << *run.longestGapMs;
         for (const auto& [step, ms] : run.stepsMs) {
             if (!stepsMs.contains(step))
                 stepOrder << step;
@@ -296,6 +302,17 @@ int compare(int runs)
         std::printf("%-28s %10.2f\n", qPrintable(step), median(welcome.stepsMs.value(step)));
 
     std::printf("\n");
+    // The first welcome run is a first run: no settings, no data, nothing in
+    // the keyring yet.
+    if (!welcome.longestGapMs.isEmpty())
+        printGoal("Longest frame gap before the welcome page, first run", welcome.longestGapMs.first(),
+            kFrameGapMs, " ms");
+    if (welcome.longestGapMs.size() > 1)
+        printGoal("Longest frame gap before the welcome page, later runs (median)",
+            median(welcome.longestGapMs.mid(1)), kFrameGapMs, " ms");
+    if (!home.longestGapMs.isEmpty())
+        printGoal("Longest frame gap before the home timeline (median)", median(home.longestGapMs),
+            kFrameGapMs, " ms");
     printGoal("Tavlo's root after the bare window's first frame",
         median(welcome.rootMs) - median(baseline.rootMs), kRootBudgetMs, " ms");
     if (welcome.pageMissing > 0)
