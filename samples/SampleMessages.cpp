@@ -115,6 +115,8 @@ SampleMessages::SampleMessages(QObject* parent)
     UserProfile selfProfile = SlimUserProfile::fromJson(self).toUserProfile();
     m_threads = std::make_unique<PrivateMsgPageController>(
         PrivateMsgPageController::Parts {.messages = m_messages.get()});
+    // One message on its way: stored sends count as failed when read back.
+    m_messages->send(messageOf(fixture.value("sending").toObject(), self, other), kOther);
     m_conversation = std::make_unique<ConversationPageController>(ConversationPageController::Parts {
         .messages = m_messages.get(), .profile = m_profile.get(), .userId = kOther, .self = selfProfile});
 }
@@ -127,6 +129,11 @@ void SampleMessages::answer()
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
             const QByteArray request = socket->readAll();
+            // A send is never answered, so the message it sends stays on its way.
+            if (socket->property("held").toBool() || request.startsWith("POST /direct_messages/new.json")) {
+                socket->setProperty("held", true);
+                return;
+            }
             // The first page of threads is the fixture's; every other list
             // (more threads, newer or older messages) is empty.
             const bool firstThreads = request.startsWith("GET /direct_messages/conversation_list.json")

@@ -20,8 +20,8 @@ namespace tavlo::samples {
 // sent, pending and failed messages), held as the account's stored state,
 // with the controllers the two message pages take. The pages load when they
 // open: a loopback answerer stands in for the service, answering the
-// fixture's threads and nothing newer or older, so the pictures show the
-// fixture as it is and never reach a network.
+// fixture's threads and nothing newer or older, and never a send, so the
+// pictures show the fixture as it is and never reach a network.
 class SampleMessages : public QObject {
     Q_OBJECT
     QML_ELEMENT

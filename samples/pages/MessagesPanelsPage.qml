@@ -1,10 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 import TavloSamples
 
 // The multi-panel layout with the messages tab: the threads as the first
-// panel and the conversation opened from them beside it.
+// panel and the conversation opened from them beside it. Not bound: the
+// panels make the page component in the layout's context, which Qt 6.4
+// refuses for a component of a bound file.
 PanelsLayout {
     id: layout
 
@@ -13,10 +14,12 @@ PanelsLayout {
     accounts: fixture.sample_accounts
     count: 2
 
-    SampleMessages {
-        id: sample
-    }
+    // The panels make the page in the layout's context, where `layout` is
+    // this same object and this file's other ids are unknown.
+    readonly property SampleMessages messagesSample: SampleMessages {}
 
+    // The linter cannot see the ids the panels' context offers.
+    // qmllint disable unqualified
     page: Component {
         Item {
             id: panel
@@ -31,8 +34,8 @@ PanelsLayout {
                     router: null
                     pageKey: "/privatemsg"
                     tabIndex: Branch.PrivateMessages
-                    messages: sample.messages
-                    controller: sample.threads
+                    messages: layout.messagesSample.messages
+                    controller: layout.messagesSample.threads
                 }
             }
             Repeater {
@@ -42,11 +45,12 @@ PanelsLayout {
                     height: panel.height
                     router: null
                     pageKey: "/privatemsg/conversation"
-                    profile: sample.profile
-                    messages: sample.messages
-                    controller: sample.conversation
+                    profile: layout.messagesSample.profile
+                    messages: layout.messagesSample.messages
+                    controller: layout.messagesSample.conversation
                 }
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -58,7 +58,8 @@ Page {
     Connections {
         target: AppLocalizations
         function onLocaleNameChanged() {
-            root.controller.rows.refreshTimes();
+            if (root.controller)
+                root.controller.rows.refreshTimes();
         }
     }
     Component.onCompleted: root.controller.start()
@@ -71,8 +72,8 @@ Page {
         onScrollToTopRequested: messageList.positionViewAtBeginning()
     }
 
-    RouterLinkHandler {
-        id: links
+    // Links in bubbles open through the router, from this page's panel.
+    readonly property RouterLinkHandler links: RouterLinkHandler {
         router: root.router
         page: root
     }
@@ -105,7 +106,7 @@ Page {
             width: ListView.view.width
             view: messageList
             contentTop: bubble.y
-            linkHandler: links
+            linkHandler: root.links
             selected: messageList.activeFocus && messageList.currentIndex === index
             onResendRequested: root.controller.resend(key)
             onMenuRequested: at => root.openMenu(key, at)

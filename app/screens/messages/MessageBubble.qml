@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tavlo
 
 // One message of a conversation under its separator line: the signed-in
@@ -19,7 +18,8 @@ Item {
     // and the bubble's top within the list's content.
     required property Flickable view
     required property real contentTop
-    required property RouterLinkHandler linkHandler
+    // A LinkActivationHandler, which has no QML name to declare it with.
+    required property QtObject linkHandler
     property bool selected: false
 
     signal resendRequested
@@ -104,7 +104,7 @@ Item {
                     y: 12
                     width: Math.min(implicitWidth, root.maxBubbleWidth - 24)
                     message: root.text
-                    handler: root.linkHandler
+                    handler: root.linkHandler // qmllint disable type
                     color: root.isMine ? Theme.onPrimaryContainer : Theme.text
                     onTapped: root.activate()
 

@@ -69,7 +69,8 @@ Page {
     Connections {
         target: AppLocalizations
         function onLocaleNameChanged() {
-            root.controller.threads.refreshTimes();
+            if (root.controller)
+                root.controller.threads.refreshTimes();
         }
     }
     Component.onCompleted: root.controller.start()

@@ -10,8 +10,8 @@
 #include "screens/messages/PrivateMsgPageController.h"
 
 #include "tests/common/AwaitTask.h"
-#include "tests/logic/activity/ActivityWorld.h"
 #include "tests/common/FakeApi.h"
+#include "tests/logic/activity/ActivityWorld.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
