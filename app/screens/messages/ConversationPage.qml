@@ -115,6 +115,7 @@ Page {
         footer: CommonListFooter {
             width: ListView.view.width
             listState: root.controller ? root.controller.conversation : null
+            upwards: true
             onTapped: root.controller.loadMore()
         }
         // qmllint enable unqualified
