@@ -27,6 +27,9 @@ const QList<SamplePage>& samplePages()
         {"panels-peek", "PanelsPeekPage.qml", {"sample_accounts.json"}},
         {"panels-drag", "PanelsDragPage.qml", {"sample_accounts.json"}},
         {"panels-pull", "PanelsPullPage.qml", {"sample_accounts.json"}},
+        {"messages-threads", "MessagesThreadsPage.qml", {}},
+        {"messages-conversation", "MessagesConversationPage.qml", {}},
+        {"messages-panels", "MessagesPanelsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -22,7 +22,8 @@ void SamplePanels::componentComplete()
             return nullptr;
         auto page = std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(m_page->create(qmlContext(this))));
         if (page) {
-            auto* scope = qobject_cast<PanelScope*>(qmlAttachedPropertiesObject<PanelScope>(page.get(), true));
+            auto* scope
+                = qobject_cast<PanelScope*>(qmlAttachedPropertiesObject<PanelScope>(page.get(), true));
             scope->setDepth(entry.depth);
             scope->setBranch(0);
         }

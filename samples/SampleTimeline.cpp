@@ -87,8 +87,8 @@ void SampleTimeline::load()
             json.value(QLatin1String("gap")).toBool()));
     }
     if (!m_filters) {
-        m_filterBox = std::make_unique<RecordBox<Filter>>(
-            m_photos.filePath(QStringLiteral("filters.db")), m_boxWriter, [](const QString&, const DecodingFailure&) {});
+        m_filterBox = std::make_unique<RecordBox<Filter>>(m_photos.filePath(QStringLiteral("filters.db")),
+            m_boxWriter, [](const QString&, const DecodingFailure&) {});
         m_filterBox->put(Filter {.type = FilterType::Keyword, .pattern = QStringLiteral("spoiler")});
         m_filters = std::make_unique<FilterCubit>(*m_filterBox);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/boxes/Filter.h"
 #include "data/boxes/BoxWriter.h"
+#include "data/boxes/Filter.h"
 #include "data/boxes/RecordBox.h"
 #include "data/events/EventStreamService.h"
 #include "data/http/NetworkTransport.h"

@@ -407,6 +407,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>Sent</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>Contact “FF小网管”</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>Contact “Tavlo”</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>Message copied to clipboard</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>Copy message</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>Delete this message</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>Delete this message?</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>Delete message</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>Up to 140 characters</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>Report</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>Unread</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>View profile</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>This page couldn't be opened.</translation>

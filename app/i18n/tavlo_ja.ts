@@ -405,6 +405,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>送信済み</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>「FF小网管」に連絡</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>「Tavlo」に連絡</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>メッセージをクリップボードにコピーしました</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>メッセージをコピー</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>このメッセージを削除</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>このメッセージを削除しますか?</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>メッセージを削除</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>Fanfou の問題や不適切なコンテンツの報告は「FF小网管」までご連絡ください: %1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>Tavlo についての質問や機能のご意見は、公式アカウント「Tavlo」までご連絡ください: %1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>最大 140 文字</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>報告</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>送信</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>未読</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>プロフィールを見る</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>このページを開けませんでした。</translation>

@@ -405,6 +405,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已发送</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>联系「FF小网管」</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>联系「Tavlo」</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>私信已复制到剪贴板</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>复制私信</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>删除这条私信</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>删除这条私信？</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>删除私信</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>饭否的问题或举报不当内容，请联系「FF小网管」：%1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>关于 Tavlo 的问题或功能建议，请联系官方账号「Tavlo」：%1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>最多 140 字</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>举报</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>未读</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>查看资料</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>无法打开此页面。</translation>

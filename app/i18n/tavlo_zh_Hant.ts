@@ -405,6 +405,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已傳送</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>聯絡「FF小网管」</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>聯絡「Tavlo」</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>私信已複製到剪貼簿</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>複製私信</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>刪除這條私信</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>刪除這條私信？</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>刪除私信</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>飯否的問題或舉報不當內容，請聯絡「FF小网管」：%1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>關於 Tavlo 的問題或功能建議，請聯絡官方帳號「Tavlo」：%1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>最多 140 字</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>舉報</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>傳送</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>未讀</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>查看資料</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>無法開啟此頁面。</translation>

@@ -1,6 +1,8 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/messages/ConversationPageObject.h"
+#include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "shell/router/PageCatalog.h"
 
@@ -23,6 +25,14 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {
             return std::make_unique<TimelinePageObject>(request, context);
+        });
+    catalog.registerPage<MessagesPageRequest>(screen("messages/PrivateMsgPage.qml"),
+        [](const MessagesPageRequest& request, const PageContext& context) {
+            return std::make_unique<PrivateMsgPageObject>(request, context);
+        });
+    catalog.registerPage<ConversationPageRequest>(screen("messages/ConversationPage.qml"),
+        [](const ConversationPageRequest& request, const PageContext& context) {
+            return std::make_unique<ConversationPageObject>(request, context);
         });
 }
 

@@ -13,6 +13,8 @@ Rectangle {
     property int topPanel: -1
     property real dragBy: 0
     property int dragPanel: -1
+    // What each panel shows: a timeline page unless a sample says otherwise.
+    property Component page: timelinePage
 
     color: Theme.surfaceContainerLow
 
@@ -45,18 +47,21 @@ Rectangle {
         panelDelegate: Component {
             SlidingPanel {}
         }
-        page: Component {
-            TimelinePage {
-                router: null
-                pageKey: "/home"
-                timeline: sample.timeline
-                titleId: "tab-home"
-                tabIndex: Branch.Home
-                pullToRefresh: true
-                filters: sample.filters
-                favorites: null
-                activity: null
-            }
+        page: layout.page
+    }
+
+    Component {
+        id: timelinePage
+        TimelinePage {
+            router: null
+            pageKey: "/home"
+            timeline: sample.timeline
+            titleId: "tab-home"
+            tabIndex: Branch.Home
+            pullToRefresh: true
+            filters: sample.filters
+            favorites: null
+            activity: null
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/OnFirstUse.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/tabs/TabNavigationShell.h"
@@ -15,11 +16,12 @@ namespace tavlo {
 
 class FavoriteCubit;
 class FriendshipCubit;
+class MessageCubit;
 
 // Everything the root builds for one account state under one key: the
 // router, its page cache, the tab shell and, with a selected account, that
-// account's favourite toggles and friendship holder. A new account state gets a new tree; nothing
-// of an old tree is reused, so pages and their holders start fresh.
+// account's favourite toggles, direct messages and friendship holder. A new account state gets a new tree;
+// nothing of an old tree is reused, so pages and their holders start fresh.
 class AccountTree : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +35,8 @@ public:
     struct Parts {
         // The pages of the tree share it, so it is made before them.
         std::unique_ptr<FavoriteCubit> favorites;
+        // The pages' direct messages, made when a page first asks.
+        std::unique_ptr<OnFirstUse<MessageCubit>> messages;
         std::unique_ptr<MainRouter> router;
         std::unique_ptr<PageSubtreeKeys> pageCache;
         std::unique_ptr<TabNavigationShell> shell;
@@ -57,6 +61,8 @@ private:
     QString m_key;
     // Outlives the pages that show its toggles.
     std::unique_ptr<FavoriteCubit> m_favorites;
+    // Outlives the message pages, which share it.
+    std::unique_ptr<OnFirstUse<MessageCubit>> m_messages;
     // Declared so that the shell goes first, then the pages, then the router
     // they all follow.
     std::unique_ptr<MainRouter> m_router;

@@ -12,6 +12,7 @@
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/friendship/FriendshipCubit.h"
+#include "logic/messages/MessageCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/badge/AppIconBadgeSync.h"
 #include "shell/router/RouterLinkHandler.h"
@@ -103,14 +104,20 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     EventStreamService& events = m_services.events();
     HomeWidgetFeed& widgetFeed = m_services.widgetFeed();
     std::unique_ptr<FavoriteCubit> favorites;
+    std::unique_ptr<OnFirstUse<MessageCubit>> messages;
     if (const std::optional<UserAccount>& account = state.selectedAccount) {
         favorites = std::make_unique<FavoriteCubit>(
             std::make_shared<ApiRepository>(account->credentials, network), storage);
+        messages = std::make_unique<OnFirstUse<MessageCubit>>(
+            [credentials = account->credentials, &network, storage] {
+                return std::make_unique<MessageCubit>(
+                    std::make_shared<ApiRepository>(credentials, network), storage);
+            });
     }
     auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
         [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
             activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
-            sounds = &m_services.sounds()] {
+            messages = messages.get(), sounds = &m_services.sounds()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -122,6 +129,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.activity = activity;
             context.filters = filters;
             context.favorites = favorites;
+            if (messages)
+                context.messages = [messages] { return messages->get(); };
             context.sounds = sounds;
             return context;
         });
@@ -139,6 +148,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     }
     return std::make_unique<AccountTree>(state.rootKey(),
         AccountTree::Parts {.favorites = std::move(favorites),
+            .messages = std::move(messages),
             .router = std::move(router),
             .pageCache = std::move(pageCache),
             .shell = std::move(shell),

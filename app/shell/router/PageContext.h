@@ -16,6 +16,7 @@ class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
 class MainRouter;
+class MessageCubit;
 class SoundService;
 
 // What a page and its state holders are made from: the router and the
@@ -23,7 +24,8 @@ class SoundService;
 // with the page), the event bus, the account's state storage, what to tell
 // when the saved searches change (the widget catalog), the application's
 // account activity (drafts and unread counters) and filter rules, the
-// selected account's favourite toggles, and the interface sounds.
+// selected account's favourite toggles and direct messages (made when a
+// page first asks; null without an account), and the interface sounds.
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -35,6 +37,7 @@ struct PageContext {
     AccountActivityCubit* activity = nullptr;
     FilterCubit* filters = nullptr;
     FavoriteCubit* favorites = nullptr;
+    std::function<MessageCubit*()> messages;
     SoundService* sounds = nullptr;
 };
 

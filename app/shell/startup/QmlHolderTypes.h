@@ -3,6 +3,8 @@
 #include "logic/activity/AccountActivityCubit.h"
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
+#include "logic/messages/MessageCubit.h"
+#include "logic/profile/ProfileCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "shell/sound/SoundService.h"
 
@@ -39,6 +41,20 @@ struct AccountActivityCubitType {
     QML_FOREIGN(tavlo::AccountActivityCubit)
     QML_NAMED_ELEMENT(AccountActivityCubit)
     QML_UNCREATABLE("A page is given the account activity")
+};
+
+struct MessageCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::MessageCubit)
+    QML_NAMED_ELEMENT(MessageCubit)
+    QML_UNCREATABLE("A page is given the account's direct messages")
+};
+
+struct ProfileCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ProfileCubit)
+    QML_NAMED_ELEMENT(ProfileCubit)
+    QML_UNCREATABLE("A page is given the profile it shows")
 };
 
 struct SoundServiceType {

@@ -7,6 +7,10 @@
 #include "logic/activity/AccountActivityCubit.h"
 #include "logic/activity/DraftBoxCount.h"
 #include "logic/filter/FilterState.h"
+#include "logic/messages/ConversationListModel.h"
+#include "logic/messages/ConversationState.h"
+#include "logic/messages/MessageState.h"
+#include "logic/messages/MessageThreadListModel.h"
 #include "logic/timeline/StatusListItem.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
@@ -41,6 +45,18 @@ struct CachedImageSizePropertyType {
     QML_ANONYMOUS
 };
 
+struct ConversationListModelPropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ConversationListModel)
+    QML_ANONYMOUS
+};
+
+struct ConversationStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ConversationState)
+    QML_ANONYMOUS
+};
+
 struct DraftBoxCountPropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::DraftBoxCount)
@@ -50,6 +66,18 @@ struct DraftBoxCountPropertyType {
 struct FilterStatePropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::FilterState)
+    QML_ANONYMOUS
+};
+
+struct MessageStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::MessageState)
+    QML_ANONYMOUS
+};
+
+struct MessageThreadListModelPropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::MessageThreadListModel)
     QML_ANONYMOUS
 };
 

@@ -2,6 +2,7 @@
 #include "core/util/FanfouDateString.h"
 #include "data/boxes/RecordBoxes.h"
 #include "logic/filter/FilterCubit.h"
+#include "logic/messages/MessageCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/FilteredRow.h"
@@ -101,7 +102,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 2);
+        QCOMPARE(catalog.registrations().size(), 4);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);
@@ -246,6 +247,11 @@ private:
         context.account = RouterFixture::account("~me", "me");
         context.repository = m_api.repository();
         context.events = &fixture.events;
+        context.messages = [this] {
+            if (!m_messages)
+                m_messages = std::make_unique<MessageCubit>(m_api.repository(), nullptr);
+            return m_messages.get();
+        };
         auto pages = std::make_shared<PageSubtreeKeys>(*m_engine, catalog, [context] { return context; });
         m_caches.append(pages);
         if (fixture.router)
@@ -289,6 +295,7 @@ private:
     std::optional<PrivateServices> m_private;
     std::optional<QQmlEngine> m_engine;
     QList<std::shared_ptr<PageSubtreeKeys>> m_caches;
+    std::unique_ptr<MessageCubit> m_messages;
     RouteRef m_route;
 };
 
