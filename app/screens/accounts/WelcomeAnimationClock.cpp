@@ -1,5 +1,7 @@
 #include "WelcomeAnimationClock.h"
 
+#include "core/util/Clock.h"
+
 #include <QEasingCurve>
 
 #include <algorithm>
@@ -37,11 +39,17 @@ double eased(QEasingCurve::Type type, double progress)
 } // namespace
 
 WelcomeAnimationClock::WelcomeAnimationClock(QObject* parent)
-    : QObject(parent)
+    : WelcomeAnimationClock(Clock::system(), parent)
 {
-    m_timer.setInterval(kFrameInterval);
-    connect(&m_timer, &QTimer::timeout, this, &WelcomeAnimationClock::tick);
 }
+
+WelcomeAnimationClock::WelcomeAnimationClock(Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+{
+}
+
+WelcomeAnimationClock::~WelcomeAnimationClock() = default;
 
 WelcomeAnimationPose WelcomeAnimationClock::poseAt(milliseconds t)
 {
@@ -76,14 +84,17 @@ WelcomeAnimationPose WelcomeAnimationClock::poseAt(milliseconds t)
 
 void WelcomeAnimationClock::setRunning(bool running)
 {
-    if (running == m_timer.isActive())
+    if (running == m_running)
         return;
+    m_running = running;
     if (running) {
+        m_clockAtStart = m_clock.now();
         m_startedAt = m_time;
-        m_sinceStart.start();
-        m_timer.start();
+        // The rounds end where one begins: all shown, the dots down.
+        m_restAt = (m_time / kCycle + kRounds) * kCycle;
+        m_timer = m_clock.startTimer(kFrameInterval, [this] { tick(); });
     } else {
-        m_timer.stop();
+        m_timer.reset();
     }
     emit runningChanged();
 }
@@ -100,7 +111,14 @@ void WelcomeAnimationClock::showAt(milliseconds t)
 
 void WelcomeAnimationClock::tick()
 {
-    showAt(m_startedAt + milliseconds(m_sinceStart.elapsed()));
+    const milliseconds t = m_startedAt + (m_clock.now() - m_clockAtStart);
+    if (t >= m_restAt) {
+        m_timer.reset();
+        showAt(m_restAt);
+        return;
+    }
+    m_timer = m_clock.startTimer(kFrameInterval, [this] { tick(); });
+    showAt(t);
 }
 
 QList<qreal> WelcomeAnimationClock::bubbleOpacities() const

@@ -1,4 +1,5 @@
 #include "screens/accounts/WelcomeAnimationClock.h"
+#include "tests/core/util/FakeClock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -101,17 +102,51 @@ private slots:
         QCOMPARE(clock.bubbleOpacities(), (QList<qreal> {0, 0, 0}));
     }
 
+    // It greets for its rounds at the slow rate, then rests all shown.
+    void greetsThenRests()
+    {
+        FakeClock time;
+        WelcomeAnimationClock clock(time);
+        QSignalSpy changed(&clock, &WelcomeAnimationClock::poseChanged);
+        clock.setRunning(true);
+        time.advance(milliseconds(500));
+        QVERIFY(clock.isPlaying());
+        QCOMPARE(changed.size(), int(500 / WelcomeAnimationClock::kFrameInterval.count()));
+
+        time.advance(milliseconds(2600));
+        QCOMPARE(clock.bubbleOpacities(), (QList<qreal> {0, 0, 0}));
+        time.advance(WelcomeAnimationClock::kRounds * WelcomeAnimationClock::kCycle);
+        QVERIFY(!clock.isPlaying());
+        QVERIFY(clock.running());
+        QCOMPARE(clock.bubbleOpacities(), (QList<qreal> {1, 1, 1}));
+        QCOMPARE(clock.bubbleScales(), (QList<qreal> {1, 1, 1}));
+        QCOMPARE(clock.dotRises(), (QList<qreal> {0, 0, 0}));
+        const qsizetype atRest = changed.size();
+        time.advance(std::chrono::minutes(1));
+        QCOMPARE(changed.size(), atRest);
+    }
+
+    // Stopped (the window lost the focus), it keeps its pose; started again
+    // (the user is back), it goes on from there and greets its rounds again.
     void stoppedItKeepsItsPose()
     {
-        WelcomeAnimationClock clock;
+        FakeClock time;
+        WelcomeAnimationClock clock(time);
         clock.setRunning(true);
-        QVERIFY(clock.running());
-        clock.showAt(milliseconds(3000));
-        QSignalSpy changed(&clock, &WelcomeAnimationClock::poseChanged);
+        time.advance(milliseconds(3000));
         clock.setRunning(false);
-        QVERIFY(!clock.running());
+        QVERIFY(!clock.isPlaying());
+        QSignalSpy changed(&clock, &WelcomeAnimationClock::poseChanged);
+        time.advance(std::chrono::minutes(1));
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(clock.bubbleScales(), (QList<qreal> {0.8, 0.8, 0.8}));
+        QCOMPARE(clock.bubbleScales().at(2), 0.8);
+
+        clock.setRunning(true);
+        time.advance(milliseconds(400));
+        QVERIFY(clock.bubbleScales().at(2) > 0.8);
+        time.advance(WelcomeAnimationClock::kRounds * WelcomeAnimationClock::kCycle);
+        QVERIFY(!clock.isPlaying());
+        QCOMPARE(clock.bubbleOpacities(), (QList<qreal> {1, 1, 1}));
     }
 };
 
