@@ -2,6 +2,8 @@
 // a minute (or the seconds given) of idling, as a share of one core, and the
 // frames it drew in that time, for
 //   - the welcome page (no account) with its window focused;
+//   - the welcome page in the minute after its window got the focus back
+//     from another program's (its greeting plays again);
 //   - the welcome page while another program's window has the focus;
 //   - the welcome page with its window closed (Tavlo running on, in the tray);
 //   - a stored home timeline of 60 photo statuses, its window focused.
@@ -51,7 +53,7 @@ constexpr std::chrono::milliseconds kSettle = GlassCrashGuard::kSettleTime + std
 // After the window lost the focus or closed, before the measure starts.
 constexpr std::chrono::seconds kAfterChange {2};
 
-enum class Scenario { Focused, Unfocused, Closed };
+enum class Scenario { Focused, Returned, Unfocused, Closed };
 
 struct Case {
     const char* name;
@@ -60,7 +62,8 @@ struct Case {
 };
 
 // The started Tavlo: its window, and on standard input "close" (closes the
-// window as its user would) and "frames" (answers the frames drawn so far).
+// window as its user would), "activate" (gives it the focus as a click on it
+// would) and "frames" (answers the frames drawn so far).
 int runTavlo(int argc, char* argv[], const QByteArray& pageType)
 {
     QGuiApplication app(argc, argv);
@@ -86,6 +89,8 @@ int runTavlo(int argc, char* argv[], const QByteArray& pageType)
         const QByteArray command = commands.readLine().trimmed();
         if (command == "close") {
             window.close();
+        } else if (command == "activate") {
+            window.requestActivate();
         } else if (command == "frames") {
             std::printf("frames\t%d\n", frames.load());
             std::fflush(stdout);
@@ -189,15 +194,20 @@ Measure measure(const Case& idle, const QProcessEnvironment& environment, std::c
     wait(kSettle);
     // Another program's window takes the focus, as a user's click elsewhere would.
     std::optional<QWindow> elsewhere;
-    if (idle.scenario == Scenario::Unfocused) {
+    if (idle.scenario == Scenario::Unfocused || idle.scenario == Scenario::Returned) {
         elsewhere.emplace();
         elsewhere->setGeometry(600, 100, 200, 200);
         elsewhere->show();
         elsewhere->requestActivate();
+        if (idle.scenario == Scenario::Returned) {
+            wait(kAfterChange);
+            tavlo.tell("activate");
+        }
     } else if (idle.scenario == Scenario::Closed) {
         tavlo.tell("close");
     }
-    wait(kAfterChange);
+    if (idle.scenario != Scenario::Returned)
+        wait(kAfterChange);
 
     const std::optional<double> cpuBefore = cpuSeconds(tavlo.pid());
     const std::optional<int> framesBefore = tavlo.frames();
@@ -230,6 +240,7 @@ int compare(std::chrono::seconds length)
 
     const QList<Case> welcomeCases {
         {"welcome page, focused", "AccountPage", Scenario::Focused},
+        {"welcome page, the minute after a return", "AccountPage", Scenario::Returned},
         {"welcome page, another window focused", "AccountPage", Scenario::Unfocused},
         {"welcome page, window closed", "AccountPage", Scenario::Closed},
     };
