@@ -13,7 +13,7 @@
 // of one core in every case.
 //
 // Run in a private session with a secret store under Xvfb:
-//   scripts/bench-idle.sh [seconds]
+//   scripts/bench-idle.sh [seconds [part of a case's name]]
 
 #include "BusyHome.h"
 #include "HostChannels.h"
@@ -33,6 +33,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -90,7 +91,12 @@ int runTavlo(int argc, char* argv[], const QByteArray& pageType)
         if (command == "close") {
             window.close();
         } else if (command == "activate") {
-            window.requestActivate();
+            // Without a window manager the X server takes the focus request only
+            // with a time after the other window took it: a change of the title
+            // brings the server's time back with its notice.
+            window.setTitle(QStringLiteral("Tavlo, back"));
+            window.setTitle(QString::fromLatin1(names::kApplication));
+            QTimer::singleShot(200, &window, [&window] { window.requestActivate(); });
         } else if (command == "frames") {
             std::printf("frames\t%d\n", frames.load());
             std::fflush(stdout);
@@ -221,7 +227,7 @@ Measure measure(const Case& idle, const QProcessEnvironment& environment, std::c
         .framesPerSecond = double(*framesAfter - *framesBefore) / seconds};
 }
 
-int compare(std::chrono::seconds length)
+int compare(std::chrono::seconds length, const QString& only)
 {
     QTemporaryDir homes;
     const QString folder = QCoreApplication::applicationDirPath();
@@ -233,6 +239,10 @@ int compare(std::chrono::seconds length)
         std::fprintf(stderr, "bench_idle: the fake service did not start\n");
         return 1;
     }
+    const auto stopService = qScopeGuard([&service] {
+        service.terminate();
+        service.waitForFinished(5000);
+    });
     QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
     base.insert(QStringLiteral("TAVLO_API_BASE_URL"), serviceUrl);
     base.insert(QStringLiteral("TAVLO_WEB_BASE_URL"), serviceUrl);
@@ -252,16 +262,18 @@ int compare(std::chrono::seconds length)
             measured.framesPerSecond, kGoalPercent, measured.cpuPercent < kGoalPercent ? "met" : "missed");
         std::fflush(stdout);
     };
-    for (const Case& idle : welcomeCases)
-        report(idle, measure(idle, environment, length));
+    const auto chosen = [&only](const Case& idle) { return QLatin1String(idle.name).contains(only); };
+    for (const Case& idle : welcomeCases) {
+        if (chosen(idle))
+            report(idle, measure(idle, environment, length));
+    }
+    if (!chosen(homeCase))
+        return 0;
 
     if (storeAccountWithHomeTimelineIn(environment))
         report(homeCase, measure(homeCase, environment, length));
     else
         std::printf("%-40s %s\n", homeCase.name, "no account could be stored");
-
-    service.terminate();
-    service.waitForFinished(5000);
     return 0;
 }
 
@@ -276,5 +288,5 @@ int main(int argc, char* argv[])
     // A window of its own, to take the focus from Tavlo's.
     QGuiApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 60;
-    return compare(std::chrono::seconds(seconds));
+    return compare(std::chrono::seconds(seconds), argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
 }
