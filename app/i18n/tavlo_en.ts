@@ -674,6 +674,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show more</source>
             <translation>Show more</translation>
         </message>
+        <message id="tray-quit">
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message id="tray-show">
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1d</translation>

@@ -671,6 +671,14 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>Show more</source>
             <translation>もっと見る</translation>
         </message>
+        <message id="tray-quit">
+            <source>Quit</source>
+            <translation>終了</translation>
+        </message>
+        <message id="tray-show">
+            <source>Show</source>
+            <translation>表示</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1日</translation>

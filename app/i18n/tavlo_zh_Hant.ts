@@ -671,6 +671,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show more</source>
             <translation>顯示更多</translation>
         </message>
+        <message id="tray-quit">
+            <source>Quit</source>
+            <translation>結束</translation>
+        </message>
+        <message id="tray-show">
+            <source>Show</source>
+            <translation>顯示</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1天</translation>

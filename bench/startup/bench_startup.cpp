@@ -30,6 +30,7 @@
 #include "HostChannels.h"
 #include "MainWindow.h"
 #include "PageFirstFrame.h"
+#include "PrivateRun.h"
 #include "ProbeMarks.h"
 #include "StartupProbe.h"
 #include "StoredHome.h"
@@ -159,34 +160,6 @@ struct Series {
     double frameMs() const { return pageMissing == 0 && !pageMs.isEmpty() ? median(pageMs) : median(rootMs); }
 };
 
-// Private folders for one program: settings, data, caches and the widget
-// container, never the user's.
-QProcessEnvironment privateFolders(const QProcessEnvironment& base, const QString& home)
-{
-    QProcessEnvironment environment = base;
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const QString folder = QDir(home).filePath(QString::fromLatin1(variable));
-        QDir().mkpath(folder);
-        environment.insert(QString::fromLatin1(variable), folder);
-    }
-    environment.insert(
-        QStringLiteral("TAVLO_CONTAINER_DIR"), QDir(home).filePath(QStringLiteral("container")));
-    return environment;
-}
-
-// The fake service on a loopback port with the given fixtures, so a stored
-// account's requests stay on this machine; its base URL, or none.
-QString startFakeService(QProcess& service, const QString& folder, const QString& fixtures)
-{
-    service.setProcessChannelMode(QProcess::SeparateChannels);
-    service.setStandardErrorFile(QProcess::nullDevice());
-    service.start(folder + QStringLiteral("/tavlo-fake-service"),
-        {QStringLiteral("0"), QStringLiteral("--fixtures"), fixtures});
-    if (!service.waitForReadyRead(10000))
-        return {};
-    return QString::fromUtf8(service.readLine()).trimmed();
-}
-
 void printSeries(const Series& series, bool withPage)
 {
     std::printf("%-34s %10.1f", qPrintable(series.name), median(series.rootMs));
@@ -269,11 +242,7 @@ int compare(int runs)
     for (int i = 0; i < runs; ++i)
         round(welcome, welcomeTarget);
 
-    QProcess storing;
-    storing.setProcessEnvironment(tavloHome);
-    storing.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    storing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--store-home")});
-    const bool stored = storing.waitForFinished(60000) && storing.exitCode() == 0;
+    const bool stored = storeAccountWithHomeTimelineIn(tavloHome);
     if (stored) {
         for (int i = 0; i < runs; ++i)
             round(home, homeTarget);
