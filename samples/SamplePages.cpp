@@ -27,6 +27,14 @@ const QList<SamplePage>& samplePages()
         {"panels-peek", "PanelsPeekPage.qml", {"sample_accounts.json"}},
         {"panels-drag", "PanelsDragPage.qml", {"sample_accounts.json"}},
         {"panels-pull", "PanelsPullPage.qml", {"sample_accounts.json"}},
+        {"profile-stranger", "ProfileStrangerPage.qml", {}},
+        {"profile-self", "ProfileSelfPage.qml", {}},
+        {"profile-blocked", "ProfileBlockedPage.qml", {}},
+        {"profile-protected", "ProfileProtectedPage.qml", {}},
+        {"user-list-followers", "UserListFollowersPage.qml", {}},
+        {"user-list-requests", "UserListRequestsPage.qml", {}},
+        {"panels-profile", "PanelsProfilePage.qml", {"sample_accounts.json"}},
+        {"panels-requests", "PanelsRequestsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

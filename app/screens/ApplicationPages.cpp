@@ -1,7 +1,9 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/profile/ProfilePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
+#include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
 
 namespace tavlo {
@@ -23,6 +25,14 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {
             return std::make_unique<TimelinePageObject>(request, context);
+        });
+    catalog.registerPage<ProfilePageRequest>(
+        screen("profile/ProfilePage.qml"), [](const ProfilePageRequest& request, const PageContext& context) {
+            return std::make_unique<ProfilePageObject>(request, context);
+        });
+    catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
+        [](const UserListPageRequest& request, const PageContext& context) {
+            return std::make_unique<UserListPageObject>(request, context);
         });
 }
 

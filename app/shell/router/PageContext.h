@@ -11,19 +11,28 @@ namespace tavlo {
 
 class AccountActivityCubit;
 class ApiRepository;
+class CacheManager;
+class Clock;
 class CubitStorage;
 class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
+class FriendshipCubit;
 class MainRouter;
 class SoundService;
+struct FavUser;
+struct UserProfile;
+template<typename Record> class RecordBox;
 
 // What a page and its state holders are made from: the router and the
 // page's key, the selected account, the page's own service client (closed
 // with the page), the event bus, the account's state storage, what to tell
 // when the saved searches change (the widget catalog), the application's
 // account activity (drafts and unread counters) and filter rules, the
-// selected account's favourite toggles, and the interface sounds.
+// selected account's favourite toggles, and the interface sounds; the
+// account's relationships, the starred users with what to tell when they
+// change (the widget catalog), what to do with a freshly fetched profile
+// (the stored account follows its own), the image cache and the clock.
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -36,6 +45,12 @@ struct PageContext {
     FilterCubit* filters = nullptr;
     FavoriteCubit* favorites = nullptr;
     SoundService* sounds = nullptr;
+    FriendshipCubit* friendship = nullptr;
+    RecordBox<FavUser>* favUsers = nullptr;
+    std::function<void()> favoriteUsersChanged;
+    std::function<void(const UserProfile&)> profileFetched;
+    CacheManager* imageCache = nullptr;
+    Clock* clock = nullptr;
 };
 
 } // namespace tavlo

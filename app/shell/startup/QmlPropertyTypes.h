@@ -10,6 +10,8 @@
 #include "logic/timeline/StatusListItem.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
+#include "logic/userlist/UserListModel.h"
+#include "logic/userlist/UserListState.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/WebLoginListener.h"
 #include "shell/ui/list/TabScrollsToTopListener.h"
@@ -93,6 +95,25 @@ struct TimelineListModelPropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::TimelineListModel)
     QML_ANONYMOUS
+};
+
+struct UserListModelPropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListModel)
+    QML_ANONYMOUS
+};
+
+struct UserListStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListState)
+    QML_ANONYMOUS
+};
+
+// A user as list rows and profile pages hand it along.
+struct UserProfileValue {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserProfile)
+    QML_VALUE_TYPE(userProfile)
 };
 
 struct UpdateNoticePropertyType {
