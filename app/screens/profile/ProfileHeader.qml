@@ -13,7 +13,8 @@ ColumnLayout {
     required property ProfilePageController controller
     required property userProfile profile
     required property color accent
-    required property LinkActivationHandler linkHandler
+    // Its link handler opens the links of the bio and the link line.
+    required property TimelineBuilder builder
 
     readonly property bool hasProfile: controller.hasProfile
     readonly property string locationText: profile.location ? profile.location : ""
@@ -86,7 +87,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.urlText.length > 0
         message: "🌐" + root.urlText
-        handler: root.linkHandler
+        handler: root.builder.linkHandler
         horizontalAlignment: TextEdit.AlignHCenter
         font: CommonTextStyle.footnote.font
         color: Theme.secondaryText
@@ -129,6 +130,7 @@ ColumnLayout {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "settings"
                         size: 16
+                        color: Theme.onSurface
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -190,7 +192,7 @@ ColumnLayout {
         visible: root.bioText.length > 0
         clip: true
         message: root.bioText
-        handler: root.linkHandler
+        handler: root.builder.linkHandler
         horizontalAlignment: TextEdit.AlignHCenter
         FontMetrics {
             id: fontMetrics

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavlo
@@ -30,7 +29,7 @@ Page {
     readonly property int panelBranch: PanelScope.branch
     readonly property string selfUserId: AccountCubit.state.selectedProfile
         ? AccountCubit.state.selectedProfile.id : ""
-    readonly property color accent: ProfilePageController.accentColor(
+    readonly property color accent: root.controller.accentColor(
         root.controller.profile.profileSidebarFillColor ?? "", Theme.primary)
     readonly property real scrolled: postList.contentY - postList.originY + postList.topMargin
     // The header's height, measured as it is laid out.
@@ -51,6 +50,13 @@ Page {
         toTop.to = postList.originY - postList.topMargin;
         toTop.thenRefresh = thenRefresh === true;
         toTop.start();
+    }
+
+    // Until the reader moves the list it rests at its top, however the
+    // header grows as the profile arrives.
+    function restAtTop() {
+        if (!root.readerScrolled && !toTop.running)
+            postList.contentY = postList.originY - postList.topMargin;
     }
 
     Binding {
@@ -182,7 +188,10 @@ Page {
         header: Column {
             width: ListView.view.width
             spacing: 0
-            onHeightChanged: root.headerHeight = profileHeader.height
+            onHeightChanged: {
+                root.headerHeight = profileHeader.height;
+                Qt.callLater(root.restAtTop);
+            }
 
             ProfileHeader {
                 id: profileHeader
@@ -192,7 +201,7 @@ Page {
                 controller: root.controller
                 profile: root.controller.profile
                 accent: root.accent
-                linkHandler: tileBuilder.linkHandler
+                builder: tileBuilder
                 opacity: overscroll.fade
                 enabled: !overscroll.ignoresInput
             }

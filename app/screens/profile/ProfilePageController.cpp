@@ -366,9 +366,13 @@ void ProfilePageController::onProfileState()
 {
     const std::optional<qint64> fetchedAt = m_holders.profile->state().timestamp;
     m_background.show(shownProfile());
+    // Whose profile it is (and so the menus and the relationship shown)
+    // is known for sure once it arrived.
     emit profileChanged();
     emit metaLineChanged();
     emit menuChanged();
+    emit friendshipChanged();
+    emit postsChanged();
     if (fetchedAt && fetchedAt != m_seenTimestamp) {
         m_seenTimestamp = fetchedAt;
         if (const std::optional<UserProfile> profile = shownProfile())

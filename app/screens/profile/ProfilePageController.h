@@ -38,9 +38,9 @@ class ProfilePageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A profile page is given its controller")
-    Q_PROPERTY(QString userId READ userId CONSTANT)
+    Q_PROPERTY(QString userId READ userId NOTIFY profileChanged)
     // The signed-in user's own profile.
-    Q_PROPERTY(bool isSelf READ isSelf CONSTANT)
+    Q_PROPERTY(bool isSelf READ isSelf NOTIFY profileChanged)
     // The profile shown; an empty one until one was fetched or stored.
     Q_PROPERTY(tavlo::UserProfile profile READ profile NOTIFY profileChanged)
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged)

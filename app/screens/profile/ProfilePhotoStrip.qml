@@ -17,7 +17,7 @@ Column {
     property real rightInset: 0
 
     readonly property real margin: 16
-    readonly property real extent: ProfilePageController.thumbnailExtent(viewWidth, leftInset, rightInset)
+    readonly property real extent: controller.thumbnailExtent(viewWidth, leftInset, rightInset)
     readonly property bool hasPhotos: strip.count > 0
 
     spacing: 8

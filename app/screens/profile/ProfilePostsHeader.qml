@@ -1,26 +1,30 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tavlo
 
 // The head of the posts: "Posts" and the count between hairlines, and the
 // menu of the posts (order, posts they follow, browse by page, search,
 // refresh) as the controller offers it.
-RowLayout {
+Item {
     id: root
 
     required property ProfilePageController controller
 
-    spacing: 8
+    implicitHeight: 32
 
     SectionHairlineRow {
-        Layout.fillWidth: true
+        anchors.left: parent.left
+        anchors.right: menuButton.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
         text: root.controller.postsTitle
     }
     AbstractButton {
         id: menuButton
         objectName: "postsMenuButton"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         implicitWidth: menuRow.implicitWidth + 16
         implicitHeight: 32
         focusPolicy: Qt.StrongFocus
@@ -59,7 +63,6 @@ RowLayout {
         Instantiator {
             model: root.controller.postsMenu
             delegate: PopupMenuItem {
-                id: entry
                 required property int modelData
                 text: root.entryText(modelData)
                 visible: modelData !== PostsHeaderMenu.Divider

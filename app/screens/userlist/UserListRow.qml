@@ -57,7 +57,7 @@ CommonListTile {
             }
             Text {
                 Layout.fillWidth: true
-                text: UserListPageController.countsLine(root.user)
+                text: root.controller.countsLine(root.user)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: CommonTextStyle.footnote.font

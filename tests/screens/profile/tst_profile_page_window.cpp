@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -72,7 +73,9 @@ private slots:
         QQuickItem* button = m_page->findChild<QQuickItem*>("friendshipButton");
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible() && button->width() > 0);
+        QSignalSpy asked(controller, &ProfilePageController::alertShown);
         click(button);
+        QTRY_COMPARE(asked.count(), 1);
         QTRY_VERIFY(openAlertTitled(AppTexts::profileUnfollow()));
         QObject* alert = openAlertTitled(AppTexts::profileUnfollow());
         QCOMPARE(
