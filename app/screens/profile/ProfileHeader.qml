@@ -166,19 +166,19 @@ ColumnLayout {
 
         ProfileCounter {
             Layout.fillWidth: true
-            count: root.profile.friendsCount ?? 0
+            count: root.controller.followingCount
             label: qsTrId("common-following")
             onClicked: root.controller.open(ProfilePageController.Following)
         }
         ProfileCounter {
             Layout.fillWidth: true
-            count: root.profile.followersCount ?? 0
+            count: root.controller.followersCount
             label: qsTrId("common-followers")
             onClicked: root.controller.open(ProfilePageController.Followers)
         }
         ProfileCounter {
             Layout.fillWidth: true
-            count: root.profile.favouritesCount ?? 0
+            count: root.controller.favoritesCount
             label: qsTrId("common-favorites")
             onClicked: root.controller.open(ProfilePageController.Favorites)
         }

@@ -287,7 +287,15 @@ QString ProfilePageController::photoUrl(const QString& key) const
     const std::optional<StatusPhoto>& photo = photoItem(key).status().photo;
     if (!photo)
         return {};
+    if (photo->filePath)
+        return *photo->filePath;
     return photo->largeUrl.value_or(photo->imageUrl.value_or(QString()));
+}
+
+bool ProfilePageController::photoIsLocal(const QString& key) const
+{
+    const std::optional<StatusPhoto>& photo = photoItem(key).status().photo;
+    return photo && photo->filePath;
 }
 
 QString ProfilePageController::locationOf(Place place) const

@@ -54,6 +54,10 @@ class ProfilePageController : public QObject {
     Q_PROPERTY(QString metaLine READ metaLine NOTIFY metaLineChanged)
     // The language the joining day is written in.
     Q_PROPERTY(QString localeName MEMBER m_localeName NOTIFY metaLineChanged)
+    // The three counters; an absent count reads 0.
+    Q_PROPERTY(double followingCount READ followingCount NOTIFY profileChanged)
+    Q_PROPERTY(double followersCount READ followersCount NOTIFY profileChanged)
+    Q_PROPERTY(double favoritesCount READ favoritesCount NOTIFY profileChanged)
     Q_PROPERTY(QString postsTitle READ postsTitle NOTIFY profileChanged)
     Q_PROPERTY(QString photosTitle READ photosTitle NOTIFY profileChanged)
 
@@ -143,6 +147,9 @@ public:
     ProfileBackground* background() { return &m_background; }
     int metaLineMode() const { return m_metaLineMode; }
     QString metaLine() const;
+    double followingCount() const { return double(profile().friendsCount.value_or(0)); }
+    double followersCount() const { return double(profile().followersCount.value_or(0)); }
+    double favoritesCount() const { return double(profile().favouritesCount.value_or(0)); }
     QString postsTitle() const;
     QString photosTitle() const;
     QString friendshipLabel() const;
@@ -170,6 +177,8 @@ public:
     Q_INVOKABLE static QColor accentColor(const QString& sidebarColor, const QColor& fallback);
     // The photo of the photo strip's item with this key, and the item.
     Q_INVOKABLE QString photoUrl(const QString& key) const;
+    // A photo not yet uploaded is a local file.
+    Q_INVOKABLE bool photoIsLocal(const QString& key) const;
     Q_INVOKABLE tavlo::StatusListItem photoItem(const QString& key) const;
     // The location of a place, with every segment and value percent-encoded.
     Q_INVOKABLE QString locationOf(tavlo::ProfilePageController::Place place) const;

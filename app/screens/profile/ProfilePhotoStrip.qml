@@ -77,6 +77,7 @@ Column {
             photoStyle: Preferences.timelinePhotoStyle === Preferences.SmallThumbnail
                 ? Preferences.SmallThumbnail : Preferences.WideThumbnail
             url: root.controller.photoUrl(key)
+            isLocalFile: root.controller.photoIsLocal(key)
             onTapped: root.builder.openPhoto(root.controller.photoItem(thumb.key))
         }
         onAtXEndChanged: if (atXEnd && count > 0) root.controller.loadMorePhotos()

@@ -89,7 +89,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: 48
             active: root.leading !== null || root.automaticallyImplyLeading
-            sourceComponent: root.leading ?? backButton
+            sourceComponent: root.leading !== null ? root.leading : backButton
         }
         Item {
             Layout.fillWidth: true
