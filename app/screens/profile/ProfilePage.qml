@@ -185,6 +185,11 @@ Page {
         reuseItems: true
         onMovementStarted: root.readerScrolled = true
 
+        // ListView of Qt 6.4 makes its header, delegate and footer in a context
+        // of its own, which a bound file refuses, so this file is not bound, and
+        // the linter cannot see that these components reach the ids of this
+        // file, which they do.
+        // qmllint disable unqualified
         header: Column {
             width: ListView.view.width
             spacing: 0
@@ -252,6 +257,7 @@ Page {
                 height: 116
             }
         }
+        // qmllint enable unqualified
     }
 
     CommonAppBar {

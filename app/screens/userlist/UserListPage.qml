@@ -63,6 +63,11 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onMovementStarted: root.readerScrolled = true
 
+        // ListView of Qt 6.4 makes its header, delegate and footer in a context
+        // of its own, which a bound file refuses, so this file is not bound, and
+        // the linter cannot see that these components reach the ids of this
+        // file, which they do.
+        // qmllint disable unqualified
         delegate: UserListRow {
             width: ListView.view.width
             controller: root.controller
@@ -89,6 +94,7 @@ Page {
                 height: 116
             }
         }
+        // qmllint enable unqualified
     }
 
     header: CommonAppBar {

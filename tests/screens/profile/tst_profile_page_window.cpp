@@ -10,6 +10,7 @@
 #include "tests/common/FakeApi.h"
 #include "tests/common/PrivateServices.h"
 #include "tests/shell/router/RouterFixture.h"
+#include "tests/shell/ui/WindowAlerts.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -23,18 +24,7 @@
 
 using namespace tavlo;
 using namespace tavlo::fake;
-
-namespace {
-
-QList<QQuickItem*> itemsUnder(QQuickItem* item)
-{
-    QList<QQuickItem*> items {item};
-    for (QQuickItem* child : item->childItems())
-        items += itemsUnder(child);
-    return items;
-}
-
-} // namespace
+using namespace windowalerts;
 
 // Profile pages made as the router makes them, in a window of 500 by 800,
 // over the fake service and driven by the mouse.
@@ -156,30 +146,13 @@ private:
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    QObject* openAlertTitled(const QString& title)
-    {
-        QQuickItem* content = m_view->contentItem();
-        QQuickItem* top = content->parentItem() ? content->parentItem() : content;
-        for (QQuickItem* item : itemsUnder(top)) {
-            QObject* popup = item->parent();
-            if (popup && popup->inherits("QQuickPopup") && popup->property("title").toString() == title
-                && popup->property("opened").toBool())
-                return popup;
-        }
-        return nullptr;
-    }
+    QObject* openAlertTitled(const QString& title) { return windowalerts::openAlertTitled(*m_view, title); }
 
     void clickButton(QObject* alert, const QString& text)
     {
-        auto* content = alert->property("contentItem").value<QQuickItem*>();
-        QVERIFY(content);
-        for (QQuickItem* item : itemsUnder(content)) {
-            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text) {
-                click(item);
-                return;
-            }
-        }
-        QFAIL(qPrintable("No button " + text));
+        QQuickItem* button = alertButton(alert, text);
+        QVERIFY2(button, qPrintable("No button " + text));
+        click(button);
     }
 
     FakeApi m_api;
