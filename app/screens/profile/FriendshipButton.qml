@@ -17,11 +17,12 @@ Item {
     Accessible.name: root.controller.friendshipLabel
 
     // The glow breathes over three seconds while the window is in front.
-    property real glow: 0.3
+    property real glow
     SequentialAnimation on glow {
         loops: Animation.Infinite
         running: root.visible && root.Window.active
         NumberAnimation {
+            from: 0.3
             to: 0.6
             duration: 1500
             easing.type: Easing.InOutSine

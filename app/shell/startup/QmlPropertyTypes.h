@@ -91,6 +91,12 @@ struct TimelineCubitPropertyType {
     QML_ANONYMOUS
 };
 
+struct TimelineStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::TimelineState)
+    QML_ANONYMOUS
+};
+
 struct TimelineListModelPropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::TimelineListModel)
