@@ -145,6 +145,17 @@ QString ProfilePageController::metaLine() const
     return AppTexts::profileMemberFor(FanfouDateString::differenceSince(now, created));
 }
 
+void ProfilePageController::setLocaleName(const QString& localeName)
+{
+    if (localeName == m_localeName)
+        return;
+    m_localeName = localeName;
+    emit profileChanged();
+    emit metaLineChanged();
+    emit friendshipChanged();
+    emit postsChanged();
+}
+
 void ProfilePageController::nextMetaLine()
 {
     m_metaLineMode = (m_metaLineMode + 1) % 3;

@@ -52,8 +52,9 @@ class ProfilePageController : public QObject {
     // 0, 1 or 2: the web address, the day joined, the time since.
     Q_PROPERTY(int metaLineMode READ metaLineMode NOTIFY metaLineChanged)
     Q_PROPERTY(QString metaLine READ metaLine NOTIFY metaLineChanged)
-    // The language the joining day is written in.
-    Q_PROPERTY(QString localeName MEMBER m_localeName NOTIFY metaLineChanged)
+    // The language its texts and the joining day are written in; every
+    // text is said again when it changes.
+    Q_PROPERTY(QString localeName READ localeName WRITE setLocaleName NOTIFY metaLineChanged)
     // The three counters; an absent count reads 0.
     Q_PROPERTY(double followingCount READ followingCount NOTIFY profileChanged)
     Q_PROPERTY(double followersCount READ followersCount NOTIFY profileChanged)
@@ -146,6 +147,8 @@ public:
     bool profileLoading() const;
     ProfileBackground* background() { return &m_background; }
     int metaLineMode() const { return m_metaLineMode; }
+    const QString& localeName() const { return m_localeName; }
+    void setLocaleName(const QString& localeName);
     QString metaLine() const;
     double followingCount() const { return double(profile().friendsCount.value_or(0)); }
     double followersCount() const { return double(profile().followersCount.value_or(0)); }
