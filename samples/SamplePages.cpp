@@ -30,6 +30,14 @@ const QList<SamplePage>& samplePages()
         {"messages-threads", "MessagesThreadsPage.qml", {}},
         {"messages-conversation", "MessagesConversationPage.qml", {}},
         {"messages-panels", "MessagesPanelsPage.qml", {"sample_accounts.json"}},
+        {"profile-stranger", "ProfileStrangerPage.qml", {}},
+        {"profile-self", "ProfileSelfPage.qml", {}},
+        {"profile-blocked", "ProfileBlockedPage.qml", {}},
+        {"profile-protected", "ProfileProtectedPage.qml", {}},
+        {"user-list-followers", "UserListFollowersPage.qml", {}},
+        {"user-list-requests", "UserListRequestsPage.qml", {}},
+        {"panels-profile", "PanelsProfilePage.qml", {"sample_accounts.json"}},
+        {"panels-requests", "PanelsRequestsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

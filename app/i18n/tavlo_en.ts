@@ -489,6 +489,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>Privacy notice</translation>
         </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>Action failed</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>Block</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>Block %1?</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>Blocked</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>Edit profile</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>Follow</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>Follow %1?</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>Follow request sent</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>A follow request was sent to %1. Please wait for confirmation.</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>Follows you</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>Go to %1</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>Got it</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>Profile info copied to clipboard</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>Joined %1</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>Member for %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>Mention</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>(more…)</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>More options</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>Mutual</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>Send DM</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>Star user</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>Unblock</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>Unblock %1?</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>Unfollow</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>Unfollow %1?</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>Update profile</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>
@@ -705,6 +821,22 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 is now available</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>Accept request</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>%1 Following · %2 Followers · %3 Posts</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>Handle request</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>Ignore request</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

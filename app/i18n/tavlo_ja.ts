@@ -487,6 +487,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>プライバシーに関するお知らせ</translation>
         </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>操作に失敗しました</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>ブロック</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>%1 をブロックしますか？</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>ブロック中</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>プロフィールを編集</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>フォロー</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>%1 をフォローしますか？</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>フォローリクエストを送信しました</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>%1 にフォローリクエストを送信しました。承認をお待ちください。</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>フォローされています</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>%1 へ移動</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>了解</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>プロフィール情報をクリップボードにコピーしました</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>%1 に登録</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>登録から %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>メンション</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>その他</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>（続き…）</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>その他のオプション</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>相互フォロー</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>DMを送る</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>ユーザーにスター</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>ブロック解除</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>%1 のブロックを解除しますか？</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>フォロー解除</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>%1 のフォローを解除しますか？</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>饭否はクライアントからのプロフィール編集を無効にしています。編集はウェブでのみ行えます。
+
+プロフィールを更新してから Tavlo に反映されるまで、しばらくかかることがあります。</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>プロフィールの更新</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>
@@ -702,6 +818,22 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 が利用可能になりました</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>リクエストを承認</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>フォロー %1 · フォロワー %2 · 投稿 %3</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>リクエストを処理</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>リクエストを無視</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

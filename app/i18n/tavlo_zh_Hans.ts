@@ -487,6 +487,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>隐私提示</translation>
         </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>操作失败</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>屏蔽</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>屏蔽 %1？</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>已屏蔽</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>编辑资料</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>关注</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>关注 %1？</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>已发送关注请求</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>已向 %1 发送关注请求，请等待确认。</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>关注了你</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>前往 %1</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>知道了</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>已复制用户信息到剪贴板</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>加入于 %1</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>已加入 %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>提及</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>（更多…）</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>更多选项</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>互相关注</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>发私信</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>星标用户</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>取消屏蔽</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>取消屏蔽 %1？</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>取消关注</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>取消关注 %1？</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>饭否已禁止在客户端编辑个人资料，只能在网页上修改。
+
+更新资料后，可能需要一段时间才会在 Tavlo 中显示。</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>更新资料</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>
@@ -702,6 +818,22 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 现已推出</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>接受请求</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>关注 %1 · 粉丝 %2 · 消息 %3</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>处理请求</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>忽略请求</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

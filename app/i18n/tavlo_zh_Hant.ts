@@ -487,6 +487,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Privacy notice</source>
             <translation>隱私權提示</translation>
         </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>操作失敗</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>封鎖</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>封鎖 %1？</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>已封鎖</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>編輯資料</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>關注</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>關注 %1？</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>已傳送關注請求</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>已向 %1 傳送關注請求，請等待確認。</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>關注了你</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>前往 %1</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>知道了</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>已複製用戶資訊到剪貼簿</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>加入於 %1</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>已加入 %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>提及</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>（更多…）</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>更多選項</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>互相關注</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>發私信</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>星標用戶</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>取消封鎖</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>取消封鎖 %1？</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>取消關注</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>取消關注 %1？</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>飯否已禁止在用戶端編輯個人資料，只能在網頁上修改。
+
+更新資料後，可能需要一段時間才會在 Tavlo 中顯示。</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>更新資料</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>
@@ -702,6 +818,22 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 現已推出</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>接受請求</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>關注 %1 · 粉絲 %2 · 訊息 %3</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>處理請求</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>忽略請求</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

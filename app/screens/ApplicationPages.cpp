@@ -3,7 +3,9 @@
 #include "screens/accounts/AccountPageObject.h"
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
+#include "screens/profile/ProfilePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
+#include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
 
 namespace tavlo {
@@ -33,6 +35,14 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<ConversationPageRequest>(screen("messages/ConversationPage.qml"),
         [](const ConversationPageRequest& request, const PageContext& context) {
             return std::make_unique<ConversationPageObject>(request, context);
+        });
+    catalog.registerPage<ProfilePageRequest>(
+        screen("profile/ProfilePage.qml"), [](const ProfilePageRequest& request, const PageContext& context) {
+            return std::make_unique<ProfilePageObject>(request, context);
+        });
+    catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
+        [](const UserListPageRequest& request, const PageContext& context) {
+            return std::make_unique<UserListPageObject>(request, context);
         });
 }
 

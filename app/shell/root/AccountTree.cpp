@@ -11,20 +11,13 @@ AccountTree::AccountTree(QString key, Parts parts, QObject* parent)
     , m_key(std::move(key))
     , m_favorites(std::move(parts.favorites))
     , m_messages(std::move(parts.messages))
+    , m_friendship(std::move(parts.friendship))
     , m_router(std::move(parts.router))
     , m_pageCache(std::move(parts.pageCache))
     , m_shell(std::move(parts.shell))
-    , m_makeFriendship(std::move(parts.makeFriendship))
 {
 }
 
 AccountTree::~AccountTree() = default;
-
-FriendshipCubit* AccountTree::friendship()
-{
-    if (!m_friendship && m_makeFriendship)
-        m_friendship = m_makeFriendship();
-    return m_friendship.get();
-}
 
 } // namespace tavlo

@@ -11,13 +11,19 @@ namespace tavlo {
 
 class AccountActivityCubit;
 class ApiRepository;
+class CacheManager;
+class Clock;
 class CubitStorage;
 class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
+class FriendshipCubit;
 class MainRouter;
 class MessageCubit;
 class SoundService;
+struct FavUser;
+struct UserProfile;
+template<typename Record> class RecordBox;
 
 // What a page and its state holders are made from: the router and the
 // page's key, the selected account, the page's own service client (closed
@@ -25,7 +31,10 @@ class SoundService;
 // when the saved searches change (the widget catalog), the application's
 // account activity (drafts and unread counters) and filter rules, the
 // selected account's favourite toggles and direct messages (made when a
-// page first asks; null without an account), and the interface sounds.
+// page first asks; null without an account), and the interface sounds; the
+// account's relationships, the starred users with what to tell when they
+// change (the widget catalog), what to do with a freshly fetched profile
+// (the stored account follows its own), the image cache and the clock.
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -39,6 +48,12 @@ struct PageContext {
     FavoriteCubit* favorites = nullptr;
     std::function<MessageCubit*()> messages;
     SoundService* sounds = nullptr;
+    FriendshipCubit* friendship = nullptr;
+    RecordBox<FavUser>* favUsers = nullptr;
+    std::function<void()> favoriteUsersChanged;
+    std::function<void(const UserProfile&)> profileFetched;
+    CacheManager* imageCache = nullptr;
+    Clock* clock = nullptr;
 };
 
 } // namespace tavlo

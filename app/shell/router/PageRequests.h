@@ -72,10 +72,13 @@ struct ComposePageRequest {
     QList<DroppedMedia> media;
 };
 
+// A user's profile, with what the opening page knew of the user when it
+// handed that along.
 struct ProfilePageRequest {
     static constexpr const char* kName = "ProfilePage";
     QString userId;
     int tabIndex = -1;
+    std::optional<UserProfile> profile;
 };
 
 struct SearchPageRequest {

@@ -6,6 +6,7 @@
 #include "logic/messages/MessageCubit.h"
 #include "logic/profile/ProfileCubit.h"
 #include "logic/timeline/TimelineCubit.h"
+#include "logic/userlist/UserListCubit.h"
 #include "shell/sound/SoundService.h"
 
 #include <QtQml/qqml.h>
@@ -20,6 +21,13 @@ struct TimelineCubitType {
     QML_FOREIGN(tavlo::TimelineCubit)
     QML_NAMED_ELEMENT(TimelineCubit)
     QML_UNCREATABLE("A page is given its timeline")
+};
+
+struct UserListCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListCubit)
+    QML_NAMED_ELEMENT(UserListCubit)
+    QML_UNCREATABLE("A page is given its user list")
 };
 
 struct FilterCubitType {

@@ -14,6 +14,8 @@
 #include "logic/timeline/StatusListItem.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
+#include "logic/userlist/UserListModel.h"
+#include "logic/userlist/UserListState.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/WebLoginListener.h"
 #include "shell/ui/list/TabScrollsToTopListener.h"
@@ -117,10 +119,35 @@ struct TimelineCubitPropertyType {
     QML_ANONYMOUS
 };
 
+struct TimelineStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::TimelineState)
+    QML_ANONYMOUS
+};
+
 struct TimelineListModelPropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::TimelineListModel)
     QML_ANONYMOUS
+};
+
+struct UserListModelPropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListModel)
+    QML_ANONYMOUS
+};
+
+struct UserListStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListState)
+    QML_ANONYMOUS
+};
+
+// A user as list rows and profile pages hand it along.
+struct UserProfileValue {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserProfile)
+    QML_VALUE_TYPE(userProfile)
 };
 
 struct UpdateNoticePropertyType {

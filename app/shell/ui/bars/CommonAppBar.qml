@@ -18,6 +18,8 @@ Item {
     // Controls placed in the bar, each on a capsule of its own under glass.
     default property list<Item> actions
     property color backgroundColor: Theme.surface
+    // The title's and the back button's colour (over a picture, its icon colour).
+    property color foregroundColor: Theme.onSurface
     property real toolbarHeight: 56
     // Drawn behind the bar's controls (the expanded part of a collapsing bar).
     property Component flexibleSpace: null
@@ -87,7 +89,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: 48
             active: root.leading !== null || root.automaticallyImplyLeading
-            sourceComponent: root.leading ?? backButton
+            sourceComponent: root.leading !== null ? root.leading : backButton
         }
         Item {
             Layout.fillWidth: true
@@ -116,7 +118,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: CommonTextStyle.headline.font
-                color: Theme.onSurface
+                color: root.foregroundColor
             }
             // The whole capsule scrolls the page to its top, and the click
             // stays here: nothing under the bar sees it.
@@ -175,7 +177,7 @@ Item {
             AppIcon {
                 anchors.centerIn: parent
                 name: "back"
-                color: Theme.onSurface
+                color: root.foregroundColor
             }
             TapHandler {
                 onTapped: root.backRequested()
