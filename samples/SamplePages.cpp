@@ -14,6 +14,7 @@ const QList<SamplePage>& samplePages()
         {"accounts-sign-in", "AccountsSignInPage.qml", {}},
         {"accounts-list", "AccountsListPage.qml", {"sample_accounts.json"}},
         {"accounts-list-failure", "AccountsListFailurePage.qml", {}},
+        {"account-menu", "AccountMenuPage.qml", {"sample_accounts.json"}},
         {"timeline", "TimelineSamplePage.qml", {}},
         {"timeline-lower", "TimelineLowerSamplePage.qml", {}},
         {"timeline-photos", "TimelinePhotosSamplePage.qml", {}},
@@ -27,6 +28,7 @@ const QList<SamplePage>& samplePages()
         {"panels-peek", "PanelsPeekPage.qml", {"sample_accounts.json"}},
         {"panels-drag", "PanelsDragPage.qml", {"sample_accounts.json"}},
         {"panels-pull", "PanelsPullPage.qml", {"sample_accounts.json"}},
+        {"panels-account-menu", "PanelsAccountMenuPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -13,9 +13,15 @@ Rectangle {
     property int topPanel: -1
     property real dragBy: 0
     property int dragPanel: -1
+    // The first panel's account menu is open.
+    property bool accountMenuOpen: false
 
     color: Theme.surfaceContainerLow
 
+    SampleAccountMenu {
+        id: menu
+        accounts: rows
+    }
     SampleTimeline {
         id: sample
         fixture: "home_timeline_sample.json"
@@ -47,6 +53,7 @@ Rectangle {
         }
         page: Component {
             TimelinePage {
+                id: panelPage
                 router: null
                 pageKey: "/home"
                 timeline: sample.timeline
@@ -56,6 +63,8 @@ Rectangle {
                 filters: sample.filters
                 favorites: null
                 activity: null
+                // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+                Component.onCompleted: if (layout.accountMenuOpen) Qt.callLater(menu.openOn, panelPage) // qmllint disable type
             }
         }
     }

@@ -12,6 +12,9 @@ Menu {
     property bool allowAccountManagement: true
     property bool showNotificationBadge: true
     property AccountActivityCubit activity: null
+    // The accounts listed (AccountListModel roles): the account holder's
+    // unless given.
+    property QtObject accountModel: AccountListModel {}
 
     // Opens under the anchor, from its top-left to its bottom-right.
     function showAccountMenu(anchor) {
@@ -29,7 +32,7 @@ Menu {
     }
 
     Instantiator {
-        model: AccountListModel {}
+        model: root.accountModel
         delegate: PopupMenuItem {
             id: item
 

@@ -332,9 +332,8 @@ Page {
 
     Component {
         id: accountAvatar
-        TimelineAvatar {
-            size: 32
-            url: AccountCubit.state.selectedProfile ? AccountCubit.state.selectedProfile.profileImageUrlLarge : ""
+        AccountAvatar {
+            activity: root.activity
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "tests/common/AwaitTask.h"
 #include "tests/common/PrivateServices.h"
 #include "tests/data/store/FakeKeyringLock.h"
-#include "tests/screens/accounts/WindowItems.h"
+#include "tests/common/WindowItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
