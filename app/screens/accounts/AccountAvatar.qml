@@ -9,12 +9,14 @@ AbstractButton {
     id: root
 
     property AccountActivityCubit activity: null
+    // Where the menu's "Add / manage accounts" goes.
+    property MainRouter router: null
     // The accounts the menu lists (AccountListModel roles): the account
     // holder's unless given.
     property alias accountModel: menu.accountModel
     // The avatar shown: the selected account's unless given.
     property string avatarUrl: AccountCubit.state.selectedProfile
-        ? AccountCubit.state.selectedProfile.profileImageUrlLarge : ""
+        ? AccountCubit.state.selectedProfile.profileImageUrlLarge ?? "" : ""
     readonly property bool menuOpen: menu.opened
 
     function openMenu() {
@@ -30,7 +32,7 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    ToolTip.visible: hovered && !menu.opened
+    ToolTip.visible: hovered && !pressed && !menu.visible
     ToolTip.text: text
 
     AccountListController {
@@ -62,5 +64,6 @@ AbstractButton {
     AccountMenu {
         id: menu
         activity: root.activity
+        router: root.router
     }
 }

@@ -12,6 +12,8 @@ Menu {
     property bool allowAccountManagement: true
     property bool showNotificationBadge: true
     property AccountActivityCubit activity: null
+    // Where "Add / manage accounts" goes: the account page.
+    property MainRouter router: null
     // The accounts listed (AccountListModel roles): the account holder's
     // unless given.
     property QtObject accountModel: AccountListModel {}
@@ -78,11 +80,6 @@ Menu {
         visible: root.allowAccountManagement
         height: visible ? implicitHeight : 0
         text: qsTrId("accounts-add-or-manage")
-        onTriggered: sheet.createObject(Overlay.overlay, {"activity": root.activity})
-    }
-
-    Component {
-        id: sheet
-        AccountSheet {}
+        onTriggered: if (root.router) root.router.push("/accounts")
     }
 }

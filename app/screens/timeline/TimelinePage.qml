@@ -334,6 +334,7 @@ Page {
         id: accountAvatar
         AccountAvatar {
             activity: root.activity
+            router: root.router
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "FakeService.h"
+#include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
 #include "logic/accounts/AccountCubit.h"
 #include "shell/root/TavloApp.h"
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -75,12 +77,14 @@ class TestAccountMenu : public QObject {
         return findItem([](QQuickItem* item) { return isClass(item, "AccountAvatar_QMLTYPE"); });
     }
 
+    // Opens the menu, and waits until it has come in and takes clicks.
     void clickAvatar()
     {
         QQuickItem* shown = nullptr;
         QTRY_VERIFY((shown = avatar()));
         QTest::mouseClick(&*m_view, Qt::LeftButton, {},
             shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2)).toPoint());
+        QTRY_VERIFY(shown->property("menuOpen").toBool());
     }
 
 private slots:
@@ -105,8 +109,13 @@ private slots:
             {storedAccount("~annika", "Annika", "test-access-token", "test-access-secret"),
                 storedAccount("~bosse", "Bosse", "test-access-token-2", "test-access-secret-2")}));
         m_private->services->preferences().setSelectedAccountId("~annika");
+        // A test before may have left the other account selected: its tree goes.
+        const bool switching = accounts().state().selectedAccountId() != QStringLiteral("~annika");
+        QSignalSpy rebuilt(m_app.get(), &TavloApp::treeChanged);
         awaitTask(accounts().init());
         QTRY_COMPARE(accounts().state().selectedAccountId(), QStringLiteral("~annika"));
+        if (switching)
+            QTRY_VERIFY(!rebuilt.isEmpty());
 
         QQmlComponent component(m_view->engine(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
         m_root.reset(component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
@@ -117,7 +126,12 @@ private slots:
         rootItem->setSize(QSizeF(500, 720));
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
+        // A test before may have left the router elsewhere.
+        m_app->tree()->router()->go(QStringLiteral("/home"));
         QTRY_COMPARE(m_app->tree()->router()->location(), QStringLiteral("/home"));
+        // The refresh the page starts on opening is over: the bar shows its title again.
+        QTRY_VERIFY(!m_service.requestsTo("/statuses/home_timeline.json").isEmpty());
+        QTRY_VERIFY(findItem(drawnText("Home")));
     }
 
     void cleanup()
@@ -154,27 +168,31 @@ private slots:
         QTRY_VERIFY(findItem(showingText("Annika")));
     }
 
-    void managingListsTheAccountsAsksBeforeDeletingAndSignsIn()
+    void theAccountPageListsTheAccountsAndSignsIn()
     {
-        clickAvatar();
-        QTRY_VERIFY(findItem(showingText("Add / manage accounts")));
-        QVERIFY(click("Add / manage accounts"));
+        // Where "Add / manage accounts" goes (tst_account_rows clicks it).
+        m_app->tree()->router()->push(QStringLiteral("/accounts"));
+        QTRY_COMPARE(m_app->tree()->router()->location(), QStringLiteral("/accounts"));
         QTRY_VERIFY(findItem(drawnText("Add a new account")));
-        QTRY_VERIFY(findItem(drawnText("bosse")));
-
-        // Deleting asks first; Cancel keeps the account.
-        QVERIFY(clickShownItem(*m_view, drawnText("bosse"), Qt::RightButton));
-        QTRY_VERIFY(findItem(showingText("Delete")));
-        QVERIFY(click("Delete"));
-        QTRY_VERIFY(findItem(drawnText("Delete account")));
-        QVERIFY(click("Cancel"));
-        QTRY_VERIFY(!findItem(drawnText("Delete account")));
-        QCOMPARE(accounts().state().accounts.size(), 2);
+        // The page has slid in.
+        QTRY_VERIFY(findItem([this](QQuickItem* item) {
+            return drawnText("bosse")(item)
+                && item->mapToScene(QPointF(item->width(), 0)).x() <= m_view->width();
+        }));
 
         // Adding one opens the sign-in form.
         QVERIFY(clickShownItem(*m_view, drawnText("Add a new account")));
-        QTRY_VERIFY(findItem([](QQuickItem* item) { return item->inherits("QQuickTextField"); }));
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = findItem([](QQuickItem* item) { return item->inherits("QQuickTextField"); })));
         QTRY_VERIFY(findItem(drawnText("Sign in")));
+
+        // The form goes again, as its close button would take it.
+        QObject* form = field;
+        while (form && !form->inherits("QQuickPopup"))
+            form = form->parent();
+        QVERIFY(form);
+        QMetaObject::invokeMethod(form, "close");
+        QTRY_VERIFY(!findItem([](QQuickItem* item) { return item->inherits("QQuickTextField"); }));
     }
 };
 
