@@ -63,6 +63,7 @@ Rectangle {
                 filters: sample.filters
                 favorites: null
                 activity: null
+                sounds: null
                 // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
                 Component.onCompleted: if (layout.accountMenuOpen) Qt.callLater(menu.openOn, panelPage) // qmllint disable type
             }

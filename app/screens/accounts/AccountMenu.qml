@@ -16,7 +16,11 @@ Menu {
     property MainRouter router: null
     // The accounts listed (AccountListModel roles): the account holder's
     // unless given.
-    property QtObject accountModel: AccountListModel {}
+    property alias accountModel: accountRows.model
+
+    // Wide enough for a name beside its avatar and for the last entry in
+    // every language.
+    width: 300
 
     // Opens under the anchor, from its top-left to its bottom-right.
     function showAccountMenu(anchor) {
@@ -34,7 +38,8 @@ Menu {
     }
 
     Instantiator {
-        model: root.accountModel
+        id: accountRows
+        model: AccountListModel {}
         delegate: PopupMenuItem {
             id: item
 
@@ -44,7 +49,6 @@ Menu {
             required property bool selected
 
             text: screenName
-            implicitWidth: 260
             contentItem: RowLayout {
                 spacing: 12
                 AccountAvatarImage {

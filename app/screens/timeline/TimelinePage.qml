@@ -330,6 +330,7 @@ Page {
         onPressed: if (root.router) root.router.push("/drafts")
     }
 
+    // qmllint disable unqualified
     Component {
         id: accountAvatar
         AccountAvatar {
@@ -337,4 +338,5 @@ Page {
             router: root.router
         }
     }
+    // qmllint enable unqualified
 }

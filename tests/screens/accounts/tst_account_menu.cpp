@@ -9,6 +9,7 @@
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/ShownRoot.h"
 #include "tests/common/WindowItems.h"
 
 #include <QQmlComponent>
@@ -117,14 +118,8 @@ private slots:
         if (switching)
             QTRY_VERIFY(!rebuilt.isEmpty());
 
-        QQmlComponent component(m_view->engine(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
-        m_root.reset(component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
-        QVERIFY2(m_root, qPrintable(component.errorString()));
-        auto* rootItem = qobject_cast<QQuickItem*>(m_root.get());
-        rootItem->setParentItem(m_view->contentItem());
-        m_view->resize(500, 720);
-        rootItem->setSize(QSizeF(500, 720));
-        m_view->show();
+        m_root = showTavloRoot(*m_view, *m_app);
+        QVERIFY(m_root);
         QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
         // A test before may have left the router elsewhere.
         m_app->tree()->router()->go(QStringLiteral("/home"));

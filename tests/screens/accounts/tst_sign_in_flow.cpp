@@ -8,6 +8,7 @@
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/ShownRoot.h"
 #include "tests/common/WindowItems.h"
 
 #include <QQmlComponent>
@@ -72,22 +73,7 @@ private slots:
     }
 
     // The root of the app, shown in the window at the phone size.
-    std::unique_ptr<QObject> showRoot()
-    {
-        QQmlComponent component(m_view->engine(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
-        std::unique_ptr<QObject> root(
-            component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
-        if (!root)
-            qWarning() << component.errorString();
-        else {
-            auto* rootItem = qobject_cast<QQuickItem*>(root.get());
-            rootItem->setParentItem(m_view->contentItem());
-            m_view->resize(500, 720);
-            rootItem->setSize(QSizeF(500, 720));
-            m_view->show();
-        }
-        return root;
-    }
+    std::unique_ptr<QObject> showRoot() { return showTavloRoot(*m_view, *m_app); }
 
     // The picker is made from the dialogs module only once it is asked for,
     // after the privacy notice, and then opens.

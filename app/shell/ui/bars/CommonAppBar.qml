@@ -32,7 +32,7 @@ Item {
     property bool frosted: Preferences.frostedGlass
 
     // The leading control shown (the back button or the given one).
-    readonly property Item leadingItem: leadingLoader.item
+    readonly property Item leadingItem: leadingLoader.item as Item
 
     signal backRequested
 
