@@ -135,10 +135,13 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The application goes before the engine its pages live in, and that
+    // before the services.
     void cleanupTestCase()
     {
-        m_view.reset();
         m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_view.reset();
         m_private.reset();
     }
 
