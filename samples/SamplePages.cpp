@@ -14,6 +14,7 @@ const QList<SamplePage>& samplePages()
         {"accounts-sign-in", "AccountsSignInPage.qml", {}},
         {"accounts-list", "AccountsListPage.qml", {"sample_accounts.json"}},
         {"accounts-list-failure", "AccountsListFailurePage.qml", {}},
+        {"account-menu", "AccountMenuPage.qml", {"sample_accounts.json"}},
         {"timeline", "TimelineSamplePage.qml", {}},
         {"timeline-lower", "TimelineLowerSamplePage.qml", {}},
         {"timeline-photos", "TimelinePhotosSamplePage.qml", {}},
@@ -38,6 +39,7 @@ const QList<SamplePage>& samplePages()
         {"user-list-requests", "UserListRequestsPage.qml", {}},
         {"panels-profile", "PanelsProfilePage.qml", {"sample_accounts.json"}},
         {"panels-requests", "PanelsRequestsPage.qml", {"sample_accounts.json"}},
+        {"panels-account-menu", "PanelsAccountMenuPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

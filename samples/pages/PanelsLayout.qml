@@ -19,9 +19,15 @@ Rectangle {
     property Component page: defaultPage
     property string profileKind
     property string listKind
+    // The first panel's account menu is open.
+    property bool accountMenuOpen: false
 
     color: Theme.surfaceContainerLow
 
+    SampleAccountMenu {
+        id: menu
+        accounts: rows
+    }
     SampleTimeline {
         id: sample
         fixture: "home_timeline_sample.json"
@@ -75,6 +81,7 @@ Rectangle {
             }
 
             TimelinePage {
+                id: timelinePanel
                 anchors.fill: parent
                 visible: panelPage.shows === "timeline"
                 router: null
@@ -87,6 +94,8 @@ Rectangle {
                 favorites: null
                 activity: null
                 sounds: null
+                // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+                Component.onCompleted: if (layout.accountMenuOpen) Qt.callLater(menu.openOn, timelinePanel) // qmllint disable type
             }
             ProfilePage {
                 anchors.fill: parent

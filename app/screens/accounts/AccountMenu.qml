@@ -12,6 +12,15 @@ Menu {
     property bool allowAccountManagement: true
     property bool showNotificationBadge: true
     property AccountActivityCubit activity: null
+    // Where "Add / manage accounts" goes: the account page.
+    property MainRouter router: null
+    // The accounts listed (AccountListModel roles): the account holder's
+    // unless given.
+    property alias accountModel: accountRows.model
+
+    // Wide enough for a name beside its avatar and for the last entry in
+    // every language.
+    width: 300
 
     // Opens under the anchor, from its top-left to its bottom-right.
     function showAccountMenu(anchor) {
@@ -29,6 +38,7 @@ Menu {
     }
 
     Instantiator {
+        id: accountRows
         model: AccountListModel {}
         delegate: PopupMenuItem {
             id: item
@@ -39,7 +49,6 @@ Menu {
             required property bool selected
 
             text: screenName
-            implicitWidth: 260
             contentItem: RowLayout {
                 spacing: 12
                 AccountAvatarImage {
@@ -75,11 +84,6 @@ Menu {
         visible: root.allowAccountManagement
         height: visible ? implicitHeight : 0
         text: qsTrId("accounts-add-or-manage")
-        onTriggered: sheet.createObject(Overlay.overlay, {"activity": root.activity})
-    }
-
-    Component {
-        id: sheet
-        AccountSheet {}
+        onTriggered: if (root.router) root.router.push("/accounts")
     }
 }

@@ -330,11 +330,13 @@ Page {
         onPressed: if (root.router) root.router.push("/drafts")
     }
 
+    // qmllint disable unqualified
     Component {
         id: accountAvatar
-        TimelineAvatar {
-            size: 32
-            url: AccountCubit.state.selectedProfile ? AccountCubit.state.selectedProfile.profileImageUrlLarge : ""
+        AccountAvatar {
+            activity: root.activity
+            router: root.router
         }
     }
+    // qmllint enable unqualified
 }

@@ -159,6 +159,7 @@ Item {
                     hasAlternatives: tabSlot.tabs.length > 1
                     alternativesUnread: root.barState.unreadAlternatives[index] ?? false
                     pill: root.simplified
+                    label: qsTrId(tabSlot.isAction ? tabSlot.actionLabelId : docked.labelId)
                 }
             }
         }

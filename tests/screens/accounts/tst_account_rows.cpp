@@ -1,10 +1,14 @@
+#include "shell/router/MainRouter.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/WindowItems.h"
+#include "tests/shell/router/RouterFixture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -38,13 +42,6 @@ QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& w
         if (QQuickItem* found = findItem(child, wanted))
             return found;
     return nullptr;
-}
-
-// Above the content: the overlay that popups are drawn in.
-QQuickItem* windowRoot(QQuickView& view)
-{
-    QQuickItem* content = view.contentItem();
-    return content->parentItem() ? content->parentItem() : content;
 }
 
 void collectPopups(QQuickItem* item, QList<QObject*>& popups)
@@ -168,6 +165,31 @@ private slots:
             return item->property("text").toString() == QStringLiteral("Add / manage accounts")
                 && item->isVisible();
         }));
+    }
+
+    // "Add / manage accounts" goes to the account page, once.
+    void manageGoesToTheAccountPage()
+    {
+        RouterFixture fixture;
+        fixture.build();
+        QQuickView& view = *m_view;
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nimport Tavlo\nAccountAvatar { x: 20; y: 20 }", QUrl());
+        std::unique_ptr<QObject> avatar(component.createWithInitialProperties(
+            {{QStringLiteral("router"), QVariant::fromValue(fixture.router.get())}}));
+        QVERIFY2(avatar, qPrintable(component.errorString()));
+        qobject_cast<QQuickItem*>(avatar.get())->setParentItem(view.contentItem());
+        view.resize(400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy moved(fixture.router.get(), &MainRouter::changed);
+
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(36, 36));
+        QTRY_VERIFY(avatar->property("menuOpen").toBool());
+        QVERIFY(clickShownItem(view, showingText("Add / manage accounts")));
+        QTRY_COMPARE(fixture.router->location(), QStringLiteral("/accounts"));
+        QCOMPARE(moved.size(), 1);
+        QVERIFY(!avatar->property("menuOpen").toBool());
     }
 
 private:

@@ -33,6 +33,9 @@ Item {
     property bool glass: Preferences.liquidGlass
     property bool frosted: Preferences.frostedGlass
 
+    // The leading control shown (the back button or the given one).
+    readonly property Item leadingItem: leadingLoader.item as Item
+
     signal backRequested
 
     implicitHeight: toolbarHeight
@@ -85,11 +88,26 @@ Item {
         anchors.rightMargin: 8
         spacing: 8
 
-        Loader {
+        // The leading control keeps its own size, centred on a capsule of
+        // its own like the actions, so what scrolls under the bar never runs
+        // under it.
+        LiquidGlassLayer {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: 48
-            active: root.leading !== null || root.automaticallyImplyLeading
-            sourceComponent: root.leading !== null ? root.leading : backButton
+            Layout.preferredHeight: 48
+            backdrop: root.backdrop
+            plainCapsule: false
+            // Without a leading control the place stays, bare.
+            liquid: leadingLoader.active && root.glass && !root.frosted
+            frosted: leadingLoader.active && root.glass && root.frosted
+
+            Loader {
+                id: leadingLoader
+                anchors.centerIn: parent
+                active: root.leading !== null || root.automaticallyImplyLeading
+                // Not "??": compiled by Qt 6.4 it always gives the back button.
+                sourceComponent: root.leading !== null ? root.leading : backButton
+            }
         }
         Item {
             Layout.fillWidth: true
@@ -164,13 +182,9 @@ Item {
     // qmllint disable unqualified
     Component {
         id: backButton
-        LiquidGlassLayer {
+        Item {
             width: 48
             height: 48
-            backdrop: root.backdrop
-            plainCapsule: false
-            liquid: root.glass && !root.frosted
-            frosted: root.glass && root.frosted
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("common-back")
 

@@ -35,15 +35,25 @@ inline std::function<bool(QQuickItem*)> showingText(const QString& text)
     return [text](QQuickItem* item) { return item->property("text").toString() == text; };
 }
 
+// A text item that shows this text (a tooltip's, a title), not a control
+// whose text it is.
+inline std::function<bool(QQuickItem*)> drawnText(const QString& text)
+{
+    return [text](QQuickItem* item) {
+        return item->inherits("QQuickText") && item->property("text").toString() == text;
+    };
+}
+
 // Clicks the middle of the first shown item that is wanted; false when
 // there is none.
-inline bool clickShownItem(QQuickView& view, const std::function<bool(QQuickItem*)>& wanted)
+inline bool clickShownItem(
+    QQuickView& view, const std::function<bool(QQuickItem*)>& wanted, Qt::MouseButton button = Qt::LeftButton)
 {
     QQuickItem* item = findShownItem(windowRoot(view), wanted);
     if (!item)
         return false;
-    QTest::mouseClick(&view, Qt::LeftButton, {},
-        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QTest::mouseClick(
+        &view, button, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     return true;
 }
 
