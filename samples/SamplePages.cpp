@@ -27,6 +27,10 @@ const QList<SamplePage>& samplePages()
         {"panels-peek", "PanelsPeekPage.qml", {"sample_accounts.json"}},
         {"panels-drag", "PanelsDragPage.qml", {"sample_accounts.json"}},
         {"panels-pull", "PanelsPullPage.qml", {"sample_accounts.json"}},
+        {"drafts", "DraftsPage.qml", {}},
+        {"drafts-empty", "DraftsEmptyPage.qml", {}},
+        {"drafts-sheet", "DraftsSheetPage.qml", {}},
+        {"drafts-panels", "DraftsPanelsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

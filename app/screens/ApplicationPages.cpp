@@ -1,6 +1,7 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/drafts/DraftPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "shell/router/PageCatalog.h"
 
@@ -19,6 +20,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<AccountPageRequest>(
         screen("accounts/AccountPage.qml"), [](const AccountPageRequest&, const PageContext& context) {
             return std::make_unique<AccountPageObject>(context);
+        });
+    catalog.registerPage<DraftsPageRequest>(
+        screen("drafts/DraftPage.qml"), [](const DraftsPageRequest&, const PageContext& context) {
+            return std::make_unique<DraftPageObject>(context);
         });
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {

@@ -327,9 +327,13 @@ Page {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.isTabPage && !root.inPanel && hasDrafts
         activity: root.activity
-        onPressed: if (root.router) root.router.push("/drafts")
+        onPressed: if (root.router) draftsSheet.createObject(Overlay.overlay, {"router": root.router, "location": "/drafts"})
     }
 
+    Component {
+        id: draftsSheet
+        BottomSheet {}
+    }
     Component {
         id: accountAvatar
         TimelineAvatar {

@@ -110,7 +110,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
         [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
             activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
-            sounds = &m_services.sounds()] {
+            sounds = &m_services.sounds(), drafts = &m_services.recordBoxes().drafts()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -123,6 +123,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.filters = filters;
             context.favorites = favorites;
             context.sounds = sounds;
+            context.drafts = drafts;
+            context.draftImagesFolder = AppDirectories::draftImages();
             return context;
         });
     pageCache->follow(*router);

@@ -10,6 +10,8 @@
 namespace tavlo {
 
 class AccountActivityCubit;
+struct Draft;
+template<typename Record> class RecordBox;
 class ApiRepository;
 class CubitStorage;
 class EventStreamService;
@@ -23,7 +25,8 @@ class SoundService;
 // with the page), the event bus, the account's state storage, what to tell
 // when the saved searches change (the widget catalog), the application's
 // account activity (drafts and unread counters) and filter rules, the
-// selected account's favourite toggles, and the interface sounds.
+// selected account's favourite toggles, the interface sounds, and the draft
+// box with the only folder whose draft photos may be read.
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -36,6 +39,8 @@ struct PageContext {
     FilterCubit* filters = nullptr;
     FavoriteCubit* favorites = nullptr;
     SoundService* sounds = nullptr;
+    RecordBox<Draft>* drafts = nullptr;
+    QString draftImagesFolder;
 };
 
 } // namespace tavlo

@@ -1,5 +1,6 @@
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/screens/accounts/WindowItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -40,42 +41,9 @@ QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& w
     return nullptr;
 }
 
-// Above the content: the overlay that popups are drawn in.
-QQuickItem* windowRoot(QQuickView& view)
-{
-    QQuickItem* content = view.contentItem();
-    return content->parentItem() ? content->parentItem() : content;
-}
-
-void collectPopups(QQuickItem* item, QList<QObject*>& popups)
-{
-    // A popup's own item lies in the window's overlay, its QObject parent the popup.
-    if (QObject* owner = item->parent(); owner && owner->inherits("QQuickPopup") && !popups.contains(owner))
-        popups << owner;
-    for (QQuickItem* child : item->childItems())
-        collectPopups(child, popups);
-}
-
 QList<QObject*> openAlerts(QQuickView& view)
 {
-    QList<QObject*> popups;
-    collectPopups(
-        view.contentItem()->parentItem() ? view.contentItem()->parentItem() : view.contentItem(), popups);
-    QList<QObject*> alerts;
-    for (QObject* popup : std::as_const(popups))
-        if (popup->property("title").toString() == QStringLiteral("Delete account")
-            && popup->property("opened").toBool())
-            alerts << popup;
-    return alerts;
-}
-
-void swipe(QQuickView& view, int y, int distance)
-{
-    const QPoint start(200, y);
-    QTest::mousePress(&view, Qt::LeftButton, {}, start);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(&view, start + QPoint(distance * step / 10, 0), 16);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, start + QPoint(distance, 0), 16);
+    return openAlertsTitled(view, QStringLiteral("Delete account"));
 }
 
 } // namespace
@@ -123,7 +91,7 @@ private slots:
         });
         QVERIFY(row);
         QQuickItem* tile
-            = findItem(row, [](QQuickItem* item) { return item->property("pressed").isValid(); });
+            = findItem(row, [](QQuickItem* item) { return item->objectName() == "dismissibleSlider"; });
         QVERIFY(tile);
         if (!asks) {
             QTRY_COMPARE(tile->x(), 0.0);
