@@ -33,13 +33,15 @@ class DraftListModel : public KeyedListAdapter<DraftRow> {
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY textsChanged)
     // The headline of the empty page.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY textsChanged)
+    // No draft is shown: the empty page is.
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY textsChanged)
 
 public:
     enum Role {
         UuidRole = Qt::UserRole + 1, // the draft's id, the row's key
-        KindRole, // DraftRow::Kind
+        KindRole, // DraftKind::Kind
         KindLabelRole, // "New post", "Reply to Ann", "Repost Bo"
-        StateRole, // DraftRow::State
+        StateRole, // DraftState::State
         StateLabelRole, // "Edited on …", "Sending…", "Sent!", "Failed on …"
         TextRole, // the plain text, "" for none
         HasThumbnailRole, // a thumbnail or its placeholder shows
@@ -67,6 +69,7 @@ public:
     QString selectedAvatarUrl() const { return m_avatarUrl; }
     QString subtitle() const;
     QString emptyText() const;
+    bool isEmpty() const { return count() == 0; }
 
     // The posting activity of each draft, by draft id.
     void setActivities(const QHash<QString, StatusActivity>& activities);

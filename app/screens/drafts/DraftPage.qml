@@ -70,15 +70,13 @@ Page {
             onTriggered: row.settle()
         }
     }
-    Connections {
-        target: page.drafts
-        function onDeletionFailed(notice) {
-            if (page.deletingRow)
-                page.deletingRow.restore()
-            page.deletingRow = null
-            CommonUI.showNotice(page, notice)
-        }
+    function failDeletion(notice) {
+        if (page.deletingRow)
+            page.deletingRow.restore()
+        page.deletingRow = null
+        CommonUI.showNotice(page, notice)
     }
+    Component.onCompleted: page.drafts.deletionFailed.connect(page.failDeletion)
 
     background: Rectangle {
         color: Theme.background
@@ -155,7 +153,7 @@ Page {
         objectName: "draftsEmpty"
         anchors.centerIn: parent
         width: parent.width - 64
-        visible: page.drafts.count === 0
+        visible: page.drafts.empty
         spacing: 12
 
         AppIcon {
@@ -188,7 +186,7 @@ Page {
     ListView {
         id: list
         anchors.fill: parent
-        visible: page.drafts.count > 0
+        visible: !page.drafts.empty
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         model: page.drafts

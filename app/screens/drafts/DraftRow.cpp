@@ -33,17 +33,17 @@ QString authorName(const std::shared_ptr<const Status>& target, const std::optio
     return keptName.value_or(QString());
 }
 
-DraftRow::State stateOf(std::optional<StatusActivity> activity)
+DraftState::State stateOf(std::optional<StatusActivity> activity)
 {
     switch (activity.value_or(StatusActivity::Draft)) {
     case StatusActivity::Posting:
-        return DraftRow::State::Posting;
+        return DraftState::Posting;
     case StatusActivity::Posted:
-        return DraftRow::State::Posted;
+        return DraftState::Posted;
     case StatusActivity::PostFailed:
-        return DraftRow::State::Failed;
+        return DraftState::Failed;
     default:
-        return DraftRow::State::Edited;
+        return DraftState::Edited;
     }
 }
 
@@ -57,16 +57,16 @@ DraftRow DraftRow::of(const Draft& draft, std::optional<StatusActivity> activity
     const QString day = FanfouDateString::toShortDayString(
         QDateTime::fromMSecsSinceEpoch(draft.lastModified).toLocalTime());
     switch (row.state) {
-    case State::Posting:
+    case DraftState::Posting:
         row.stateLabel = AppTexts::commonSending();
         break;
-    case State::Posted:
+    case DraftState::Posted:
         row.stateLabel = AppTexts::draftsStateSent();
         break;
-    case State::Failed:
+    case DraftState::Failed:
         row.stateLabel = AppTexts::draftsStateFailed(day);
         break;
-    case State::Edited:
+    case DraftState::Edited:
         row.stateLabel = AppTexts::draftsStateEdited(day);
         break;
     }
@@ -78,11 +78,11 @@ DraftRow DraftRow::of(const Draft& draft, std::optional<StatusActivity> activity
         return row;
     }
     if (status->repostStatusId) {
-        row.kind = Kind::Repost;
+        row.kind = DraftKind::Repost;
         row.kindLabel
             = AppTexts::draftsKindRepost(authorName(status->repostStatus, status->repostScreenName));
     } else if (status->inReplyToStatusId) {
-        row.kind = Kind::Reply;
+        row.kind = DraftKind::Reply;
         row.kindLabel
             = AppTexts::draftsKindReply(authorName(status->inReplyToStatus, status->inReplyToScreenName));
     }

@@ -11,20 +11,31 @@
 
 namespace tavlo {
 
+// What a draft posts.
+namespace DraftKind {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum Kind { NewPost, Reply, Repost };
+Q_ENUM_NS(Kind)
+
+} // namespace DraftKind
+
+// A draft's posting state as its row tells it.
+namespace DraftState {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum State { Edited, Posting, Posted, Failed };
+Q_ENUM_NS(State)
+
+} // namespace DraftState
+
 // What a row of the drafts page shows for one draft and what it allows.
 struct DraftRow {
-    Q_GADGET
-
-public:
-    enum class Kind { NewPost, Reply, Repost };
-    Q_ENUM(Kind)
-    // A draft's posting state as the row tells it.
-    enum class State { Edited, Posting, Posted, Failed };
-    Q_ENUM(State)
-
     Draft draft;
-    Kind kind = Kind::NewPost;
-    State state = State::Edited;
+    DraftKind::Kind kind = DraftKind::NewPost;
+    DraftState::State state = DraftState::Edited;
     // "New post", "Reply to Ann", "Repost Bo".
     QString kindLabel;
     // "Edited on 2026/12/12", "Sending…", "Sent!", "Failed on 2026/12/12".
@@ -38,7 +49,7 @@ public:
     QString photoPath;
 
     // While it is being posted a draft can be neither opened nor deleted.
-    bool locked() const { return state == State::Posting; }
+    bool locked() const { return state == DraftState::Posting; }
 
     // The row of a stored draft in the given posting activity. Its photo is
     // looked at only inside imagesFolder; a status that does not decode
@@ -48,11 +59,5 @@ public:
 
     bool operator==(const DraftRow&) const = default;
 };
-
-namespace DraftRowTypes {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(tavlo::DraftRow)
-QML_NAMED_ELEMENT(DraftRow)
-} // namespace DraftRowTypes
 
 } // namespace tavlo

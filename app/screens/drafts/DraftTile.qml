@@ -67,7 +67,7 @@ DismissibleRow {
                 AppIcon {
                     anchors.centerIn: parent
                     size: 20
-                    name: root.kind === DraftRow.Reply ? "reply" : root.kind === DraftRow.Repost ? "repost" : "compose"
+                    name: root.kind === DraftKind.Reply ? "reply" : root.kind === DraftKind.Repost ? "repost" : "compose"
                     color: Theme.onSecondaryContainer
                 }
             }

@@ -109,16 +109,16 @@ private slots:
                     {"user", QJsonObject {{"id", "bo"}, {"unique_id", "~bo"}, {"screen_name", "Bo"}}}}}};
         // 2026-12-12 08:00 UTC; the tests run in UTC.
         QTest::newRow("new post, saved")
-            << QJsonObject {} << std::optional<StatusActivity>() << int(DraftRow::Kind::NewPost) << "New post"
+            << QJsonObject {} << std::optional<StatusActivity>() << int(DraftKind::NewPost) << "New post"
             << "Edited on 2026/12/12" << false;
-        QTest::newRow("reply, failed") << reply << std::optional(StatusActivity::PostFailed)
-                                       << int(DraftRow::Kind::Reply) << "Reply to Ann"
-                                       << "Failed on 2026/12/12" << false;
+        QTest::newRow("reply, failed")
+            << reply << std::optional(StatusActivity::PostFailed) << int(DraftKind::Reply) << "Reply to Ann"
+            << "Failed on 2026/12/12" << false;
         QTest::newRow("repost, posting")
-            << repost << std::optional(StatusActivity::Posting) << int(DraftRow::Kind::Repost) << "Repost Bo"
+            << repost << std::optional(StatusActivity::Posting) << int(DraftKind::Repost) << "Repost Bo"
             << "Sending…" << true;
         QTest::newRow("posted") << QJsonObject {} << std::optional(StatusActivity::Posted)
-                                << int(DraftRow::Kind::NewPost) << "New post"
+                                << int(DraftKind::NewPost) << "New post"
                                 << "Sent!" << false;
     }
     void labelsTellKindAndState()

@@ -33,6 +33,7 @@ Item {
     }
     // Gone for good.
     function collapse() {
+        heightChange.enabled = true
         collapsing = true
     }
     // The deletion failed: the row is still there.
@@ -43,7 +44,11 @@ Item {
 
     implicitHeight: collapsing ? 0 : slider.childrenRect.height
     clip: true
+    // Only its going and coming back move: content that grows (a photo
+    // loaded) shows at once.
     Behavior on implicitHeight {
+        id: heightChange
+        enabled: false
         NumberAnimation {
             duration: 300
             easing.type: Easing.OutCubic

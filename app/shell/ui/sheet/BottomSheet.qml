@@ -91,7 +91,10 @@ Popup {
             return
         }
         root.place()
-        root.open()
+        // Once the sheet is in its window: one made with a page that is still
+        // being set up is not yet.
+        // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+        Qt.callLater(root.open) // qmllint disable type
     }
     onClosed: {
         // Released while still shown, the page goes once it leaves the sheet,
