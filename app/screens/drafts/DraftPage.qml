@@ -86,25 +86,20 @@ Page {
         automaticallyImplyLeading: !page.modal && page.router !== null
         onBackRequested: page.close()
 
-        Item {
+        AbstractButton {
+            id: accountFilter
+            objectName: "draftsAccountFilter"
             implicitWidth: 32
             implicitHeight: 32
-            Accessible.role: Accessible.Button
             Accessible.name: qsTrId("drafts-choose-account")
-            ToolTip.visible: filterHover.hovered
+            ToolTip.visible: hovered || visualFocus
             ToolTip.text: qsTrId("drafts-choose-account")
-
-            AccountAvatarImage {
-                anchors.fill: parent
+            contentItem: AccountAvatarImage {
                 url: page.drafts.selectedAvatarUrl
                 size: 32
             }
-            HoverHandler {
-                id: filterHover
-            }
-            TapHandler {
-                onTapped: accountMenu.showAccountMenu(parent)
-            }
+            background: null
+            onClicked: accountMenu.showAccountMenu(accountFilter)
         }
     }
     // Over the bar: its title has one line, this one two.

@@ -5,9 +5,9 @@ import QtQuick.Layouts
 import Tavlo
 
 // One draft: the kind in a circle, the kind and state on the first line, the
-// text (or "(no text)") and the photo. A tap reopens it; a swipe from end
-// to start or Delete in its menu asks to delete it. A draft being posted
-// takes neither.
+// text (or "(no text)") and the photo. A tap or Enter reopens it; a swipe
+// from end to start, Delete in its menu or the Delete key asks to delete it.
+// A draft being posted takes none of them.
 DismissibleRow {
     id: root
 
@@ -31,6 +31,11 @@ DismissibleRow {
         else
             root.settle()
     }
+
+    activeFocusOnTab: !root.locked
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
+    Keys.onDeletePressed: if (!root.locked) root.deleteRequested()
 
     Accessible.role: Accessible.ListItem
     Accessible.name: root.kindLabel + ", " + root.stateLabel
@@ -122,6 +127,15 @@ DismissibleRow {
             acceptedButtons: Qt.RightButton
             onTapped: menu.popup()
         }
+    }
+
+    Rectangle {
+        width: root.width
+        height: tile.height
+        visible: root.activeFocus
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.primary
     }
 
     Menu {

@@ -26,11 +26,11 @@ using namespace tavlo;
 
 namespace {
 
-// A draft row, by its draft's id.
+// A draft's row (the tile, not the list's entry around it), by its draft's id.
 std::function<bool(QQuickItem*)> rowOf(const QString& uuid)
 {
     return [uuid](QQuickItem* item) {
-        return item->property("kindLabel").isValid() && item->property("uuid").toString() == uuid;
+        return item->property("collapsing").isValid() && item->property("uuid").toString() == uuid;
     };
 }
 
@@ -151,6 +151,25 @@ private slots:
         QCOMPARE(m_model->count(), 1);
         QQuickItem* row = findShownItem(windowRoot(*m_view), rowOf("d1"));
         QTRY_COMPARE(findShownItem(row, named("dismissibleSlider"))->x(), 0.0);
+    }
+
+    // The keyboard reaches what the pointer does.
+    void keysOpenAndDelete()
+    {
+        m_boxes->drafts().put(draftOf("d1", "~me", 1, "hello"));
+        showPage();
+        m_view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&*m_view));
+        QQuickItem* row = findShownItem(windowRoot(*m_view), rowOf("d1"));
+        row->forceActiveFocus();
+        QTest::keyClick(&*m_view, Qt::Key_Delete);
+        QTRY_COMPARE(deleteAlerts(*m_view).size(), 1);
+        QVERIFY(clickAlertButton(*m_view, deleteAlerts(*m_view).first(), "Cancel"));
+        QTRY_VERIFY(deleteAlerts(*m_view).isEmpty());
+
+        row->forceActiveFocus();
+        QTest::keyClick(&*m_view, Qt::Key_Return);
+        QCOMPARE(m_fixture->router->location(), "/compose/draft");
     }
 
     void deleteRemovesTheDraft()
