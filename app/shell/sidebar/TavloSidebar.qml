@@ -185,6 +185,7 @@ Rectangle {
             }
             ToolButton {
                 id: compose
+                objectName: "sidebarCompose"
                 icon.source: "image://icon/compose?color=" + encodeURIComponent(Theme.primary.toString())
                 Accessible.name: qsTrId("sidebar-compose")
                 ToolTip.visible: hovered

@@ -202,10 +202,18 @@ private slots:
         QVERIFY(findShownItem(row, named("photoMissing")));
     }
 
-    // A long press on the tab bar's compose button shows the drafts in a
-    // sheet, over the pages, and the router stays where it was.
+    // A long press on compose, on the phone layout's tab bar and on the
+    // multi-panel layout's sidebar, shows the drafts in a sheet over the
+    // pages, and the router stays where it was.
+    void longPressOnComposeShowsTheDraftsInASheet_data()
+    {
+        QTest::addColumn<QString>("shell");
+        QTest::newRow("tab bar") << "FrostedTabBar";
+        QTest::newRow("sidebar") << "TavloSidebar";
+    }
     void longPressOnComposeShowsTheDraftsInASheet()
     {
+        QFETCH(QString, shell);
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(10);
         m_boxes->drafts().put(draftOf("d1", "~me", 1, "hello"));
         registerApplicationPages(m_fixture->catalog);
@@ -224,16 +232,28 @@ private slots:
         const QString before = m_fixture->router->location();
 
         QQmlComponent component(m_view->engine());
-        component.setData("import Tavlo\nFrostedTabBar {}", QUrl());
+        component.setData(("import Tavlo\n" + shell + " {}").toUtf8(), QUrl());
         std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{QStringLiteral("router"), QVariant::fromValue(m_fixture->router.get())}})));
         QVERIFY2(bar, qPrintable(component.errorString()));
         bar->setParentItem(m_view->contentItem());
-        bar->setWidth(400);
-        bar->setY(m_view->height() - bar->height());
+        QPoint compose;
+        if (shell == u"FrostedTabBar") {
+            bar->setWidth(400);
+            bar->setY(m_view->height() - bar->height());
+            // The middle of five cells in the capsule's row, 40..360, 30 above its bottom.
+            compose = QPoint(200, int(bar->y() + bar->height() - 30 - 28));
+        } else {
+            bar->setSize(QSizeF(220, m_view->height()));
+            QQuickItem* composeButton = findShownItem(bar.get(), [](QQuickItem* item) {
+                return item->inherits("QQuickAbstractButton") && item->objectName() == "sidebarCompose";
+            });
+            QVERIFY(composeButton);
+            compose
+                = composeButton->mapToScene(QPointF(composeButton->width() / 2, composeButton->height() / 2))
+                      .toPoint();
+        }
 
-        // The compose cell: the middle of five in the capsule's row, 40..360.
-        const QPoint compose(200, int(bar->y() + bar->height() - 30 - 28));
         QTest::mousePress(&*m_view, Qt::LeftButton, {}, compose);
         QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("bottomSheetPage")));
         QTest::mouseRelease(&*m_view, Qt::LeftButton, {}, compose);
