@@ -40,6 +40,10 @@ const QList<SamplePage>& samplePages()
         {"panels-profile", "PanelsProfilePage.qml", {"sample_accounts.json"}},
         {"panels-requests", "PanelsRequestsPage.qml", {"sample_accounts.json"}},
         {"panels-account-menu", "PanelsAccountMenuPage.qml", {"sample_accounts.json"}},
+        {"drafts", "DraftsPage.qml", {}},
+        {"drafts-empty", "DraftsEmptyPage.qml", {}},
+        {"drafts-sheet", "DraftsSheetPage.qml", {}},
+        {"drafts-panels", "DraftsPanelsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -99,6 +99,10 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
+        <message id="common-close">
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
         <message id="common-content-filter">
             <source>Content filter</source>
             <translation>Content filter</translation>
@@ -253,6 +257,73 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
         <message id="compose-placeholder">
             <source>What are you doing?</source>
             <translation>What are you doing?</translation>
+        </message>
+        <message id="drafts-choose-account">
+            <source>Choose account</source>
+            <translation>Choose account</translation>
+        </message>
+        <message id="drafts-count" numerus="yes">
+            <source>%n drafts</source>
+            <translation>
+                <numerusform>%n draft</numerusform>
+                <numerusform>%n drafts</numerusform>
+            </translation>
+        </message>
+        <message id="drafts-delete-failed">
+            <source>Couldn't delete the draft</source>
+            <translation>Couldn't delete the draft</translation>
+        </message>
+        <message id="drafts-delete-question">
+            <source>Delete this draft? Its data will be removed too, and this can't be undone.</source>
+            <translation>Delete this draft? Its data will be removed too, and this can't be undone.</translation>
+        </message>
+        <message id="drafts-delete-title">
+            <source>Delete draft</source>
+            <translation>Delete draft</translation>
+        </message>
+        <message id="drafts-empty">
+            <source>No drafts yet</source>
+            <translation>No drafts yet</translation>
+        </message>
+        <message id="drafts-empty-account">
+            <source>This account has no drafts yet</source>
+            <translation>This account has no drafts yet</translation>
+        </message>
+        <message id="drafts-empty-footnote">
+            <source>Unsent posts are saved here automatically</source>
+            <translation>Unsent posts are saved here automatically</translation>
+        </message>
+        <message id="drafts-kind-new">
+            <source>New post</source>
+            <translation>New post</translation>
+        </message>
+        <message id="drafts-kind-reply">
+            <source>Reply to %1</source>
+            <translation>Reply to %1</translation>
+        </message>
+        <message id="drafts-kind-repost">
+            <source>Repost %1</source>
+            <translation>Repost %1</translation>
+        </message>
+        <message id="drafts-no-text">
+            <source>(no text)</source>
+            <translation>(no text)</translation>
+        </message>
+        <message id="drafts-photo-missing">
+            <source>Photo missing</source>
+            <translation>Photo missing</translation>
+        </message>
+        <message id="drafts-state-edited">
+            <source>Edited on %1</source>
+            <translation>Edited on %1</translation>
+        </message>
+        <message id="drafts-state-failed">
+            <source>Failed on %1</source>
+            <translation>Failed on %1</translation>
+        </message>
+        <message id="drafts-state-sent">
+            <source>Sent!</source>
+            <translation>Sent!</translation>
         </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>

@@ -4,6 +4,7 @@
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/profile/ProfilePageObject.h"
+#include "screens/drafts/DraftPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
@@ -23,6 +24,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<AccountPageRequest>(
         screen("accounts/AccountPage.qml"), [](const AccountPageRequest&, const PageContext& context) {
             return std::make_unique<AccountPageObject>(context);
+        });
+    catalog.registerPage<DraftsPageRequest>(
+        screen("drafts/DraftPage.qml"), [](const DraftsPageRequest&, const PageContext& context) {
+            return std::make_unique<DraftPageObject>(context);
         });
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {

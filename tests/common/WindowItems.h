@@ -29,6 +29,12 @@ inline QQuickItem* findShownItem(QQuickItem* item, const std::function<bool(QQui
     return nullptr;
 }
 
+// An item of this object name.
+inline std::function<bool(QQuickItem*)> named(const QString& name)
+{
+    return [name](QQuickItem* item) { return item->objectName() == name; };
+}
+
 // An item that shows this text, a button's included.
 inline std::function<bool(QQuickItem*)> showingText(const QString& text)
 {
@@ -55,6 +61,38 @@ inline bool clickShownItem(
     QTest::mouseClick(
         &view, button, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     return true;
+}
+
+// The popups shown in the window; a popup's own item lies in the window's
+// overlay, its QObject parent the popup.
+inline void collectPopups(QQuickItem* item, QList<QObject*>& popups)
+{
+    if (QObject* owner = item->parent(); owner && owner->inherits("QQuickPopup") && !popups.contains(owner))
+        popups << owner;
+    for (QQuickItem* child : item->childItems())
+        collectPopups(child, popups);
+}
+
+// The open alerts with this title.
+inline QList<QObject*> openAlertsTitled(QQuickView& view, const QString& title)
+{
+    QList<QObject*> popups;
+    collectPopups(windowRoot(view), popups);
+    QList<QObject*> alerts;
+    for (QObject* popup : std::as_const(popups))
+        if (popup->property("title").toString() == title && popup->property("opened").toBool())
+            alerts << popup;
+    return alerts;
+}
+
+// A drag sideways across the row at height y, in ten steps, from x 200.
+inline void swipe(QQuickView& view, int y, int distance)
+{
+    const QPoint start(200, y);
+    QTest::mousePress(&view, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&view, start + QPoint(distance * step / 10, 0), 16);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, start + QPoint(distance, 0), 16);
 }
 
 } // namespace tavlo

@@ -9,8 +9,6 @@ AbstractButton {
     id: root
 
     property AccountActivityCubit activity: null
-    // Where the menu's "Add / manage accounts" goes.
-    property MainRouter router: null
     // The accounts the menu lists (AccountListModel roles): the account
     // holder's unless given.
     property alias accountModel: menu.accountModel
@@ -64,6 +62,5 @@ AbstractButton {
     AccountMenu {
         id: menu
         activity: root.activity
-        router: root.router
     }
 }

@@ -327,15 +327,18 @@ Page {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.isTabPage && !root.inPanel && hasDrafts
         activity: root.activity
-        onPressed: if (root.router) root.router.push("/drafts")
+        onPressed: if (root.router) draftsSheet.createObject(Overlay.overlay, {"router": root.router, "location": "/drafts"})
     }
 
     // qmllint disable unqualified
     Component {
+        id: draftsSheet
+        BottomSheet {}
+    }
+    Component {
         id: accountAvatar
         AccountAvatar {
             activity: root.activity
-            router: root.router
         }
     }
     // qmllint enable unqualified

@@ -122,7 +122,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
             messages = messages.get(), friendship = friendship.get(), sounds = &m_services.sounds(),
             favUsers = &m_services.recordBoxes().favUsers(), accounts = &accounts,
-            imageCache = &m_services.imageCache(), clock = &m_clock] {
+            imageCache = &m_services.imageCache(), clock = &m_clock, drafts = &m_services.recordBoxes().drafts()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -144,6 +144,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
                 = [accounts](const UserProfile& profile) { detach(accounts->updateAccount(profile)); };
             context.imageCache = imageCache;
             context.clock = clock;
+            context.drafts = drafts;
+            context.draftImagesFolder = AppDirectories::draftImages();
             return context;
         });
     pageCache->follow(*router);

@@ -302,6 +302,32 @@ void MainRouter::push(const QString& location, const QVariant& extra)
         [this](const RouteChain& chain) { return pushedOnto(m_configuration, chain); });
 }
 
+QQuickItem* MainRouter::holdSheetPage(const QString& location)
+{
+    const Resolution resolution = resolveLocation(location, {});
+    if (!resolution.chain) {
+        handleUnmatched(resolution.location, Origin::Inside);
+        return nullptr;
+    }
+    RouteMatch leaf = described(*resolution.chain).last();
+    if (!m_pageCache || !leaf.showsPage() || !m_catalog.find(leaf.request)) {
+        refuse(Failure::withMessage(Failure::Kind::Internal, AppTexts::pageNotBuiltYet(),
+            QStringLiteral("Route %1 has no page to show in a sheet").arg(leaf.route->name)));
+        return nullptr;
+    }
+    leaf.pageKey = leaf.location + QStringLiteral("#sheet") + QString::number(++m_sheetCount);
+    return m_pageCache->hold(leaf, [this](const std::optional<Failure>& failure) {
+        if (failure)
+            refuse(*failure);
+    });
+}
+
+void MainRouter::releaseSheetPage(QQuickItem* page)
+{
+    if (m_pageCache)
+        m_pageCache->release(page);
+}
+
 bool MainRouter::pop()
 {
     if (m_configuration.isEmpty())
@@ -441,13 +467,13 @@ LinkOutcome MainRouter::routeUrl(const QUrl& url, std::optional<int> panelDepth)
     if (!isWebScheme(url) && !isRelative(url)) {
         const QString detail = QStringLiteral("Refused a link of the scheme \"%1\"").arg(url.scheme());
         logger().info(detail);
-        emit refusedLink(url, Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::linkRefused(), detail));
+        emit refusedLink(
+            url, Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::linkRefused(), detail));
         return LinkOutcome::Refused;
     }
     const auto navigation = canRoute(url);
     if (!navigation) {
-        const QUrl address
-            = isRelative(url) ? m_webBase.resolved(url) : url;
+        const QUrl address = isRelative(url) ? m_webBase.resolved(url) : url;
         push(launchUrlLocation(address.toString(QUrl::FullyEncoded)));
         return LinkOutcome::Browser;
     }

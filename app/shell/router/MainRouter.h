@@ -121,6 +121,12 @@ public:
     Q_INVOKABLE void pushPanelFrom(QQuickItem* page, const QString& location, const QVariant& extra = {});
     Q_INVOKABLE void routeUrlFrom(QQuickItem* page, const QUrl& url);
 
+    // The location's page in a sheet over everything, apart from the
+    // stacks: made now under a key of its own and kept until released.
+    // Null, with pageFailed(), when it cannot be made.
+    Q_INVOKABLE QQuickItem* holdSheetPage(const QString& location);
+    Q_INVOKABLE void releaseSheetPage(QQuickItem* page);
+
     // The compose card's way out: pop() after setNextPopUpwards() slides it
     // up (after posting), otherwise down.
     PopConfig& popConfig() { return m_popConfig; }
@@ -197,6 +203,7 @@ private:
     const QObject* m_panelBranchSelectorOwner = nullptr;
     PopConfig m_popConfig;
     quint64 m_pushCount = 0;
+    quint64 m_sheetCount = 0;
 };
 
 } // namespace tavlo

@@ -10,6 +10,8 @@
 namespace tavlo {
 
 class AccountActivityCubit;
+struct Draft;
+template<typename Record> class RecordBox;
 class ApiRepository;
 class CacheManager;
 class Clock;
@@ -34,7 +36,8 @@ template<typename Record> class RecordBox;
 // page first asks; null without an account), and the interface sounds; the
 // account's relationships, the starred users with what to tell when they
 // change (the widget catalog), what to do with a freshly fetched profile
-// (the stored account follows its own), the image cache and the clock.
+// (the stored account follows its own), the image cache and the clock; the
+// draft box with the only folder whose draft photos may be read.
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -54,6 +57,8 @@ struct PageContext {
     std::function<void(const UserProfile&)> profileFetched;
     CacheManager* imageCache = nullptr;
     Clock* clock = nullptr;
+    RecordBox<Draft>* drafts = nullptr;
+    QString draftImagesFolder;
 };
 
 } // namespace tavlo

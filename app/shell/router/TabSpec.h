@@ -32,8 +32,8 @@ public:
 
 // One place of the tab bar: a tab, tabs sharing the place (the bar shows the
 // selected one docked and offers the others), or an action (the compose
-// button: a tap opens actionLocation, a long press longPressLocation; its
-// tooltip is the text of actionLabelId).
+// button: a tap opens actionLocation, a long press shows the page of
+// longPressLocation in a sheet; its tooltip is the text of actionLabelId).
 struct TabBarSlot {
     Q_GADGET
     QML_VALUE_TYPE(tabBarSlot)

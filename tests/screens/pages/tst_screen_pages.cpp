@@ -1,6 +1,8 @@
 #include "core/l10n/AppLocalizations.h"
 #include "core/util/FanfouDateString.h"
 #include "data/boxes/RecordBoxes.h"
+#include "data/store/AppDirectories.h"
+#include "logic/activity/AccountActivityCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/messages/MessageCubit.h"
 #include "logic/timeline/TimelineCubit.h"
@@ -92,6 +94,10 @@ private slots:
         m_private.emplace();
         m_engine.emplace();
         setUpQmlEngine(*m_engine, *m_private->services);
+        AppServices& services = *m_private->services;
+        m_activity = std::make_unique<AccountActivityCubit>(services.recordBoxes().drafts(),
+            AppDirectories::draftImages(), services.events(), services.hostChannels(), services.network(),
+            services.globalStorage());
     }
 
     // Every registered page builds from its plain request with the holders
@@ -102,7 +108,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 6);
+        QCOMPARE(catalog.registrations().size(), 7);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);
@@ -252,6 +258,9 @@ private:
                 m_messages = std::make_unique<MessageCubit>(m_api.repository(), nullptr);
             return m_messages.get();
         };
+        context.activity = m_activity.get();
+        context.drafts = &m_private->services->recordBoxes().drafts();
+        context.draftImagesFolder = AppDirectories::draftImages();
         auto pages = std::make_shared<PageSubtreeKeys>(*m_engine, catalog, [context] { return context; });
         m_caches.append(pages);
         if (fixture.router)
@@ -294,6 +303,7 @@ private:
     FakeApi m_api;
     std::optional<PrivateServices> m_private;
     std::optional<QQmlEngine> m_engine;
+    std::unique_ptr<AccountActivityCubit> m_activity;
     QList<std::shared_ptr<PageSubtreeKeys>> m_caches;
     std::unique_ptr<MessageCubit> m_messages;
     RouteRef m_route;
