@@ -27,6 +27,13 @@ const QList<SamplePage>& samplePages()
         {"panels-peek", "PanelsPeekPage.qml", {"sample_accounts.json"}},
         {"panels-drag", "PanelsDragPage.qml", {"sample_accounts.json"}},
         {"panels-pull", "PanelsPullPage.qml", {"sample_accounts.json"}},
+        {"compose-new", "ComposeNewPage.qml", {}},
+        {"compose-reply", "ComposeReplyPage.qml", {}},
+        {"compose-repost", "ComposeRepostPage.qml", {}},
+        {"compose-draft", "ComposeDraftPage.qml", {}},
+        {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
+        {"compose-mentions", "ComposeMentionsPage.qml", {}},
+        {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -1,6 +1,7 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/compose/ComposePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "shell/router/PageCatalog.h"
 
@@ -19,6 +20,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<AccountPageRequest>(
         screen("accounts/AccountPage.qml"), [](const AccountPageRequest&, const PageContext& context) {
             return std::make_unique<AccountPageObject>(context);
+        });
+    catalog.registerPage<ComposePageRequest>(
+        screen("compose/ComposePage.qml"), [](const ComposePageRequest& request, const PageContext& context) {
+            return std::make_unique<ComposePageObject>(request, context);
         });
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {

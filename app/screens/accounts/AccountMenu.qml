@@ -12,6 +12,12 @@ Menu {
     property bool allowAccountManagement: true
     property bool showNotificationBadge: true
     property AccountActivityCubit activity: null
+    // Set for a menu that only chooses an account for its caller: the
+    // check mark goes on this account, and a pick is handed to
+    // accountChosen instead of selecting the account.
+    property string chosenAccountId: ""
+
+    signal accountChosen(string uniqueId)
 
     // Opens under the anchor, from its top-left to its bottom-right.
     function showAccountMenu(anchor) {
@@ -57,12 +63,17 @@ Menu {
                     color: Theme.onSurface
                 }
                 AppIcon {
-                    visible: item.selected
+                    visible: root.chosenAccountId ? item.uniqueId === root.chosenAccountId : item.selected
                     name: "check"
                     color: Theme.primary
                 }
             }
-            onTriggered: controller.pick(item.uniqueId)
+            onTriggered: {
+                if (root.chosenAccountId)
+                    root.accountChosen(item.uniqueId)
+                else
+                    controller.pick(item.uniqueId)
+            }
         }
         onObjectAdded: (index, object) => root.insertItem(index, object)
         onObjectRemoved: (index, object) => root.removeItem(object)

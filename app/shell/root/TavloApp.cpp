@@ -110,7 +110,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
         [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
             activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
-            sounds = &m_services.sounds()] {
+            sounds = &m_services.sounds(), &accounts, &preferences, host = &m_services.hostChannels()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -123,6 +123,10 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.filters = filters;
             context.favorites = favorites;
             context.sounds = sounds;
+            context.accountWithId
+                = [&accounts](const QString& uniqueId) { return accounts.getAccountWithId(uniqueId); };
+            context.preferences = &preferences;
+            context.host = host;
             return context;
         });
     pageCache->follow(*router);

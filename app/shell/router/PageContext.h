@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavlo {
 
@@ -15,7 +16,9 @@ class CubitStorage;
 class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
+class HostChannelClient;
 class MainRouter;
+class Preferences;
 class SoundService;
 
 // What a page and its state holders are made from: the router and the
@@ -23,7 +26,8 @@ class SoundService;
 // with the page), the event bus, the account's state storage, what to tell
 // when the saved searches change (the widget catalog), the application's
 // account activity (drafts and unread counters) and filter rules, the
-// selected account's favourite toggles, and the interface sounds.
+// selected account's favourite toggles, the interface sounds, the stored
+// account of a unique id, the settings, and the host (for converting images).
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -36,6 +40,9 @@ struct PageContext {
     FilterCubit* filters = nullptr;
     FavoriteCubit* favorites = nullptr;
     SoundService* sounds = nullptr;
+    std::function<std::optional<UserAccount>(const QString& uniqueId)> accountWithId;
+    Preferences* preferences = nullptr;
+    HostChannelClient* host = nullptr;
 };
 
 } // namespace tavlo

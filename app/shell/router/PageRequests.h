@@ -72,6 +72,12 @@ struct ComposePageRequest {
     QList<DroppedMedia> media;
 };
 
+// The GIF maker for a video file.
+struct TrimmerPageRequest {
+    static constexpr const char* kName = "TrimmerView";
+    QString videoPath;
+};
+
 struct ProfilePageRequest {
     static constexpr const char* kName = "ProfilePage";
     QString userId;
@@ -152,7 +158,8 @@ struct ConversationPageRequest {
 using PageRequest = std::variant<EmptyPageRequest, AccountPageRequest, TimelinePageRequest, DraftsPageRequest,
     BrowserPageRequest, ComposePageRequest, ProfilePageRequest, SearchPageRequest, MessagesPageRequest,
     SearchResultPageRequest, SearchUserTimelinePageRequest, PagedUserTimelinePageRequest, AlbumPageRequest,
-    UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest>;
+    UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest,
+    TrimmerPageRequest>;
 
 inline QString pageNameOf(const PageRequest& request)
 {

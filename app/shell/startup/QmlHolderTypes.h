@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/activity/AccountActivityCubit.h"
+#include "logic/compose/ComposeCubit.h"
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/timeline/TimelineCubit.h"
@@ -39,6 +40,13 @@ struct AccountActivityCubitType {
     QML_FOREIGN(tavlo::AccountActivityCubit)
     QML_NAMED_ELEMENT(AccountActivityCubit)
     QML_UNCREATABLE("A page is given the account activity")
+};
+
+struct ComposeCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ComposeCubit)
+    QML_NAMED_ELEMENT(ComposeCubit)
+    QML_UNCREATABLE("The compose page is given its draft status")
 };
 
 struct SoundServiceType {
