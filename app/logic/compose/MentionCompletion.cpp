@@ -31,7 +31,7 @@ QList<UserProfile> MentionCompletion::candidates(
             found.append(profile);
     }
     std::sort(found.begin(), found.end(), [](const UserProfile& a, const UserProfile& b) {
-        return a.screenName.localeAwareCompare(b.screenName) < 0;
+        return a.screenName.compare(b.screenName, Qt::CaseInsensitive) < 0;
     });
     return found;
 }

@@ -21,10 +21,10 @@ Column {
     signal toggleLocation
     signal mentionChosen(int index)
 
-    readonly property bool suggesting: root.controller.mentionNames.length > 0
+    readonly property bool suggesting: (root.controller?.mentionNames.length ?? 0) > 0
 
     Row {
-        visible: root.controller.showsStitchTip
+        visible: root.controller?.showsStitchTip ?? false
         leftPadding: 16
         rightPadding: 8
         spacing: 4
@@ -101,9 +101,9 @@ Column {
                 AccessoryButton {
                     objectName: "composeLocation"
                     iconName: "location"
-                    tip: root.controller.hasLocation ? root.controller.locationText : qsTrId("compose-add-location")
-                    accent: root.controller.hasLocation
-                    enabled: !root.controller.locating
+                    tip: root.controller?.hasLocation ? root.controller.locationText : qsTrId("compose-add-location")
+                    accent: root.controller?.hasLocation ?? false
+                    enabled: !(root.controller?.locating ?? true)
                     onClicked: root.toggleLocation()
                 }
             }
@@ -116,12 +116,12 @@ Column {
                 spacing: 8
 
                 Repeater {
-                    model: root.controller.mentionNames.length
+                    model: root.controller?.mentionNames.length ?? 0
                     delegate: MentionChip {
                         required property int index
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: root.controller.mentionNames[index]
-                        avatarUrl: root.controller.mentionAvatars[index]
+                        y: Math.round((chips.height - height) / 2)
+                        name: root.controller?.mentionNames[index] ?? ""
+                        avatarUrl: root.controller?.mentionAvatars[index] ?? ""
                         onClicked: root.mentionChosen(index)
                     }
                 }

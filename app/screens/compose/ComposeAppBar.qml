@@ -41,12 +41,12 @@ Item {
             contentItem: RowLayout {
                 spacing: 8
                 AccountAvatarImage {
-                    url: root.controller.accountAvatarUrl
+                    url: root.controller?.accountAvatarUrl ?? ""
                     size: 24
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: root.controller.accountName
+                    text: root.controller?.accountName ?? ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: CommonTextStyle.headline.font
@@ -61,14 +61,14 @@ Item {
 
         Text {
             objectName: "composeCounter"
-            text: root.controller.remaining
+            text: root.controller?.remaining ?? ""
             font: CommonTextStyle.subheadline.font
-            color: root.controller.remaining > 0 ? Theme.secondary : Theme.error
+            color: (root.controller?.remaining ?? 1) > 0 ? Theme.secondary : Theme.error
         }
 
         ToolButton {
             objectName: "composeSend"
-            enabled: root.controller.canSend
+            enabled: root.controller?.canSend ?? false
             opacity: enabled ? 1 : 0.6
             icon.source: "image://icon/send?color=" + encodeURIComponent(Theme.primary.toString())
             Accessible.name: qsTrId("compose-send")
@@ -82,7 +82,7 @@ Item {
         id: menu
         activity: root.activity
         allowAccountManagement: false
-        chosenAccountId: root.controller.accountId
+        chosenAccountId: root.controller?.accountId ?? ""
         onAccountChosen: uniqueId => root.controller.pickAccount(uniqueId)
     }
 }

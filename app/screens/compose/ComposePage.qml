@@ -17,6 +17,9 @@ Item {
     required property ComposeController controller
     required property AccountActivityCubit activity
 
+    // The page object and its controller go before the item while the card
+    // slides away: bindings read them only while they are there.
+
     // The card's height as measured: the accessory bar's bottom and 16.
     property real cardHeight: 300
     readonly property real cardTop: placement.top(height, 0, 0, 0, cardHeight)
@@ -74,7 +77,7 @@ Item {
     }
 
     Connections {
-        target: root.controller.notices
+        target: root.controller?.notices ?? null
 
         function onAlertShown(title, message, actions) {
             CommonUI.showAlert(root, message, {
@@ -177,7 +180,7 @@ Item {
                         bottomPadding: 16
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
-                        placeholderText: root.controller.placeholder
+                        placeholderText: root.controller?.placeholder ?? ""
                         font: CommonTextStyle.body.font
                         color: Theme.onSurface
                         placeholderTextColor: Theme.onSurfaceVariant
@@ -187,10 +190,10 @@ Item {
                     }
 
                     Repeater {
-                        model: root.controller.hasTarget ? 1 : 0
+                        model: root.controller?.hasTarget ? 1 : 0
                         delegate: StatusTile {
                             width: bodyColumn.width
-                            item: root.controller.target
+                            item: root.controller?.target
                             builder: tileBuilder
                         }
                     }
@@ -200,13 +203,13 @@ Item {
             Item {
                 id: photoRow
                 width: parent.width
-                height: root.controller.attachment.photoPath ? 96 : 0
+                height: root.controller?.attachment.photoPath ? 96 : 0
                 visible: height > 0
 
                 ComposePhotoThumbnail {
                     x: 16
                     y: 8
-                    attachment: root.controller.attachment
+                    attachment: root.controller?.attachment ?? null
                 }
             }
 

@@ -17,7 +17,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: root.attachment.photoUrl
+        source: root.attachment?.photoUrl ?? ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize.width: 160
@@ -32,7 +32,7 @@ Item {
         border.color: Theme.outlineVariant
     }
     Rectangle {
-        visible: root.attachment.isGif
+        visible: root.attachment?.isGif ?? false
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 4
@@ -66,7 +66,7 @@ Item {
         objectName: "composePhotoMenu"
 
         PopupMenuItem {
-            text: root.attachment.sizeText
+            text: root.attachment?.sizeText ?? ""
             onTriggered: root.attachment.showSizeInfo()
         }
         PopupMenuItem {

@@ -4,6 +4,7 @@
 
 #include <QGeoPositionInfoSource>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace tavlo;
 using namespace std::chrono_literals;
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(source);
         source->last = QGeoPositionInfo(QGeoCoordinate(31.2, 121.5),
             QDateTime::fromMSecsSinceEpoch(
-                clock.currentMSecsSinceEpoch() - ageMinutes * 60'000, QTimeZone::UTC));
+                clock.currentMSecsSinceEpoch() - ageMinutes * 60'000, Qt::UTC));
 
         std::optional<PositionLookup::Result> result;
         lookup.locate([&result](const PositionLookup::Result& answer) { result = answer; });

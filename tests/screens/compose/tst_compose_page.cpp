@@ -1,7 +1,9 @@
+#include "core/l10n/AppTexts.h"
 #include "core/util/DroppedMedia.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/boxes/JsonText.h"
 #include "data/boxes/RecordBoxes.h"
+#include "data/store/Preferences.h"
 #include "logic/activity/AccountActivityCubit.h"
 #include "logic/compose/ComposeCubit.h"
 #include "screens/compose/CardPlacement.h"
@@ -72,6 +74,13 @@ FakeAnswer postedAnswer(const QString& text)
     return FakeAnswer::json(200,
         QJsonDocument(QJsonObject {{"id", "p1"}, {"rawid", 101}, {"text", text},
             {"user", QJsonObject {{"id", "me"}, {"unique_id", "~me"}, {"screen_name", "Me"}}}}));
+}
+
+// Types the text as single key presses.
+void typeText(QWindow* window, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window, character.toLatin1());
 }
 
 // The buttons of the last alert the page showed, by title.
@@ -196,7 +205,9 @@ private slots:
         QVERIFY(QFileInfo(attached).size() <= 4 * 1024 * 1024);
 
         m_api.service().setAnswer("POST", kUpload, postedAnswer("with a photo"));
-        QTest::keyClicks(&*m_view, "with a photo");
+        // The editor has the keys again once the preparation's overlay is gone.
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "with a photo");
         QCOMPARE(controller()->remaining(), 140 - 12);
         QTest::keySequence(&*m_view, QKeySequence("Ctrl+Return"));
         QCOMPARE(m_fixture->router->location(), "/home");
@@ -215,7 +226,7 @@ private slots:
         QQuickItem* editor = item("composeEditor");
         QCOMPARE(editor->property("text").toString(), "@Author @Bea ");
         QCOMPARE(editor->property("selectedText").toString(), "@Bea ");
-        QTest::keyClicks(&*m_view, "thanks");
+        typeText(&*m_view, "thanks");
         QCOMPARE(editor->property("text").toString(), "@Author thanks");
         QCOMPARE(compose()->state().status.text.value_or(""), "@Author thanks");
         QCOMPARE(compose()->state().status.inReplyToStatusId.value_or(""), "s1");
@@ -241,7 +252,7 @@ private slots:
         QCOMPARE(controller()->remaining(), 140 - 14);
         // A repost may go without a word.
         QVERIFY(controller()->canSend());
-        QTest::keyClicks(&*m_view, "ok");
+        typeText(&*m_view, "ok");
         QCOMPARE(controller()->remaining(), fullRepostText ? 140 - 16 : 140 - 17);
     }
 
@@ -318,7 +329,7 @@ private slots:
         m_api.service().setAnswer(
             "POST", kUpdate, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
         QVERIFY(open("/compose/new"));
-        QTest::keyClicks(&*m_view, "try again later");
+        typeText(&*m_view, "try again later");
         const QString draftId = compose()->state().status.id;
         QTest::keySequence(&*m_view, QKeySequence("Ctrl+Return"));
         QTRY_COMPARE(m_activity->state().activityOf(draftId), StatusActivity::PostFailed);
@@ -334,7 +345,7 @@ private slots:
         m_activity->onScreenUserProfiles().update({statusBy("a", userNamed("alice", "alice"), "x"),
             statusBy("b", userNamed("bob", "Bob"), "y"), statusBy("c", userNamed("u3", "malcolm"), "z")});
         QVERIFY(open("/compose/new"));
-        QTest::keyClicks(&*m_view, "hi @al");
+        typeText(&*m_view, "hi @al");
         QCOMPARE(controller()->mentionNames(), (QStringList {"alice", "malcolm"}));
         QQuickItem* chips = item("composeMentionChips");
         QTRY_VERIFY(chips->isVisible());
@@ -350,7 +361,7 @@ private slots:
             chip->mapToScene({chip->width() / 2, chip->height() / 2}).toPoint());
         QCOMPARE(item("composeEditor")->property("text").toString(), "hi @malcolm ");
         QVERIFY(controller()->mentionNames().isEmpty());
-        QTest::keyClicks(&*m_view, "x");
+        typeText(&*m_view, "x");
         QCOMPARE(item("composeEditor")->property("text").toString(), "hi @malcolm x");
     }
 
