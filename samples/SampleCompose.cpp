@@ -106,7 +106,7 @@ void SampleCompose::componentComplete()
             .activity = nullptr,
             .onScreenProfiles = &m_seen,
             .host = nullptr,
-            .preferences = nullptr,
+            .preferences = m_preferences,
             .events = nullptr,
             .currentAccount = account,
             .accountWithId = [account](const QString&) { return std::optional(account); },

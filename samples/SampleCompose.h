@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/store/Preferences.h"
 #include "logic/activity/OnScreenUserProfiles.h"
 #include "logic/compose/ComposeCubit.h"
 #include "screens/compose/ComposeController.h"
@@ -24,6 +25,8 @@ class SampleCompose : public QObject, public QQmlParserStatus {
     // "new", "reply", "repost" or "draft".
     Q_PROPERTY(QString kind MEMBER m_kind)
     Q_PROPERTY(bool fullRepostText MEMBER m_fullRepostText)
+    // The settings, for the stitching tip.
+    Q_PROPERTY(tavlo::Preferences* preferences MEMBER m_preferences)
     Q_PROPERTY(tavlo::ComposeCubit* compose READ compose NOTIFY built)
     Q_PROPERTY(tavlo::ComposeController* controller READ controller NOTIFY built)
 
@@ -46,6 +49,7 @@ signals:
 private:
     QString m_kind = QStringLiteral("new");
     bool m_fullRepostText = false;
+    Preferences* m_preferences = nullptr;
     QTemporaryDir m_folder;
     OnScreenUserProfiles m_seen;
     std::unique_ptr<ComposeCubit> m_compose;

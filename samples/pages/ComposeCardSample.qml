@@ -17,6 +17,7 @@ Item {
         id: draft
         kind: root.kind
         fullRepostText: root.fullRepostText
+        preferences: Preferences
     }
 
     Rectangle {

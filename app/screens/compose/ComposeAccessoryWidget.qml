@@ -151,8 +151,8 @@ Column {
         property bool accent: false
 
         Layout.fillWidth: true
-        icon.source: "image://icon/" + iconName + "?color="
-            + encodeURIComponent((accent ? Theme.primary : Theme.onSurfaceVariant).toString())
+        icon.source: "image://icon/" + iconName
+        icon.color: accent ? Theme.primary : Theme.onSurfaceVariant
         Accessible.name: tip
         ToolTip.visible: hovered
         ToolTip.text: tip

@@ -179,6 +179,8 @@ Item {
                         topPadding: 8
                         bottomPadding: 16
                         wrapMode: TextEdit.Wrap
+                        // A reply's other mentions stay selected while a button is used.
+                        persistentSelection: true
                         textFormat: TextEdit.PlainText
                         placeholderText: root.controller?.placeholder ?? ""
                         font: CommonTextStyle.body.font

@@ -66,6 +66,7 @@ Item {
         objectName: "composePhotoMenu"
 
         PopupMenuItem {
+            implicitWidth: 280
             text: root.attachment?.sizeText ?? ""
             onTriggered: root.attachment.showSizeInfo()
         }
