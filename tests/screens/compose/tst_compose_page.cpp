@@ -1,3 +1,5 @@
+#include "common/HostChannel.h"
+#include "common/HostChannelNames.h"
 #include "core/l10n/AppTexts.h"
 #include "core/util/DroppedMedia.h"
 #include "data/boxes/CubitStorage.h"
@@ -378,6 +380,33 @@ private slots:
         QVERIFY(controller()->canSend());
     }
 
+    // A HEIC, which the library does not read, goes to the host's converter
+    // and its JPEG is attached.
+    void aHeicIsConvertedByTheHost()
+    {
+        HostChannel host(&m_private->messenger, channels::kRawConverter, HostMessenger::Side::Host);
+        QString asked;
+        host.setMethodCallHandler([&asked](QString, QVariant arguments) -> QCoro::Task<ChannelReply> {
+            const QVariantMap paths = arguments.toMap();
+            asked = paths.value(channels::rawConverter::kInputPath).toString();
+            const QString output = paths.value(channels::rawConverter::kOutputPath).toString();
+            co_return ChannelReply::of(!writeImage(noisyImage({64, 48}), output).isEmpty());
+        });
+        const QString heic = m_dir->filePath("IMG_0001.HEIC");
+        QFile file(heic);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Bytes no decoder of the library takes.
+        file.write(QByteArray(200, 'h'));
+        file.close();
+
+        QVERIFY(open("/compose/new"));
+        awaitTask(controller()->attachment()->prepareImages({heic}));
+        QCOMPARE(asked, heic);
+        const QString attached = controller()->attachment()->photoPath();
+        QVERIFY(attached.startsWith(m_images));
+        QCOMPARE(QImage(attached).size(), QSize(64, 48));
+    }
+
     // The GIF the maker hands back is copied into the draft images folder and
     // its own file goes; one over the limit is used only when asked to.
     void aReturnedGif_data()
@@ -451,6 +480,7 @@ private:
             context.events = &m_private->services->events();
             context.activity = m_activity.get();
             context.preferences = &m_private->services->preferences();
+            context.host = &m_private->services->hostChannels();
             context.accountWithId = [](const QString& id) -> std::optional<UserAccount> {
                 if (id != u"~me")
                     return std::nullopt;
