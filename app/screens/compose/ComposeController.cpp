@@ -15,6 +15,7 @@
 #include "shell/router/MainRouter.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -365,15 +366,20 @@ void ComposeController::save()
 void ComposeController::leave(bool upwards)
 {
     m_left = true;
-    MainRouter* router = m_services.router;
+    emit leaving();
+    QPointer<MainRouter> router = m_services.router;
     if (!router)
         return;
-    const RouteMatch* top = router->configuration().top();
-    if (!top || top->pageKey != m_services.pageKey)
-        return;
-    if (upwards)
-        router->setNextPopUpwards();
-    router->pop();
+    // Closing deletes this controller with its page: done once the call that
+    // asked for it (a key, a button, an alert) has returned.
+    QTimer::singleShot(0, router, [router, pageKey = m_services.pageKey, upwards] {
+        const RouteMatch* top = router->configuration().top();
+        if (!top || top->pageKey != pageKey)
+            return;
+        if (upwards)
+            router->setNextPopUpwards();
+        router->pop();
+    });
 }
 
 } // namespace tavlo

@@ -137,6 +137,8 @@ signals:
     void showsStitchTipChanged();
     // The editor takes this text with the cursor there.
     void editorReplaced(const QString& text, int cursor);
+    // The card closes: the editor lets go of the keys before it is deleted.
+    void leaving();
 
 private:
     void openWithDraft();

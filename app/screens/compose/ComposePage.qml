@@ -64,17 +64,22 @@ Item {
         easing.bezierCurve: [0.645, 0.045, 0.355, 1, 1, 1]
     }
 
-    // Only while the card shows: the GIF maker over it takes its own keys.
-    Shortcut {
-        enabled: root.visible
-        sequences: ["Escape", "Alt+Left"]
-        onActivated: root.controller.close()
+    // Escape (or Alt+Left) closes and Ctrl+Enter sends, from the editor or
+    // any control of the card; the keys reach the page only while it has the
+    // focus, so the GIF maker over it keeps its own.
+    function handleKey(event) {
+        const send = (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+            && (event.modifiers & Qt.ControlModifier);
+        const close = event.key === Qt.Key_Escape
+            || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier));
+        if (send)
+            root.controller?.send();
+        else if (close)
+            root.controller?.close();
+        event.accepted = send || close;
     }
-    Shortcut {
-        enabled: root.visible
-        sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        onActivated: root.controller.send()
-    }
+
+    Keys.onPressed: event => root.handleKey(event)
 
     Connections {
         target: root.controller?.notices ?? null
@@ -101,6 +106,10 @@ Item {
     Connections {
         target: root.controller
 
+        function onLeaving() {
+            editor.focus = false;
+            root.focus = true;
+        }
         function onEditorReplaced(text, cursor) {
             editor.text = text;
             editor.cursorPosition = cursor;
@@ -187,6 +196,7 @@ Item {
                         color: Theme.onSurface
                         placeholderTextColor: Theme.onSurfaceVariant
                         background: null
+                        Keys.onPressed: event => root.handleKey(event)
                         onTextChanged: root.controller.editorChanged(text, cursorPosition)
                         onCursorPositionChanged: root.controller.editorChanged(text, cursorPosition)
                     }

@@ -212,7 +212,7 @@ private slots:
         typeText(&*m_view, "with a photo");
         QCOMPARE(controller()->remaining(), 140 - 12);
         QTest::keySequence(&*m_view, QKeySequence("Ctrl+Return"));
-        QCOMPARE(m_fixture->router->location(), "/home");
+        QTRY_COMPARE(m_fixture->router->location(), "/home");
         QTRY_COMPARE(m_api.service().requestsTo(kUpload).size(), 1);
         const QByteArray body = m_api.service().requestsTo(kUpload).constFirst().body;
         QVERIFY(body.contains("name=\"status\"\r\n\r\nwith a photo\r\n"));
@@ -263,8 +263,8 @@ private slots:
         QVERIFY(open("/compose/new"));
         Alerts& alerts = *m_alerts;
         QTest::keyClick(&*m_view, Qt::Key_Escape);
+        QTRY_COMPARE(m_fixture->router->location(), "/home");
         QCOMPARE(alerts.spy.size(), 0);
-        QCOMPARE(m_fixture->router->location(), "/home");
     }
 
     void savingAfterReplacingThePhoto_data()
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(QFile::exists(former), choice != "save");
         QVERIFY(QFile::exists(replacement));
         QVERIFY(QFile::exists(outside));
-        QCOMPARE(
+        QTRY_COMPARE(
             m_fixture->router->location(), choice == "back" ? QString("/compose/draft") : QString("/home"));
         const Draft stored = *m_private->services->recordBoxes().drafts().get("d1");
         const Status saved = Status::fromJson(
