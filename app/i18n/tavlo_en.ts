@@ -350,10 +350,6 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Location permissions are denied</source>
             <translation>Location permissions are denied</translation>
         </message>
-        <message id="compose-location-denied-forever">
-            <source>Location permissions are permanently denied, we cannot request permissions.</source>
-            <translation>Location permissions are permanently denied, we cannot request permissions.</translation>
-        </message>
         <message id="compose-location-disabled">
             <source>Location services are disabled.</source>
             <translation>Location services are disabled.</translation>

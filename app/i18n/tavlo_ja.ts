@@ -349,10 +349,6 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Location permissions are denied</source>
             <translation>位置情報の権限が拒否されました</translation>
         </message>
-        <message id="compose-location-denied-forever">
-            <source>Location permissions are permanently denied, we cannot request permissions.</source>
-            <translation>位置情報の権限が永久に拒否されているため、権限をリクエストできません。</translation>
-        </message>
         <message id="compose-location-disabled">
             <source>Location services are disabled.</source>
             <translation>位置情報サービスが無効です。</translation>

@@ -349,10 +349,6 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Location permissions are denied</source>
             <translation>定位权限被拒绝</translation>
         </message>
-        <message id="compose-location-denied-forever">
-            <source>Location permissions are permanently denied, we cannot request permissions.</source>
-            <translation>定位权限已被永久拒绝，无法请求权限。</translation>
-        </message>
         <message id="compose-location-disabled">
             <source>Location services are disabled.</source>
             <translation>定位服务已关闭。</translation>

@@ -349,10 +349,6 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Location permissions are denied</source>
             <translation>定位權限被拒絕</translation>
         </message>
-        <message id="compose-location-denied-forever">
-            <source>Location permissions are permanently denied, we cannot request permissions.</source>
-            <translation>定位權限已被永久拒絕，無法請求權限。</translation>
-        </message>
         <message id="compose-location-disabled">
             <source>Location services are disabled.</source>
             <translation>定位服務已關閉。</translation>
