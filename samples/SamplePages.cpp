@@ -44,6 +44,13 @@ const QList<SamplePage>& samplePages()
         {"drafts-empty", "DraftsEmptyPage.qml", {}},
         {"drafts-sheet", "DraftsSheetPage.qml", {}},
         {"drafts-panels", "DraftsPanelsPage.qml", {"sample_accounts.json"}},
+        {"compose-new", "ComposeNewPage.qml", {}},
+        {"compose-reply", "ComposeReplyPage.qml", {}},
+        {"compose-repost", "ComposeRepostPage.qml", {}},
+        {"compose-draft", "ComposeDraftPage.qml", {}},
+        {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
+        {"compose-mentions", "ComposeMentionsPage.qml", {}},
+        {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

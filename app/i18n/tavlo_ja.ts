@@ -249,6 +249,162 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Wrong passcode!</source>
             <translation>パスコードが間違っています!</translation>
         </message>
+        <message id="compose-account-changed">
+            <source>Account changed</source>
+            <translation>アカウントが変更されました</translation>
+        </message>
+        <message id="compose-account-changed-message">
+            <source>The account linked to this draft was removed; it's now set to your current account.</source>
+            <translation>この下書きに紐づくアカウントは削除されたため、現在のアカウントに設定しました。</translation>
+        </message>
+        <message id="compose-add-hashtag">
+            <source>Add hashtag</source>
+            <translation>ハッシュタグを追加</translation>
+        </message>
+        <message id="compose-add-location">
+            <source>Add current location</source>
+            <translation>現在地を追加</translation>
+        </message>
+        <message id="compose-add-mention">
+            <source>Add mention</source>
+            <translation>メンションを追加</translation>
+        </message>
+        <message id="compose-add-now-playing">
+            <source>Add Now Playing</source>
+            <translation>再生中の曲を追加</translation>
+        </message>
+        <message id="compose-building-long-image">
+            <source>Building long image…</source>
+            <translation>長い画像を作成中…</translation>
+        </message>
+        <message id="compose-cant-add-location">
+            <source>Can't add current location</source>
+            <translation>現在地を追加できません</translation>
+        </message>
+        <message id="compose-cant-add-photo">
+            <source>Can't add photo</source>
+            <translation>写真を追加できません</translation>
+        </message>
+        <message id="compose-cant-add-photo-message">
+            <source>Couldn't compress the photo, or its format isn't supported</source>
+            <translation>写真を圧縮できないか、形式に対応していません</translation>
+        </message>
+        <message id="compose-close">
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message id="compose-close-tip">
+            <source>Close tip</source>
+            <translation>ヒントを閉じる</translation>
+        </message>
+        <message id="compose-compress-further">
+            <source>Compress further</source>
+            <translation>さらに圧縮</translation>
+        </message>
+        <message id="compose-compressing">
+            <source>Compressing…</source>
+            <translation>圧縮中…</translation>
+        </message>
+        <message id="compose-convert-to-gif">
+            <source>Convert to GIF</source>
+            <translation>GIFに変換</translation>
+        </message>
+        <message id="compose-delete-photo">
+            <source>Delete photo</source>
+            <translation>写真を削除</translation>
+        </message>
+        <message id="compose-discard">
+            <source>Discard</source>
+            <translation>破棄</translation>
+        </message>
+        <message id="compose-gif">
+            <source>GIF</source>
+            <translation>GIF</translation>
+        </message>
+        <message id="compose-gif-size">
+            <source>GIF size %1 MB</source>
+            <translation>GIFのサイズ %1 MB</translation>
+        </message>
+        <message id="compose-gif-size-message">
+            <source>A GIF can't be compressed further the way a photo can. It's kept within the 3 MB upload limit where possible, but that isn't guaranteed. If the upload fails, shorten the clip and remake it.</source>
+            <translation>GIFは写真のようにさらに圧縮することはできません。できる限り3 MBのアップロード上限内に収めていますが、保証はできません。アップロードに失敗した場合は、クリップを短くして作り直してください。</translation>
+        </message>
+        <message id="compose-gif-slightly-over">
+            <source>The GIF is slightly over the %1 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIFは%1 MBの上限をわずかに超えています。アップロードに失敗する可能性があります。動画を短くしてもう一度お試しください。</translation>
+        </message>
+        <message id="compose-gif-too-large">
+            <source>GIF may be too large</source>
+            <translation>GIFが大きすぎる可能性があります</translation>
+        </message>
+        <message id="compose-gif-too-large-size">
+            <source>The GIF is %1 MB, over the %2 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIFは%1 MBで、%2 MBの上限を超えています。アップロードに失敗する可能性があります。動画を短くしてもう一度お試しください。</translation>
+        </message>
+        <message id="compose-live-photo">
+            <source>Live Photo</source>
+            <translation>Live Photo</translation>
+        </message>
+        <message id="compose-live-photo-message">
+            <source>This is a Live Photo. You can also convert it to a GIF to post.</source>
+            <translation>これはLive Photoです。GIFに変換して投稿することもできます。</translation>
+        </message>
+        <message id="compose-location-denied">
+            <source>Location permissions are denied</source>
+            <translation>位置情報の権限が拒否されました</translation>
+        </message>
+        <message id="compose-location-disabled">
+            <source>Location services are disabled.</source>
+            <translation>位置情報サービスが無効です。</translation>
+        </message>
+        <message id="compose-location-failed">
+            <source>Couldn't get your location (%1)</source>
+            <translation>現在地を取得できませんでした（%1）</translation>
+        </message>
+        <message id="compose-location-timed-out">
+            <source>Locating timed out. Move outdoors or near a window and try again.</source>
+            <translation>位置情報の取得がタイムアウトしました。屋外や窓の近くに移動してもう一度お試しください。</translation>
+        </message>
+        <message id="compose-long-image-failed">
+            <source>Couldn't build long image</source>
+            <translation>長い画像を作成できませんでした</translation>
+        </message>
+        <message id="compose-merge-failed">
+            <source>Failed to merge the photos</source>
+            <translation>写真を結合できませんでした</translation>
+        </message>
+        <message id="compose-photo-cant-be-read">
+            <source>The photo can't be read</source>
+            <translation>写真を読み取れません</translation>
+        </message>
+        <message id="compose-photo-gone">
+            <source>The linked photo is gone (%1)</source>
+            <translation>添付の写真がありません（%1）</translation>
+        </message>
+        <message id="compose-photo-library">
+            <source>Photo Library</source>
+            <translation>写真ライブラリ</translation>
+        </message>
+        <message id="compose-photo-missing">
+            <source>Photo missing</source>
+            <translation>写真が見つかりません</translation>
+        </message>
+        <message id="compose-photo-no-longer-exists">
+            <source>The photo no longer exists</source>
+            <translation>写真はもう存在しません</translation>
+        </message>
+        <message id="compose-photo-options">
+            <source>Photo options</source>
+            <translation>写真のオプション</translation>
+        </message>
+        <message id="compose-photo-size">
+            <source>Photo size %1 MB</source>
+            <translation>写真のサイズ %1 MB</translation>
+        </message>
+        <message id="compose-photo-size-message">
+            <source>The photo is kept within the 4 MB upload limit where possible. If the upload fails, you can compress it further.</source>
+            <translation>写真はできる限り4 MBのアップロード上限内に収めています。アップロードに失敗した場合は、さらに圧縮できます。</translation>
+        </message>
         <message id="compose-photo-unreadable">
             <source>The photo file is missing or can't be read</source>
             <translation>写真ファイルが見つからないか、読み取れません</translation>
@@ -256,6 +412,42 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="compose-placeholder">
             <source>What are you doing?</source>
             <translation>いま何してる？</translation>
+        </message>
+        <message id="compose-save">
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message id="compose-save-changes">
+            <source>Save changes</source>
+            <translation>変更を保存</translation>
+        </message>
+        <message id="compose-save-changes-question">
+            <source>Save your latest changes?</source>
+            <translation>最新の変更を保存しますか？</translation>
+        </message>
+        <message id="compose-save-to-album">
+            <source>Save to album</source>
+            <translation>アルバムに保存</translation>
+        </message>
+        <message id="compose-saved-to-album">
+            <source>Saved to album</source>
+            <translation>アルバムに保存しました</translation>
+        </message>
+        <message id="compose-send">
+            <source>Send</source>
+            <translation>送信</translation>
+        </message>
+        <message id="compose-stitch-tip">
+            <source>Tip: pick several photos to stitch into one long image</source>
+            <translation>ヒント：複数の写真を選ぶと1枚の長い画像に結合できます</translation>
+        </message>
+        <message id="compose-use-anyway">
+            <source>Use anyway</source>
+            <translation>このまま使う</translation>
+        </message>
+        <message id="compose-use-still-photo">
+            <source>Use still photo</source>
+            <translation>静止画を使う</translation>
         </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>

@@ -249,6 +249,162 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Wrong passcode!</source>
             <translation>密碼錯誤！</translation>
         </message>
+        <message id="compose-account-changed">
+            <source>Account changed</source>
+            <translation>帳號已更改</translation>
+        </message>
+        <message id="compose-account-changed-message">
+            <source>The account linked to this draft was removed; it's now set to your current account.</source>
+            <translation>此草稿關聯的帳號已被移除，已改為目前帳號。</translation>
+        </message>
+        <message id="compose-add-hashtag">
+            <source>Add hashtag</source>
+            <translation>新增話題</translation>
+        </message>
+        <message id="compose-add-location">
+            <source>Add current location</source>
+            <translation>新增目前位置</translation>
+        </message>
+        <message id="compose-add-mention">
+            <source>Add mention</source>
+            <translation>新增提及</translation>
+        </message>
+        <message id="compose-add-now-playing">
+            <source>Add Now Playing</source>
+            <translation>新增正在播放</translation>
+        </message>
+        <message id="compose-building-long-image">
+            <source>Building long image…</source>
+            <translation>正在產生長圖…</translation>
+        </message>
+        <message id="compose-cant-add-location">
+            <source>Can't add current location</source>
+            <translation>無法新增目前位置</translation>
+        </message>
+        <message id="compose-cant-add-photo">
+            <source>Can't add photo</source>
+            <translation>無法新增照片</translation>
+        </message>
+        <message id="compose-cant-add-photo-message">
+            <source>Couldn't compress the photo, or its format isn't supported</source>
+            <translation>無法壓縮照片，或不支援其格式</translation>
+        </message>
+        <message id="compose-close">
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message id="compose-close-tip">
+            <source>Close tip</source>
+            <translation>關閉提示</translation>
+        </message>
+        <message id="compose-compress-further">
+            <source>Compress further</source>
+            <translation>進一步壓縮</translation>
+        </message>
+        <message id="compose-compressing">
+            <source>Compressing…</source>
+            <translation>正在壓縮…</translation>
+        </message>
+        <message id="compose-convert-to-gif">
+            <source>Convert to GIF</source>
+            <translation>轉換為 GIF</translation>
+        </message>
+        <message id="compose-delete-photo">
+            <source>Delete photo</source>
+            <translation>刪除照片</translation>
+        </message>
+        <message id="compose-discard">
+            <source>Discard</source>
+            <translation>捨棄</translation>
+        </message>
+        <message id="compose-gif">
+            <source>GIF</source>
+            <translation>GIF</translation>
+        </message>
+        <message id="compose-gif-size">
+            <source>GIF size %1 MB</source>
+            <translation>GIF 大小 %1 MB</translation>
+        </message>
+        <message id="compose-gif-size-message">
+            <source>A GIF can't be compressed further the way a photo can. It's kept within the 3 MB upload limit where possible, but that isn't guaranteed. If the upload fails, shorten the clip and remake it.</source>
+            <translation>GIF 無法像照片那樣進一步壓縮。它會盡量保持在 3 MB 的上傳限制內，但無法保證。如果上傳失敗，請縮短片段後重新製作。</translation>
+        </message>
+        <message id="compose-gif-slightly-over">
+            <source>The GIF is slightly over the %1 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIF 略微超過了 %1 MB 的限制，上傳可能會失敗。請嘗試縮短影片後重試。</translation>
+        </message>
+        <message id="compose-gif-too-large">
+            <source>GIF may be too large</source>
+            <translation>GIF 可能過大</translation>
+        </message>
+        <message id="compose-gif-too-large-size">
+            <source>The GIF is %1 MB, over the %2 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIF 為 %1 MB，超過了 %2 MB 的限制，上傳可能會失敗。請嘗試縮短影片後重試。</translation>
+        </message>
+        <message id="compose-live-photo">
+            <source>Live Photo</source>
+            <translation>原況照片</translation>
+        </message>
+        <message id="compose-live-photo-message">
+            <source>This is a Live Photo. You can also convert it to a GIF to post.</source>
+            <translation>這是一張原況照片，也可以轉換為 GIF 發佈。</translation>
+        </message>
+        <message id="compose-location-denied">
+            <source>Location permissions are denied</source>
+            <translation>定位權限被拒絕</translation>
+        </message>
+        <message id="compose-location-disabled">
+            <source>Location services are disabled.</source>
+            <translation>定位服務已關閉。</translation>
+        </message>
+        <message id="compose-location-failed">
+            <source>Couldn't get your location (%1)</source>
+            <translation>無法取得你的位置（%1）</translation>
+        </message>
+        <message id="compose-location-timed-out">
+            <source>Locating timed out. Move outdoors or near a window and try again.</source>
+            <translation>定位逾時。請移到戶外或靠近窗戶後重試。</translation>
+        </message>
+        <message id="compose-long-image-failed">
+            <source>Couldn't build long image</source>
+            <translation>無法產生長圖</translation>
+        </message>
+        <message id="compose-merge-failed">
+            <source>Failed to merge the photos</source>
+            <translation>照片合併失敗</translation>
+        </message>
+        <message id="compose-photo-cant-be-read">
+            <source>The photo can't be read</source>
+            <translation>無法讀取照片</translation>
+        </message>
+        <message id="compose-photo-gone">
+            <source>The linked photo is gone (%1)</source>
+            <translation>關聯的照片已不存在（%1）</translation>
+        </message>
+        <message id="compose-photo-library">
+            <source>Photo Library</source>
+            <translation>照片圖庫</translation>
+        </message>
+        <message id="compose-photo-missing">
+            <source>Photo missing</source>
+            <translation>照片遺失</translation>
+        </message>
+        <message id="compose-photo-no-longer-exists">
+            <source>The photo no longer exists</source>
+            <translation>照片已不存在</translation>
+        </message>
+        <message id="compose-photo-options">
+            <source>Photo options</source>
+            <translation>照片選項</translation>
+        </message>
+        <message id="compose-photo-size">
+            <source>Photo size %1 MB</source>
+            <translation>照片大小 %1 MB</translation>
+        </message>
+        <message id="compose-photo-size-message">
+            <source>The photo is kept within the 4 MB upload limit where possible. If the upload fails, you can compress it further.</source>
+            <translation>照片會盡量保持在 4 MB 的上傳限制內。如果上傳失敗，可以進一步壓縮。</translation>
+        </message>
         <message id="compose-photo-unreadable">
             <source>The photo file is missing or can't be read</source>
             <translation>照片檔案不存在或無法讀取</translation>
@@ -256,6 +412,42 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="compose-placeholder">
             <source>What are you doing?</source>
             <translation>你在做什麼？</translation>
+        </message>
+        <message id="compose-save">
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message id="compose-save-changes">
+            <source>Save changes</source>
+            <translation>儲存變更</translation>
+        </message>
+        <message id="compose-save-changes-question">
+            <source>Save your latest changes?</source>
+            <translation>儲存最新的變更嗎？</translation>
+        </message>
+        <message id="compose-save-to-album">
+            <source>Save to album</source>
+            <translation>儲存到相簿</translation>
+        </message>
+        <message id="compose-saved-to-album">
+            <source>Saved to album</source>
+            <translation>已儲存到相簿</translation>
+        </message>
+        <message id="compose-send">
+            <source>Send</source>
+            <translation>傳送</translation>
+        </message>
+        <message id="compose-stitch-tip">
+            <source>Tip: pick several photos to stitch into one long image</source>
+            <translation>提示：選擇多張照片可拼接成一張長圖</translation>
+        </message>
+        <message id="compose-use-anyway">
+            <source>Use anyway</source>
+            <translation>仍然使用</translation>
+        </message>
+        <message id="compose-use-still-photo">
+            <source>Use still photo</source>
+            <translation>使用靜態照片</translation>
         </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>

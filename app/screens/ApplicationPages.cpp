@@ -5,6 +5,7 @@
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/profile/ProfilePageObject.h"
 #include "screens/drafts/DraftPageObject.h"
+#include "screens/compose/ComposePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
@@ -28,6 +29,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<DraftsPageRequest>(
         screen("drafts/DraftPage.qml"), [](const DraftsPageRequest&, const PageContext& context) {
             return std::make_unique<DraftPageObject>(context);
+        });
+    catalog.registerPage<ComposePageRequest>(
+        screen("compose/ComposePage.qml"), [](const ComposePageRequest& request, const PageContext& context) {
+            return std::make_unique<ComposePageObject>(request, context);
         });
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {

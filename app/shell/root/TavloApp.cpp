@@ -122,7 +122,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
             messages = messages.get(), friendship = friendship.get(), sounds = &m_services.sounds(),
             favUsers = &m_services.recordBoxes().favUsers(), accounts = &accounts,
-            imageCache = &m_services.imageCache(), clock = &m_clock, drafts = &m_services.recordBoxes().drafts()] {
+            imageCache = &m_services.imageCache(), clock = &m_clock, drafts = &m_services.recordBoxes().drafts(), &preferences,
+            host = &m_services.hostChannels()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -146,6 +147,10 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.clock = clock;
             context.drafts = drafts;
             context.draftImagesFolder = AppDirectories::draftImages();
+            context.accountWithId
+                = [accounts](const QString& uniqueId) { return accounts->getAccountWithId(uniqueId); };
+            context.preferences = &preferences;
+            context.host = host;
             return context;
         });
     pageCache->follow(*router);

@@ -198,6 +198,7 @@ std::optional<RouterConfiguration> MainRouter::pushedOnto(RouterConfiguration ba
     const RouteChain matches = described(chain);
     RouteMatch leaf = matches.last();
     leaf.pageKey = leaf.location + u'#' + QString::number(++m_pushCount);
+    m_results.assign(leaf.pageKey);
     if (!matches.first().isShell()) {
         base.entries.append(leaf);
         return base;
@@ -283,11 +284,13 @@ void MainRouter::commit(RouterConfiguration next)
     m_configuration = std::move(next);
     m_branchMatches.record(m_configuration.currentBranch, m_configuration);
     emit changed();
+    m_results.shown(m_configuration.pageKeys());
 }
 
 void MainRouter::refuse(const Failure& failure)
 {
     logger().warning(failure.detail);
+    m_results.refused();
     emit pageFailed(failure);
 }
 
@@ -345,6 +348,15 @@ bool MainRouter::pop()
     }
     show(std::move(next), false);
     return true;
+}
+
+bool MainRouter::popWithResult(const QString& pageKey, const QVariant& result)
+{
+    const RouteMatch* top = m_configuration.top();
+    if (!top || top->pageKey != pageKey)
+        return false;
+    m_results.deliver(pageKey, result);
+    return pop();
 }
 
 void MainRouter::popToRoot(int index)

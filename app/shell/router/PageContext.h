@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavlo {
 
@@ -20,8 +21,10 @@ class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
 class FriendshipCubit;
+class HostChannelClient;
 class MainRouter;
 class MessageCubit;
+class Preferences;
 class SoundService;
 struct FavUser;
 struct UserProfile;
@@ -37,7 +40,8 @@ template<typename Record> class RecordBox;
 // account's relationships, the starred users with what to tell when they
 // change (the widget catalog), what to do with a freshly fetched profile
 // (the stored account follows its own), the image cache and the clock; the
-// draft box with the only folder whose draft photos may be read.
+// draft box with the only folder whose draft photos may be read; the stored
+// account of a unique id, the settings, and the host (for converting images).
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -59,6 +63,9 @@ struct PageContext {
     Clock* clock = nullptr;
     RecordBox<Draft>* drafts = nullptr;
     QString draftImagesFolder;
+    std::function<std::optional<UserAccount>(const QString& uniqueId)> accountWithId;
+    Preferences* preferences = nullptr;
+    HostChannelClient* host = nullptr;
 };
 
 } // namespace tavlo

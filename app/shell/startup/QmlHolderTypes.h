@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/activity/AccountActivityCubit.h"
+#include "logic/compose/ComposeCubit.h"
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/messages/MessageCubit.h"
@@ -63,6 +64,13 @@ struct ProfileCubitType {
     QML_FOREIGN(tavlo::ProfileCubit)
     QML_NAMED_ELEMENT(ProfileCubit)
     QML_UNCREATABLE("A page is given the profile it shows")
+};
+
+struct ComposeCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ComposeCubit)
+    QML_NAMED_ELEMENT(ComposeCubit)
+    QML_UNCREATABLE("The compose page is given its draft status")
 };
 
 struct SoundServiceType {
