@@ -71,22 +71,35 @@ ColumnLayout {
         }
     }
 
-    Text {
-        Layout.fillWidth: true
+    // The pin is one of our icons: an emoji needs a colour-emoji font that
+    // many desktops lack.
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: parent.width
         visible: root.locationText.length > 0
-        text: "📍" + root.locationText
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        font: CommonTextStyle.footnote.font
-        color: Theme.secondaryText
+        spacing: 2
+
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "location"
+            size: 14
+            color: Theme.secondaryText
+        }
+        Text {
+            width: Math.min(implicitWidth, root.width - 16)
+            text: root.locationText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: CommonTextStyle.footnote.font
+            color: Theme.secondaryText
+        }
     }
 
     // Only http and https addresses become links; anything else stays text.
     StatusText {
         Layout.fillWidth: true
         visible: root.urlText.length > 0
-        message: "🌐" + root.urlText
+        message: root.urlText
         handler: root.builder.linkHandler
         horizontalAlignment: TextEdit.AlignHCenter
         font: CommonTextStyle.footnote.font
