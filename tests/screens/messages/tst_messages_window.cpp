@@ -8,6 +8,7 @@
 #include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
+#include "tests/common/PageInWindow.h"
 #include "tests/common/PrivateServices.h"
 #include "tests/shell/router/RouterFixture.h"
 
@@ -175,13 +176,7 @@ private:
         if (!built || !built->item)
             return false;
         m_page = built->item;
-        m_view.emplace();
-        m_view->resize(500, 720);
-        m_page->setParentItem(m_view->contentItem());
-        m_page->setSize({500, 720});
-        m_view->show();
-        m_view->requestActivate();
-        return QTest::qWaitForWindowActive(&*m_view);
+        return showPageInWindow(m_view, m_page, {500, 720});
     }
 
     // The conversation once its first load ended.
