@@ -174,7 +174,6 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(scrollOnceMore(), 20000);
-        qDebug() << "END" << m_page->property("readerScrolled") << list->property("contentY") << list->property("contentHeight") << trigger->visibleFraction() << trigger->armed();
         QTRY_COMPARE(m_api.service().requestsTo(kHome).size(), 2);
         QCOMPARE(m_api.service().requestsTo(kHome).at(1).queryParameter("max_id"),
             QStringLiteral("s%1").arg(101 - firstPage));
@@ -205,7 +204,8 @@ private slots:
         QTRY_VERIFY(footer->isVisible() && footer->height() > 0);
         const double footerBottom = footer->mapToScene({0, footer->height()}).y();
         QVERIFY2(footerBottom <= bar->y() + 0.5,
-            qPrintable(QStringLiteral("footer ends at %1, the bar starts at %2").arg(footerBottom).arg(bar->y())));
+            qPrintable(
+                QStringLiteral("footer ends at %1, the bar starts at %2").arg(footerBottom).arg(bar->y())));
         QVERIFY(footerBottom > bar->y() - 40);
         delete bar;
         // Reaching it asked for older statuses (there are none).
