@@ -16,11 +16,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root.controller.friendshipLabel
 
-    // The glow breathes over three seconds while the window is in front.
+    // The glow breathes over three seconds while animations run (the window
+    // shown and focused).
     property real glow
     SequentialAnimation on glow {
         loops: Animation.Infinite
-        running: root.visible && root.Window.active
+        running: root.visible && WindowActivity.animationsRunning
         NumberAnimation {
             from: 0.3
             to: 0.6
