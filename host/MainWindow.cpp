@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace tavlo {
 
 namespace {
@@ -15,13 +17,22 @@ MainWindow::MainWindow()
 {
     setTitle(QStringLiteral("Tavlo"));
     setMinimumSize(kMinimumSize);
-    resize(kInitialSize);
+    resize(initialSizeFor(screen() ? screen()->availableGeometry() : QRect()));
     restoreFrame();
 
     auto* settings = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     connect(settings, &QShortcut::activated, this, &MainWindow::settingsRequested);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &MainWindow::quitRequested);
+}
+
+QSize MainWindow::initialSizeFor(const QRect& availableGeometry)
+{
+    if (!availableGeometry.isValid())
+        return kInitialSize;
+    const int height = std::clamp(
+        availableGeometry.height() - kDecorationAllowance, kMinimumSize.height(), kInitialSize.height());
+    return {kInitialSize.width(), height};
 }
 
 void MainWindow::present()

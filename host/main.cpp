@@ -100,7 +100,8 @@ int main(int argc, char* argv[])
     QObject::connect(window.get(), &MainWindow::settingsRequested, &channels, &HostChannels::presentSettings);
     QObject::connect(window.get(), &MainWindow::quitRequested, app.get(), &QCoreApplication::quit);
 
-    startApplication(*window, messenger);
+    startApplication(*window, messenger,
+        {.present = [&window] { window->present(); }, .quit = [] { QCoreApplication::quit(); }});
     window->show();
 
     const OpenedItems opened = OpenedItems::fromUris(request->uris);

@@ -1,37 +1,17 @@
 #include "SampleTimeline.h"
 
+#include "SamplePhotos.h"
+
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace tavlo::samples {
 
 namespace {
 
 constexpr auto kSamplePhoto = "sample:";
-
-// A picture that shows its own proportions: a diagonal gradient with a
-// frame and a circle, so a crop or a squeeze is plain to see.
-QImage drawPhoto(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor(0x2f, 0x80, 0xed));
-    gradient.setColorAt(1, QColor(0xf2, 0x99, 0x4a));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(QPen(Qt::white, 6));
-    painter.drawRect(image.rect().adjusted(3, 3, -3, -3));
-    const int diameter = std::min(size.width(), size.height()) / 2;
-    painter.setBrush(QColor(255, 255, 255, 160));
-    painter.drawEllipse(QRect(QPoint(0, 0), QSize(diameter, diameter))
-                            .translated((size.width() - diameter) / 2, (size.height() - diameter) / 2));
-    return image;
-}
 
 // A timeline that holds all its statuses already.
 class WholeTimeline : public TimelineCubit {
@@ -61,7 +41,7 @@ QString SampleTimeline::photoFile(const QString& name)
     const QString path
         = m_photos.filePath(name.mid(QLatin1String(kSamplePhoto).size()) + QStringLiteral(".jpg"));
     if (!QFile::exists(path))
-        drawPhoto(QSize(size.value(0).toInt(), size.value(1).toInt())).save(path, "JPEG", 85);
+        drawSamplePhoto(QSize(size.value(0).toInt(), size.value(1).toInt())).save(path, "JPEG", 85);
     return path;
 }
 

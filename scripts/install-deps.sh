@@ -11,6 +11,8 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-httpserver-dev qt6-websockets-dev qt6-5compat-dev qt6-svg-dev
   qt6-multimedia-dev qt6-positioning-dev qt6-shadertools-dev
+  # the positioning backends (GeoClue2) the compose card's location asks
+  libqt6positioning6-plugins
   qt6-image-formats-plugins qt6-wayland
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs

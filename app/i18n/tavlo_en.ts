@@ -99,6 +99,10 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
+        <message id="common-close">
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
         <message id="common-content-filter">
             <source>Content filter</source>
             <translation>Content filter</translation>
@@ -246,6 +250,162 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Wrong passcode!</source>
             <translation>Wrong passcode!</translation>
         </message>
+        <message id="compose-account-changed">
+            <source>Account changed</source>
+            <translation>Account changed</translation>
+        </message>
+        <message id="compose-account-changed-message">
+            <source>The account linked to this draft was removed; it's now set to your current account.</source>
+            <translation>The account linked to this draft was removed; it's now set to your current account.</translation>
+        </message>
+        <message id="compose-add-hashtag">
+            <source>Add hashtag</source>
+            <translation>Add hashtag</translation>
+        </message>
+        <message id="compose-add-location">
+            <source>Add current location</source>
+            <translation>Add current location</translation>
+        </message>
+        <message id="compose-add-mention">
+            <source>Add mention</source>
+            <translation>Add mention</translation>
+        </message>
+        <message id="compose-add-now-playing">
+            <source>Add Now Playing</source>
+            <translation>Add Now Playing</translation>
+        </message>
+        <message id="compose-building-long-image">
+            <source>Building long image…</source>
+            <translation>Building long image…</translation>
+        </message>
+        <message id="compose-cant-add-location">
+            <source>Can't add current location</source>
+            <translation>Can't add current location</translation>
+        </message>
+        <message id="compose-cant-add-photo">
+            <source>Can't add photo</source>
+            <translation>Can't add photo</translation>
+        </message>
+        <message id="compose-cant-add-photo-message">
+            <source>Couldn't compress the photo, or its format isn't supported</source>
+            <translation>Couldn't compress the photo, or its format isn't supported</translation>
+        </message>
+        <message id="compose-close">
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message id="compose-close-tip">
+            <source>Close tip</source>
+            <translation>Close tip</translation>
+        </message>
+        <message id="compose-compress-further">
+            <source>Compress further</source>
+            <translation>Compress further</translation>
+        </message>
+        <message id="compose-compressing">
+            <source>Compressing…</source>
+            <translation>Compressing…</translation>
+        </message>
+        <message id="compose-convert-to-gif">
+            <source>Convert to GIF</source>
+            <translation>Convert to GIF</translation>
+        </message>
+        <message id="compose-delete-photo">
+            <source>Delete photo</source>
+            <translation>Delete photo</translation>
+        </message>
+        <message id="compose-discard">
+            <source>Discard</source>
+            <translation>Discard</translation>
+        </message>
+        <message id="compose-gif">
+            <source>GIF</source>
+            <translation>GIF</translation>
+        </message>
+        <message id="compose-gif-size">
+            <source>GIF size %1 MB</source>
+            <translation>GIF size %1 MB</translation>
+        </message>
+        <message id="compose-gif-size-message">
+            <source>A GIF can't be compressed further the way a photo can. It's kept within the 3 MB upload limit where possible, but that isn't guaranteed. If the upload fails, shorten the clip and remake it.</source>
+            <translation>A GIF can't be compressed further the way a photo can. It's kept within the 3 MB upload limit where possible, but that isn't guaranteed. If the upload fails, shorten the clip and remake it.</translation>
+        </message>
+        <message id="compose-gif-slightly-over">
+            <source>The GIF is slightly over the %1 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>The GIF is slightly over the %1 MB limit — the upload may fail. Try shortening the video and retry.</translation>
+        </message>
+        <message id="compose-gif-too-large">
+            <source>GIF may be too large</source>
+            <translation>GIF may be too large</translation>
+        </message>
+        <message id="compose-gif-too-large-size">
+            <source>The GIF is %1 MB, over the %2 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>The GIF is %1 MB, over the %2 MB limit — the upload may fail. Try shortening the video and retry.</translation>
+        </message>
+        <message id="compose-live-photo">
+            <source>Live Photo</source>
+            <translation>Live Photo</translation>
+        </message>
+        <message id="compose-live-photo-message">
+            <source>This is a Live Photo. You can also convert it to a GIF to post.</source>
+            <translation>This is a Live Photo. You can also convert it to a GIF to post.</translation>
+        </message>
+        <message id="compose-location-denied">
+            <source>Location permissions are denied</source>
+            <translation>Location permissions are denied</translation>
+        </message>
+        <message id="compose-location-disabled">
+            <source>Location services are disabled.</source>
+            <translation>Location services are disabled.</translation>
+        </message>
+        <message id="compose-location-failed">
+            <source>Couldn't get your location (%1)</source>
+            <translation>Couldn't get your location (%1)</translation>
+        </message>
+        <message id="compose-location-timed-out">
+            <source>Locating timed out. Move outdoors or near a window and try again.</source>
+            <translation>Locating timed out. Move outdoors or near a window and try again.</translation>
+        </message>
+        <message id="compose-long-image-failed">
+            <source>Couldn't build long image</source>
+            <translation>Couldn't build long image</translation>
+        </message>
+        <message id="compose-merge-failed">
+            <source>Failed to merge the photos</source>
+            <translation>Failed to merge the photos</translation>
+        </message>
+        <message id="compose-photo-cant-be-read">
+            <source>The photo can't be read</source>
+            <translation>The photo can't be read</translation>
+        </message>
+        <message id="compose-photo-gone">
+            <source>The linked photo is gone (%1)</source>
+            <translation>The linked photo is gone (%1)</translation>
+        </message>
+        <message id="compose-photo-library">
+            <source>Photo Library</source>
+            <translation>Photo Library</translation>
+        </message>
+        <message id="compose-photo-missing">
+            <source>Photo missing</source>
+            <translation>Photo missing</translation>
+        </message>
+        <message id="compose-photo-no-longer-exists">
+            <source>The photo no longer exists</source>
+            <translation>The photo no longer exists</translation>
+        </message>
+        <message id="compose-photo-options">
+            <source>Photo options</source>
+            <translation>Photo options</translation>
+        </message>
+        <message id="compose-photo-size">
+            <source>Photo size %1 MB</source>
+            <translation>Photo size %1 MB</translation>
+        </message>
+        <message id="compose-photo-size-message">
+            <source>The photo is kept within the 4 MB upload limit where possible. If the upload fails, you can compress it further.</source>
+            <translation>The photo is kept within the 4 MB upload limit where possible. If the upload fails, you can compress it further.</translation>
+        </message>
         <message id="compose-photo-unreadable">
             <source>The photo file is missing or can't be read</source>
             <translation>The photo file is missing or can't be read</translation>
@@ -253,6 +413,109 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
         <message id="compose-placeholder">
             <source>What are you doing?</source>
             <translation>What are you doing?</translation>
+        </message>
+        <message id="compose-save">
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message id="compose-save-changes">
+            <source>Save changes</source>
+            <translation>Save changes</translation>
+        </message>
+        <message id="compose-save-changes-question">
+            <source>Save your latest changes?</source>
+            <translation>Save your latest changes?</translation>
+        </message>
+        <message id="compose-save-to-album">
+            <source>Save to album</source>
+            <translation>Save to album</translation>
+        </message>
+        <message id="compose-saved-to-album">
+            <source>Saved to album</source>
+            <translation>Saved to album</translation>
+        </message>
+        <message id="compose-send">
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message id="compose-stitch-tip">
+            <source>Tip: pick several photos to stitch into one long image</source>
+            <translation>Tip: pick several photos to stitch into one long image</translation>
+        </message>
+        <message id="compose-use-anyway">
+            <source>Use anyway</source>
+            <translation>Use anyway</translation>
+        </message>
+        <message id="compose-use-still-photo">
+            <source>Use still photo</source>
+            <translation>Use still photo</translation>
+        </message>
+        <message id="drafts-choose-account">
+            <source>Choose account</source>
+            <translation>Choose account</translation>
+        </message>
+        <message id="drafts-count" numerus="yes">
+            <source>%n drafts</source>
+            <translation>
+                <numerusform>%n draft</numerusform>
+                <numerusform>%n drafts</numerusform>
+            </translation>
+        </message>
+        <message id="drafts-delete-failed">
+            <source>Couldn't delete the draft</source>
+            <translation>Couldn't delete the draft</translation>
+        </message>
+        <message id="drafts-delete-question">
+            <source>Delete this draft? Its data will be removed too, and this can't be undone.</source>
+            <translation>Delete this draft? Its data will be removed too, and this can't be undone.</translation>
+        </message>
+        <message id="drafts-delete-title">
+            <source>Delete draft</source>
+            <translation>Delete draft</translation>
+        </message>
+        <message id="drafts-empty">
+            <source>No drafts yet</source>
+            <translation>No drafts yet</translation>
+        </message>
+        <message id="drafts-empty-account">
+            <source>This account has no drafts yet</source>
+            <translation>This account has no drafts yet</translation>
+        </message>
+        <message id="drafts-empty-footnote">
+            <source>Unsent posts are saved here automatically</source>
+            <translation>Unsent posts are saved here automatically</translation>
+        </message>
+        <message id="drafts-kind-new">
+            <source>New post</source>
+            <translation>New post</translation>
+        </message>
+        <message id="drafts-kind-reply">
+            <source>Reply to %1</source>
+            <translation>Reply to %1</translation>
+        </message>
+        <message id="drafts-kind-repost">
+            <source>Repost %1</source>
+            <translation>Repost %1</translation>
+        </message>
+        <message id="drafts-no-text">
+            <source>(no text)</source>
+            <translation>(no text)</translation>
+        </message>
+        <message id="drafts-photo-missing">
+            <source>Photo missing</source>
+            <translation>Photo missing</translation>
+        </message>
+        <message id="drafts-state-edited">
+            <source>Edited on %1</source>
+            <translation>Edited on %1</translation>
+        </message>
+        <message id="drafts-state-failed">
+            <source>Failed on %1</source>
+            <translation>Failed on %1</translation>
+        </message>
+        <message id="drafts-state-sent">
+            <source>Sent!</source>
+            <translation>Sent!</translation>
         </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
@@ -407,6 +670,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>Sent</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>Contact “FF小网管”</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>Contact “Tavlo”</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>Message copied to clipboard</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>Copy message</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>Delete this message</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>Delete this message?</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>Delete message</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>Up to 140 characters</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>Report</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>Unread</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>View profile</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>This page couldn't be opened.</translation>
@@ -432,6 +751,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="privacy-title">
             <source>Privacy notice</source>
             <translation>Privacy notice</translation>
+        </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>Action failed</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>Block</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>Block %1?</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>Blocked</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>Edit profile</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>Follow</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>Follow %1?</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>Follow request sent</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>A follow request was sent to %1. Please wait for confirmation.</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>Follows you</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>Go to %1</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>Got it</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>Profile info copied to clipboard</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>Joined %1</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>Member for %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>Mention</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>(more…)</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>More options</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>Mutual</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>Send DM</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>Star user</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>Unblock</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>Unblock %1?</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>Unfollow</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>Unfollow %1?</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>Update profile</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
@@ -676,6 +1111,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show more</source>
             <translation>Show more</translation>
         </message>
+        <message id="tray-quit">
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message id="tray-show">
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1d</translation>
@@ -699,6 +1142,22 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 is now available</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>Accept request</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>%1 Following · %2 Followers · %3 Posts</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>Handle request</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>Ignore request</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

@@ -99,6 +99,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Cancel</source>
             <translation>キャンセル</translation>
         </message>
+        <message id="common-close">
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
         <message id="common-content-filter">
             <source>Content filter</source>
             <translation>コンテンツフィルター</translation>
@@ -245,6 +249,162 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Wrong passcode!</source>
             <translation>パスコードが間違っています!</translation>
         </message>
+        <message id="compose-account-changed">
+            <source>Account changed</source>
+            <translation>アカウントが変更されました</translation>
+        </message>
+        <message id="compose-account-changed-message">
+            <source>The account linked to this draft was removed; it's now set to your current account.</source>
+            <translation>この下書きに紐づくアカウントは削除されたため、現在のアカウントに設定しました。</translation>
+        </message>
+        <message id="compose-add-hashtag">
+            <source>Add hashtag</source>
+            <translation>ハッシュタグを追加</translation>
+        </message>
+        <message id="compose-add-location">
+            <source>Add current location</source>
+            <translation>現在地を追加</translation>
+        </message>
+        <message id="compose-add-mention">
+            <source>Add mention</source>
+            <translation>メンションを追加</translation>
+        </message>
+        <message id="compose-add-now-playing">
+            <source>Add Now Playing</source>
+            <translation>再生中の曲を追加</translation>
+        </message>
+        <message id="compose-building-long-image">
+            <source>Building long image…</source>
+            <translation>長い画像を作成中…</translation>
+        </message>
+        <message id="compose-cant-add-location">
+            <source>Can't add current location</source>
+            <translation>現在地を追加できません</translation>
+        </message>
+        <message id="compose-cant-add-photo">
+            <source>Can't add photo</source>
+            <translation>写真を追加できません</translation>
+        </message>
+        <message id="compose-cant-add-photo-message">
+            <source>Couldn't compress the photo, or its format isn't supported</source>
+            <translation>写真を圧縮できないか、形式に対応していません</translation>
+        </message>
+        <message id="compose-close">
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message id="compose-close-tip">
+            <source>Close tip</source>
+            <translation>ヒントを閉じる</translation>
+        </message>
+        <message id="compose-compress-further">
+            <source>Compress further</source>
+            <translation>さらに圧縮</translation>
+        </message>
+        <message id="compose-compressing">
+            <source>Compressing…</source>
+            <translation>圧縮中…</translation>
+        </message>
+        <message id="compose-convert-to-gif">
+            <source>Convert to GIF</source>
+            <translation>GIFに変換</translation>
+        </message>
+        <message id="compose-delete-photo">
+            <source>Delete photo</source>
+            <translation>写真を削除</translation>
+        </message>
+        <message id="compose-discard">
+            <source>Discard</source>
+            <translation>破棄</translation>
+        </message>
+        <message id="compose-gif">
+            <source>GIF</source>
+            <translation>GIF</translation>
+        </message>
+        <message id="compose-gif-size">
+            <source>GIF size %1 MB</source>
+            <translation>GIFのサイズ %1 MB</translation>
+        </message>
+        <message id="compose-gif-size-message">
+            <source>A GIF can't be compressed further the way a photo can. It's kept within the 3 MB upload limit where possible, but that isn't guaranteed. If the upload fails, shorten the clip and remake it.</source>
+            <translation>GIFは写真のようにさらに圧縮することはできません。できる限り3 MBのアップロード上限内に収めていますが、保証はできません。アップロードに失敗した場合は、クリップを短くして作り直してください。</translation>
+        </message>
+        <message id="compose-gif-slightly-over">
+            <source>The GIF is slightly over the %1 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIFは%1 MBの上限をわずかに超えています。アップロードに失敗する可能性があります。動画を短くしてもう一度お試しください。</translation>
+        </message>
+        <message id="compose-gif-too-large">
+            <source>GIF may be too large</source>
+            <translation>GIFが大きすぎる可能性があります</translation>
+        </message>
+        <message id="compose-gif-too-large-size">
+            <source>The GIF is %1 MB, over the %2 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIFは%1 MBで、%2 MBの上限を超えています。アップロードに失敗する可能性があります。動画を短くしてもう一度お試しください。</translation>
+        </message>
+        <message id="compose-live-photo">
+            <source>Live Photo</source>
+            <translation>Live Photo</translation>
+        </message>
+        <message id="compose-live-photo-message">
+            <source>This is a Live Photo. You can also convert it to a GIF to post.</source>
+            <translation>これはLive Photoです。GIFに変換して投稿することもできます。</translation>
+        </message>
+        <message id="compose-location-denied">
+            <source>Location permissions are denied</source>
+            <translation>位置情報の権限が拒否されました</translation>
+        </message>
+        <message id="compose-location-disabled">
+            <source>Location services are disabled.</source>
+            <translation>位置情報サービスが無効です。</translation>
+        </message>
+        <message id="compose-location-failed">
+            <source>Couldn't get your location (%1)</source>
+            <translation>現在地を取得できませんでした（%1）</translation>
+        </message>
+        <message id="compose-location-timed-out">
+            <source>Locating timed out. Move outdoors or near a window and try again.</source>
+            <translation>位置情報の取得がタイムアウトしました。屋外や窓の近くに移動してもう一度お試しください。</translation>
+        </message>
+        <message id="compose-long-image-failed">
+            <source>Couldn't build long image</source>
+            <translation>長い画像を作成できませんでした</translation>
+        </message>
+        <message id="compose-merge-failed">
+            <source>Failed to merge the photos</source>
+            <translation>写真を結合できませんでした</translation>
+        </message>
+        <message id="compose-photo-cant-be-read">
+            <source>The photo can't be read</source>
+            <translation>写真を読み取れません</translation>
+        </message>
+        <message id="compose-photo-gone">
+            <source>The linked photo is gone (%1)</source>
+            <translation>添付の写真がありません（%1）</translation>
+        </message>
+        <message id="compose-photo-library">
+            <source>Photo Library</source>
+            <translation>写真ライブラリ</translation>
+        </message>
+        <message id="compose-photo-missing">
+            <source>Photo missing</source>
+            <translation>写真が見つかりません</translation>
+        </message>
+        <message id="compose-photo-no-longer-exists">
+            <source>The photo no longer exists</source>
+            <translation>写真はもう存在しません</translation>
+        </message>
+        <message id="compose-photo-options">
+            <source>Photo options</source>
+            <translation>写真のオプション</translation>
+        </message>
+        <message id="compose-photo-size">
+            <source>Photo size %1 MB</source>
+            <translation>写真のサイズ %1 MB</translation>
+        </message>
+        <message id="compose-photo-size-message">
+            <source>The photo is kept within the 4 MB upload limit where possible. If the upload fails, you can compress it further.</source>
+            <translation>写真はできる限り4 MBのアップロード上限内に収めています。アップロードに失敗した場合は、さらに圧縮できます。</translation>
+        </message>
         <message id="compose-photo-unreadable">
             <source>The photo file is missing or can't be read</source>
             <translation>写真ファイルが見つからないか、読み取れません</translation>
@@ -252,6 +412,108 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="compose-placeholder">
             <source>What are you doing?</source>
             <translation>いま何してる？</translation>
+        </message>
+        <message id="compose-save">
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message id="compose-save-changes">
+            <source>Save changes</source>
+            <translation>変更を保存</translation>
+        </message>
+        <message id="compose-save-changes-question">
+            <source>Save your latest changes?</source>
+            <translation>最新の変更を保存しますか？</translation>
+        </message>
+        <message id="compose-save-to-album">
+            <source>Save to album</source>
+            <translation>アルバムに保存</translation>
+        </message>
+        <message id="compose-saved-to-album">
+            <source>Saved to album</source>
+            <translation>アルバムに保存しました</translation>
+        </message>
+        <message id="compose-send">
+            <source>Send</source>
+            <translation>送信</translation>
+        </message>
+        <message id="compose-stitch-tip">
+            <source>Tip: pick several photos to stitch into one long image</source>
+            <translation>ヒント：複数の写真を選ぶと1枚の長い画像に結合できます</translation>
+        </message>
+        <message id="compose-use-anyway">
+            <source>Use anyway</source>
+            <translation>このまま使う</translation>
+        </message>
+        <message id="compose-use-still-photo">
+            <source>Use still photo</source>
+            <translation>静止画を使う</translation>
+        </message>
+        <message id="drafts-choose-account">
+            <source>Choose account</source>
+            <translation>アカウントを選択</translation>
+        </message>
+        <message id="drafts-count" numerus="yes">
+            <source>%n drafts</source>
+            <translation>
+                <numerusform>%n 件の下書き</numerusform>
+            </translation>
+        </message>
+        <message id="drafts-delete-failed">
+            <source>Couldn't delete the draft</source>
+            <translation>下書きを削除できませんでした</translation>
+        </message>
+        <message id="drafts-delete-question">
+            <source>Delete this draft? Its data will be removed too, and this can't be undone.</source>
+            <translation>この下書きを削除しますか？データも削除され、元に戻せません。</translation>
+        </message>
+        <message id="drafts-delete-title">
+            <source>Delete draft</source>
+            <translation>下書きを削除</translation>
+        </message>
+        <message id="drafts-empty">
+            <source>No drafts yet</source>
+            <translation>下書きはまだありません</translation>
+        </message>
+        <message id="drafts-empty-account">
+            <source>This account has no drafts yet</source>
+            <translation>このアカウントにはまだ下書きがありません</translation>
+        </message>
+        <message id="drafts-empty-footnote">
+            <source>Unsent posts are saved here automatically</source>
+            <translation>送信されなかった投稿はここに自動で保存されます</translation>
+        </message>
+        <message id="drafts-kind-new">
+            <source>New post</source>
+            <translation>新しい投稿</translation>
+        </message>
+        <message id="drafts-kind-reply">
+            <source>Reply to %1</source>
+            <translation>%1 への返信</translation>
+        </message>
+        <message id="drafts-kind-repost">
+            <source>Repost %1</source>
+            <translation>%1 をリポスト</translation>
+        </message>
+        <message id="drafts-no-text">
+            <source>(no text)</source>
+            <translation>(テキストなし)</translation>
+        </message>
+        <message id="drafts-photo-missing">
+            <source>Photo missing</source>
+            <translation>写真がありません</translation>
+        </message>
+        <message id="drafts-state-edited">
+            <source>Edited on %1</source>
+            <translation>%1 に編集</translation>
+        </message>
+        <message id="drafts-state-failed">
+            <source>Failed on %1</source>
+            <translation>%1 に送信失敗</translation>
+        </message>
+        <message id="drafts-state-sent">
+            <source>Sent!</source>
+            <translation>送信しました!</translation>
         </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
@@ -405,6 +667,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>送信済み</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>「FF小网管」に連絡</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>「Tavlo」に連絡</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>メッセージをクリップボードにコピーしました</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>メッセージをコピー</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>このメッセージを削除</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>このメッセージを削除しますか?</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>メッセージを削除</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>Fanfou の問題や不適切なコンテンツの報告は「FF小网管」までご連絡ください: %1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>Tavlo についての質問や機能のご意見は、公式アカウント「Tavlo」までご連絡ください: %1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>最大 140 文字</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>報告</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>送信</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>未読</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>プロフィールを見る</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>このページを開けませんでした。</translation>
@@ -430,6 +748,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="privacy-title">
             <source>Privacy notice</source>
             <translation>プライバシーに関するお知らせ</translation>
+        </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>操作に失敗しました</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>ブロック</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>%1 をブロックしますか？</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>ブロック中</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>プロフィールを編集</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>フォロー</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>%1 をフォローしますか？</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>フォローリクエストを送信しました</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>%1 にフォローリクエストを送信しました。承認をお待ちください。</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>フォローされています</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>%1 へ移動</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>了解</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>プロフィール情報をクリップボードにコピーしました</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>%1 に登録</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>登録から %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>メンション</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>その他</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>（続き…）</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>その他のオプション</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>相互フォロー</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>DMを送る</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>ユーザーにスター</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>ブロック解除</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>%1 のブロックを解除しますか？</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>フォロー解除</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>%1 のフォローを解除しますか？</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>饭否はクライアントからのプロフィール編集を無効にしています。編集はウェブでのみ行えます。
+
+プロフィールを更新してから Tavlo に反映されるまで、しばらくかかることがあります。</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>プロフィールの更新</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
@@ -671,6 +1105,14 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>Show more</source>
             <translation>もっと見る</translation>
         </message>
+        <message id="tray-quit">
+            <source>Quit</source>
+            <translation>終了</translation>
+        </message>
+        <message id="tray-show">
+            <source>Show</source>
+            <translation>表示</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1日</translation>
@@ -694,6 +1136,22 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 が利用可能になりました</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>リクエストを承認</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>フォロー %1 · フォロワー %2 · 投稿 %3</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>リクエストを処理</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>リクエストを無視</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

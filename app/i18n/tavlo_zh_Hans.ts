@@ -99,6 +99,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message id="common-close">
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
         <message id="common-content-filter">
             <source>Content filter</source>
             <translation>内容过滤</translation>
@@ -245,6 +249,162 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Wrong passcode!</source>
             <translation>密码错误！</translation>
         </message>
+        <message id="compose-account-changed">
+            <source>Account changed</source>
+            <translation>账号已更改</translation>
+        </message>
+        <message id="compose-account-changed-message">
+            <source>The account linked to this draft was removed; it's now set to your current account.</source>
+            <translation>此草稿关联的账号已被移除，已改为当前账号。</translation>
+        </message>
+        <message id="compose-add-hashtag">
+            <source>Add hashtag</source>
+            <translation>添加话题</translation>
+        </message>
+        <message id="compose-add-location">
+            <source>Add current location</source>
+            <translation>添加当前位置</translation>
+        </message>
+        <message id="compose-add-mention">
+            <source>Add mention</source>
+            <translation>添加提及</translation>
+        </message>
+        <message id="compose-add-now-playing">
+            <source>Add Now Playing</source>
+            <translation>添加正在播放</translation>
+        </message>
+        <message id="compose-building-long-image">
+            <source>Building long image…</source>
+            <translation>正在生成长图…</translation>
+        </message>
+        <message id="compose-cant-add-location">
+            <source>Can't add current location</source>
+            <translation>无法添加当前位置</translation>
+        </message>
+        <message id="compose-cant-add-photo">
+            <source>Can't add photo</source>
+            <translation>无法添加照片</translation>
+        </message>
+        <message id="compose-cant-add-photo-message">
+            <source>Couldn't compress the photo, or its format isn't supported</source>
+            <translation>无法压缩照片，或不支持其格式</translation>
+        </message>
+        <message id="compose-close">
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message id="compose-close-tip">
+            <source>Close tip</source>
+            <translation>关闭提示</translation>
+        </message>
+        <message id="compose-compress-further">
+            <source>Compress further</source>
+            <translation>进一步压缩</translation>
+        </message>
+        <message id="compose-compressing">
+            <source>Compressing…</source>
+            <translation>正在压缩…</translation>
+        </message>
+        <message id="compose-convert-to-gif">
+            <source>Convert to GIF</source>
+            <translation>转换为 GIF</translation>
+        </message>
+        <message id="compose-delete-photo">
+            <source>Delete photo</source>
+            <translation>删除照片</translation>
+        </message>
+        <message id="compose-discard">
+            <source>Discard</source>
+            <translation>放弃</translation>
+        </message>
+        <message id="compose-gif">
+            <source>GIF</source>
+            <translation>GIF</translation>
+        </message>
+        <message id="compose-gif-size">
+            <source>GIF size %1 MB</source>
+            <translation>GIF 大小 %1 MB</translation>
+        </message>
+        <message id="compose-gif-size-message">
+            <source>A GIF can't be compressed further the way a photo can. It's kept within the 3 MB upload limit where possible, but that isn't guaranteed. If the upload fails, shorten the clip and remake it.</source>
+            <translation>GIF 无法像照片那样进一步压缩。它会尽量保持在 3 MB 的上传限制内，但无法保证。如果上传失败，请缩短片段后重新制作。</translation>
+        </message>
+        <message id="compose-gif-slightly-over">
+            <source>The GIF is slightly over the %1 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIF 略微超过了 %1 MB 的限制，上传可能会失败。请尝试缩短视频后重试。</translation>
+        </message>
+        <message id="compose-gif-too-large">
+            <source>GIF may be too large</source>
+            <translation>GIF 可能过大</translation>
+        </message>
+        <message id="compose-gif-too-large-size">
+            <source>The GIF is %1 MB, over the %2 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIF 为 %1 MB，超过了 %2 MB 的限制，上传可能会失败。请尝试缩短视频后重试。</translation>
+        </message>
+        <message id="compose-live-photo">
+            <source>Live Photo</source>
+            <translation>实况照片</translation>
+        </message>
+        <message id="compose-live-photo-message">
+            <source>This is a Live Photo. You can also convert it to a GIF to post.</source>
+            <translation>这是一张实况照片，也可以转换为 GIF 发布。</translation>
+        </message>
+        <message id="compose-location-denied">
+            <source>Location permissions are denied</source>
+            <translation>定位权限被拒绝</translation>
+        </message>
+        <message id="compose-location-disabled">
+            <source>Location services are disabled.</source>
+            <translation>定位服务已关闭。</translation>
+        </message>
+        <message id="compose-location-failed">
+            <source>Couldn't get your location (%1)</source>
+            <translation>无法获取你的位置（%1）</translation>
+        </message>
+        <message id="compose-location-timed-out">
+            <source>Locating timed out. Move outdoors or near a window and try again.</source>
+            <translation>定位超时。请移到户外或靠近窗户后重试。</translation>
+        </message>
+        <message id="compose-long-image-failed">
+            <source>Couldn't build long image</source>
+            <translation>无法生成长图</translation>
+        </message>
+        <message id="compose-merge-failed">
+            <source>Failed to merge the photos</source>
+            <translation>照片合并失败</translation>
+        </message>
+        <message id="compose-photo-cant-be-read">
+            <source>The photo can't be read</source>
+            <translation>无法读取照片</translation>
+        </message>
+        <message id="compose-photo-gone">
+            <source>The linked photo is gone (%1)</source>
+            <translation>关联的照片已不存在（%1）</translation>
+        </message>
+        <message id="compose-photo-library">
+            <source>Photo Library</source>
+            <translation>照片图库</translation>
+        </message>
+        <message id="compose-photo-missing">
+            <source>Photo missing</source>
+            <translation>照片丢失</translation>
+        </message>
+        <message id="compose-photo-no-longer-exists">
+            <source>The photo no longer exists</source>
+            <translation>照片已不存在</translation>
+        </message>
+        <message id="compose-photo-options">
+            <source>Photo options</source>
+            <translation>照片选项</translation>
+        </message>
+        <message id="compose-photo-size">
+            <source>Photo size %1 MB</source>
+            <translation>照片大小 %1 MB</translation>
+        </message>
+        <message id="compose-photo-size-message">
+            <source>The photo is kept within the 4 MB upload limit where possible. If the upload fails, you can compress it further.</source>
+            <translation>照片会尽量保持在 4 MB 的上传限制内。如果上传失败，可以进一步压缩。</translation>
+        </message>
         <message id="compose-photo-unreadable">
             <source>The photo file is missing or can't be read</source>
             <translation>照片文件不存在或无法读取</translation>
@@ -252,6 +412,108 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="compose-placeholder">
             <source>What are you doing?</source>
             <translation>你在做什么？</translation>
+        </message>
+        <message id="compose-save">
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message id="compose-save-changes">
+            <source>Save changes</source>
+            <translation>保存更改</translation>
+        </message>
+        <message id="compose-save-changes-question">
+            <source>Save your latest changes?</source>
+            <translation>保存最新的更改吗？</translation>
+        </message>
+        <message id="compose-save-to-album">
+            <source>Save to album</source>
+            <translation>保存到相册</translation>
+        </message>
+        <message id="compose-saved-to-album">
+            <source>Saved to album</source>
+            <translation>已保存到相册</translation>
+        </message>
+        <message id="compose-send">
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message id="compose-stitch-tip">
+            <source>Tip: pick several photos to stitch into one long image</source>
+            <translation>提示：选择多张照片可拼接成一张长图</translation>
+        </message>
+        <message id="compose-use-anyway">
+            <source>Use anyway</source>
+            <translation>仍然使用</translation>
+        </message>
+        <message id="compose-use-still-photo">
+            <source>Use still photo</source>
+            <translation>使用静态照片</translation>
+        </message>
+        <message id="drafts-choose-account">
+            <source>Choose account</source>
+            <translation>选择账号</translation>
+        </message>
+        <message id="drafts-count" numerus="yes">
+            <source>%n drafts</source>
+            <translation>
+                <numerusform>%n 条草稿</numerusform>
+            </translation>
+        </message>
+        <message id="drafts-delete-failed">
+            <source>Couldn't delete the draft</source>
+            <translation>无法删除草稿</translation>
+        </message>
+        <message id="drafts-delete-question">
+            <source>Delete this draft? Its data will be removed too, and this can't be undone.</source>
+            <translation>删除这条草稿？相关数据也会被删除，且无法撤销。</translation>
+        </message>
+        <message id="drafts-delete-title">
+            <source>Delete draft</source>
+            <translation>删除草稿</translation>
+        </message>
+        <message id="drafts-empty">
+            <source>No drafts yet</source>
+            <translation>还没有草稿</translation>
+        </message>
+        <message id="drafts-empty-account">
+            <source>This account has no drafts yet</source>
+            <translation>该账号还没有草稿</translation>
+        </message>
+        <message id="drafts-empty-footnote">
+            <source>Unsent posts are saved here automatically</source>
+            <translation>未发送的消息会自动保存在这里</translation>
+        </message>
+        <message id="drafts-kind-new">
+            <source>New post</source>
+            <translation>新消息</translation>
+        </message>
+        <message id="drafts-kind-reply">
+            <source>Reply to %1</source>
+            <translation>回复 %1</translation>
+        </message>
+        <message id="drafts-kind-repost">
+            <source>Repost %1</source>
+            <translation>转发 %1</translation>
+        </message>
+        <message id="drafts-no-text">
+            <source>(no text)</source>
+            <translation>（无文字）</translation>
+        </message>
+        <message id="drafts-photo-missing">
+            <source>Photo missing</source>
+            <translation>照片丢失</translation>
+        </message>
+        <message id="drafts-state-edited">
+            <source>Edited on %1</source>
+            <translation>编辑于 %1</translation>
+        </message>
+        <message id="drafts-state-failed">
+            <source>Failed on %1</source>
+            <translation>%1 发送失败</translation>
+        </message>
+        <message id="drafts-state-sent">
+            <source>Sent!</source>
+            <translation>已发送！</translation>
         </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
@@ -405,6 +667,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已发送</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>联系「FF小网管」</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>联系「Tavlo」</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>私信已复制到剪贴板</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>复制私信</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>删除这条私信</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>删除这条私信？</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>删除私信</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>饭否的问题或举报不当内容，请联系「FF小网管」：%1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>关于 Tavlo 的问题或功能建议，请联系官方账号「Tavlo」：%1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>最多 140 字</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>举报</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>未读</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>查看资料</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>无法打开此页面。</translation>
@@ -430,6 +748,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="privacy-title">
             <source>Privacy notice</source>
             <translation>隐私提示</translation>
+        </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>操作失败</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>屏蔽</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>屏蔽 %1？</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>已屏蔽</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>编辑资料</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>关注</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>关注 %1？</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>已发送关注请求</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>已向 %1 发送关注请求，请等待确认。</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>关注了你</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>前往 %1</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>知道了</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>已复制用户信息到剪贴板</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>加入于 %1</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>已加入 %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>提及</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>（更多…）</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>更多选项</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>互相关注</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>发私信</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>星标用户</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>取消屏蔽</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>取消屏蔽 %1？</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>取消关注</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>取消关注 %1？</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>饭否已禁止在客户端编辑个人资料，只能在网页上修改。
+
+更新资料后，可能需要一段时间才会在 Tavlo 中显示。</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>更新资料</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
@@ -671,6 +1105,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show more</source>
             <translation>显示更多</translation>
         </message>
+        <message id="tray-quit">
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+        <message id="tray-show">
+            <source>Show</source>
+            <translation>显示</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1天</translation>
@@ -694,6 +1136,22 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 现已推出</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>接受请求</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>关注 %1 · 粉丝 %2 · 消息 %3</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>处理请求</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>忽略请求</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

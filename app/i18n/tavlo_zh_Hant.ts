@@ -99,6 +99,10 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message id="common-close">
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
         <message id="common-content-filter">
             <source>Content filter</source>
             <translation>內容過濾</translation>
@@ -245,6 +249,162 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Wrong passcode!</source>
             <translation>密碼錯誤！</translation>
         </message>
+        <message id="compose-account-changed">
+            <source>Account changed</source>
+            <translation>帳號已更改</translation>
+        </message>
+        <message id="compose-account-changed-message">
+            <source>The account linked to this draft was removed; it's now set to your current account.</source>
+            <translation>此草稿關聯的帳號已被移除，已改為目前帳號。</translation>
+        </message>
+        <message id="compose-add-hashtag">
+            <source>Add hashtag</source>
+            <translation>新增話題</translation>
+        </message>
+        <message id="compose-add-location">
+            <source>Add current location</source>
+            <translation>新增目前位置</translation>
+        </message>
+        <message id="compose-add-mention">
+            <source>Add mention</source>
+            <translation>新增提及</translation>
+        </message>
+        <message id="compose-add-now-playing">
+            <source>Add Now Playing</source>
+            <translation>新增正在播放</translation>
+        </message>
+        <message id="compose-building-long-image">
+            <source>Building long image…</source>
+            <translation>正在產生長圖…</translation>
+        </message>
+        <message id="compose-cant-add-location">
+            <source>Can't add current location</source>
+            <translation>無法新增目前位置</translation>
+        </message>
+        <message id="compose-cant-add-photo">
+            <source>Can't add photo</source>
+            <translation>無法新增照片</translation>
+        </message>
+        <message id="compose-cant-add-photo-message">
+            <source>Couldn't compress the photo, or its format isn't supported</source>
+            <translation>無法壓縮照片，或不支援其格式</translation>
+        </message>
+        <message id="compose-close">
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message id="compose-close-tip">
+            <source>Close tip</source>
+            <translation>關閉提示</translation>
+        </message>
+        <message id="compose-compress-further">
+            <source>Compress further</source>
+            <translation>進一步壓縮</translation>
+        </message>
+        <message id="compose-compressing">
+            <source>Compressing…</source>
+            <translation>正在壓縮…</translation>
+        </message>
+        <message id="compose-convert-to-gif">
+            <source>Convert to GIF</source>
+            <translation>轉換為 GIF</translation>
+        </message>
+        <message id="compose-delete-photo">
+            <source>Delete photo</source>
+            <translation>刪除照片</translation>
+        </message>
+        <message id="compose-discard">
+            <source>Discard</source>
+            <translation>捨棄</translation>
+        </message>
+        <message id="compose-gif">
+            <source>GIF</source>
+            <translation>GIF</translation>
+        </message>
+        <message id="compose-gif-size">
+            <source>GIF size %1 MB</source>
+            <translation>GIF 大小 %1 MB</translation>
+        </message>
+        <message id="compose-gif-size-message">
+            <source>A GIF can't be compressed further the way a photo can. It's kept within the 3 MB upload limit where possible, but that isn't guaranteed. If the upload fails, shorten the clip and remake it.</source>
+            <translation>GIF 無法像照片那樣進一步壓縮。它會盡量保持在 3 MB 的上傳限制內，但無法保證。如果上傳失敗，請縮短片段後重新製作。</translation>
+        </message>
+        <message id="compose-gif-slightly-over">
+            <source>The GIF is slightly over the %1 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIF 略微超過了 %1 MB 的限制，上傳可能會失敗。請嘗試縮短影片後重試。</translation>
+        </message>
+        <message id="compose-gif-too-large">
+            <source>GIF may be too large</source>
+            <translation>GIF 可能過大</translation>
+        </message>
+        <message id="compose-gif-too-large-size">
+            <source>The GIF is %1 MB, over the %2 MB limit — the upload may fail. Try shortening the video and retry.</source>
+            <translation>GIF 為 %1 MB，超過了 %2 MB 的限制，上傳可能會失敗。請嘗試縮短影片後重試。</translation>
+        </message>
+        <message id="compose-live-photo">
+            <source>Live Photo</source>
+            <translation>原況照片</translation>
+        </message>
+        <message id="compose-live-photo-message">
+            <source>This is a Live Photo. You can also convert it to a GIF to post.</source>
+            <translation>這是一張原況照片，也可以轉換為 GIF 發佈。</translation>
+        </message>
+        <message id="compose-location-denied">
+            <source>Location permissions are denied</source>
+            <translation>定位權限被拒絕</translation>
+        </message>
+        <message id="compose-location-disabled">
+            <source>Location services are disabled.</source>
+            <translation>定位服務已關閉。</translation>
+        </message>
+        <message id="compose-location-failed">
+            <source>Couldn't get your location (%1)</source>
+            <translation>無法取得你的位置（%1）</translation>
+        </message>
+        <message id="compose-location-timed-out">
+            <source>Locating timed out. Move outdoors or near a window and try again.</source>
+            <translation>定位逾時。請移到戶外或靠近窗戶後重試。</translation>
+        </message>
+        <message id="compose-long-image-failed">
+            <source>Couldn't build long image</source>
+            <translation>無法產生長圖</translation>
+        </message>
+        <message id="compose-merge-failed">
+            <source>Failed to merge the photos</source>
+            <translation>照片合併失敗</translation>
+        </message>
+        <message id="compose-photo-cant-be-read">
+            <source>The photo can't be read</source>
+            <translation>無法讀取照片</translation>
+        </message>
+        <message id="compose-photo-gone">
+            <source>The linked photo is gone (%1)</source>
+            <translation>關聯的照片已不存在（%1）</translation>
+        </message>
+        <message id="compose-photo-library">
+            <source>Photo Library</source>
+            <translation>照片圖庫</translation>
+        </message>
+        <message id="compose-photo-missing">
+            <source>Photo missing</source>
+            <translation>照片遺失</translation>
+        </message>
+        <message id="compose-photo-no-longer-exists">
+            <source>The photo no longer exists</source>
+            <translation>照片已不存在</translation>
+        </message>
+        <message id="compose-photo-options">
+            <source>Photo options</source>
+            <translation>照片選項</translation>
+        </message>
+        <message id="compose-photo-size">
+            <source>Photo size %1 MB</source>
+            <translation>照片大小 %1 MB</translation>
+        </message>
+        <message id="compose-photo-size-message">
+            <source>The photo is kept within the 4 MB upload limit where possible. If the upload fails, you can compress it further.</source>
+            <translation>照片會盡量保持在 4 MB 的上傳限制內。如果上傳失敗，可以進一步壓縮。</translation>
+        </message>
         <message id="compose-photo-unreadable">
             <source>The photo file is missing or can't be read</source>
             <translation>照片檔案不存在或無法讀取</translation>
@@ -252,6 +412,108 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
         <message id="compose-placeholder">
             <source>What are you doing?</source>
             <translation>你在做什麼？</translation>
+        </message>
+        <message id="compose-save">
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message id="compose-save-changes">
+            <source>Save changes</source>
+            <translation>儲存變更</translation>
+        </message>
+        <message id="compose-save-changes-question">
+            <source>Save your latest changes?</source>
+            <translation>儲存最新的變更嗎？</translation>
+        </message>
+        <message id="compose-save-to-album">
+            <source>Save to album</source>
+            <translation>儲存到相簿</translation>
+        </message>
+        <message id="compose-saved-to-album">
+            <source>Saved to album</source>
+            <translation>已儲存到相簿</translation>
+        </message>
+        <message id="compose-send">
+            <source>Send</source>
+            <translation>傳送</translation>
+        </message>
+        <message id="compose-stitch-tip">
+            <source>Tip: pick several photos to stitch into one long image</source>
+            <translation>提示：選擇多張照片可拼接成一張長圖</translation>
+        </message>
+        <message id="compose-use-anyway">
+            <source>Use anyway</source>
+            <translation>仍然使用</translation>
+        </message>
+        <message id="compose-use-still-photo">
+            <source>Use still photo</source>
+            <translation>使用靜態照片</translation>
+        </message>
+        <message id="drafts-choose-account">
+            <source>Choose account</source>
+            <translation>選擇帳號</translation>
+        </message>
+        <message id="drafts-count" numerus="yes">
+            <source>%n drafts</source>
+            <translation>
+                <numerusform>%n 條草稿</numerusform>
+            </translation>
+        </message>
+        <message id="drafts-delete-failed">
+            <source>Couldn't delete the draft</source>
+            <translation>無法刪除草稿</translation>
+        </message>
+        <message id="drafts-delete-question">
+            <source>Delete this draft? Its data will be removed too, and this can't be undone.</source>
+            <translation>刪除這條草稿？相關資料也會被刪除，且無法復原。</translation>
+        </message>
+        <message id="drafts-delete-title">
+            <source>Delete draft</source>
+            <translation>刪除草稿</translation>
+        </message>
+        <message id="drafts-empty">
+            <source>No drafts yet</source>
+            <translation>還沒有草稿</translation>
+        </message>
+        <message id="drafts-empty-account">
+            <source>This account has no drafts yet</source>
+            <translation>該帳號還沒有草稿</translation>
+        </message>
+        <message id="drafts-empty-footnote">
+            <source>Unsent posts are saved here automatically</source>
+            <translation>未傳送的訊息會自動儲存在這裡</translation>
+        </message>
+        <message id="drafts-kind-new">
+            <source>New post</source>
+            <translation>新訊息</translation>
+        </message>
+        <message id="drafts-kind-reply">
+            <source>Reply to %1</source>
+            <translation>回覆 %1</translation>
+        </message>
+        <message id="drafts-kind-repost">
+            <source>Repost %1</source>
+            <translation>轉發 %1</translation>
+        </message>
+        <message id="drafts-no-text">
+            <source>(no text)</source>
+            <translation>（無文字）</translation>
+        </message>
+        <message id="drafts-photo-missing">
+            <source>Photo missing</source>
+            <translation>照片遺失</translation>
+        </message>
+        <message id="drafts-state-edited">
+            <source>Edited on %1</source>
+            <translation>編輯於 %1</translation>
+        </message>
+        <message id="drafts-state-failed">
+            <source>Failed on %1</source>
+            <translation>%1 傳送失敗</translation>
+        </message>
+        <message id="drafts-state-sent">
+            <source>Sent!</source>
+            <translation>已傳送！</translation>
         </message>
         <message id="error-authentication-failed">
             <source>Authentication failed, please sign in again</source>
@@ -405,6 +667,62 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>Sent</source>
             <translation>已傳送</translation>
         </message>
+        <message id="messages-contact-fanfou">
+            <source>Contact “FF小网管”</source>
+            <translation>聯絡「FF小网管」</translation>
+        </message>
+        <message id="messages-contact-tavlo">
+            <source>Contact “Tavlo”</source>
+            <translation>聯絡「Tavlo」</translation>
+        </message>
+        <message id="messages-copied">
+            <source>Message copied to clipboard</source>
+            <translation>私信已複製到剪貼簿</translation>
+        </message>
+        <message id="messages-copy">
+            <source>Copy message</source>
+            <translation>複製私信</translation>
+        </message>
+        <message id="messages-delete">
+            <source>Delete this message</source>
+            <translation>刪除這條私信</translation>
+        </message>
+        <message id="messages-delete-question">
+            <source>Delete this message?</source>
+            <translation>刪除這條私信？</translation>
+        </message>
+        <message id="messages-delete-title">
+            <source>Delete message</source>
+            <translation>刪除私信</translation>
+        </message>
+        <message id="messages-feedback-fanfou">
+            <source>For Fanfou issues or to report inappropriate content, contact “FF小网管”: %1</source>
+            <translation>飯否的問題或舉報不當內容，請聯絡「FF小网管」：%1</translation>
+        </message>
+        <message id="messages-feedback-tavlo">
+            <source>For questions or feature feedback about Tavlo, contact the official “Tavlo” account: %1</source>
+            <translation>關於 Tavlo 的問題或功能建議，請聯絡官方帳號「Tavlo」：%1</translation>
+        </message>
+        <message id="messages-input-hint">
+            <source>Up to 140 characters</source>
+            <translation>最多 140 字</translation>
+        </message>
+        <message id="messages-report">
+            <source>Report</source>
+            <translation>舉報</translation>
+        </message>
+        <message id="messages-send">
+            <source>Send</source>
+            <translation>傳送</translation>
+        </message>
+        <message id="messages-unread">
+            <source>Unread</source>
+            <translation>未讀</translation>
+        </message>
+        <message id="messages-view-profile">
+            <source>View profile</source>
+            <translation>查看資料</translation>
+        </message>
         <message id="page-could-not-open">
             <source>This page couldn't be opened.</source>
             <translation>無法開啟此頁面。</translation>
@@ -430,6 +748,122 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="privacy-title">
             <source>Privacy notice</source>
             <translation>隱私權提示</translation>
+        </message>
+        <message id="profile-action-failed">
+            <source>Action failed</source>
+            <translation>操作失敗</translation>
+        </message>
+        <message id="profile-block">
+            <source>Block</source>
+            <translation>封鎖</translation>
+        </message>
+        <message id="profile-block-question">
+            <source>Block %1?</source>
+            <translation>封鎖 %1？</translation>
+        </message>
+        <message id="profile-blocked">
+            <source>Blocked</source>
+            <translation>已封鎖</translation>
+        </message>
+        <message id="profile-edit">
+            <source>Edit profile</source>
+            <translation>編輯資料</translation>
+        </message>
+        <message id="profile-follow">
+            <source>Follow</source>
+            <translation>關注</translation>
+        </message>
+        <message id="profile-follow-question">
+            <source>Follow %1?</source>
+            <translation>關注 %1？</translation>
+        </message>
+        <message id="profile-follow-request-sent">
+            <source>Follow request sent</source>
+            <translation>已傳送關注請求</translation>
+        </message>
+        <message id="profile-follow-request-sent-message">
+            <source>A follow request was sent to %1. Please wait for confirmation.</source>
+            <translation>已向 %1 傳送關注請求，請等待確認。</translation>
+        </message>
+        <message id="profile-follows-you">
+            <source>Follows you</source>
+            <translation>關注了你</translation>
+        </message>
+        <message id="profile-go-to">
+            <source>Go to %1</source>
+            <translation>前往 %1</translation>
+        </message>
+        <message id="profile-got-it">
+            <source>Got it</source>
+            <translation>知道了</translation>
+        </message>
+        <message id="profile-info-copied">
+            <source>Profile info copied to clipboard</source>
+            <translation>已複製用戶資訊到剪貼簿</translation>
+        </message>
+        <message id="profile-joined">
+            <source>Joined %1</source>
+            <translation>加入於 %1</translation>
+        </message>
+        <message id="profile-member-for">
+            <source>Member for %1</source>
+            <translation>已加入 %1</translation>
+        </message>
+        <message id="profile-mention">
+            <source>Mention</source>
+            <translation>提及</translation>
+        </message>
+        <message id="profile-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="profile-more-bio">
+            <source>(more…)</source>
+            <translation>（更多…）</translation>
+        </message>
+        <message id="profile-more-options">
+            <source>More options</source>
+            <translation>更多選項</translation>
+        </message>
+        <message id="profile-mutual">
+            <source>Mutual</source>
+            <translation>互相關注</translation>
+        </message>
+        <message id="profile-send-dm">
+            <source>Send DM</source>
+            <translation>發私信</translation>
+        </message>
+        <message id="profile-star-user">
+            <source>Star user</source>
+            <translation>星標用戶</translation>
+        </message>
+        <message id="profile-unblock">
+            <source>Unblock</source>
+            <translation>取消封鎖</translation>
+        </message>
+        <message id="profile-unblock-question">
+            <source>Unblock %1?</source>
+            <translation>取消封鎖 %1？</translation>
+        </message>
+        <message id="profile-unfollow">
+            <source>Unfollow</source>
+            <translation>取消關注</translation>
+        </message>
+        <message id="profile-unfollow-question">
+            <source>Unfollow %1?</source>
+            <translation>取消關注 %1？</translation>
+        </message>
+        <message id="profile-update-message">
+            <source>Fanfou has disabled editing your profile from clients; it can only be done on the web.
+
+After you update your profile, it may take a while to appear in Tavlo.</source>
+            <translation>飯否已禁止在用戶端編輯個人資料，只能在網頁上修改。
+
+更新資料後，可能需要一段時間才會在 Tavlo 中顯示。</translation>
+        </message>
+        <message id="profile-update-title">
+            <source>Update profile</source>
+            <translation>更新資料</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
@@ -671,6 +1105,14 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show more</source>
             <translation>顯示更多</translation>
         </message>
+        <message id="tray-quit">
+            <source>Quit</source>
+            <translation>結束</translation>
+        </message>
+        <message id="tray-show">
+            <source>Show</source>
+            <translation>顯示</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1天</translation>
@@ -694,6 +1136,22 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="update-available-version">
             <source>Tavlo %1 is now available</source>
             <translation>Tavlo %1 現已推出</translation>
+        </message>
+        <message id="userlist-accept-request">
+            <source>Accept request</source>
+            <translation>接受請求</translation>
+        </message>
+        <message id="userlist-counts">
+            <source>%1 Following · %2 Followers · %3 Posts</source>
+            <translation>關注 %1 · 粉絲 %2 · 訊息 %3</translation>
+        </message>
+        <message id="userlist-handle-request">
+            <source>Handle request</source>
+            <translation>處理請求</translation>
+        </message>
+        <message id="userlist-ignore-request">
+            <source>Ignore request</source>
+            <translation>忽略請求</translation>
         </message>
         <message id="welcome-add-account">
             <source>Add an account</source>

@@ -1,8 +1,14 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/messages/ConversationPageObject.h"
+#include "screens/messages/PrivateMsgPageObject.h"
+#include "screens/profile/ProfilePageObject.h"
+#include "screens/drafts/DraftPageObject.h"
+#include "screens/compose/ComposePageObject.h"
 #include "screens/status/StatusDetailPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
+#include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
 
 namespace tavlo {
@@ -21,6 +27,14 @@ void registerApplicationPages(PageCatalog& catalog)
         screen("accounts/AccountPage.qml"), [](const AccountPageRequest&, const PageContext& context) {
             return std::make_unique<AccountPageObject>(context);
         });
+    catalog.registerPage<DraftsPageRequest>(
+        screen("drafts/DraftPage.qml"), [](const DraftsPageRequest&, const PageContext& context) {
+            return std::make_unique<DraftPageObject>(context);
+        });
+    catalog.registerPage<ComposePageRequest>(
+        screen("compose/ComposePage.qml"), [](const ComposePageRequest& request, const PageContext& context) {
+            return std::make_unique<ComposePageObject>(request, context);
+        });
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {
             return std::make_unique<TimelinePageObject>(request, context);
@@ -28,6 +42,22 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<StatusDetailPageRequest>(screen("status/StatusDetailPage.qml"),
         [](const StatusDetailPageRequest& request, const PageContext& context) {
             return std::make_unique<StatusDetailPageObject>(request, context);
+        });
+    catalog.registerPage<MessagesPageRequest>(screen("messages/PrivateMsgPage.qml"),
+        [](const MessagesPageRequest& request, const PageContext& context) {
+            return std::make_unique<PrivateMsgPageObject>(request, context);
+        });
+    catalog.registerPage<ConversationPageRequest>(screen("messages/ConversationPage.qml"),
+        [](const ConversationPageRequest& request, const PageContext& context) {
+            return std::make_unique<ConversationPageObject>(request, context);
+        });
+    catalog.registerPage<ProfilePageRequest>(
+        screen("profile/ProfilePage.qml"), [](const ProfilePageRequest& request, const PageContext& context) {
+            return std::make_unique<ProfilePageObject>(request, context);
+        });
+    catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
+        [](const UserListPageRequest& request, const PageContext& context) {
+            return std::make_unique<UserListPageObject>(request, context);
         });
 }
 

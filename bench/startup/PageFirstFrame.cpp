@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 PageFirstFrame::PageFirstFrame(QQuickWindow& window, QByteArray pageType)
     : QObject(&window)
     , m_window(window)
@@ -23,10 +25,19 @@ void PageFirstFrame::lookForPage()
 
 void PageFirstFrame::frameSwapped()
 {
-    if (!m_rootShown.exchange(true))
+    if (!m_rootShown.exchange(true)) {
         reportFrame("root");
-    if (m_pageSynchronised && !m_pageShown.exchange(true))
+        m_sinceLastFrame.start();
+        return;
+    }
+    if (m_pageShown)
+        return;
+    m_longestGapNs = std::max(m_longestGapNs, m_sinceLastFrame.nsecsElapsed());
+    m_sinceLastFrame.restart();
+    if (m_pageSynchronised && !m_pageShown.exchange(true)) {
+        reportLongestGap(m_longestGapNs);
         reportFrame("page");
+    }
 }
 
 bool PageFirstFrame::shows(const QQuickItem* item) const

@@ -67,6 +67,8 @@ ProbeRun probe(const ProbeTarget& target)
                 = QString::fromUtf8(process.readLine()).trimmed().split(QLatin1Char('\t'));
             if (fields.size() == 2 && fields.first() == QLatin1String("frame"))
                 frameShown(fields.at(1) == QLatin1String("page") ? run.pageMs : run.rootMs);
+            else if (fields.size() == 2 && fields.first() == QLatin1String("gap"))
+                run.longestGapMs = fields.at(1).toDouble();
             else if (fields.size() == 3 && fields.first() == QLatin1String("step"))
                 run.stepsMs.append({fields.at(1), fields.at(2).toDouble()});
         }

@@ -15,6 +15,9 @@ struct ProbeRun {
     std::optional<double> rootMs;
     // The first frame that showed the page the program was asked to watch.
     std::optional<double> pageMs;
+    // The longest time between two frames from the root's first frame to the
+    // page's.
+    std::optional<double> longestGapMs;
     // Resident memory at the last frame waited for.
     std::optional<double> residentMiB;
     // Resident memory at the end of the time the program ran on.

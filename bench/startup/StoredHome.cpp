@@ -12,6 +12,7 @@
 
 #include <QCoroTask>
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -63,4 +64,14 @@ int storeAccountWithHomeTimeline(int argc, char* argv[])
     }
     std::printf("stored\t%lld\n", static_cast<long long>(loaded));
     return 0;
+}
+
+bool storeAccountWithHomeTimelineIn(const QProcessEnvironment& environment)
+{
+    QProcess storing;
+    storing.setProcessEnvironment(environment);
+    storing.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    storing.setStandardOutputFile(QProcess::nullDevice());
+    storing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--store-home")});
+    return storing.waitForFinished(60000) && storing.exitCode() == 0;
 }

@@ -17,7 +17,9 @@
 //   - the welcome page and the home timeline each in at most half of
 //     NeoChat's time to its first window;
 //   - settled resident memory above the bare window's, on the welcome page
-//     and on the home timeline, each at most half of NeoChat's above it.
+//     and on the home timeline, each at most half of NeoChat's above it;
+//   - no gap over 100 ms between frames from the root's first frame (the
+//     progress ring) to the page's, on the first run and on later ones.
 // The bare window and NeoChat are timed by the same probe: the first line of
 // Qt's render-loop timing log. Tavlo reports its frames itself.
 //
@@ -28,6 +30,7 @@
 #include "HostChannels.h"
 #include "MainWindow.h"
 #include "PageFirstFrame.h"
+#include "PrivateRun.h"
 #include "ProbeMarks.h"
 #include "StartupProbe.h"
 #include "StoredHome.h"
@@ -54,6 +57,7 @@ namespace {
 
 constexpr double kRootBudgetMs = 150;
 constexpr double kNeoChatShare = 0.5;
+constexpr double kFrameGapMs = 100;
 
 class TimedSteps final : public StartupSteps {
 public:
@@ -127,6 +131,7 @@ struct Series {
     QList<double> pageMs;
     QList<double> residentMiB;
     QList<double> settledMiB;
+    QList<double> longestGapMs;
     QMap<QString, QList<double>> stepsMs;
     QStringList stepOrder;
     int pageMissing = 0;
@@ -143,6 +148,8 @@ struct Series {
             residentMiB << *run.residentMiB;
         if (run.settledMiB)
             settledMiB << *run.settledMiB;
+        if (run.longestGapMs)
+            longestGapMs << *run.longestGapMs;
         for (const auto& [step, ms] : run.stepsMs) {
             if (!stepsMs.contains(step))
                 stepOrder << step;
@@ -152,34 +159,6 @@ struct Series {
     // The page's frame when it was shown every time, else the root's.
     double frameMs() const { return pageMissing == 0 && !pageMs.isEmpty() ? median(pageMs) : median(rootMs); }
 };
-
-// Private folders for one program: settings, data, caches and the widget
-// container, never the user's.
-QProcessEnvironment privateFolders(const QProcessEnvironment& base, const QString& home)
-{
-    QProcessEnvironment environment = base;
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const QString folder = QDir(home).filePath(QString::fromLatin1(variable));
-        QDir().mkpath(folder);
-        environment.insert(QString::fromLatin1(variable), folder);
-    }
-    environment.insert(
-        QStringLiteral("TAVLO_CONTAINER_DIR"), QDir(home).filePath(QStringLiteral("container")));
-    return environment;
-}
-
-// The fake service on a loopback port with the given fixtures, so a stored
-// account's requests stay on this machine; its base URL, or none.
-QString startFakeService(QProcess& service, const QString& folder, const QString& fixtures)
-{
-    service.setProcessChannelMode(QProcess::SeparateChannels);
-    service.setStandardErrorFile(QProcess::nullDevice());
-    service.start(folder + QStringLiteral("/tavlo-fake-service"),
-        {QStringLiteral("0"), QStringLiteral("--fixtures"), fixtures});
-    if (!service.waitForReadyRead(10000))
-        return {};
-    return QString::fromUtf8(service.readLine()).trimmed();
-}
 
 void printSeries(const Series& series, bool withPage)
 {
@@ -263,11 +242,7 @@ int compare(int runs)
     for (int i = 0; i < runs; ++i)
         round(welcome, welcomeTarget);
 
-    QProcess storing;
-    storing.setProcessEnvironment(tavloHome);
-    storing.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    storing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--store-home")});
-    const bool stored = storing.waitForFinished(60000) && storing.exitCode() == 0;
+    const bool stored = storeAccountWithHomeTimelineIn(tavloHome);
     if (stored) {
         for (int i = 0; i < runs; ++i)
             round(home, homeTarget);
@@ -296,6 +271,17 @@ int compare(int runs)
         std::printf("%-28s %10.2f\n", qPrintable(step), median(welcome.stepsMs.value(step)));
 
     std::printf("\n");
+    // The first welcome run is a first run: no settings, no data, nothing in
+    // the keyring yet.
+    if (!welcome.longestGapMs.isEmpty())
+        printGoal("Longest frame gap before the welcome page, first run", welcome.longestGapMs.first(),
+            kFrameGapMs, " ms");
+    if (welcome.longestGapMs.size() > 1)
+        printGoal("Longest frame gap before the welcome page, later runs (median)",
+            median(welcome.longestGapMs.mid(1)), kFrameGapMs, " ms");
+    if (!home.longestGapMs.isEmpty())
+        printGoal("Longest frame gap before the home timeline (median)", median(home.longestGapMs),
+            kFrameGapMs, " ms");
     printGoal("Tavlo's root after the bare window's first frame",
         median(welcome.rootMs) - median(baseline.rootMs), kRootBudgetMs, " ms");
     if (welcome.pageMissing > 0)

@@ -16,9 +16,11 @@ struct MediaHost {
     QByteArray path;
 };
 
-const std::array<MediaHost, 2> kHosts {{
+// The service's static host holds the default profile backgrounds.
+const std::array<MediaHost, 3> kHosts {{
     {"https://photo.fanfou.com/", "photo/"},
     {"https://avatar.fanfou.com/", "avatar/"},
+    {"https://static.fanfou.com/", "static/"},
 }};
 
 constexpr std::array<QSize, 4> kPhotoSizes {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTcpServer>
@@ -111,6 +112,14 @@ FakeService::~FakeService() = default;
 QString FakeService::defaultFixturesFolder()
 {
     return QStringLiteral(TAVLO_FAKE_SERVICE_DIR "/fixtures");
+}
+
+FakeAnswer FakeService::recordedAnswer(const QString& file)
+{
+    QFile body(QDir(defaultFixturesFolder()).filePath(QStringLiteral("answers/") + file));
+    if (!body.open(QIODevice::ReadOnly))
+        qFatal("FakeService: no recorded answer %s", qPrintable(file));
+    return FakeAnswer::json(200, QJsonDocument::fromJson(body.readAll()));
 }
 
 QString FakeService::defaultTokensFile()

@@ -58,6 +58,9 @@ public:
     void clearRequests() { m_requests.clear(); }
 
     static QString defaultFixturesFolder();
+    // The recorded answer of fixtures/answers/FILE, with status 200, to give
+    // back a route's usual answer after a test changed it.
+    static FakeAnswer recordedAnswer(const QString& file);
     static QString defaultTokensFile();
 
 signals:

@@ -54,10 +54,38 @@ private slots:
         QCOMPARE(quitSpy.size(), quit ? 1 : 0);
     }
 
+    void initialSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("a desktop") << QRect(0, 0, 1920, 1040) << MainWindow::kInitialSize;
+        QTest::newRow("a laptop, less a panel of 48 at the bottom")
+            << QRect(0, 0, 1366, 720) << QSize(500, 672);
+        QTest::newRow("a laptop, less a panel of 32 at the top")
+            << QRect(0, 32, 1366, 736) << QSize(500, 688);
+        QTest::newRow("a small screen: the minimum") << QRect(0, 0, 1024, 560) << QSize(500, 560);
+        QTest::newRow("no screen known") << QRect() << MainWindow::kInitialSize;
+    }
+
+    void initialSizeFitsTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, size);
+        QCOMPARE(MainWindow::initialSizeFor(available), size);
+    }
+
+    // A laptop's 768 pixels, less a panel and a title bar, hold the window.
+    void minimumFitsALaptop()
+    {
+        QVERIFY(MainWindow::kMinimumSize.height() + MainWindow::kDecorationAllowance <= 768 - 48);
+        QVERIFY(MainWindow::kMinimumSize.width() <= 1366);
+    }
+
     void presentShowsTheClosedWindowAgain()
     {
         MainWindow window;
-        QCOMPARE(window.size(), MainWindow::kInitialSize);
+        QCOMPARE(window.size(), MainWindow::initialSizeFor(window.screen()->availableGeometry()));
         QCOMPARE(window.minimumSize(), MainWindow::kMinimumSize);
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -3,13 +3,13 @@
 #include "data/http/ApiRepository.h"
 #include "shell/router/PageSubtreeKeys.h"
 
+#include "tests/common/PageInWindow.h"
 #include "tests/shell/router/RouterFixture.h"
 
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -21,17 +21,20 @@ namespace tavlo {
 // it (each page with a service client of its own) and shown alone in a
 // window of 500 by 720.
 struct PageWindow {
-    // adjust changes the request before the page is built.
+    // Every page gets a service client of its own from newRepository, as in
+    // the app: a page closes its client when it goes. adjust changes the
+    // request before the page is built.
     bool show(QQmlEngine& engine, RouterFixture& fixture, const QString& location, const PageContext& context,
-        std::shared_ptr<ApiRepository> repository, const std::function<void(PageRequest&)>& adjust = {})
+        std::function<std::shared_ptr<ApiRepository>()> newRepository,
+        const std::function<void(PageRequest&)>& adjust = {})
     {
         MainRouter& router = *fixture.router;
         const auto chain = router.resolve(location);
         if (!chain)
             return false;
-        pages = std::make_unique<PageSubtreeKeys>(engine, fixture.catalog, [context, repository] {
+        pages = std::make_unique<PageSubtreeKeys>(engine, fixture.catalog, [context, newRepository] {
             PageContext own = context;
-            own.repository = repository;
+            own.repository = newRepository();
             return own;
         });
         pages->follow(router);
@@ -43,13 +46,7 @@ struct PageWindow {
         if (!built || !built->item)
             return false;
         page = built->item;
-        view.emplace();
-        view->resize(500, 720);
-        page->setParentItem(view->contentItem());
-        page->setSize({500, 720});
-        view->show();
-        view->requestActivate();
-        return QTest::qWaitForWindowActive(&*view);
+        return showPageInWindow(view, page, {500, 720});
     }
 
     void reset()

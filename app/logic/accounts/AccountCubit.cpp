@@ -260,6 +260,12 @@ QCoro::Task<> AccountCubit::updateAccount(UserProfile profile)
         if (!alive)
             co_return;
         QList<UserAccount> accounts = state().accounts;
+        // A stranger's profile (any profile page calls this) leaves the
+        // secret store alone.
+        const bool stored = std::any_of(accounts.cbegin(), accounts.cend(),
+            [&](const UserAccount& account) { return account.uniqueId == profile.uniqueId; });
+        if (!stored)
+            co_return;
         for (UserAccount& account : accounts)
             account = account.copyWith(profile);
         if (!co_await saveList(accounts, alive))

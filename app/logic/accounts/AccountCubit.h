@@ -75,7 +75,8 @@ public:
     QCoro::Task<std::optional<UserAccount>> addAccount(
         QString uniqueId, Credentials credentials, UserProfile profile);
     // The profile of the account it belongs to, the selected one included,
-    // without building the root again.
+    // without building the root again; nothing (no write of the list) for a
+    // profile no stored account has.
     QCoro::Task<> updateAccount(UserProfile profile);
     QCoro::Task<> deleteAccount(UserAccount account);
     Q_INVOKABLE void forceReload();

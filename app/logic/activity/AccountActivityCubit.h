@@ -81,6 +81,9 @@ public:
         std::optional<qint64> directMessages = std::nullopt,
         std::optional<qint64> friendRequests = std::nullopt);
 
+    // The one folder whose draft photos are read or deleted.
+    const QString& draftImagesFolder() const { return m_draftImagesFolder; }
+
     // The authors of the statuses the timelines show, for mention suggestions.
     OnScreenUserProfiles& onScreenUserProfiles() { return m_onScreenUserProfiles; }
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tavlo
@@ -21,6 +20,11 @@ ListView {
     // listener shows what follows.
     signal signInRequested
 
+    // The router incubates the page this list is in, and in Qt 6.4 a list view
+    // there makes no footer from a component of a bound file, so this file is
+    // not bound, and the linter cannot see that the components here reach the
+    // ids of this file, which they do.
+    // qmllint disable unqualified
     function askToDelete(row) {
         CommonUI.showAlert(root, controller.deleteQuestion(row.screenName), {
             "title": qsTrId("accounts-delete-title"),
@@ -127,6 +131,7 @@ ListView {
         }
     }
 
+    // qmllint enable unqualified
     Connections {
         target: root.controller
         function onAccountDeleted(notice) {

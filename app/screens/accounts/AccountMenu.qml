@@ -6,12 +6,26 @@ import Tavlo
 
 // The account menu under an avatar: every account with its badge and the
 // check mark on the selected one, and the way to add or manage accounts.
+// A menu that only picks (the drafts' filter) marks and reports its own
+// choice and leaves the selected account as it is.
 Menu {
     id: root
 
     property bool allowAccountManagement: true
     property bool showNotificationBadge: true
     property AccountActivityCubit activity: null
+    // The accounts listed (AccountListModel roles): the account holder's
+    // unless given.
+    property alias accountModel: accountRows.model
+
+    // Wide enough for a name beside its avatar and for the last entry in
+    // every language.
+    width: 300
+    property bool picksOnly: false
+    // The account marked in a menu that only picks.
+    property string pickedAccountId
+
+    signal accountPicked(string uniqueId, string avatarUrl)
 
     // Opens under the anchor, from its top-left to its bottom-right.
     function showAccountMenu(anchor) {
@@ -29,6 +43,7 @@ Menu {
     }
 
     Instantiator {
+        id: accountRows
         model: AccountListModel {}
         delegate: PopupMenuItem {
             id: item
@@ -39,7 +54,6 @@ Menu {
             required property bool selected
 
             text: screenName
-            implicitWidth: 260
             contentItem: RowLayout {
                 spacing: 12
                 AccountAvatarImage {
@@ -57,12 +71,17 @@ Menu {
                     color: Theme.onSurface
                 }
                 AppIcon {
-                    visible: item.selected
+                    visible: root.picksOnly ? item.uniqueId === root.pickedAccountId : item.selected
                     name: "check"
                     color: Theme.primary
                 }
             }
-            onTriggered: controller.pick(item.uniqueId)
+            onTriggered: {
+                if (root.picksOnly)
+                    root.accountPicked(item.uniqueId, item.avatarUrl)
+                else
+                    controller.pick(item.uniqueId)
+            }
         }
         onObjectAdded: (index, object) => root.insertItem(index, object)
         onObjectRemoved: (index, object) => root.removeItem(object)
@@ -75,11 +94,18 @@ Menu {
         visible: root.allowAccountManagement
         height: visible ? implicitHeight : 0
         text: qsTrId("accounts-add-or-manage")
-        onTriggered: sheet.createObject(Overlay.overlay, {"activity": root.activity})
+        onTriggered: sheet.createObject(Overlay.overlay)
     }
 
     Component {
         id: sheet
-        AccountSheet {}
+        BottomSheet {
+            page: AccountPage {
+                router: null
+                allowAccountManagement: true
+                showNotificationBadge: true
+                activity: root.activity
+            }
+        }
     }
 }

@@ -7,7 +7,7 @@ import Tavlo
 // One account of the list: avatar with its badge, name and id, the check
 // mark of the selected one. With management allowed it can be swiped away
 // either way or deleted from its menu; both ask first.
-Item {
+DismissibleRow {
     id: root
 
     required property string uniqueId
@@ -22,54 +22,17 @@ Item {
     property AccountListController controller: null
 
     signal tapped
-    // The user swiped the row away or chose Delete; the row waits at the
-    // side until settle() or collapse().
-    signal deleteRequested
 
-    // Back into place: the deletion was cancelled.
-    function settle() {
-        slide.stop()
-        slide.to = 0
-        slide.start()
-    }
-    // Gone for good: the row closes over 300 ms.
-    function collapse() {
-        collapsing = true
-    }
-    // The deletion failed: the account is still there.
-    function restore() {
-        collapsing = false
-        settle()
-    }
-
-    property bool collapsing: false
-
-    implicitHeight: collapsing ? 0 : tile.implicitHeight
-    clip: true
-    Behavior on implicitHeight {
-        NumberAnimation {
-            duration: 300
-            easing.type: Easing.OutCubic
-        }
+    swipeEnabled: root.allowAccountManagement
+    onReleased: fraction => {
+        if (root.controller && root.controller.releaseAt(Math.abs(fraction)) === SwipeRelease.Commit)
+            root.commit()
+        else
+            root.settle()
     }
 
     Accessible.role: Accessible.ListItem
     Accessible.name: root.masked ? "" : root.screenName
-
-    Rectangle {
-        anchors.fill: parent
-        visible: tile.x !== 0
-        color: Theme.error
-
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            x: tile.x > 0 ? 20 : parent.width - width - 20
-            text: qsTrId("common-delete")
-            textFormat: Text.PlainText
-            font: CommonTextStyle.headline.font
-            color: Theme.onError
-        }
-    }
 
     CommonListTile {
         id: tile
@@ -131,35 +94,6 @@ Item {
             enabled: root.allowAccountManagement
             onTapped: menu.popup()
         }
-    }
-
-    DragHandler {
-        id: drag
-        target: null
-        enabled: root.allowAccountManagement && !root.collapsing
-        yAxis.enabled: false
-        onTranslationChanged: if (active) tile.x = translation.x
-        onActiveChanged: {
-            if (active)
-                return
-            const fraction = root.width > 0 ? Math.abs(tile.x) / root.width : 0
-            if (root.controller && root.controller.releaseAt(fraction) === SwipeRelease.Commit) {
-                slide.stop()
-                slide.to = tile.x > 0 ? root.width : -root.width
-                slide.start()
-                root.deleteRequested()
-            } else {
-                root.settle()
-            }
-        }
-    }
-
-    NumberAnimation {
-        id: slide
-        target: tile
-        property: "x"
-        duration: 200
-        easing.type: Easing.OutCubic
     }
 
     Menu {

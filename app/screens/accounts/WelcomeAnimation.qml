@@ -4,15 +4,21 @@ import Tavlo
 
 // Our greeting: three speech bubbles in the theme's accents, the last one
 // typing; now and then they fade away and pop up again one after the other.
+// The clock steps them at a slow rate and only while the window is looked at.
 Item {
     id: root
 
-    property bool running: visible
+    property bool running: visible && WindowActivity.animationsRunning
 
     implicitWidth: 240
     implicitHeight: 84
 
     readonly property var tints: [Theme.primary, Theme.tertiary, Theme.secondary]
+
+    WelcomeAnimationClock {
+        id: clock
+        running: root.running
+    }
 
     Row {
         anchors.centerIn: parent
@@ -30,6 +36,8 @@ Item {
                 width: typing ? 72 : 44 + index * 8
                 height: 40
                 transformOrigin: Item.Bottom
+                opacity: clock.bubbleOpacities[index]
+                scale: clock.bubbleScales[index]
 
                 Rectangle {
                     anchors.fill: parent
@@ -59,33 +67,8 @@ Item {
                             height: 8
                             radius: 4
                             color: Theme.onPrimary
-
-                            SequentialAnimation on y {
-                                running: root.running && bubble.typing
-                                loops: Animation.Infinite
-                                PauseAnimation { duration: dot.index * 140 }
-                                NumberAnimation { from: 0; to: -6; duration: 260; easing.type: Easing.OutQuad }
-                                NumberAnimation { from: -6; to: 0; duration: 260; easing.type: Easing.InQuad }
-                                PauseAnimation { duration: (2 - dot.index) * 140 + 200 }
-                            }
+                            y: -clock.dotRises[index]
                         }
-                    }
-                }
-
-                // Shown at first; then away and back, one bubble after the other.
-                SequentialAnimation {
-                    running: root.running
-                    loops: Animation.Infinite
-
-                    PauseAnimation { duration: 2600 - bubble.index * 320 }
-                    ParallelAnimation {
-                        NumberAnimation { target: bubble; property: "opacity"; to: 0; duration: 360 }
-                        NumberAnimation { target: bubble; property: "scale"; to: 0.8; duration: 360; easing.type: Easing.InCubic }
-                    }
-                    PauseAnimation { duration: 300 + bubble.index * 320 }
-                    ParallelAnimation {
-                        NumberAnimation { target: bubble; property: "scale"; from: 0.3; to: 1; duration: 420; easing.type: Easing.OutBack }
-                        NumberAnimation { target: bubble; property: "opacity"; from: 0; to: 1; duration: 200 }
                     }
                 }
             }

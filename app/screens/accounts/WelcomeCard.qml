@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tavlo
 
 // One choice of the welcome page: a wide pill with a title and a line
-// under it.
+// under it; a long translation wraps and the pill grows to hold it.
 Rectangle {
     id: root
 
@@ -40,7 +40,7 @@ Rectangle {
             text: root.title
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font: CommonTextStyle.headline.font
             color: root.highlighted ? Theme.onPrimaryContainer : Theme.onSurface
         }
@@ -49,7 +49,7 @@ Rectangle {
             text: root.subtitle
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font: CommonTextStyle.footnote.font
             color: root.highlighted ? Theme.onPrimaryContainer : Theme.secondaryText
         }

@@ -22,7 +22,7 @@ Item {
     readonly property string statusId: sections.mainItem.status.id
     readonly property bool isOwn: selfUserId.length > 0 && sections.mainItem.status.user.id === selfUserId
     readonly property bool favorited: favorites
-        ? favorites.state.showsFavorited(statusId, !!sections.mainItem.status.favorited)
+        ? favorites.state.showsFavorited(statusId, !!sections.mainItem.status.favorited) // qmllint disable type
         : !!sections.mainItem.status.favorited
     readonly property string locationAddress: actions.locationAddress(sections.mainItem)
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavlo
@@ -51,31 +50,51 @@ Item {
     }
 
     StatusDetailSections {
-        id: sections
+        id: detailSections
         timeline: root.timeline
         centredId: root.centredId
         onChanged: Qt.callLater(root.placeMainStatus) // qmllint disable type
     }
 
     // Until the reader moves it, the list opens on the main status; the
-    // first time replies are there it then shows their seam above it.
+    // first time replies are there it then shows their seam above it. Rows
+    // above that settle their heights later must not push it away.
+    property bool mainPlaced: false
+    // Where the main status lies: its top in the list's content, and how far
+    // below the view's top it is kept.
+    property real mainTop: 0
+    property real mainOffset: 0
+
     function placeMainStatus() {
         // The rows follow the holder a moment later: wait for them.
-        const rows = sections.replyCount + 1 + sections.threadCount;
-        if (root.readerScrolled || !sections.found || statusList.count !== rows)
+        const rows = detailSections.replyCount + 1 + detailSections.threadCount;
+        if (root.readerScrolled || !detailSections.found || statusList.count !== rows)
             return;
-        statusList.positionViewAtIndex(sections.mainIndex, ListView.Beginning);
-        if (sections.takeNudge()) {
-            nudge.from = statusList.contentY;
-            nudge.to = statusList.contentY - 34;
+        statusList.positionViewAtIndex(detailSections.mainIndex, ListView.Beginning);
+        root.mainPlaced = true;
+        if (detailSections.takeNudge())
             nudge.start();
-        }
+        root.keepMainStatusInPlace();
     }
+
+    function keepMainStatusInPlace() {
+        if (!root.mainPlaced || root.readerScrolled)
+            return;
+        const main = statusList.itemAtIndex(detailSections.mainIndex);
+        if (!main)
+            return;
+        root.mainTop = main.y;
+        statusList.contentY = main.y - root.mainOffset;
+    }
+
+    onMainOffsetChanged: keepMainStatusInPlace()
 
     NumberAnimation {
         id: nudge
-        target: statusList
-        property: "contentY"
+        target: root
+        property: "mainOffset"
+        from: 0
+        to: 34
         duration: 300
         easing.type: Easing.BezierSpline
         easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
@@ -101,29 +120,37 @@ Item {
         objectName: "statusList"
         anchors.fill: parent
         model: controller.rows
-        bottomMargin: PanelScope.inPanel || !root.router || root.router.tabBarHidden ? 0 : tabBarClearance.height
+        // Room below, so that the main status can reach the top however
+        // short its thread is.
+        bottomMargin: Math.max(PanelScope.inPanel || !root.router || root.router.tabBarHidden ? 0
+                : tabBarClearance.height,
+            root.mainPlaced ? height - (originY + contentHeight - root.mainTop) : 0)
         boundsBehavior: Flickable.DragOverBounds
         reuseItems: true
         currentIndex: -1
         onCountChanged: Qt.callLater(root.placeMainStatus) // qmllint disable type
+        onContentHeightChanged: Qt.callLater(root.keepMainStatusInPlace) // qmllint disable type
+        onOriginYChanged: Qt.callLater(root.keepMainStatusInPlace) // qmllint disable type
         onMovementStarted: {
             root.readerScrolled = true;
             nudge.stop();
         }
 
+        // The header, rows and footer reach the page's ids from this unbound file.
+        // qmllint disable unqualified
         header: StatusDetailSeam {
             width: ListView.view.width
             icon: "thread"
-            caption: sections.threadCaption
+            caption: detailSections.threadCaption
             // Without a main status the thread's seam heads the list.
-            visible: !sections.found && sections.threadCount > 0
+            visible: !detailSections.found && detailSections.threadCount > 0
             height: visible ? implicitHeight : 0
         }
 
         delegate: StatusDetailRow {
             id: detailRow
             width: ListView.view.width
-            sections: sections
+            sections: detailSections
             builder: tileBuilder
             filters: root.filters
             favorites: root.favorites
@@ -144,5 +171,6 @@ Item {
             inlineError: controller.inlineError
             onLoadMore: controller.loadMore()
         }
+        // qmllint enable unqualified
     }
 }

@@ -50,7 +50,7 @@ Item {
         }
 
         SequentialAnimation on border.color {
-            running: glow.visible
+            running: glow.visible && WindowActivity.animationsRunning
             loops: Animation.Infinite
             ColorAnimation {
                 to: Theme.primary

@@ -42,7 +42,7 @@ Item {
                 to: band.width - 64
                 duration: root.loading ? 1200 : 3000
                 loops: Animation.Infinite
-                running: root.visible
+                running: root.visible && WindowActivity.animationsRunning
             }
         }
 

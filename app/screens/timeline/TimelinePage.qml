@@ -327,14 +327,19 @@ Page {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.isTabPage && !root.inPanel && hasDrafts
         activity: root.activity
-        onPressed: if (root.router) root.router.push("/drafts")
+        onPressed: if (root.router) draftsSheet.createObject(Overlay.overlay, {"router": root.router, "location": "/drafts"})
     }
 
+    // qmllint disable unqualified
+    Component {
+        id: draftsSheet
+        BottomSheet {}
+    }
     Component {
         id: accountAvatar
-        TimelineAvatar {
-            size: 32
-            url: AccountCubit.state.selectedProfile ? AccountCubit.state.selectedProfile.profileImageUrlLarge : ""
+        AccountAvatar {
+            activity: root.activity
         }
     }
+    // qmllint enable unqualified
 }

@@ -2,6 +2,7 @@
 
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/friendship/FriendshipCubit.h"
+#include "logic/messages/MessageCubit.h"
 
 namespace tavlo {
 
@@ -9,20 +10,14 @@ AccountTree::AccountTree(QString key, Parts parts, QObject* parent)
     : QObject(parent)
     , m_key(std::move(key))
     , m_favorites(std::move(parts.favorites))
+    , m_messages(std::move(parts.messages))
+    , m_friendship(std::move(parts.friendship))
     , m_router(std::move(parts.router))
     , m_pageCache(std::move(parts.pageCache))
     , m_shell(std::move(parts.shell))
-    , m_makeFriendship(std::move(parts.makeFriendship))
 {
 }
 
 AccountTree::~AccountTree() = default;
-
-FriendshipCubit* AccountTree::friendship()
-{
-    if (!m_friendship && m_makeFriendship)
-        m_friendship = m_makeFriendship();
-    return m_friendship.get();
-}
 
 } // namespace tavlo

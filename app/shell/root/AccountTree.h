@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/OnFirstUse.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/tabs/TabNavigationShell.h"
@@ -8,18 +9,18 @@
 #include <QString>
 #include <QtQml/qqml.h>
 
-#include <functional>
 #include <memory>
 
 namespace tavlo {
 
 class FavoriteCubit;
 class FriendshipCubit;
+class MessageCubit;
 
 // Everything the root builds for one account state under one key: the
 // router, its page cache, the tab shell and, with a selected account, that
-// account's favourite toggles and friendship holder. A new account state gets a new tree; nothing
-// of an old tree is reused, so pages and their holders start fresh.
+// account's favourite toggles, direct messages and friendship holder. A new account state gets a new tree;
+// nothing of an old tree is reused, so pages and their holders start fresh.
 class AccountTree : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,14 +32,14 @@ class AccountTree : public QObject {
 
 public:
     struct Parts {
-        // The pages of the tree share it, so it is made before them.
+        // The pages of the tree share these two, so they are made before them.
         std::unique_ptr<FavoriteCubit> favorites;
+        // The pages' direct messages, made when a page first asks.
+        std::unique_ptr<OnFirstUse<MessageCubit>> messages;
+        std::unique_ptr<FriendshipCubit> friendship;
         std::unique_ptr<MainRouter> router;
         std::unique_ptr<PageSubtreeKeys> pageCache;
         std::unique_ptr<TabNavigationShell> shell;
-        // Makes the selected account's friendship holder on first use; none
-        // without a selected account.
-        std::function<std::unique_ptr<FriendshipCubit>()> makeFriendship;
     };
 
     AccountTree(QString key, Parts parts, QObject* parent = nullptr);
@@ -51,19 +52,20 @@ public:
     // Null without a selected account.
     FavoriteCubit* favorites() const { return m_favorites.get(); }
     // Null without a selected account.
-    FriendshipCubit* friendship();
+    FriendshipCubit* friendship() const { return m_friendship.get(); }
 
 private:
     QString m_key;
-    // Outlives the pages that show its toggles.
+    // These two outlive the pages that show their state.
     std::unique_ptr<FavoriteCubit> m_favorites;
+    // Outlives the message pages, which share it.
+    std::unique_ptr<OnFirstUse<MessageCubit>> m_messages;
+    std::unique_ptr<FriendshipCubit> m_friendship;
     // Declared so that the shell goes first, then the pages, then the router
     // they all follow.
     std::unique_ptr<MainRouter> m_router;
     std::unique_ptr<PageSubtreeKeys> m_pageCache;
     std::unique_ptr<TabNavigationShell> m_shell;
-    std::function<std::unique_ptr<FriendshipCubit>()> m_makeFriendship;
-    std::unique_ptr<FriendshipCubit> m_friendship;
 };
 
 } // namespace tavlo

@@ -12,6 +12,7 @@
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/friendship/FriendshipCubit.h"
+#include "logic/messages/MessageCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/badge/AppIconBadgeSync.h"
 #include "shell/router/RouterLinkHandler.h"
@@ -103,14 +104,26 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     EventStreamService& events = m_services.events();
     HomeWidgetFeed& widgetFeed = m_services.widgetFeed();
     std::unique_ptr<FavoriteCubit> favorites;
+    std::unique_ptr<OnFirstUse<MessageCubit>> messages;
+    std::unique_ptr<FriendshipCubit> friendship;
     if (const std::optional<UserAccount>& account = state.selectedAccount) {
         favorites = std::make_unique<FavoriteCubit>(
             std::make_shared<ApiRepository>(account->credentials, network), storage);
+        messages = std::make_unique<OnFirstUse<MessageCubit>>(
+            [credentials = account->credentials, &network, storage] {
+                return std::make_unique<MessageCubit>(
+                    std::make_shared<ApiRepository>(credentials, network), storage);
+            });
+        friendship = std::make_unique<FriendshipCubit>(
+            account->profile.id, std::make_shared<ApiRepository>(account->credentials, network));
     }
     auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
         [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
             activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
-            sounds = &m_services.sounds()] {
+            messages = messages.get(), friendship = friendship.get(), sounds = &m_services.sounds(),
+            favUsers = &m_services.recordBoxes().favUsers(), accounts = &accounts,
+            imageCache = &m_services.imageCache(), clock = &m_clock, drafts = &m_services.recordBoxes().drafts(), &preferences,
+            host = &m_services.hostChannels()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -122,7 +135,22 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.activity = activity;
             context.filters = filters;
             context.favorites = favorites;
+            if (messages)
+                context.messages = [messages] { return messages->get(); };
             context.sounds = sounds;
+            context.friendship = friendship;
+            context.favUsers = favUsers;
+            context.favoriteUsersChanged = [&widgetFeed] { detach(widgetFeed.catalogChanged()); };
+            context.profileFetched
+                = [accounts](const UserProfile& profile) { detach(accounts->updateAccount(profile)); };
+            context.imageCache = imageCache;
+            context.clock = clock;
+            context.drafts = drafts;
+            context.draftImagesFolder = AppDirectories::draftImages();
+            context.accountWithId
+                = [accounts](const QString& uniqueId) { return accounts->getAccountWithId(uniqueId); };
+            context.preferences = &preferences;
+            context.host = host;
             return context;
         });
     pageCache->follow(*router);
@@ -130,19 +158,13 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     auto shell = std::make_unique<TabNavigationShell>(
         *router, shellAccounts(), events, m_services.hostChannels(), m_services.overlays(), m_clock);
 
-    std::function<std::unique_ptr<FriendshipCubit>()> makeFriendship;
-    if (const std::optional<UserAccount>& account = state.selectedAccount) {
-        makeFriendship = [account = *account, &network] {
-            return std::make_unique<FriendshipCubit>(
-                account.profile.id, std::make_shared<ApiRepository>(account.credentials, network));
-        };
-    }
     return std::make_unique<AccountTree>(state.rootKey(),
         AccountTree::Parts {.favorites = std::move(favorites),
+            .messages = std::move(messages),
+            .friendship = std::move(friendship),
             .router = std::move(router),
             .pageCache = std::move(pageCache),
-            .shell = std::move(shell),
-            .makeFriendship = std::move(makeFriendship)});
+            .shell = std::move(shell)});
 }
 
 TabShellAccounts TavloApp::shellAccounts() const

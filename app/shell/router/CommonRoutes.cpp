@@ -53,7 +53,12 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
 
     return {
         route(QStringLiteral("userProfile"),
-            [](const RouteMatch& match) { return ProfilePageRequest {.userId = match.query.text(kUserId)}; },
+            [](const RouteMatch& match) {
+                ProfilePageRequest request {.userId = match.query.text(kUserId)};
+                if (match.extra.metaType() == QMetaType::fromType<UserProfile>())
+                    request.profile = match.extra.value<UserProfile>();
+                return request;
+            },
             {kUserId}),
         route(QStringLiteral("search"),
             [me](const RouteMatch&) {

@@ -198,6 +198,7 @@ std::optional<RouterConfiguration> MainRouter::pushedOnto(RouterConfiguration ba
     const RouteChain matches = described(chain);
     RouteMatch leaf = matches.last();
     leaf.pageKey = leaf.location + u'#' + QString::number(++m_pushCount);
+    m_results.assign(leaf.pageKey);
     if (!matches.first().isShell()) {
         base.entries.append(leaf);
         return base;
@@ -283,11 +284,13 @@ void MainRouter::commit(RouterConfiguration next)
     m_configuration = std::move(next);
     m_branchMatches.record(m_configuration.currentBranch, m_configuration);
     emit changed();
+    m_results.shown(m_configuration.pageKeys());
 }
 
 void MainRouter::refuse(const Failure& failure)
 {
     logger().warning(failure.detail);
+    m_results.refused();
     emit pageFailed(failure);
 }
 
@@ -300,6 +303,32 @@ void MainRouter::push(const QString& location, const QVariant& extra)
 {
     navigate(location, extra, Origin::Inside,
         [this](const RouteChain& chain) { return pushedOnto(m_configuration, chain); });
+}
+
+QQuickItem* MainRouter::holdSheetPage(const QString& location)
+{
+    const Resolution resolution = resolveLocation(location, {});
+    if (!resolution.chain) {
+        handleUnmatched(resolution.location, Origin::Inside);
+        return nullptr;
+    }
+    RouteMatch leaf = described(*resolution.chain).last();
+    if (!m_pageCache || !leaf.showsPage() || !m_catalog.find(leaf.request)) {
+        refuse(Failure::withMessage(Failure::Kind::Internal, AppTexts::pageNotBuiltYet(),
+            QStringLiteral("Route %1 has no page to show in a sheet").arg(leaf.route->name)));
+        return nullptr;
+    }
+    leaf.pageKey = leaf.location + QStringLiteral("#sheet") + QString::number(++m_sheetCount);
+    return m_pageCache->hold(leaf, [this](const std::optional<Failure>& failure) {
+        if (failure)
+            refuse(*failure);
+    });
+}
+
+void MainRouter::releaseSheetPage(QQuickItem* page)
+{
+    if (m_pageCache)
+        m_pageCache->release(page);
 }
 
 bool MainRouter::pop()
@@ -319,6 +348,15 @@ bool MainRouter::pop()
     }
     show(std::move(next), false);
     return true;
+}
+
+bool MainRouter::popWithResult(const QString& pageKey, const QVariant& result)
+{
+    const RouteMatch* top = m_configuration.top();
+    if (!top || top->pageKey != pageKey)
+        return false;
+    m_results.deliver(pageKey, result);
+    return pop();
 }
 
 void MainRouter::popToRoot(int index)
@@ -441,13 +479,13 @@ LinkOutcome MainRouter::routeUrl(const QUrl& url, std::optional<int> panelDepth)
     if (!isWebScheme(url) && !isRelative(url)) {
         const QString detail = QStringLiteral("Refused a link of the scheme \"%1\"").arg(url.scheme());
         logger().info(detail);
-        emit refusedLink(url, Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::linkRefused(), detail));
+        emit refusedLink(
+            url, Failure::withMessage(Failure::Kind::InvalidInput, AppTexts::linkRefused(), detail));
         return LinkOutcome::Refused;
     }
     const auto navigation = canRoute(url);
     if (!navigation) {
-        const QUrl address
-            = isRelative(url) ? m_webBase.resolved(url) : url;
+        const QUrl address = isRelative(url) ? m_webBase.resolved(url) : url;
         push(launchUrlLocation(address.toString(QUrl::FullyEncoded)));
         return LinkOutcome::Browser;
     }

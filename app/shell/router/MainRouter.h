@@ -3,6 +3,7 @@
 #include "core/errors/Failure.h"
 #include "shell/router/Branch.h"
 #include "shell/router/BranchMatchRegistry.h"
+#include "shell/router/PageResults.h"
 #include "shell/router/PopConfig.h"
 #include "shell/router/RouteDefinition.h"
 #include "shell/router/RouteTableContext.h"
@@ -89,6 +90,24 @@ public:
 
     Q_INVOKABLE void go(const QString& location, const QVariant& extra = {});
     Q_INVOKABLE void push(const QString& location, const QVariant& extra = {});
+    // Pushes a page that hands a Result back when it leaves: onResult gets
+    // it once, or nothing when the page leaves without one (or is never
+    // shown). Nothing reaches a receiver that is gone by then.
+    template<class Result>
+    void pushForResult(const QString& location, const QVariant& extra, QObject* receiver,
+        std::function<void(std::optional<Result>)> onResult)
+    {
+        m_results.expect(QMetaType::fromType<Result>(), receiver,
+            [onResult = std::move(onResult)](const QVariant& result) {
+                onResult(result.isValid() ? std::optional<Result>(result.value<Result>()) : std::nullopt);
+            });
+        push(location, extra);
+        m_results.pushDone();
+    }
+    // A page pushed for its result leaves with it (pageKey: the page's own
+    // key); a result of another type than its pusher expects reaches it as
+    // nothing. False when the page is not on top.
+    Q_INVOKABLE bool popWithResult(const QString& pageKey, const QVariant& result);
     // Removes the top page; false when only a root is left.
     Q_INVOKABLE bool pop();
     Q_INVOKABLE void popToRoot(int index);
@@ -120,6 +139,12 @@ public:
     // (its PanelScope), or from outside panels.
     Q_INVOKABLE void pushPanelFrom(QQuickItem* page, const QString& location, const QVariant& extra = {});
     Q_INVOKABLE void routeUrlFrom(QQuickItem* page, const QUrl& url);
+
+    // The location's page in a sheet over everything, apart from the
+    // stacks: made now under a key of its own and kept until released.
+    // Null, with pageFailed(), when it cannot be made.
+    Q_INVOKABLE QQuickItem* holdSheetPage(const QString& location);
+    Q_INVOKABLE void releaseSheetPage(QQuickItem* page);
 
     // The compose card's way out: pop() after setNextPopUpwards() slides it
     // up (after posting), otherwise down.
@@ -197,6 +222,8 @@ private:
     const QObject* m_panelBranchSelectorOwner = nullptr;
     PopConfig m_popConfig;
     quint64 m_pushCount = 0;
+    quint64 m_sheetCount = 0;
+    PageResults m_results;
 };
 
 } // namespace tavlo

@@ -6,24 +6,42 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavlo {
 
 class AccountActivityCubit;
+struct Draft;
+template<typename Record> class RecordBox;
 class ApiRepository;
+class CacheManager;
+class Clock;
 class CubitStorage;
 class EventStreamService;
 class FavoriteCubit;
 class FilterCubit;
+class FriendshipCubit;
+class HostChannelClient;
 class MainRouter;
+class MessageCubit;
+class Preferences;
 class SoundService;
+struct FavUser;
+struct UserProfile;
+template<typename Record> class RecordBox;
 
 // What a page and its state holders are made from: the router and the
 // page's key, the selected account, the page's own service client (closed
 // with the page), the event bus, the account's state storage, what to tell
 // when the saved searches change (the widget catalog), the application's
 // account activity (drafts and unread counters) and filter rules, the
-// selected account's favourite toggles, and the interface sounds.
+// selected account's favourite toggles and direct messages (made when a
+// page first asks; null without an account), and the interface sounds; the
+// account's relationships, the starred users with what to tell when they
+// change (the widget catalog), what to do with a freshly fetched profile
+// (the stored account follows its own), the image cache and the clock; the
+// draft box with the only folder whose draft photos may be read; the stored
+// account of a unique id, the settings, and the host (for converting images).
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -35,7 +53,19 @@ struct PageContext {
     AccountActivityCubit* activity = nullptr;
     FilterCubit* filters = nullptr;
     FavoriteCubit* favorites = nullptr;
+    std::function<MessageCubit*()> messages;
     SoundService* sounds = nullptr;
+    FriendshipCubit* friendship = nullptr;
+    RecordBox<FavUser>* favUsers = nullptr;
+    std::function<void()> favoriteUsersChanged;
+    std::function<void(const UserProfile&)> profileFetched;
+    CacheManager* imageCache = nullptr;
+    Clock* clock = nullptr;
+    RecordBox<Draft>* drafts = nullptr;
+    QString draftImagesFolder;
+    std::function<std::optional<UserAccount>(const QString& uniqueId)> accountWithId;
+    Preferences* preferences = nullptr;
+    HostChannelClient* host = nullptr;
 };
 
 } // namespace tavlo

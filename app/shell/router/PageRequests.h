@@ -72,10 +72,19 @@ struct ComposePageRequest {
     QList<DroppedMedia> media;
 };
 
+// The GIF maker for a video file.
+struct TrimmerPageRequest {
+    static constexpr const char* kName = "TrimmerView";
+    QString videoPath;
+};
+
+// A user's profile, with what the opening page knew of the user when it
+// handed that along.
 struct ProfilePageRequest {
     static constexpr const char* kName = "ProfilePage";
     QString userId;
     int tabIndex = -1;
+    std::optional<UserProfile> profile;
 };
 
 struct SearchPageRequest {
@@ -152,7 +161,8 @@ struct ConversationPageRequest {
 using PageRequest = std::variant<EmptyPageRequest, AccountPageRequest, TimelinePageRequest, DraftsPageRequest,
     BrowserPageRequest, ComposePageRequest, ProfilePageRequest, SearchPageRequest, MessagesPageRequest,
     SearchResultPageRequest, SearchUserTimelinePageRequest, PagedUserTimelinePageRequest, AlbumPageRequest,
-    UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest>;
+    UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest,
+    TrimmerPageRequest>;
 
 inline QString pageNameOf(const PageRequest& request)
 {

@@ -130,6 +130,39 @@ CachedPage* PageSubtreeKeys::of(const RouteMatch& match)
     return find(match.pageKey);
 }
 
+QQuickItem* PageSubtreeKeys::hold(const RouteMatch& match, const Done& done)
+{
+    m_held.insert(match.pageKey);
+    std::optional<Failure> failure;
+    start(match, true, [&failure](const std::optional<Failure>& result) { failure = result; });
+    CachedPage* page = find(match.pageKey);
+    if (!page || failure) {
+        m_held.remove(match.pageKey);
+        done(failure.value_or(
+            pageFailure(QStringLiteral("The page of %1 was not made at once").arg(match.location))));
+        return nullptr;
+    }
+    done(std::nullopt);
+    return page->item;
+}
+
+void PageSubtreeKeys::release(QQuickItem* item)
+{
+    for (auto it = m_pages.begin(); it != m_pages.end(); ++it) {
+        if ((*it)->item != item || !m_held.contains(it.key()))
+            continue;
+        m_held.remove(it.key());
+        const std::shared_ptr<CachedPage> page = *it;
+        m_pages.erase(it);
+        close(*page);
+        // The sheet still shows the page while it closes: what it is made
+        // with goes with its item.
+        if (page->item && page->page)
+            page->page.release()->setParent(page->item);
+        return;
+    }
+}
+
 void PageSubtreeKeys::start(const RouteMatch& match, bool now, Done done)
 {
     if (const auto running = m_incubating.take(match.pageKey)) {
@@ -234,7 +267,7 @@ QQmlComponent& PageSubtreeKeys::componentOf(const QUrl& url)
 void PageSubtreeKeys::prune(const QSet<QString>& liveKeys)
 {
     for (auto it = m_pages.begin(); it != m_pages.end();) {
-        if (liveKeys.contains(it.key())) {
+        if (liveKeys.contains(it.key()) || m_held.contains(it.key())) {
             ++it;
             continue;
         }

@@ -70,7 +70,14 @@ public:
     // null when the page cannot be made (the failure is logged).
     CachedPage* of(const RouteMatch& match);
     CachedPage* find(const QString& pageKey);
-    // Drops every page whose key is not live; its holders close first.
+    // A page shown apart from the router's stacks (in a sheet): made now,
+    // all at once, and kept, whatever the router shows, until released.
+    // Null when it cannot be made; the failure goes to done.
+    QQuickItem* hold(const RouteMatch& match, const Done& done);
+    // Lets the held page go; its holders close and its item goes once no
+    // item holds it.
+    void release(QQuickItem* item);
+    // Drops every page whose key is neither live nor held; its holders close first.
     void prune(const QSet<QString>& liveKeys);
     void reset() { prune({}); }
 
@@ -86,6 +93,7 @@ private:
     std::function<PageContext()> m_newContext;
     QPointer<MainRouter> m_router;
     QHash<QString, std::shared_ptr<CachedPage>> m_pages;
+    QSet<QString> m_held;
     QHash<QUrl, QQmlComponent*> m_components;
     QHash<QString, std::shared_ptr<Incubation>> m_incubating;
     std::vector<std::shared_ptr<Incubation>> m_finished;

@@ -3,6 +3,7 @@
 #include "shell/router/ComposeRoute.h"
 #include "shell/router/LinkRoutes.h"
 #include "shell/router/RouteMatch.h"
+#include "shell/router/TrimmerRoute.h"
 #include "shell/router/RouterConfiguration.h"
 
 #include <QUrl>
@@ -100,6 +101,7 @@ QList<RouteRef> routerRoutes(const RouteTableContext& context)
         KeyedGoRoute(QStringLiteral("drafts"), QStringLiteral("/drafts"),
             [](const RouteMatch&) { return DraftsPageRequest {}; }),
         browserRoute(),
+        trimmerRoute(),
     };
     if (context.accounts.selected && context.accounts.hasAccounts)
         routes.append(composeRoute(context));

@@ -9,7 +9,7 @@
 namespace tavlo {
 
 // The routes of one router, in matching order: "/accounts", "/drafts",
-// "/launchUrl", the compose card (with an account selected and the account
+// "/launchUrl", "/trimmer", the compose card (with an account selected and the account
 // list not empty), the shell of six tab branches (with an account selected)
 // and the link routes. The context must outlive the routes.
 QList<RouteRef> routerRoutes(const RouteTableContext& context);

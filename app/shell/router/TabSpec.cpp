@@ -37,6 +37,7 @@ QList<TabBarSlot> phoneSlots()
 {
     return {TabBarSlot {.tabs = {homeTab()}}, TabBarSlot {.tabs = {mentionsTab()}},
         TabBarSlot {.actionIcon = QStringLiteral("compose"),
+            .actionLabelId = QStringLiteral("sidebar-compose"),
             .actionLocation = QStringLiteral("/compose/new"),
             .longPressLocation = QStringLiteral("/drafts")},
         TabBarSlot {.tabs = {searchTab()}}, TabBarSlot {.tabs = {profileTab(), messagesTab()}}};

@@ -32,19 +32,22 @@ public:
 
 // One place of the tab bar: a tab, tabs sharing the place (the bar shows the
 // selected one docked and offers the others), or an action (the compose
-// button: a tap opens actionLocation, a long press longPressLocation).
+// button: a tap opens actionLocation, a long press shows the page of
+// longPressLocation in a sheet; its tooltip is the text of actionLabelId).
 struct TabBarSlot {
     Q_GADGET
     QML_VALUE_TYPE(tabBarSlot)
     Q_PROPERTY(QList<tavlo::TabSpec> tabs MEMBER tabs CONSTANT)
     Q_PROPERTY(bool isAction READ isAction CONSTANT)
     Q_PROPERTY(QString actionIcon MEMBER actionIcon CONSTANT)
+    Q_PROPERTY(QString actionLabelId MEMBER actionLabelId CONSTANT)
     Q_PROPERTY(QString actionLocation MEMBER actionLocation CONSTANT)
     Q_PROPERTY(QString longPressLocation MEMBER longPressLocation CONSTANT)
 
 public:
     QList<TabSpec> tabs;
     QString actionIcon;
+    QString actionLabelId;
     QString actionLocation;
     QString longPressLocation;
 

@@ -19,6 +19,12 @@ Rectangle {
     // Selects a branch the way the panels do (TabletPanelContainer.selectBranch).
     signal selectBranch(int index)
 
+    // The drafts in a sheet over the panels.
+    function showDrafts() {
+        if (root.router)
+            draftsSheet.createObject(Overlay.overlay, {"router": root.router, "location": "/drafts"})
+    }
+
     // The theme moves its colours over 200 ms by itself.
     color: Theme.surfaceContainerLow
 
@@ -160,7 +166,7 @@ Rectangle {
 
             DraftActivityButton {
                 anchors.horizontalCenter: parent.horizontalCenter
-                onPressed: root.router && root.router.push("/drafts")
+                onPressed: root.showDrafts()
             }
             ToolButton {
                 icon.source: "image://icon/person?color=" + encodeURIComponent(Theme.primary.toString())
@@ -179,18 +185,30 @@ Rectangle {
             }
             ToolButton {
                 id: compose
+                objectName: "sidebarCompose"
                 icon.source: "image://icon/compose?color=" + encodeURIComponent(Theme.primary.toString())
                 Accessible.name: qsTrId("sidebar-compose")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("sidebar-compose")
                 onClicked: root.router && root.router.push("/compose/new")
-                onPressAndHold: root.router && root.router.push("/drafts")
+                onPressAndHold: root.showDrafts()
             }
         }
     }
 
     Component {
         id: accountSheet
-        AccountSheet {}
+        BottomSheet {
+            page: AccountPage {
+                router: null
+                allowAccountManagement: true
+                showNotificationBadge: true
+                activity: null
+            }
+        }
+    }
+    Component {
+        id: draftsSheet
+        BottomSheet {}
     }
 }

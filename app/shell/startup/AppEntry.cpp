@@ -18,6 +18,7 @@
 #include "shell/startup/AppStartupSteps.h"
 #include "shell/startup/BackgroundFetchMode.h"
 #include "shell/startup/WidgetFeedRefreshMode.h"
+#include "shell/tray/TrayIcon.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -65,9 +66,11 @@ int runHeadless(HostMessenger& messenger, const std::function<int(HeadlessServic
 
 } // namespace
 
-void startApplication(QQuickView& view, HostMessenger& messenger)
+void startApplication(QQuickView& view, HostMessenger& messenger, WindowCommands commands)
 {
     runStartup(*new AppStartupSteps(view, messenger));
+    new TrayIcon(
+        view, QDBusConnection::sessionBus(), std::move(commands.present), std::move(commands.quit), &view);
 }
 
 int runWidgetFeedRefresh(HostMessenger& messenger, bool force)

@@ -13,8 +13,12 @@ namespace tavlo {
 void setUpQmlEngine(QQmlEngine& engine, AppServices& services)
 {
     // Every control draws in the theme's colours. The style is chosen once
-    // per process, before any QML imports the controls.
-    QQuickStyle::setStyle(QStringLiteral("Tavlo.Style"));
+    // per process, before any QML imports the controls; a later engine of
+    // the same process (a test's) finds it chosen.
+    [[maybe_unused]] static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Tavlo.Style"));
+        return true;
+    }();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(
         QLatin1String(CachedImageProvider::kProviderId), new CachedImageProvider(services.imageCache()));

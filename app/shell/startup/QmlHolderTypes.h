@@ -1,9 +1,13 @@
 #pragma once
 
 #include "logic/activity/AccountActivityCubit.h"
+#include "logic/compose/ComposeCubit.h"
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
+#include "logic/messages/MessageCubit.h"
+#include "logic/profile/ProfileCubit.h"
 #include "logic/timeline/TimelineCubit.h"
+#include "logic/userlist/UserListCubit.h"
 #include "shell/sound/SoundService.h"
 
 #include <QtQml/qqml.h>
@@ -18,6 +22,13 @@ struct TimelineCubitType {
     QML_FOREIGN(tavlo::TimelineCubit)
     QML_NAMED_ELEMENT(TimelineCubit)
     QML_UNCREATABLE("A page is given its timeline")
+};
+
+struct UserListCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListCubit)
+    QML_NAMED_ELEMENT(UserListCubit)
+    QML_UNCREATABLE("A page is given its user list")
 };
 
 struct FilterCubitType {
@@ -39,6 +50,27 @@ struct AccountActivityCubitType {
     QML_FOREIGN(tavlo::AccountActivityCubit)
     QML_NAMED_ELEMENT(AccountActivityCubit)
     QML_UNCREATABLE("A page is given the account activity")
+};
+
+struct MessageCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::MessageCubit)
+    QML_NAMED_ELEMENT(MessageCubit)
+    QML_UNCREATABLE("A page is given the account's direct messages")
+};
+
+struct ProfileCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ProfileCubit)
+    QML_NAMED_ELEMENT(ProfileCubit)
+    QML_UNCREATABLE("A page is given the profile it shows")
+};
+
+struct ComposeCubitType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ComposeCubit)
+    QML_NAMED_ELEMENT(ComposeCubit)
+    QML_UNCREATABLE("The compose page is given its draft status")
 };
 
 struct SoundServiceType {

@@ -7,9 +7,15 @@
 #include "logic/activity/AccountActivityCubit.h"
 #include "logic/activity/DraftBoxCount.h"
 #include "logic/filter/FilterState.h"
+#include "logic/messages/ConversationListModel.h"
+#include "logic/messages/ConversationState.h"
+#include "logic/messages/MessageState.h"
+#include "logic/messages/MessageThreadListModel.h"
 #include "logic/timeline/StatusListItem.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
+#include "logic/userlist/UserListModel.h"
+#include "logic/userlist/UserListState.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/WebLoginListener.h"
 #include "shell/ui/list/TabScrollsToTopListener.h"
@@ -41,6 +47,18 @@ struct CachedImageSizePropertyType {
     QML_ANONYMOUS
 };
 
+struct ConversationListModelPropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ConversationListModel)
+    QML_ANONYMOUS
+};
+
+struct ConversationStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::ConversationState)
+    QML_ANONYMOUS
+};
+
 struct DraftBoxCountPropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::DraftBoxCount)
@@ -50,6 +68,18 @@ struct DraftBoxCountPropertyType {
 struct FilterStatePropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::FilterState)
+    QML_ANONYMOUS
+};
+
+struct MessageStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::MessageState)
+    QML_ANONYMOUS
+};
+
+struct MessageThreadListModelPropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::MessageThreadListModel)
     QML_ANONYMOUS
 };
 
@@ -89,10 +119,35 @@ struct TimelineCubitPropertyType {
     QML_ANONYMOUS
 };
 
+struct TimelineStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::TimelineState)
+    QML_ANONYMOUS
+};
+
 struct TimelineListModelPropertyType {
     Q_GADGET
     QML_FOREIGN(tavlo::TimelineListModel)
     QML_ANONYMOUS
+};
+
+struct UserListModelPropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListModel)
+    QML_ANONYMOUS
+};
+
+struct UserListStatePropertyType {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserListState)
+    QML_ANONYMOUS
+};
+
+// A user as list rows and profile pages hand it along.
+struct UserProfileValue {
+    Q_GADGET
+    QML_FOREIGN(tavlo::UserProfile)
+    QML_VALUE_TYPE(userProfile)
 };
 
 struct UpdateNoticePropertyType {

@@ -31,6 +31,7 @@ Rectangle {
         }
 
         anchors.fill: parent
+        asynchronous: true
         Component.onCompleted: show()
 
         Connections {

@@ -1,9 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tavlo
 
 // The other tabs of the current slot, floating in a column above it on glass
-// capsules; they rise and grow in on a spring and sink away the same way.
+// capsules, each naming its tab under a resting pointer; they rise and grow
+// in on a spring and sink away the same way.
 Item {
     id: root
 
@@ -87,6 +89,12 @@ Item {
                     anchors.fill: parent
                     onClicked: root.bar.selectBranch(alternative.modelData.branch)
                 }
+                HoverHandler {
+                    id: hover
+                }
+                ToolTip.visible: hover.hovered
+                ToolTip.text: qsTrId(alternative.modelData.labelId)
+                ToolTip.delay: 500
             }
         }
     }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tavlo
 
 // The floating bottom bar of the phone layout: a glass capsule of the
@@ -27,6 +28,12 @@ Item {
     readonly property real floatingHeight: root.barState.maxAlternatives * 52
     readonly property int slotCount: root.barState.tabSlots.length
 
+    // The page of the location in a sheet over the pages, from the bar's window.
+    function showInSheet(location) {
+        if (root.router)
+            sheet.createObject(Overlay.overlay, {"router": root.router, "location": location})
+    }
+
     implicitWidth: 400
     implicitHeight: floatingHeight + capsule.height + 30
     height: implicitHeight
@@ -37,13 +44,17 @@ Item {
         onTapped: branch => root.router && root.router.tabTapped(branch)
         onReselected: branch => root.router && root.router.tabReselected(branch)
         onActionTapped: slot => root.router && root.router.push(tabBarState.tabSlots[slot].actionLocation)
-        onActionLongPressed: slot => root.router && root.router.push(tabBarState.tabSlots[slot].longPressLocation)
+        onActionLongPressed: slot => root.showInSheet(tabBarState.tabSlots[slot].longPressLocation)
     }
     Binding {
         target: tabBarState
         property: "notification"
         value: root.notification
         when: root.notification !== undefined && root.notification !== null
+    }
+    Component {
+        id: sheet
+        BottomSheet {}
     }
     TabBarPointer {
         id: pointer
@@ -159,6 +170,7 @@ Item {
                     hasAlternatives: tabSlot.tabs.length > 1
                     alternativesUnread: root.barState.unreadAlternatives[index] ?? false
                     pill: root.simplified
+                    label: qsTrId(tabSlot.isAction ? tabSlot.actionLabelId : docked.labelId)
                 }
             }
         }

@@ -1,9 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tavlo
 
 // One slot of the tab bar: the docked tab's icon (filled while current), with
-// the overflow glyph when other tabs share the slot, or the action button.
+// the overflow glyph when other tabs share the slot, or the action button;
+// a pointer resting on it shows its name.
 Item {
     id: root
 
@@ -17,6 +19,19 @@ Item {
     property bool alternativesUnread: false
     // The simplified glass marks the current slot with a pill.
     property bool pill: false
+    // The tab's or the action's name.
+    property string label
+
+    Accessible.role: isAction ? Accessible.Button : Accessible.PageTab
+    Accessible.name: label
+    ToolTip.visible: hover.hovered && label.length > 0
+    ToolTip.text: label
+    ToolTip.delay: 500
+
+    // Only watches: the bar takes the presses.
+    HoverHandler {
+        id: hover
+    }
 
     opacity: isAction || current ? 1 : 0.6
     Behavior on opacity {

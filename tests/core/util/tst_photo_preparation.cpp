@@ -7,6 +7,7 @@
 #include "core/util/PhotoPreparation.h"
 #include "core/util/TemporaryDirectory.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/NoisyImages.h"
 
 #include <QBuffer>
 #include <QCoroTask>
@@ -21,31 +22,10 @@
 #include <libheif/heif.h>
 
 using namespace tavlo;
+using tavlo::test::noisyImage;
+using tavlo::test::writeImage;
 
 namespace {
-
-// Photo-like pixels that JPEG cannot squeeze much: a gradient under noise.
-QImage noisyImage(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const quint32 noise = random.generate();
-            line[x] = qRgb((x * 255 / size.width() + int(noise & 0x3F)) & 0xFF,
-                (y * 255 / size.height() + int((noise >> 8) & 0x3F)) & 0xFF, int((noise >> 16) & 0xFF));
-        }
-    }
-    return image;
-}
-
-QString writeImage(const QImage& image, const QString& path, int quality = -1)
-{
-    QImageWriter writer(path);
-    writer.setQuality(quality);
-    return writer.write(image) ? path : QString();
-}
 
 // A small HEIC file written with libheif's HEVC encoder; empty when the
 // encoder is not installed.

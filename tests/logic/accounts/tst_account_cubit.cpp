@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(rebuilds.size(), sessions.size() - 1);
     }
 
+    // Every profile page hands its fetched profile on; only an account's own
+    // reaches the secret store.
+    void onlyAStoredAccountsProfileIsWritten()
+    {
+        store({account("~a"), account("~b")}, "~a");
+        m_cubit = makeCubit();
+        const int writes = m_world->secureStore->writes;
+
+        UserProfile stranger = account("~stranger").profile;
+        awaitTask(m_cubit->updateAccount(stranger));
+        QCOMPARE(m_world->secureStore->writes, writes);
+
+        UserProfile own = account("~b").profile;
+        own.screenName = "Renamed";
+        awaitTask(m_cubit->updateAccount(own));
+        QVERIFY(m_world->secureStore->writes > writes);
+        QCOMPARE(m_cubit->getAccountWithId("~b")->profile.screenName, QStringLiteral("Renamed"));
+    }
+
     void aCallbackWithAnotherTokenFailsBeforeAnyRequest_data()
     {
         QTest::addColumn<bool>("requestFirst");

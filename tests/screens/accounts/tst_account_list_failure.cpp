@@ -6,8 +6,9 @@
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/ShownRoot.h"
+#include "tests/common/WindowItems.h"
 #include "tests/data/store/FakeKeyringLock.h"
-#include "tests/screens/accounts/WindowItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -81,14 +82,8 @@ private slots:
             *m_private->services, m_pages, *m_view->engine(), QDBusConnection::sessionBus());
         awaitTask(m_private->services->accounts().init());
 
-        QQmlComponent component(m_view->engine(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
-        m_root.reset(component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
-        QVERIFY2(m_root, qPrintable(component.errorString()));
-        auto* rootItem = qobject_cast<QQuickItem*>(m_root.get());
-        rootItem->setParentItem(m_view->contentItem());
-        m_view->resize(500, 720);
-        rootItem->setSize(QSizeF(500, 720));
-        m_view->show();
+        m_root = showTavloRoot(*m_view, *m_app);
+        QVERIFY(m_root);
         QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
     }
 

@@ -1,10 +1,13 @@
+#include "shell/router/MainRouter.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/WindowItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -40,42 +43,9 @@ QQuickItem* findItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& w
     return nullptr;
 }
 
-// Above the content: the overlay that popups are drawn in.
-QQuickItem* windowRoot(QQuickView& view)
-{
-    QQuickItem* content = view.contentItem();
-    return content->parentItem() ? content->parentItem() : content;
-}
-
-void collectPopups(QQuickItem* item, QList<QObject*>& popups)
-{
-    // A popup's own item lies in the window's overlay, its QObject parent the popup.
-    if (QObject* owner = item->parent(); owner && owner->inherits("QQuickPopup") && !popups.contains(owner))
-        popups << owner;
-    for (QQuickItem* child : item->childItems())
-        collectPopups(child, popups);
-}
-
 QList<QObject*> openAlerts(QQuickView& view)
 {
-    QList<QObject*> popups;
-    collectPopups(
-        view.contentItem()->parentItem() ? view.contentItem()->parentItem() : view.contentItem(), popups);
-    QList<QObject*> alerts;
-    for (QObject* popup : std::as_const(popups))
-        if (popup->property("title").toString() == QStringLiteral("Delete account")
-            && popup->property("opened").toBool())
-            alerts << popup;
-    return alerts;
-}
-
-void swipe(QQuickView& view, int y, int distance)
-{
-    const QPoint start(200, y);
-    QTest::mousePress(&view, Qt::LeftButton, {}, start);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(&view, start + QPoint(distance * step / 10, 0), 16);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, start + QPoint(distance, 0), 16);
+    return openAlertsTitled(view, QStringLiteral("Delete account"));
 }
 
 } // namespace
@@ -123,7 +93,7 @@ private slots:
         });
         QVERIFY(row);
         QQuickItem* tile
-            = findItem(row, [](QQuickItem* item) { return item->property("pressed").isValid(); });
+            = findItem(row, [](QQuickItem* item) { return item->objectName() == "dismissibleSlider"; });
         QVERIFY(tile);
         if (!asks) {
             QTRY_COMPARE(tile->x(), 0.0);
@@ -168,6 +138,31 @@ private slots:
             return item->property("text").toString() == QStringLiteral("Add / manage accounts")
                 && item->isVisible();
         }));
+    }
+
+    // "Add / manage accounts" shows the account page in a sheet over the
+    // page, and moves no route.
+    void manageShowsTheAccountsInASheet()
+    {
+        QQuickView& view = *m_view;
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nimport Tavlo\nAccountAvatar { x: 20; y: 20 }", QUrl());
+        std::unique_ptr<QObject> avatar(component.create());
+        QVERIFY2(avatar, qPrintable(component.errorString()));
+        qobject_cast<QQuickItem*>(avatar.get())->setParentItem(view.contentItem());
+        view.resize(400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(36, 36));
+        QTRY_VERIFY(avatar->property("menuOpen").toBool());
+        QVERIFY(clickShownItem(view, showingText("Add / manage accounts")));
+        QQuickItem* sheet = nullptr;
+        QTRY_VERIFY((sheet = findShownItem(windowRoot(view), named("bottomSheetPage"))));
+        QTRY_VERIFY(findShownItem(sheet, [](QQuickItem* item) {
+            return QByteArray(item->metaObject()->className()).startsWith("AccountPage");
+        }));
+        QVERIFY(!avatar->property("menuOpen").toBool());
     }
 
 private:

@@ -8,12 +8,14 @@
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
 #include "tests/common/PrivateServices.h"
-#include "tests/screens/accounts/WindowItems.h"
+#include "tests/common/ShownRoot.h"
+#include "tests/common/WindowItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -71,22 +73,7 @@ private slots:
     }
 
     // The root of the app, shown in the window at the phone size.
-    std::unique_ptr<QObject> showRoot()
-    {
-        QQmlComponent component(m_view->engine(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
-        std::unique_ptr<QObject> root(
-            component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
-        if (!root)
-            qWarning() << component.errorString();
-        else {
-            auto* rootItem = qobject_cast<QQuickItem*>(root.get());
-            rootItem->setParentItem(m_view->contentItem());
-            m_view->resize(500, 720);
-            rootItem->setSize(QSizeF(500, 720));
-            m_view->show();
-        }
-        return root;
-    }
+    std::unique_ptr<QObject> showRoot() { return showTavloRoot(*m_view, *m_app); }
 
     // The picker is made from the dialogs module only once it is asked for,
     // after the privacy notice, and then opens.
@@ -107,6 +94,35 @@ private slots:
         QTRY_VERIFY(picker->property("visible").toBool());
         QMetaObject::invokeMethod(picker, "close");
         QTRY_VERIFY(!picker->property("visible").toBool());
+    }
+
+    // The policy's address in the notice goes to the router, which opens
+    // web pages in the in-app browser; the notice closes.
+    void thePolicyLinkOpensThePolicyPage()
+    {
+        const std::unique_ptr<QObject> root = showRoot();
+        QVERIFY(root);
+        QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
+        QSignalSpy refused(m_app->tree()->router(), &MainRouter::pageFailed);
+        QTRY_VERIFY(findItem(showingText("Add an account")));
+        QVERIFY(click("Add an account"));
+        QTRY_VERIFY(findItem(showingText("Privacy notice")));
+
+        // The address ends the message.
+        QQuickItem* message = findItem([](QQuickItem* item) {
+            return item->inherits("QQuickTextEdit") && item->property("length").toInt() > 0;
+        });
+        QVERIFY(message);
+        QRectF last;
+        QMetaObject::invokeMethod(message, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
+            Q_ARG(int, message->property("length").toInt() - 3));
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, message->mapToScene(last.center()).toPoint());
+
+        QTRY_COMPARE(refused.size(), 1);
+        const QString detail = refused.first().first().value<Failure>().detail;
+        QVERIFY2(detail.startsWith(QStringLiteral("Route launchUrl has no ")), qPrintable(detail));
+        QTRY_VERIFY(!findItem(showingText("Privacy notice")));
+        QCOMPARE(m_app->tree()->router()->location(), QStringLiteral("/accounts"));
     }
 
     void welcomeThenSignInThenHome()

@@ -1,7 +1,10 @@
 #include "core/l10n/AppLocalizations.h"
 #include "core/util/FanfouDateString.h"
 #include "data/boxes/RecordBoxes.h"
+#include "data/store/AppDirectories.h"
+#include "logic/activity/AccountActivityCubit.h"
 #include "logic/filter/FilterCubit.h"
+#include "logic/messages/MessageCubit.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/timeline/FilteredRow.h"
@@ -91,6 +94,10 @@ private slots:
         m_private.emplace();
         m_engine.emplace();
         setUpQmlEngine(*m_engine, *m_private->services);
+        AppServices& services = *m_private->services;
+        m_activity = std::make_unique<AccountActivityCubit>(services.recordBoxes().drafts(),
+            AppDirectories::draftImages(), services.events(), services.hostChannels(), services.network(),
+            services.globalStorage());
     }
 
     // Every registered page builds from its plain request with the holders
@@ -101,7 +108,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 3);
+        QCOMPARE(catalog.registrations().size(), 9);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);
@@ -288,6 +295,14 @@ private:
         context.account = RouterFixture::account("~me", "me");
         context.repository = m_api.repository();
         context.events = &fixture.events;
+        context.messages = [this] {
+            if (!m_messages)
+                m_messages = std::make_unique<MessageCubit>(m_api.repository(), nullptr);
+            return m_messages.get();
+        };
+        context.activity = m_activity.get();
+        context.drafts = &m_private->services->recordBoxes().drafts();
+        context.draftImagesFolder = AppDirectories::draftImages();
         auto pages = std::make_shared<PageSubtreeKeys>(*m_engine, catalog, [context] { return context; });
         m_caches.append(pages);
         if (fixture.router)
@@ -346,7 +361,9 @@ private:
     FakeApi m_api;
     std::optional<PrivateServices> m_private;
     std::optional<QQmlEngine> m_engine;
+    std::unique_ptr<AccountActivityCubit> m_activity;
     QList<std::shared_ptr<PageSubtreeKeys>> m_caches;
+    std::unique_ptr<MessageCubit> m_messages;
     RouteRef m_route;
 };
 

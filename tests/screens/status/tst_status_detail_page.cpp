@@ -101,10 +101,6 @@ private slots:
         // The main card starts the view, or lies 34 below its top while the
         // replies' seam peeks in above it.
         const double expected = replies > 0 ? 34 : 0;
-        // Known fault: replies that arrive after the first frame leave the
-        // list at its top instead of on the main card.
-        if (replies > 0)
-            QEXPECT_FAIL("", "the list stays at its top when replies arrive later", Continue);
         QTRY_COMPARE_WITH_TIMEOUT(card->mapToItem(list, QPointF(0, 0)).y() - 6, expected, 2000);
         const QStringList seams = visibleSeams();
         QVERIFY2(seams.contains("2 in thread"), qPrintable(seams.join(", ")));
@@ -163,9 +159,9 @@ private slots:
         QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, centreOf(save));
 
         const QString file = m_private->home.filePath("Downloads/s10.png");
-        QTRY_VERIFY(QFile::exists(file));
+        // The file is there as soon as it is claimed; its bytes follow.
+        QTRY_COMPARE(QImageReader(file).format(), QByteArray("png"));
         QImageReader reader(file);
-        QCOMPARE(reader.format(), QByteArray("png"));
         const QSize size = reader.size();
         const qreal ratio = m_window.view->effectiveDevicePixelRatio();
         QCOMPARE(size, QSize(qCeil(card->width() * ratio), qCeil(card->height() * ratio)));
@@ -184,7 +180,7 @@ private:
         context.account = RouterFixture::account("~me", "me");
         context.events = &m_fixture->events;
         context.favorites = &favorites();
-        return m_window.show(*m_engine, *m_fixture, location, context, m_api.repository());
+        return m_window.show(*m_engine, *m_fixture, location, context, [this] { return m_api.repository(); });
     }
 
     FavoriteCubit& favorites()

@@ -11,6 +11,7 @@
 #include "shell/ui/dialogs/AlertButtonItem.h"
 
 #include "tests/common/AwaitTask.h"
+#include "tests/logic/activity/ActivityWorld.h"
 #include "tests/common/FakeApi.h"
 #include "tests/screens/timeline/TimelineStatuses.h"
 
@@ -36,22 +37,6 @@ FakeAnswer busy()
 {
     return FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}}));
 }
-
-// The account activity over record boxes, a host channel and a network of its own.
-struct ActivityWorld {
-    ActivityWorld(const QTemporaryDir& dir, EventStreamService& events)
-        : boxes(dir.filePath("boxes"))
-        , activity(boxes.drafts(), dir.filePath("images"), events, host, network,
-              CubitStorage::build(dir.filePath("activity")))
-    {
-    }
-
-    RecordBoxes boxes;
-    HostMessenger messenger;
-    HostChannelClient host {messenger};
-    NetworkTransport network;
-    AccountActivityCubit activity;
-};
 
 AlertButtonItem* buttonAt(const QVariantList& actions, int index)
 {

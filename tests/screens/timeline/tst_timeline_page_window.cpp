@@ -173,8 +173,6 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(scrollOnceMore(), 20000);
-        qDebug() << "END" << m_window.page->property("readerScrolled") << list->property("contentY")
-                 << list->property("contentHeight") << trigger->visibleFraction() << trigger->armed();
         QTRY_COMPARE(m_api.service().requestsTo(kHome).size(), 2);
         QCOMPARE(m_api.service().requestsTo(kHome).at(1).queryParameter("max_id"),
             QStringLiteral("s%1").arg(101 - firstPage));
@@ -258,7 +256,7 @@ private:
         context.favorites = &favorites();
         context.sounds = &*m_sounds;
         return m_window.show(
-            *m_engine, *m_fixture, "/home", context, m_api.repository(), [&stored](PageRequest& request) {
+            *m_engine, *m_fixture, "/home", context, [this] { return m_api.repository(); }, [&stored](PageRequest& request) {
                 std::get<TimelinePageRequest>(request).timeline.initialItems = std::move(stored);
             });
     }

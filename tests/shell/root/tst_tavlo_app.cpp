@@ -61,6 +61,17 @@ PhoneRouterLayout* layoutIn(QQuickItem* item)
     return nullptr;
 }
 
+QQuickItem* scaffoldIn(QQuickItem* item)
+{
+    if (QByteArray(item->metaObject()->className()).startsWith("MainScaffold"))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* scaffold = scaffoldIn(child))
+            return scaffold;
+    }
+    return nullptr;
+}
+
 template<class Layout> Layout* findIn(QQuickItem* item)
 {
     if (auto* layout = qobject_cast<Layout*>(item))
@@ -121,6 +132,8 @@ class TestTavloApp : public QObject {
     }
 
     // The root's QML, as the window shows it.
+    // The root, once it shows the current tree's scaffold: the ring turns
+    // while the scaffold is made over several frames.
     std::unique_ptr<QQuickItem> rootItem()
     {
         QQmlComponent component(m_engine.get(), QUrl("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml"));
@@ -128,7 +141,10 @@ class TestTavloApp : public QObject {
             component.createWithInitialProperties({{"app", QVariant::fromValue(m_app.get())}}));
         if (!object)
             qWarning() << component.errorString();
-        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(object.release()));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(object.release()));
+        if (root && !QTest::qWaitFor([&root] { return scaffoldIn(root.get()) != nullptr; }))
+            qWarning() << "The root showed no scaffold";
+        return root;
     }
 
 private slots:
@@ -321,8 +337,8 @@ private slots:
 
         QVERIFY(!before);
         QVERIFY(!layoutBefore);
+        QTRY_VERIFY(layoutIn(root.get()));
         PhoneRouterLayout* layout = layoutIn(root.get());
-        QVERIFY(layout);
         QCOMPARE(layout->router(), m_app->tree()->router());
         QCOMPARE(m_app->tree()->key(), m_services->accounts().rootKey());
         QCOMPARE(m_app->tree()->router()->location(), "/home");

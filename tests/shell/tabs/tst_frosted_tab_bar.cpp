@@ -1,6 +1,7 @@
 #include "shell/router/TabSpec.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/WindowItems.h"
 #include "tests/shell/router/RouterFixture.h"
 
 #include <QQmlComponent>
@@ -97,6 +98,25 @@ private slots:
         QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(cell(4).x(), 52 - 6 - 22));
         QCOMPARE(m_fixture->router->location(), "/privatemsg");
         QCOMPARE(state->property("dockedTabs").value<QList<TabSpec>>().at(4).branch, Branch::PrivateMessages);
+    }
+
+    void iconsShowTheirNames_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("home") << 0 << "Home";
+        QTest::newRow("mentions") << 1 << "Mentions";
+        QTest::newRow("compose") << 2 << "New post";
+        QTest::newRow("search") << 3 << "Search";
+    }
+
+    // A pointer resting on an icon shows the tab's name.
+    void iconsShowTheirNames()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, name);
+        QTest::mouseMove(&*m_view, cell(slot));
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), drawnText(name)));
     }
 
     // The shell's keys, placed beside the bar, reach the router.

@@ -4,6 +4,7 @@
 #include "shell/ui/FailureNotice.h"
 #include "shell/ui/dialogs/AlertButtonItem.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/shell/ui/WindowAlerts.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -13,19 +14,7 @@
 #include <optional>
 
 using namespace tavlo;
-
-namespace {
-
-// The item and every item drawn inside it.
-QList<QQuickItem*> itemsUnder(QQuickItem* item)
-{
-    QList<QQuickItem*> items {item};
-    for (QQuickItem* child : item->childItems())
-        items += itemsUnder(child);
-    return items;
-}
-
-} // namespace
+using namespace windowalerts;
 
 // Alerts shown the way every screen shows them, through CommonUI.
 class TestCommonAlert : public QObject {
@@ -183,33 +172,14 @@ private:
 
     // The open alert with this title, if any; a popup's own item lies in the
     // window's overlay, its QObject parent the popup.
-    QObject* openAlertTitled(const QString& title)
-    {
-        QQuickItem* content = m_view->contentItem();
-        QQuickItem* top = content->parentItem() ? content->parentItem() : content;
-        const QList<QQuickItem*> items = itemsUnder(top);
-        for (QQuickItem* item : items) {
-            QObject* popup = item->parent();
-            if (popup && popup->inherits("QQuickPopup") && popup->property("title").toString() == title
-                && popup->property("visible").toBool())
-                return popup;
-        }
-        return nullptr;
-    }
+    QObject* openAlertTitled(const QString& title) { return windowalerts::openAlertTitled(*m_view, title); }
 
     void clickButton(QObject* alert, const QString& text)
     {
-        auto* content = alert->property("contentItem").value<QQuickItem*>();
-        QVERIFY(content);
-        const QList<QQuickItem*> items = itemsUnder(content);
-        for (QQuickItem* item : items) {
-            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text) {
-                QTest::mouseClick(m_view.operator->(), Qt::LeftButton, {},
-                    item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-                return;
-            }
-        }
-        QFAIL(qPrintable("No button " + text));
+        QQuickItem* button = alertButton(alert, text);
+        QVERIFY2(button, qPrintable("No button " + text));
+        QTest::mouseClick(m_view.operator->(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     }
 
     std::optional<PrivateServices> m_private;

@@ -26,7 +26,7 @@ T.BusyIndicator {
         }
 
         NumberAnimation on lead {
-            running: control.visible && control.running
+            running: control.visible && control.running && WindowActivity.animationsRunning
             from: 0
             to: ring.dots
             duration: 1000

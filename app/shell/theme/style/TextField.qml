@@ -39,6 +39,9 @@ T.TextField {
         verticalAlignment: control.verticalAlignment
         visible: !control.length && !control.preeditText
                  && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
+        // A long hint shrinks to fit the field rather than losing its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         elide: Text.ElideRight
         renderType: control.renderType
     }

@@ -18,6 +18,8 @@ Item {
     // Controls placed in the bar, each on a capsule of its own under glass.
     default property list<Item> actions
     property color backgroundColor: Theme.surface
+    // The title's and the back button's colour (over a picture, its icon colour).
+    property color foregroundColor: Theme.onSurface
     property real toolbarHeight: 56
     // Drawn behind the bar's controls (the expanded part of a collapsing bar).
     property Component flexibleSpace: null
@@ -30,6 +32,9 @@ Item {
 
     property bool glass: Preferences.liquidGlass
     property bool frosted: Preferences.frostedGlass
+
+    // The leading control shown (the back button or the given one).
+    readonly property Item leadingItem: leadingLoader.item as Item
 
     signal backRequested
 
@@ -83,11 +88,26 @@ Item {
         anchors.rightMargin: 8
         spacing: 8
 
-        Loader {
+        // The leading control keeps its own size, centred on a capsule of
+        // its own like the actions, so what scrolls under the bar never runs
+        // under it.
+        LiquidGlassLayer {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: 48
-            active: root.leading !== null || root.automaticallyImplyLeading
-            sourceComponent: root.leading ?? backButton
+            Layout.preferredHeight: 48
+            backdrop: root.backdrop
+            plainCapsule: false
+            // Without a leading control the place stays, bare.
+            liquid: leadingLoader.active && root.glass && !root.frosted
+            frosted: leadingLoader.active && root.glass && root.frosted
+
+            Loader {
+                id: leadingLoader
+                anchors.centerIn: parent
+                active: root.leading !== null || root.automaticallyImplyLeading
+                // Not "??": compiled by Qt 6.4 it always gives the back button.
+                sourceComponent: root.leading !== null ? root.leading : backButton
+            }
         }
         Item {
             Layout.fillWidth: true
@@ -116,7 +136,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: CommonTextStyle.headline.font
-                color: Theme.onSurface
+                color: root.foregroundColor
             }
             // The whole capsule scrolls the page to its top, and the click
             // stays here: nothing under the bar sees it.
@@ -162,20 +182,16 @@ Item {
     // qmllint disable unqualified
     Component {
         id: backButton
-        LiquidGlassLayer {
+        Item {
             width: 48
             height: 48
-            backdrop: root.backdrop
-            plainCapsule: false
-            liquid: root.glass && !root.frosted
-            frosted: root.glass && root.frosted
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("common-back")
 
             AppIcon {
                 anchors.centerIn: parent
                 name: "back"
-                color: Theme.onSurface
+                color: root.foregroundColor
             }
             TapHandler {
                 onTapped: root.backRequested()

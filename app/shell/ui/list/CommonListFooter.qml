@@ -12,6 +12,9 @@ Item {
     property int expectedTotal: 0
     // A failure the page decided to show here, before the list's own load error.
     property string inlineError
+    // At the top of a list that grows upwards (newest at the bottom): the
+    // load-more mark points up, where the older items come.
+    property bool upwards: false
 
     signal tapped
 
@@ -62,6 +65,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: table.showsLoadMore
             name: "load-more"
+            rotation: root.upwards ? 180 : 0
             color: Theme.secondaryText
         }
     }

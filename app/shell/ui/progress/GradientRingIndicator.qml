@@ -24,7 +24,7 @@ Item {
             to: 1
             duration: 1200
             loops: Animation.Infinite
-            running: root.progress < 0 && root.visible
+            running: root.progress < 0 && root.visible && WindowActivity.animationsRunning
         }
     }
 }

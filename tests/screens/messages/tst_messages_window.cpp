@@ -1,0 +1,245 @@
+#include "data/boxes/CubitStorage.h"
+#include "logic/messages/ConversationListModel.h"
+#include "logic/messages/MessageCubit.h"
+#include "logic/messages/MessageStateJson.h"
+#include "screens/messages/ConversationPageController.h"
+#include "shell/router/ApplicationPages.h"
+#include "shell/router/PageSubtreeKeys.h"
+#include "shell/startup/QmlEngineSetup.h"
+
+#include "tests/common/FakeApi.h"
+#include "tests/common/PageInWindow.h"
+#include "tests/common/PrivateServices.h"
+#include "tests/shell/router/RouterFixture.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <optional>
+
+using namespace tavlo;
+using namespace tavlo::fake;
+
+namespace {
+
+const QByteArray kConversation = "/direct_messages/conversation.json";
+const QByteArray kNew = "/direct_messages/new.json";
+const QByteArray kThreads = "/direct_messages/conversation_list.json";
+
+QString formField(const FakeRequest& request, const QString& name)
+{
+    return QUrlQuery(QString::fromUtf8(request.body)).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+// What the fake's new.json answers: the sent message as the service keeps it.
+QJsonObject sentJson(const QString& id, const QString& text)
+{
+    const QJsonObject me {{"id", "tavlo_tester"}, {"unique_id", "~tT5aLvO1tst"}, {"screen_name", "测试账号"}};
+    const QJsonObject other {{"id", "wangxing"}, {"unique_id", "~XwY8fg-8L1k"}, {"screen_name", "王兴"}};
+    return {{"id", id}, {"text", text}, {"sender_id", "tavlo_tester"}, {"recipient_id", "wangxing"},
+        {"sender_screen_name", "测试账号"}, {"recipient_screen_name", "王兴"}, {"sender", me},
+        {"recipient", other}, {"created_at", "Sun Dec 13 08:00:00 +0000 2026"}};
+}
+
+} // namespace
+
+// The messages tab and a conversation in a window of 500 by 720, made as the
+// router makes them over the fake, driven by real mouse and key events.
+class TestMessagesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_api.start());
+        QVERIFY(m_plainPage.open());
+        m_plainPage.write("import QtQuick\nItem {}\n");
+        m_plainPage.close();
+        m_private.emplace();
+        m_engine.emplace();
+        setUpQmlEngine(*m_engine, *m_private->services);
+    }
+
+    void init()
+    {
+        m_dir.emplace();
+        m_storage = CubitStorage::build(m_dir->path());
+        m_api.service().clearRequests();
+    }
+
+    void cleanup()
+    {
+        m_pages.reset();
+        m_view.reset();
+        m_fixture.reset();
+        m_messages.reset();
+        m_storage.reset();
+        m_api.service().setAnswers("POST", kNew, {});
+        m_api.service().setAnswers("GET", kConversation, {});
+    }
+
+    // The tab lists the fake's threads; a click on one opens its conversation.
+    void aThreadOpensItsConversation()
+    {
+        QVERIFY(show("/privatemsg"));
+        QQuickItem* list = m_page->findChild<QQuickItem*>("threadList");
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        QTRY_VERIFY(!messages().state().isFetching);
+
+        QSignalSpy navigations(m_fixture->router.get(), &MainRouter::changed);
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(300, 56 + 30));
+        QTRY_COMPARE(navigations.count(), 1);
+        QVERIFY2(m_fixture->router->location().startsWith("/privatemsg/conversation?userId=wangxing"),
+            qPrintable(m_fixture->router->location()));
+    }
+
+    // Writing and Enter send the message; after the refresh it shows once.
+    void aMessageSentShowsOnce()
+    {
+        m_api.service().setAnswer(
+            "POST", kNew, FakeAnswer::json(200, QJsonDocument(sentJson("s1", "晚点见"))));
+        QVERIFY(show("/privatemsg/conversation?userId=wangxing"));
+        const QList<Message> fixture = waitForConversation();
+        QVERIFY(!fixture.isEmpty());
+        m_api.service().setAnswer("GET", kConversation,
+            FakeAnswer::json(200, QJsonDocument(QJsonArray {sentJson("s1", "晚点见")})));
+
+        typeAndSend("晚点见");
+        QTRY_COMPARE(m_api.service().requestsTo(kNew).size(), 1);
+        QCOMPARE(formField(m_api.service().requestsTo(kNew).first(), "text"), "晚点见");
+        QCOMPARE(formField(m_api.service().requestsTo(kNew).first(), "in_reply_to_id"), fixture.first().id);
+        QTRY_VERIFY(conversation().drafts.isEmpty());
+        QTRY_VERIFY(!conversation().isRefreshing);
+        QCOMPARE(rows()->rowCount(), fixture.size() + 1);
+        QCOMPARE(rows()->index(0).data(ConversationListModel::KeyRole).toString(), "s1");
+        QCOMPARE(controller()->text(), QString());
+    }
+
+    // A failed message says so; a click on it sends it again, once.
+    void aClickOnAFailedMessageResendsIt()
+    {
+        m_api.service().setAnswers("POST", kNew,
+            {FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})),
+                FakeAnswer::json(200, QJsonDocument(sentJson("s2", "在吗")))});
+        QVERIFY(show("/privatemsg/conversation?userId=wangxing"));
+        waitForConversation();
+        typeAndSend("在吗");
+        QTRY_COMPARE(
+            rows()->rowCount() > 0 && rows()->index(0).data(ConversationListModel::ResendableRole).toBool(),
+            true);
+        QTRY_VERIFY(!conversation().isRefreshing);
+
+        QQuickItem* bubble = newestBubble();
+        QVERIFY(bubble);
+        const QPoint centre
+            = bubble->mapToScene(QPointF(bubble->width() / 2, bubble->height() / 2)).toPoint();
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(conversation().activityOf("s2"), std::optional(MessageActivity::Sent));
+        QCOMPARE(m_api.service().requestsTo(kNew).size(), 2);
+    }
+
+private:
+    bool show(const QString& location)
+    {
+        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
+        m_fixture->accounts.selected = RouterFixture::account("~tT5aLvO1tst", "tavlo_tester");
+        registerApplicationPages(m_fixture->catalog);
+        MainRouter& router = m_fixture->build();
+        m_messages = std::make_unique<MessageCubit>(m_api.repository(), m_storage);
+        PageContext context;
+        context.account = *m_fixture->accounts.selected;
+        context.events = &m_fixture->events;
+        context.messages = [this] { return m_messages.get(); };
+        m_pages = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [this, context] {
+            PageContext own = context;
+            own.repository = m_api.repository();
+            return own;
+        });
+        m_pages->follow(router);
+        const auto chain = router.resolve(location);
+        if (!chain)
+            return false;
+        RouteMatch match = chain->last();
+        match.request = match.route->page(match);
+        CachedPage* built = m_pages->of(match);
+        if (!built || !built->item)
+            return false;
+        m_page = built->item;
+        return showPageInWindow(m_view, m_page, {500, 720});
+    }
+
+    // The conversation once its first load ended.
+    QList<Message> waitForConversation()
+    {
+        if (!QTest::qWaitFor([this] { return conversation().messages && !conversation().isLoadingMore; }))
+            return {};
+        return conversation().displayMessages();
+    }
+
+    void typeAndSend(const QString& text)
+    {
+        auto* field = m_page->findChild<QQuickItem*>("messageField");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, &*m_view, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(&*m_view, Qt::Key_Return);
+    }
+
+    // The bubble drawn lowest: the newest message's.
+    QQuickItem* newestBubble() const
+    {
+        QList<QQuickItem*> bubbles;
+        collectBubbles(m_page->findChild<QQuickItem*>("messageList"), bubbles);
+        QQuickItem* newest = nullptr;
+        for (QQuickItem* bubble : bubbles) {
+            if (!newest || bubble->mapToScene({0, 0}).y() > newest->mapToScene({0, 0}).y())
+                newest = bubble;
+        }
+        return newest;
+    }
+
+    // Delegates are items of the list, not its children as objects.
+    static void collectBubbles(QQuickItem* item, QList<QQuickItem*>& bubbles)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == QLatin1String("bubble") && child->isVisible())
+                bubbles.append(child);
+            collectBubbles(child, bubbles);
+        }
+    }
+
+    MessageCubit& messages() const { return *m_messages; }
+    ConversationState conversation() const { return m_messages->state().conversation("wangxing"); }
+    ConversationPageController* controller() const
+    {
+        return m_page->property("controller").value<ConversationPageController*>();
+    }
+    ConversationListModel* rows() const { return controller()->rows(); }
+
+    FakeApi m_api;
+    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
+    std::optional<PrivateServices> m_private;
+    std::optional<QQmlEngine> m_engine;
+    std::optional<QTemporaryDir> m_dir;
+    std::shared_ptr<CubitStorage> m_storage;
+    std::unique_ptr<MessageCubit> m_messages;
+    std::optional<RouterFixture> m_fixture;
+    std::unique_ptr<PageSubtreeKeys> m_pages;
+    std::optional<QQuickView> m_view;
+    QQuickItem* m_page = nullptr;
+};
+
+QTEST_MAIN(TestMessagesWindow)
+#include "tst_messages_window.moc"

@@ -1,0 +1,165 @@
+#include "core/l10n/AppTexts.h"
+#include "core/util/Clock.h"
+#include "data/boxes/RecordBoxes.h"
+#include "logic/friendship/FriendshipCubit.h"
+#include "screens/profile/ProfilePageController.h"
+#include "shell/router/ApplicationPages.h"
+#include "shell/router/PageSubtreeKeys.h"
+#include "shell/startup/QmlEngineSetup.h"
+
+#include "tests/common/FakeApi.h"
+#include "tests/common/PageInWindow.h"
+#include "tests/common/PrivateServices.h"
+#include "tests/shell/router/RouterFixture.h"
+#include "tests/shell/ui/WindowAlerts.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <optional>
+
+using namespace tavlo;
+using namespace tavlo::fake;
+using namespace windowalerts;
+
+// Profile pages made as the router makes them, in a window of 500 by 800,
+// over the fake service and driven by the mouse.
+class TestProfilePageWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_api.start());
+        QVERIFY(m_plainPage.open());
+        m_plainPage.write("import QtQuick\nItem {}\n");
+        m_plainPage.close();
+        m_private.emplace();
+        m_engine.emplace();
+        setUpQmlEngine(*m_engine, *m_private->services);
+    }
+
+    void cleanup()
+    {
+        m_pages.reset();
+        m_view.reset();
+        m_fixture.reset();
+        m_friendship.reset();
+        m_api.service().clearRequests();
+    }
+
+    void theRelationshipButtonAsksThenActs()
+    {
+        QVERIFY(show("/home/userProfile?userId=wangxing"));
+        ProfilePageController* controller = this->controller();
+        QTRY_COMPARE(controller->screenName(), QStringLiteral("王兴"));
+        // The fixture's account follows the user.
+        QTRY_COMPARE(controller->friendshipLabel(), AppTexts::commonFollowing());
+        QVERIFY(!controller->isSelf());
+
+        QQuickItem* button = m_page->findChild<QQuickItem*>("friendshipButton");
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->width() > 0);
+        QSignalSpy asked(controller, &ProfilePageController::alertShown);
+        click(button);
+        QTRY_COMPARE(asked.count(), 1);
+        QTRY_VERIFY(openAlertTitled(AppTexts::profileUnfollow()));
+        QObject* alert = openAlertTitled(AppTexts::profileUnfollow());
+        QCOMPARE(
+            alert->property("message").toString(), AppTexts::profileUnfollowQuestion(QStringLiteral("王兴")));
+        clickButton(alert, AppTexts::profileUnfollow());
+        QTRY_COMPARE(m_api.service().requestsTo("/friendships/destroy.json").size(), 1);
+    }
+
+    void theAccountTabShowsTheSignedInUser()
+    {
+        QVERIFY(show("/account"));
+        ProfilePageController* controller = this->controller();
+        QTRY_VERIFY(controller->isSelf());
+        QCOMPARE(m_api.service().requestsTo("/users/show.json").constFirst().queryParameter("id"), "me");
+        QCOMPARE(controller->postsMenuLabel(), AppTexts::profileMoreOptions());
+        // Its posts and photos load with it.
+        QQuickItem* posts = m_page->findChild<QQuickItem*>("postList");
+        QTRY_VERIFY(posts->property("count").toInt() > 0);
+        QTRY_VERIFY(m_page->findChild<QQuickItem*>("photoStrip"));
+        QTRY_VERIFY(m_page->findChild<QQuickItem*>("photoStrip")->property("count").toInt() > 0);
+        QVERIFY(!m_page->findChild<QQuickItem*>("friendshipButton")->isVisible());
+
+        // The meta line cycles on a tap.
+        QQuickItem* meta = m_page->findChild<QQuickItem*>("metaLine");
+        QVERIFY(meta);
+        QCOMPARE(controller->metaLineMode(), 0);
+        click(meta);
+        QTRY_COMPARE(controller->metaLineMode(), 1);
+        QVERIFY(meta->property("text").toString().contains("2007"));
+    }
+
+private:
+    // Shows the page of the location, in an active window, with the fake's answers.
+    bool show(const QString& location)
+    {
+        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
+        registerApplicationPages(m_fixture->catalog);
+        MainRouter& router = m_fixture->build();
+        const auto chain = router.resolve(location);
+        if (!chain)
+            return false;
+        m_friendship.emplace(QStringLiteral("tavlo_tester"), m_api.repository());
+        PageContext context;
+        context.account = RouterFixture::account("~me", "tavlo_tester");
+        context.events = &m_fixture->events;
+        context.friendship = &*m_friendship;
+        context.favUsers = &m_private->services->recordBoxes().favUsers();
+        context.clock = &Clock::system();
+        m_pages = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [this, context] {
+            PageContext own = context;
+            own.repository = m_api.repository();
+            return own;
+        });
+        m_pages->follow(router);
+        RouteMatch match = chain->last();
+        match.request = match.route->page(match);
+        CachedPage* built = m_pages->of(match);
+        if (!built || !built->item)
+            return false;
+        m_page = built->item;
+        return showPageInWindow(m_view, m_page, {500, 800});
+    }
+
+    ProfilePageController* controller() const
+    {
+        return m_page->property("controller").value<ProfilePageController*>();
+    }
+
+    void click(QQuickItem* item)
+    {
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    QObject* openAlertTitled(const QString& title) { return windowalerts::openAlertTitled(*m_view, title); }
+
+    void clickButton(QObject* alert, const QString& text)
+    {
+        QQuickItem* button = alertButton(alert, text);
+        QVERIFY2(button, qPrintable("No button " + text));
+        click(button);
+    }
+
+    FakeApi m_api;
+    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
+    std::optional<PrivateServices> m_private;
+    std::optional<QQmlEngine> m_engine;
+    std::optional<FriendshipCubit> m_friendship;
+    std::optional<RouterFixture> m_fixture;
+    std::unique_ptr<PageSubtreeKeys> m_pages;
+    std::optional<QQuickView> m_view;
+    QPointer<QQuickItem> m_page;
+};
+
+QTEST_MAIN(TestProfilePageWindow)
+#include "tst_profile_page_window.moc"
