@@ -1,6 +1,6 @@
+#include "common/LocaleResolution.h"
 #include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
-#include "core/l10n/LocaleResolution.h"
 
 #include <QDirIterator>
 #include <QFile>
