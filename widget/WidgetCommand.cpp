@@ -1,5 +1,6 @@
 #include "WidgetCommand.h"
 
+#include "common/ControlEscapes.h"
 #include "common/OptionKey.h"
 #include "common/WidgetOptions.h"
 #include "common/WidgetTexts.h"
@@ -9,6 +10,13 @@
 namespace tavlo {
 
 namespace {
+
+// Names come from the service: control characters (a terminal's escape
+// sequences, tabs and line breaks that would break the lines) are escaped.
+QString printable(const QString& text)
+{
+    return escapedControls(text, LineBreaks::Escaped);
+}
 
 // A heading, then each section (its title, when it has one, after "--") with
 // one line per choice: title, key and stored value, separated by tabs; last
@@ -20,11 +28,16 @@ QString optionsText(
     for (const OptionSection& section : sections) {
         if (!section.title.isEmpty())
             text += QStringLiteral("-- %1\n").arg(section.title);
-        for (const OptionItem& item : section.items)
-            text += QStringLiteral("%1\t%2\t%3\n").arg(item.title, decodeOptionKey(item.value), item.value);
+        for (const OptionItem& item : section.items) {
+            text += QStringLiteral("%1\t%2\t%3\n")
+                        .arg(printable(item.title), printable(decodeOptionKey(item.value)),
+                            printable(item.value));
+        }
     }
-    if (defaultValue)
-        text += QStringLiteral("default\t%1\t%2\n").arg(decodeOptionKey(*defaultValue), *defaultValue);
+    if (defaultValue) {
+        text += QStringLiteral("default\t%1\t%2\n")
+                    .arg(printable(decodeOptionKey(*defaultValue)), printable(*defaultValue));
+    }
     return text;
 }
 

@@ -102,9 +102,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("printed");
         const QString ann = encodeOptionKey("ann", "~a");
+        // A name cannot drive the terminal the list is printed to.
+        const QString clearing = encodeOptionKey("e\x1b[2J", "~c").replace("\x1b", "\\x1b");
         QTest::newRow("accounts") << "C.UTF-8" << QStringList {"--options", "account"}
-                                  << "== Account\nann\t~a\t" + ann + "\n~b\t~b\t~b\ndefault\t~a\t" + ann
-                + "\n";
+                                  << "== Account\nann\t~a\t" + ann + "\n~b\t~b\t~b\ne\\x1b[2J\t~c\t"
+                + clearing + "\ndefault\t~a\t" + ann + "\n";
         QTest::newRow("sources, in Chinese")
             << "zh_CN.UTF-8" << QStringList {"--options", "source", "--account", "~b"}
             << "== 内容来源\n随便看看\t~b|browse|\t" + encodeOptionKey("随便看看", "~b|browse|")
@@ -120,7 +122,8 @@ private slots:
         QFETCH(QString, printed);
         QTemporaryDir container;
         AtomicFile::write(container.filePath("home_widget/catalog.json"),
-            R"({"version":2,"accounts":[{"id":"~a","name":"ann","searches":[{"query":"q"}]},{"id":"~b"}]})");
+            R"({"version":2,"accounts":[{"id":"~a","name":"ann","searches":[{"query":"q"}]},{"id":"~b"},)"
+            R"({"id":"~c","name":"e\u001b[2J"}]})");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(names::kContainerDirEnv, container.path());
         environment.remove("LANGUAGE");
