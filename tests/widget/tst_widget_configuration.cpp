@@ -123,7 +123,7 @@ private slots:
         QTemporaryDir container;
         AtomicFile::write(container.filePath("home_widget/catalog.json"),
             R"({"version":2,"accounts":[{"id":"~a","name":"ann","searches":[{"query":"q"}]},{"id":"~b"},)"
-            R"({"id":"~c","name":"e\u001b[2J"}]})");
+            "{\"id\":\"~c\",\"name\":\"e\\u001b[2J\"}]}");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(names::kContainerDirEnv, container.path());
         environment.remove("LANGUAGE");
