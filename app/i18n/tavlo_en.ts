@@ -450,6 +450,30 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Use still photo</source>
             <translation>Use still photo</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>Saved searches</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>Starred users</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>Start a new post in Tavlo</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>New post</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>Choose account</translation>
@@ -1178,6 +1202,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>Long time no see</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>Browse around</translation>
         </message>
     </context>
 </TS>

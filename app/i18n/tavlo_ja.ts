@@ -449,6 +449,30 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Use still photo</source>
             <translation>静止画を使う</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>アカウント</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>保存した検索</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>スター付きユーザー</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>表示する内容</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>Tavlo で新しい投稿を始めます</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>新規投稿</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>アカウントを選択</translation>
@@ -1172,6 +1196,10 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>お久しぶりです</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>ぶらぶら見る</translation>
         </message>
     </context>
 </TS>

@@ -449,6 +449,30 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Use still photo</source>
             <translation>使用静态照片</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>账号</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>保存的搜索</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>星标用户</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>内容来源</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>在 Tavlo 中发一条新消息</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>发新消息</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>选择账号</translation>
@@ -1172,6 +1196,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>好久不见</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>随便看看</translation>
         </message>
     </context>
 </TS>

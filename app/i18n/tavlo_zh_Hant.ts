@@ -449,6 +449,30 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Use still photo</source>
             <translation>使用靜態照片</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>帳號</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>儲存的搜尋</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>星標使用者</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>內容來源</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>在 Tavlo 中發一則新訊息</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>發新訊息</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>選擇帳號</translation>
@@ -1172,6 +1196,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>好久不見</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>隨便看看</translation>
         </message>
     </context>
 </TS>
