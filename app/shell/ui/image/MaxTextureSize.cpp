@@ -1,5 +1,6 @@
 #include "shell/ui/image/MaxTextureSize.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -12,7 +13,10 @@ namespace {
 
 int askOpenGl()
 {
-    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+    // Windows drawn off screen (tests) render in software, with no limit to ask.
+    const QString platform = QGuiApplication::platformName();
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL || platform == u"offscreen"
+        || platform == u"minimal")
         return 0;
     QOpenGLContext context;
     if (!context.create())
