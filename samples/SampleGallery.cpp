@@ -41,7 +41,8 @@ void SampleGallery::setKind(const QString& kind)
     }
     m_gallery = std::make_unique<GalleryCubit>(items, statusId);
     m_controller = std::make_unique<GalleryPageController>(m_gallery.get(),
-        GalleryPageController::Services {.imageCache = &AppServices::running()->imageCache()});
+        GalleryPageController::Services {
+            .imageCache = &AppServices::running()->imageCache(), .repository = {}, .maxTextureSize = 0});
     m_album = std::make_unique<AlbumPageController>(m_timeline.timeline(), nullptr);
     emit changed();
 }

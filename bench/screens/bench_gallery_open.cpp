@@ -19,6 +19,7 @@
 #include "common/TavloNames.h"
 #include "data/cache/CacheManager.h"
 #include "screens/gallery/GalleryCubit.h"
+#include "screens/gallery/GalleryImage.h"
 #include "screens/gallery/GalleryPageController.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"
@@ -179,7 +180,8 @@ int main(int argc, char* argv[])
     double memory = 0;
     for (int open = 0; open < kOpens; ++open) {
         GalleryCubit photos({GalleryItem {StatusListItem(Status::fromJson(status))}}, QStringLiteral("s1"));
-        GalleryPageController controller(&photos, {.imageCache = &cache});
+        GalleryPageController controller(
+            &photos, {.imageCache = &cache, .repository = {}, .maxTextureSize = 0});
         QVariantMap properties;
         if (gallery)
             properties.insert(QStringLiteral("image"), QVariant::fromValue(controller.imageAt(0)));

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tavlo
@@ -87,6 +86,11 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onAtYEndChanged: if (atYEnd && count > 0) root.controller.loadMore()
 
+        // GridView of Qt 6.4 makes its delegate and footer in a context of its
+        // own, which a bound file refuses, so this file is not bound, and the
+        // linter cannot see that these components reach the ids of this file,
+        // which they do.
+        // qmllint disable unqualified
         delegate: TimelineImage {
             id: thumb
             required property string key
@@ -117,5 +121,6 @@ Page {
             listState: root.photos.state
             onTapped: root.controller.loadMore()
         }
+        // qmllint enable unqualified
     }
 }

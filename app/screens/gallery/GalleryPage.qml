@@ -17,18 +17,26 @@ Page {
     required property FilterCubit filters
 
     readonly property GalleryPhotoView currentView: pages.currentItem as GalleryPhotoView
+    // What the page shows of its controller, which goes before the page does
+    // when it closes.
+    readonly property int count: controller ? controller.count : 0
+    readonly property int currentIndex: controller ? controller.currentIndex : 0
+    readonly property string photoTitle: controller ? controller.title : ""
+    readonly property bool canSave: controller ? controller.canSave : false
+    readonly property bool overlayShown: controller ? controller.overlayShown : false
+    readonly property bool loading: controller ? controller.loading : false
+    readonly property string emptyText: controller ? controller.emptyText : ""
 
     function close() {
         if (root.router)
             root.router.pop();
     }
     function step(delta) {
-        root.controller.currentIndex = Math.max(0, Math.min(root.controller.count - 1,
-            root.controller.currentIndex + delta));
+        root.controller.currentIndex = Math.max(0, Math.min(root.count - 1, root.currentIndex + delta));
     }
 
     focus: true
-    title: root.controller.title
+    title: root.photoTitle
     background: Rectangle {
         color: Theme.forcedDark.background
     }
@@ -37,6 +45,9 @@ Page {
         root.controller.start();
         root.forceActiveFocus();
     }
+
+    // The keys are the page's while it shows.
+    onVisibleChanged: if (visible) root.forceActiveFocus()
 
     Keys.onLeftPressed: root.step(-1)
     Keys.onRightPressed: root.step(1)
@@ -74,7 +85,7 @@ Page {
     }
 
     header: CommonAppBar {
-        title: root.controller.title
+        title: root.photoTitle
         glass: false
         frosted: false
         backgroundColor: Theme.forcedDark.background
@@ -83,7 +94,7 @@ Page {
 
         ToolButton {
             objectName: "gallerySave"
-            enabled: root.controller.canSave
+            enabled: root.canSave
             opacity: enabled ? 1 : 0.4
             icon.source: "image://icon/download?color=" + encodeURIComponent(icons.color.toString())
             Accessible.name: qsTrId("gallery-save")
@@ -106,20 +117,23 @@ Page {
         interactive: !root.currentView || !root.currentView.zoomed
         keyNavigationEnabled: false
         cacheBuffer: 0
-        model: root.controller.count
-        currentIndex: root.controller.currentIndex
-        onCurrentIndexChanged: root.controller.currentIndex = currentIndex
+        model: root.count
+        currentIndex: root.currentIndex
+        onCurrentIndexChanged: if (root.controller) root.controller.currentIndex = currentIndex
 
         delegate: GalleryPhotoView {
             id: photoView
             required property int index
             width: pages.width
             height: pages.height
-            image: root.controller.imageAt(index)
-            maxScale: root.controller.maxScale(photoView.image ? photoView.image.size : Qt.size(0, 0),
-                Qt.size(photoView.width, photoView.height),
-                Screen.devicePixelRatio)
-            onTapped: root.controller.overlayShown = !root.controller.overlayShown
+            image: root.controller ? root.controller.imageAt(index) : null
+            maxScale: !root.controller ? 5
+                : root.controller.maxScale(photoView.image ? photoView.image.size : Qt.size(0, 0),
+                    Qt.size(photoView.width, photoView.height), Screen.devicePixelRatio)
+            onTapped: {
+                root.forceActiveFocus();
+                root.controller.overlayShown = !root.controller.overlayShown;
+            }
             onLongPressed: root.controller.saveIfReady(photoView.index)
             onMenuRequested: position => {
                 const point = photoView.mapToItem(root.contentItem, position.x, position.y);
@@ -135,7 +149,7 @@ Page {
         PopupMenuItem {
             objectName: "gallerySaveMenuItem"
             text: qsTrId("gallery-save")
-            enabled: root.controller.canSaveAt(photoMenu.index)
+            enabled: root.controller ? root.controller.canSaveAt(photoMenu.index) : false
             onTriggered: root.controller.save(photoMenu.index)
         }
     }
@@ -148,11 +162,12 @@ Page {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         width: Math.min(640, parent.width - 32)
-        height: overlayTile.implicitHeight + 8
+        property real tileHeight: 0
+        height: tileHeight + 8
         radius: 12
         color: Qt.alpha(Theme.surface, 0.75)
-        visible: opacity > 0 && root.controller.count > 0
-        opacity: root.controller.overlayShown ? 1 : 0
+        visible: opacity > 0 && root.count > 0
+        opacity: root.overlayShown ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
@@ -160,30 +175,34 @@ Page {
             }
         }
 
-        FilterableStatusTile {
-            id: overlayTile
-            anchors.top: parent.top
-            anchors.topMargin: 4
-            width: parent.width
-            item: root.controller.itemAt(root.controller.currentIndex)
-            builder: tileBuilder
-            filters: root.filters
-            swipes: false
+        // Made and unmade by the rows, so the tile never outlives its status.
+        Repeater {
+            model: root.controller ? root.controller.statusRows : null
+
+            FilterableStatusTile {
+                y: 4
+                width: overlay.width
+                builder: tileBuilder
+                filters: root.filters
+                swipes: false
+                onImplicitHeightChanged: overlay.tileHeight = implicitHeight
+                Component.onCompleted: overlay.tileHeight = implicitHeight
+            }
         }
     }
 
     GradientRingIndicator {
         anchors.centerIn: parent
         size: 48
-        visible: root.controller.loading
+        visible: root.loading
     }
 
     Text {
         objectName: "galleryEmptyText"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 480)
-        visible: !root.controller.loading && root.controller.count === 0 && text.length > 0
-        text: root.controller.emptyText
+        visible: !root.loading && root.count === 0 && text.length > 0
+        text: root.emptyText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -8,6 +8,7 @@
 #include "data/cache/CacheManager.h"
 #include "screens/gallery/GalleryCubit.h"
 #include "screens/gallery/GalleryImage.h"
+#include "screens/gallery/GalleryStatusModel.h"
 #include "screens/gallery/GalleryZoom.h"
 
 #include <QFileInfo>
@@ -44,6 +45,7 @@ GalleryPageController::GalleryPageController(GalleryCubit* gallery, Services ser
     , m_gallery(gallery)
     , m_services(std::move(services))
     , m_currentIndex(gallery ? gallery->state().initialIndex : 0)
+    , m_statusRows(new GalleryStatusModel(this))
 {
     if (m_gallery) {
         connect(m_gallery, &GalleryCubit::stateChanged, this, [this] {
@@ -54,6 +56,21 @@ GalleryPageController::GalleryPageController(GalleryCubit* gallery, Services ser
             emit currentChanged();
         });
     }
+    connect(this, &GalleryPageController::currentChanged, this, &GalleryPageController::showCurrentStatus);
+    showCurrentStatus();
+}
+
+QAbstractItemModel* GalleryPageController::statusRows() const
+{
+    return m_statusRows;
+}
+
+void GalleryPageController::showCurrentStatus()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= count())
+        m_statusRows->show(std::nullopt);
+    else
+        m_statusRows->show(itemAt(m_currentIndex));
 }
 
 GalleryPageController::~GalleryPageController() = default;

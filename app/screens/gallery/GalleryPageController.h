@@ -3,6 +3,7 @@
 #include "logic/timeline/StatusListItem.h"
 #include "shell/ui/dialogs/SnackBarContentType.h"
 
+#include <QAbstractItemModel>
 #include <QCoroTask>
 #include <QHash>
 #include <QObject>
@@ -17,6 +18,7 @@ class ApiRepository;
 class CacheManager;
 class GalleryCubit;
 class GalleryImage;
+class GalleryStatusModel;
 
 // What the gallery page decides: the photo shown and its title, each photo's
 // full-size image, how far it zooms, whether it can be saved yet, whether
@@ -34,6 +36,8 @@ class GalleryPageController : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY currentChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY currentChanged)
     Q_PROPERTY(bool overlayShown READ overlayShown WRITE setOverlayShown NOTIFY overlayShownChanged)
+    // The status of the photo shown, for the overlay.
+    Q_PROPERTY(QAbstractItemModel* statusRows READ statusRows CONSTANT)
 
 public:
     struct Services {
@@ -56,6 +60,7 @@ public:
     static QString titleOf(int index, int count);
     bool canSave() const { return canSaveAt(m_currentIndex); }
     bool overlayShown() const { return m_overlayShown; }
+    QAbstractItemModel* statusRows() const;
     void setOverlayShown(bool shown);
 
     // Looks the status up when the gallery came without its photos.
@@ -82,12 +87,14 @@ signals:
 
 private:
     void followImage(GalleryImage* image);
+    void showCurrentStatus();
 
     GalleryCubit* m_gallery;
     Services m_services;
     int m_currentIndex = 0;
     bool m_overlayShown = true;
     QHash<int, GalleryImage*> m_images;
+    GalleryStatusModel* m_statusRows;
 };
 
 } // namespace tavlo

@@ -15,6 +15,15 @@ Item {
     required property real maxScale
     property real zoom: 1
     readonly property bool zoomed: zoom > 1.001
+    // How the full-size photo is drawn, once it is there: 0 whole, 1 as an
+    // animation, 2 in strips; -1 before.
+    readonly property int mode: !image || image.status !== GalleryImage.Ready ? -1
+        : image.animated ? 1 : image.tiled ? 2 : 0
+    // The download, the header or the decode failed: the smaller photo
+    // stays, under an error mark.
+    readonly property bool failed: image !== null && image.status === GalleryImage.Failed
+        || whole.status === Image.Error || animation.status === AnimatedImage.Error
+        || strips.status === TiledImage.Undecodable || strips.status === TiledImage.TooLarge
 
     signal tapped
     signal longPressed
@@ -62,6 +71,35 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Taps on the whole canvas, inside the view, which takes the drags of
+        // a zoomed photo and passes taps on.
+        Item {
+            id: canvas
+            width: view.contentWidth
+            height: view.contentHeight
+
+            // Every second tap in a row is a double click: in and back out.
+            TapHandler {
+                gesturePolicy: TapHandler.DragThreshold
+                onTapped: eventPoint => {
+                    if (tapCount % 2 === 1) {
+                        singleTap.restart();
+                        return;
+                    }
+                    singleTap.stop();
+                    root.zoomAt(root.zoomed ? 1 : Math.min(2.5, root.maxScale),
+                        eventPoint.position.x - view.contentX, eventPoint.position.y - view.contentY);
+                }
+                onLongPressed: root.longPressed()
+            }
+
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: eventPoint => root.menuRequested(Qt.point(eventPoint.position.x - view.contentX,
+                    eventPoint.position.y - view.contentY))
+            }
+        }
+
         Item {
             id: photo
             x: (view.contentWidth - width) / 2
@@ -72,7 +110,7 @@ Item {
             Image {
                 id: preview
                 anchors.fill: parent
-                visible: !full.ready
+                visible: !whole.visible && !animation.visible && !strips.visible
                 source: root.image && root.image.previewUrl
                     ? "image://cached/" + encodeURIComponent(root.image.previewUrl) : ""
                 sourceSize.width: 1080
@@ -80,53 +118,39 @@ Item {
                 asynchronous: true
             }
 
-            Loader {
-                id: full
-                readonly property bool ready: item !== null && (item as Item).visible
+            // One of the three draws the photo, by how it is drawn; the
+            // others have no source and cost nothing.
+            Image {
+                id: whole
+                objectName: "galleryWholeImage"
                 anchors.fill: parent
-                active: root.image !== null && root.image.status === GalleryImage.Ready
-                sourceComponent: !root.image ? null : root.image.tiled ? tiled
-                    : root.image.animated ? animated : whole
+                visible: status === Image.Ready
+                source: root.mode === 0 ? root.image.source : ""
+                sourceSize: root.image ? root.image.decodeSize : Qt.size(0, 0)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                asynchronous: true
             }
-        }
-    }
-
-    Component {
-        id: whole
-        Image {
-            objectName: "galleryWholeImage"
-            visible: status === Image.Ready
-            source: root.image.source
-            sourceSize: root.image.decodeSize
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            mipmap: root.zoom < 1.5
-            asynchronous: true
-        }
-    }
-    Component {
-        id: animated
-        AnimatedImage {
-            objectName: "galleryAnimatedImage"
-            visible: status === AnimatedImage.Ready
-            source: root.image.source
-            fillMode: Image.PreserveAspectFit
-            playing: visible && Window.active
-        }
-    }
-    Component {
-        id: tiled
-        Item {
-            objectName: "galleryTiledImage"
-            visible: strips.status === TiledImage.Ready
+            AnimatedImage {
+                id: animation
+                objectName: "galleryAnimatedImage"
+                anchors.fill: parent
+                visible: status === AnimatedImage.Ready
+                source: root.mode === 1 ? root.image.source : ""
+                fillMode: Image.PreserveAspectFit
+                playing: visible && Window.active
+            }
             TiledPhoto {
                 id: strips
-                source: root.image.source
+                objectName: "galleryTiledImage"
+                visible: status === TiledImage.Ready
+                source: root.mode === 2 ? root.image.source : ""
                 // The strips are drawn at their own size and scaled to the view.
                 transformOrigin: Item.TopLeft
                 scale: implicitWidth > 0 ? parent.width / implicitWidth : 1
                 width: implicitWidth
                 height: implicitHeight
+                placeholder: null
             }
         }
     }
@@ -142,7 +166,7 @@ Item {
         anchors.centerIn: parent
         width: 48
         height: 48
-        visible: root.image !== null && root.image.status === GalleryImage.Failed
+        visible: root.failed
         source: "image://icon/error?color=" + encodeURIComponent(Theme.forcedDark.onSurfaceVariant.toString())
         Accessible.name: qsTrId("gallery-photo-failed")
     }
@@ -165,23 +189,5 @@ Item {
         id: singleTap
         interval: Qt.styleHints.mouseDoubleClickInterval
         onTriggered: root.tapped()
-    }
-
-    TapHandler {
-        gesturePolicy: TapHandler.DragThreshold
-        onSingleTapped: singleTap.restart()
-        onDoubleTapped: eventPoint => {
-            singleTap.stop();
-            if (root.zoomed)
-                root.zoomAt(1, eventPoint.position.x, eventPoint.position.y);
-            else
-                root.zoomAt(Math.min(2.5, root.maxScale), eventPoint.position.x, eventPoint.position.y);
-        }
-        onLongPressed: root.longPressed()
-    }
-
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: eventPoint => root.menuRequested(eventPoint.position)
     }
 }

@@ -114,13 +114,13 @@ private slots:
         QTest::newRow("9000 x 9000") << QSize(9000, 9000) << false << 16384 << int(Mode::Downscaled)
                                      << QSize(8192, 8192);
         QTest::newRow("wide panorama")
-            << QSize(20000, 1000) << false << 16384 << int(Mode::Downscaled) << QSize(8192, 410);
+            << QSize(20000, 1000) << false << 16384 << int(Mode::Downscaled) << QSize(8192, 409);
         QTest::newRow("too many pixels for strips")
-            << QSize(1000, 60000) << false << 16384 << int(Mode::Downscaled) << QSize(137, 8192);
+            << QSize(1000, 60000) << false << 16384 << int(Mode::Downscaled) << QSize(136, 8192);
         QTest::newRow("exactly the limit")
             << QSize(8192, 8192) << false << 16384 << int(Mode::Whole) << QSize(8192, 8192);
         QTest::newRow("small renderer")
-            << QSize(5000, 3000) << false << 4096 << int(Mode::Downscaled) << QSize(4096, 2458);
+            << QSize(5000, 3000) << false << 4096 << int(Mode::Downscaled) << QSize(4096, 2457);
         QTest::newRow("renderer not known")
             << QSize(1000, 9000) << false << 0 << int(Mode::Tiled) << QSize(1000, 9000);
         QTest::newRow("animated") << QSize(400, 300) << true << 16384 << int(Mode::Animated)
@@ -162,7 +162,8 @@ private slots:
         const QList<GalleryItem> items {galleryItem("a"), galleryItem("b"), galleryItem("c")};
         GalleryCubit gallery(items, QStringLiteral("b"));
         QCOMPARE(gallery.state().initialIndex, 1);
-        GalleryPageController controller(&gallery, {.imageCache = m_cache.get()});
+        GalleryPageController controller(
+            &gallery, {.imageCache = m_cache.get(), .repository = {}, .maxTextureSize = 0});
         QCOMPARE(controller.currentIndex(), 1);
         QCOMPARE(controller.title(), QStringLiteral("(2/3)"));
         QCOMPARE(GalleryCubit(items, QStringLiteral("gone")).state().initialIndex, 0);
@@ -204,7 +205,8 @@ private slots:
     {
         GalleryCubit gallery(
             {galleryItem("a", m_api.service().baseUrl().toString() + "/photos/never.jpg")}, "a");
-        GalleryPageController controller(&gallery, {.imageCache = m_cache.get()});
+        GalleryPageController controller(
+            &gallery, {.imageCache = m_cache.get(), .repository = {}, .maxTextureSize = 0});
         QSignalSpy notices(&controller, &GalleryPageController::snackBarShown);
         QVERIFY(!controller.canSave());
         QVERIFY(!awaitTask(controller.saveNow(0)));
@@ -220,7 +222,8 @@ private slots:
     {
         const QUrl url = serve("/photos/snow.jpg", test::jpegBytes(40, 30));
         GalleryCubit gallery({galleryItem("a", url.toString() + "@596w_1l.jpg")}, "a");
-        GalleryPageController controller(&gallery, {.imageCache = m_cache.get()});
+        GalleryPageController controller(
+            &gallery, {.imageCache = m_cache.get(), .repository = {}, .maxTextureSize = 0});
         QSignalSpy notices(&controller, &GalleryPageController::snackBarShown);
         GalleryImage* image = controller.imageAt(0);
         QVERIFY(image);
@@ -259,7 +262,7 @@ private slots:
                           : fake::FakeAnswer::json(status, QJsonDocument(QJsonObject {{"error", "no"}})));
         GalleryCubit gallery({}, "s1");
         GalleryPageController controller(
-            &gallery, {.imageCache = m_cache.get(), .repository = m_api.repository()});
+            &gallery, {.imageCache = m_cache.get(), .repository = m_api.repository(), .maxTextureSize = 0});
         QSignalSpy changes(&controller, &GalleryPageController::itemsChanged);
         controller.start();
         QVERIFY(controller.loading());

@@ -34,15 +34,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
-        QVERIFY(test::useDownloadsIn(m_files.path()));
         QVERIFY(m_plainPage.open());
         m_plainPage.write("import QtQuick\nItem {}\n");
         m_plainPage.close();
         m_private.emplace();
+        // After the services, which point the configuration at their own folder.
+        QVERIFY(test::useDownloadsIn(m_files.path()));
         m_engine.emplace();
         setUpQmlEngine(*m_engine, *m_private->services);
-        for (const QString& id : {"p1", "p2", "p3"}) {
-            QFile photo(m_files.filePath(id + ".jpg"));
+        for (const char* id : {"p1", "p2", "p3"}) {
+            QFile photo(m_files.filePath(QString::fromLatin1(id) + ".jpg"));
             QVERIFY(photo.open(QIODevice::WriteOnly));
             photo.write(test::jpegBytes(400, 300));
         }
@@ -125,8 +126,8 @@ private:
         registerApplicationPages(m_fixture->catalog);
         MainRouter& router = m_fixture->build();
         QList<GalleryItem> items;
-        for (const QString& id : {"p1", "p2", "p3"})
-            items.append(item(id, m_files.filePath(id + ".jpg")));
+        for (const char* id : {"p1", "p2", "p3"})
+            items.append(item(QString::fromLatin1(id), m_files.filePath(QString::fromLatin1(id) + ".jpg")));
         const QVariant extra = QVariant::fromValue(items);
         const QString location = QStringLiteral("/home/gallery?statusId=p2");
         const auto chain = router.resolve(location, extra);
@@ -139,17 +140,18 @@ private:
         m_pages
             = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [context] { return context; });
         m_pages->follow(router);
+        // On top of the home tab, for the page to close; the page the router
+        // made is the one shown.
+        router.push(location, extra);
+        if (!QTest::qWaitFor([&] { return router.location() == location; }))
+            return false;
         RouteMatch match = chain->last();
         match.request = match.route->page(match);
         CachedPage* built = m_pages->of(match);
         if (!built || !built->item)
             return false;
         m_page = built->item;
-        if (!showPageInWindow(m_view, m_page, {800, 600}))
-            return false;
-        // On top of the home tab, for the page to close.
-        router.push(location, extra);
-        return QTest::qWaitFor([&] { return router.location() == location; });
+        return showPageInWindow(m_view, m_page, {800, 600});
     }
 
     GalleryPageController* controller() const
