@@ -44,6 +44,9 @@ void SampleGallery::setKind(const QString& kind)
         GalleryPageController::Services {
             .imageCache = &AppServices::running()->imageCache(), .repository = {}, .maxTextureSize = 0});
     m_album = std::make_unique<AlbumPageController>(m_timeline.timeline(), nullptr);
+    // The album shows the fixture's photos and asks no service for more.
+    if (m_timeline.timeline())
+        m_timeline.timeline()->close();
     emit changed();
 }
 

@@ -27,12 +27,15 @@ Item {
     }
 
     Timer {
-        interval: 800
+        interval: 100
+        repeat: true
         running: sample.zoom > 1
         onTriggered: {
             const view = page.currentView;
-            if (view)
-                view.zoomAt(sample.zoom, view.width / 2, view.height / 3);
+            if (!view || !view.image || view.image.status !== GalleryImage.Ready || view.fittedWidth <= 0)
+                return;
+            view.zoomAt(sample.zoom, view.width / 2, view.height / 3);
+            stop();
         }
     }
 }

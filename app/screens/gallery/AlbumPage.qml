@@ -16,8 +16,8 @@ Page {
     readonly property int panelDepth: PanelScope.depth
     readonly property int panelBranch: PanelScope.branch
     // At most 150 pixels a side, with 1-pixel gaps.
-    readonly property int columns: Math.max(1, Math.ceil((grid.width + 1) / 151))
-    readonly property real extent: (grid.width + 1) / columns
+    readonly property int columns: Math.max(1, Math.ceil((root.width + 1) / 151))
+    readonly property int extent: Math.floor((root.width + 1) / columns)
 
     title: qsTrId("common-photos")
     background: Rectangle {
