@@ -127,6 +127,7 @@ Page {
             width: pages.width
             height: pages.height
             image: root.controller ? root.controller.imageAt(index) : null
+            doubleClickInterval: root.controller ? root.controller.doubleClickInterval : 400
             maxScale: !root.controller ? 5
                 : root.controller.maxScale(photoView.image ? photoView.image.size : Qt.size(0, 0),
                     Qt.size(photoView.width, photoView.height), Screen.devicePixelRatio)

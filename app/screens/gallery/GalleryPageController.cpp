@@ -12,8 +12,10 @@
 #include "screens/gallery/GalleryZoom.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QStyleHints>
 
 namespace tavlo {
 
@@ -58,6 +60,11 @@ GalleryPageController::GalleryPageController(GalleryCubit* gallery, Services ser
     }
     connect(this, &GalleryPageController::currentChanged, this, &GalleryPageController::showCurrentStatus);
     showCurrentStatus();
+}
+
+int GalleryPageController::doubleClickInterval()
+{
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 QAbstractItemModel* GalleryPageController::statusRows() const

@@ -38,6 +38,8 @@ class GalleryPageController : public QObject {
     Q_PROPERTY(bool overlayShown READ overlayShown WRITE setOverlayShown NOTIFY overlayShownChanged)
     // The status of the photo shown, for the overlay.
     Q_PROPERTY(QAbstractItemModel* statusRows READ statusRows CONSTANT)
+    // How soon a second click makes a double click, as the desktop says.
+    Q_PROPERTY(int doubleClickInterval READ doubleClickInterval CONSTANT)
 
 public:
     struct Services {
@@ -61,6 +63,7 @@ public:
     bool canSave() const { return canSaveAt(m_currentIndex); }
     bool overlayShown() const { return m_overlayShown; }
     QAbstractItemModel* statusRows() const;
+    static int doubleClickInterval();
     void setOverlayShown(bool shown);
 
     // Looks the status up when the gallery came without its photos.

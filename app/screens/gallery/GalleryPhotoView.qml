@@ -14,6 +14,8 @@ Item {
     required property GalleryImage image
     required property real maxScale
     property real zoom: 1
+    // The desktop's, from the page.
+    property int doubleClickInterval: 400
     readonly property bool zoomed: zoom > 1.001
     // How the full-size photo is drawn, once it is there: 0 whole, 1 as an
     // animation, 2 in strips; -1 before.
@@ -187,7 +189,7 @@ Item {
     // A tap is told once it is not the first of a double click.
     Timer {
         id: singleTap
-        interval: Qt.styleHints.mouseDoubleClickInterval
+        interval: root.doubleClickInterval
         onTriggered: root.tapped()
     }
 }
