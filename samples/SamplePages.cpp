@@ -55,6 +55,12 @@ const QList<SamplePage>& samplePages()
         {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
         {"compose-mentions", "ComposeMentionsPage.qml", {}},
         {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
+        {"gallery-photos", "GalleryPhotosPage.qml", {}},
+        {"gallery-tall", "GalleryTallPage.qml", {}},
+        {"gallery-zoomed", "GalleryZoomedPage.qml", {}},
+        {"album", "AlbumGridPage.qml", {}},
+        {"panels-album", "PanelsAlbumPage.qml", {"sample_accounts.json"}},
+        {"panels-gallery", "PanelsGalleryPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -627,6 +627,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>An unknown error occurred</translation>
         </message>
+        <message id="gallery-photo-failed">
+            <source>The photo could not be loaded</source>
+            <translation>The photo could not be loaded</translation>
+        </message>
+        <message id="gallery-save">
+            <source>Save to Downloads</source>
+            <translation>Save to Downloads</translation>
+        </message>
         <message id="import-accounts-skipped" numerus="yes">
             <source>%n accounts in the archive were skipped: their ids can't be used</source>
             <translation>

@@ -625,6 +625,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>不明なエラーが発生しました</translation>
         </message>
+        <message id="gallery-photo-failed">
+            <source>The photo could not be loaded</source>
+            <translation>写真を読み込めませんでした</translation>
+        </message>
+        <message id="gallery-save">
+            <source>Save to Downloads</source>
+            <translation>ダウンロードに保存</translation>
+        </message>
         <message id="import-accounts-skipped" numerus="yes">
             <source>%n accounts in the archive were skipped: their ids can't be used</source>
             <translation>

@@ -625,6 +625,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>遇到未知错误</translation>
         </message>
+        <message id="gallery-photo-failed">
+            <source>The photo could not be loaded</source>
+            <translation>照片无法加载</translation>
+        </message>
+        <message id="gallery-save">
+            <source>Save to Downloads</source>
+            <translation>保存到下载</translation>
+        </message>
         <message id="import-accounts-skipped" numerus="yes">
             <source>%n accounts in the archive were skipped: their ids can't be used</source>
             <translation>

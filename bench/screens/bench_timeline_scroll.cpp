@@ -20,6 +20,7 @@
 // SQLite calls ran on the UI thread meanwhile: a cached pass makes neither.
 // Run: xvfb-run -a build/bin/bench_timeline_scroll
 
+#include "../PrivateHome.h"
 #include "FakeMedia.h"
 #include "FakeService.h"
 #include "common/HostChannel.h"
@@ -302,9 +303,7 @@ void scrollPlainList(int passes)
 int main(int argc, char* argv[])
 {
     QTemporaryDir home;
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, QDir(home.path()).filePath(QLatin1String(variable)).toLocal8Bit());
-    qputenv("TAVLO_CONTAINER_DIR", QDir(home.path()).filePath(QStringLiteral("container")).toLocal8Bit());
+    usePrivateHome(home.path());
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(names::kOrganization);

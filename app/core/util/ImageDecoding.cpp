@@ -4,6 +4,7 @@
 #include "core/util/RunOnWorker.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <stdexcept>
@@ -12,12 +13,9 @@ namespace tavlo {
 
 namespace {
 
-std::optional<ImageInfo> imageInfoOf(const QByteArray& bytes)
+std::optional<ImageInfo> imageInfoOf(QIODevice* device)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(device);
     if (!reader.canRead())
         return std::nullopt;
     const QSize size = reader.size();
@@ -27,11 +25,32 @@ std::optional<ImageInfo> imageInfoOf(const QByteArray& bytes)
     return ImageInfo {size.width(), size.height(), reader.imageCount() > 1};
 }
 
+std::optional<ImageInfo> imageInfoOfBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return imageInfoOf(&buffer);
+}
+
+std::optional<ImageInfo> imageInfoOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return imageInfoOf(&file);
+}
+
 } // namespace
 
 QCoro::Task<std::optional<ImageInfo>> ImageDecoding::readImageInfo(QByteArray bytes)
 {
-    return runOnWorker(&imageInfoOf, std::move(bytes));
+    return runOnWorker(&imageInfoOfBytes, std::move(bytes));
+}
+
+QCoro::Task<std::optional<ImageInfo>> ImageDecoding::readFileImageInfo(QString path)
+{
+    return runOnWorker(&imageInfoOfFile, std::move(path));
 }
 
 QCoro::Task<QImage> ImageDecoding::getDecodedImage(QString path)

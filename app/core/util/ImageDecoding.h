@@ -26,6 +26,8 @@ public:
     // Size and animation of encoded image bytes from their header; nothing
     // when no decoder knows them.
     static QCoro::Task<std::optional<ImageInfo>> readImageInfo(QByteArray bytes);
+    // The same from an image file's header, without reading the rest.
+    static QCoro::Task<std::optional<ImageInfo>> readFileImageInfo(QString path);
 
     // The upright pixels of an image file. Throws when it cannot be decoded.
     static QCoro::Task<QImage> getDecodedImage(QString path);

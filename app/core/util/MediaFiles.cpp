@@ -19,15 +19,31 @@ namespace {
 using ContentWriter = std::function<bool(QFile& target, QString& error)>;
 
 // Keeps only a harmless last path component of a name that may come from
-// outside.
+// outside, in letters, digits, ".", "_" and "-": control characters go, every
+// other character becomes "_", so no name reaches past the folder or
+// surprises a shell or another system.
 QString safeFileName(const QString& name)
 {
     QString base = name.mid(std::max(name.lastIndexOf('/'), name.lastIndexOf('\\')) + 1);
     base.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     base = base.trimmed();
+    for (QChar& c : base) {
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+            || c == '.' || c == '_' || c == '-';
+        if (!allowed)
+            c = '_';
+    }
     if (base.isEmpty() || base == "." || base == "..")
         return QStringLiteral("media");
     return base;
+}
+
+// Whether the created file lies in the folder itself (a link in the folder
+// could lead elsewhere).
+bool liesIn(const QFile& file, const QString& directory)
+{
+    const QString folder = QDir(directory).canonicalPath();
+    return !folder.isEmpty() && QFileInfo(file.fileName()).canonicalPath() == folder;
 }
 
 // "photo.jpg", then "photo (1).jpg", "photo (2).jpg", ...; a name without
@@ -70,6 +86,10 @@ SaveResult saveExclusively(const QString& directory, const QString& name, const 
                 continue;
             return failed(target.errorString());
         }
+        if (!liesIn(target, directory)) {
+            target.remove();
+            return {false, QStringLiteral("%1 is not inside %2").arg(target.fileName(), directory)};
+        }
         QString error;
         if (!liesIn(target.fileName(), directory)) {
             target.remove();
@@ -104,7 +124,12 @@ QCoro::Task<SaveResult> saveToDownloads(QString name, ContentWriter write)
 QCoro::Task<SaveResult> MediaFiles::saveMediaFile(QString path)
 {
     QString name = QFileInfo(path).fileName();
-    return saveToDownloads(std::move(name), [path = std::move(path)](QFile& target, QString& error) {
+    return saveMediaFile(std::move(path), std::move(name));
+}
+
+QCoro::Task<SaveResult> MediaFiles::saveMediaFile(QString path, QString fileName)
+{
+    return saveToDownloads(std::move(fileName), [path = std::move(path)](QFile& target, QString& error) {
         QFile source(path);
         if (!source.open(QIODevice::ReadOnly)) {
             error = source.errorString();

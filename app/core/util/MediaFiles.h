@@ -24,9 +24,14 @@ public:
 
     // Copies the file into the Downloads folder under its own name.
     static QCoro::Task<SaveResult> saveMediaFile(QString path);
+    // Copies the file into the Downloads folder under the given name (a
+    // cached file's own name says nothing).
+    static QCoro::Task<SaveResult> saveMediaFile(QString path, QString fileName);
     // Writes the bytes into the Downloads folder under the given name (only
     // its last path component is used). Neither ever replaces a file: a taken
-    // name gets " (1)", " (2)", ... before its extension.
+    // name gets " (1)", " (2)", ... before its extension. Both keep a name's
+    // letters A-Z and a-z, digits, ".", "_" and "-" (any other character
+    // becomes "_") and write only into the folder itself.
     static QCoro::Task<SaveResult> saveMediaBytes(QByteArray bytes, QString fileName);
     // Writes the picture as PNG, named after the status: only the letters,
     // digits, ".", "_" and "-" of its id, then ".png".

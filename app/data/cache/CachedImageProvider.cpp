@@ -4,15 +4,16 @@
 
 namespace tavlo {
 
-CachedImageProvider::CachedImageProvider(CacheManager& cache)
+CachedImageProvider::CachedImageProvider(CacheManager& cache, int allocationLimit)
     : m_cache(cache)
+    , m_allocationLimit(allocationLimit)
 {
 }
 
 QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
     const QUrl url(QUrl::fromPercentEncoding(id.toUtf8()));
-    return new CachedImageResponse(m_cache, url, requestedSize);
+    return new CachedImageResponse(m_cache, url, requestedSize, m_allocationLimit);
 }
 
 } // namespace tavlo

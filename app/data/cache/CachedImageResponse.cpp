@@ -10,9 +10,11 @@
 
 namespace tavlo {
 
-CachedImageResponse::CachedImageResponse(CacheManager& cache, QUrl url, QSize requestedSize)
+CachedImageResponse::CachedImageResponse(
+    CacheManager& cache, QUrl url, QSize requestedSize, int allocationLimit)
     : m_url(std::move(url))
     , m_requestedSize(requestedSize)
+    , m_allocationLimit(allocationLimit)
     , m_cancelled(std::make_shared<std::atomic<bool>>(false))
     // Deleted on its own thread, whichever thread lets go of it last.
     , m_withdrawal(new CancelHandle, [](CancelHandle* handle) { handle->deleteLater(); })
@@ -53,14 +55,14 @@ void CachedImageResponse::decode(const QString& path)
         emit finished();
         return;
     }
-    m_decoding->setFuture(QtConcurrent::run(
-        [path, size = m_requestedSize, cancelled = m_cancelled]() -> std::pair<QImage, QString> {
-            if (cancelled->load())
-                return {};
-            QString error;
-            QImage image = ScaledImageDecoder::decode(path, size, &error);
-            return {std::move(image), error};
-        }));
+    m_decoding->setFuture(QtConcurrent::run([path, size = m_requestedSize, limit = m_allocationLimit,
+                                                cancelled = m_cancelled]() -> std::pair<QImage, QString> {
+        if (cancelled->load())
+            return {};
+        QString error;
+        QImage image = ScaledImageDecoder::decode(path, size, &error, limit);
+        return {std::move(image), error};
+    }));
 }
 
 void CachedImageResponse::fail(const QString& error)

@@ -24,7 +24,8 @@ class CachedImageResponse : public QQuickImageResponse {
     Q_OBJECT
 
 public:
-    CachedImageResponse(CacheManager& cache, QUrl url, QSize requestedSize);
+    // allocationLimit: see ScaledImageDecoder.
+    CachedImageResponse(CacheManager& cache, QUrl url, QSize requestedSize, int allocationLimit);
 
     QQuickTextureFactory* textureFactory() const override;
     QString errorString() const override;
@@ -36,6 +37,7 @@ private:
 
     QUrl m_url;
     QSize m_requestedSize;
+    int m_allocationLimit;
     QImage m_image;
     QString m_error;
     std::shared_ptr<std::atomic<bool>> m_cancelled;

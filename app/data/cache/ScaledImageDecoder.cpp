@@ -4,9 +4,11 @@
 
 namespace tavlo {
 
-QImage ScaledImageDecoder::decode(const QString& path, const QSize& requestedSize, QString* error)
+QImage ScaledImageDecoder::decode(
+    const QString& path, const QSize& requestedSize, QString* error, int allocationLimit)
 {
     QImageReader reader(path);
+    reader.setAllocationLimit(allocationLimit);
     reader.setAutoTransform(true);
     QSize size = reader.size();
     // The requested size is for the picture as shown, after a quarter turn.

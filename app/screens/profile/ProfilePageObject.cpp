@@ -27,13 +27,6 @@ TimelineHolderSpec oldestPostsSpec(const QString& userId)
         .initialItems = std::nullopt};
 }
 
-TimelineHolderSpec photosSpec(const QString& userId)
-{
-    return {.source = {.operation = Operation::PhotoTimeline, .userId = userId},
-        .timelineId = QStringLiteral("photoTimeline"),
-        .initialItems = std::nullopt};
-}
-
 } // namespace
 
 ProfilePageObject::ProfilePageObject(const ProfilePageRequest& request, const PageContext& context)
@@ -51,7 +44,7 @@ ProfilePageObject::ProfilePageObject(const ProfilePageRequest& request, const Pa
         .friendship = context.friendship,
         .newestPosts = makeTimelineHolder(postsSpec(request.userId), context, this),
         .oldestPosts = makeTimelineHolder(oldestPostsSpec(request.userId), context, this),
-        .photos = makeTimelineHolder(photosSpec(request.userId), context, this),
+        .photos = makeTimelineHolder(photoTimelineSpec(request.userId), context, this),
         .filters = context.filters,
         .activity = context.activity};
     m_controller = new ProfilePageController(holders,

@@ -1,6 +1,7 @@
 #include "screens/timeline/TimelineBuilder.h"
 
 #include "logic/parser/StatusParser.h"
+#include "screens/gallery/GalleryItem.h"
 #include "screens/timeline/TallPhoto.h"
 #include "shell/router/WebPageLocation.h"
 
@@ -111,7 +112,7 @@ QString TimelineBuilder::userRoute(const QString& userId) const
 void TimelineBuilder::openPhoto(const StatusListItem& item)
 {
     if (MainRouter* router = m_links.router())
-        router->push(photoRoute(item), QVariant::fromValue(item));
+        router->push(photoRoute(item), QVariant::fromValue(QList {GalleryItem {item}}));
 }
 
 void TimelineBuilder::openRepost(const StatusListItem& item)

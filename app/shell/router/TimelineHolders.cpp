@@ -14,4 +14,11 @@ TimelineCubit* makeTimelineHolder(const TimelineHolderSpec& spec, const PageCont
         spec.source, spec.initialItems, spec.timelineId, parent);
 }
 
+TimelineHolderSpec photoTimelineSpec(const QString& userId)
+{
+    return {.source = {.operation = TimelineSource::Operation::PhotoTimeline, .userId = userId},
+        .timelineId = QStringLiteral("photoTimeline"),
+        .initialItems = std::nullopt};
+}
+
 } // namespace tavlo

@@ -14,4 +14,8 @@ class TimelineCubit;
 TimelineCubit* makeTimelineHolder(
     const TimelineHolderSpec& spec, const PageContext& context, QObject* parent);
 
+// A user's photo timeline, kept under its own id (the profile's and the
+// album's are one).
+TimelineHolderSpec photoTimelineSpec(const QString& userId);
+
 } // namespace tavlo

@@ -2,6 +2,7 @@
 
 #include "core/l10n/AppLocalizations.h"
 #include "data/cache/CachedImageProvider.h"
+#include "data/cache/ScaledImageDecoder.h"
 #include "shell/startup/AppServices.h"
 #include "shell/ui/icons/AppIconProvider.h"
 
@@ -20,8 +21,10 @@ void setUpQmlEngine(QQmlEngine& engine, AppServices& services)
         return true;
     }();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.addImageProvider(
-        QLatin1String(CachedImageProvider::kProviderId), new CachedImageProvider(services.imageCache()));
+    engine.addImageProvider(QLatin1String(CachedImageProvider::kProviderId),
+        new CachedImageProvider(services.imageCache(), ScaledImageDecoder::defaultAllocationLimit));
+    engine.addImageProvider(QLatin1String(CachedImageProvider::kFullSizeProviderId),
+        new CachedImageProvider(services.imageCache(), ScaledImageDecoder::fullSizeAllocationLimit));
     engine.addImageProvider(QLatin1String(AppIconProvider::providerId), new AppIconProvider);
     QObject::connect(&services.texts(), &AppLocalizations::languageChanged, &engine, &QQmlEngine::retranslate,
         Qt::UniqueConnection);

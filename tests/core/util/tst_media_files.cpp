@@ -1,5 +1,6 @@
 #include "core/util/MediaFiles.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/DownloadsFolder.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -19,15 +20,7 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         // Downloads is wherever the user's XDG directories say.
-        const QString config = m_home.filePath("config");
-        QDir().mkpath(config);
-        QFile dirs(config + "/user-dirs.dirs");
-        QVERIFY(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_DOWNLOAD_DIR=\"" + m_home.filePath("Downloads").toUtf8() + "\"\n");
-        dirs.close();
-        qputenv("XDG_CONFIG_HOME", config.toUtf8());
-        QCOMPARE(
-            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), m_home.filePath("Downloads"));
+        QVERIFY(test::useDownloadsIn(m_home.path()));
     }
 
     void init() { QDir(m_home.filePath("Downloads")).removeRecursively(); }
@@ -63,6 +56,9 @@ private slots:
         QTest::newRow("trailing slash") << "folder/" << QStringList {"media"};
         QTest::newRow("control characters") << "a\nb\x01.png" << QStringList {"ab.png"};
         QTest::newRow("hidden file keeps its dot") << ".profile" << QStringList {".profile"};
+        QTest::newRow("spaces and punctuation") << "a b;c$(d).jpg" << QStringList {"a_b_c__d_.jpg"};
+        QTest::newRow("letters of other scripts") << "照片-1.jpg" << QStringList {"__-1.jpg"};
+        QTest::newRow("quotes and stars") << "\"*?.png" << QStringList {"___.png"};
     }
 
     void savedNamesStayInDownloads()

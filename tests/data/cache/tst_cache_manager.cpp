@@ -10,6 +10,7 @@
 #include "data/cache/DownloadProgress.h"
 #include "data/http/NetworkTransport.h"
 #include "tests/common/AwaitTask.h"
+#include "tests/common/GifHeader.h"
 #include "tests/common/JpegBytes.h"
 
 #include <QDir>
@@ -28,17 +29,6 @@ using namespace tavlo;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A GIF whose header and only picture claim the given size, with no pixels.
-QByteArray gifHeader(quint16 width, quint16 height)
-{
-    const auto size = [&] {
-        const char bytes[] {char(width & 0xff), char(width >> 8), char(height & 0xff), char(height >> 8)};
-        return QByteArray(bytes, sizeof bytes);
-    };
-    return "GIF89a" + size() + QByteArray("\x00\x00\x00,\x00\x00\x00\x00", 8) + size()
-        + QByteArray("\x80\x00\x00\x00\xff\xff\xff\x02\x02\x44\x01\x00;", 14);
-}
 
 QByteArray contents(const QString& path)
 {
@@ -406,9 +396,8 @@ void TestCacheManager::viewsOfOneUrlShareOneProgress()
 
     qint64 secondSawTotal = 0;
     int thirdChanges = 0;
-    connect(&second, &CachedImageProgress::progressChanged, this, [&] {
-        secondSawTotal = std::max(secondSawTotal, second.total());
-    });
+    connect(&second, &CachedImageProgress::progressChanged, this,
+        [&] { secondSawTotal = std::max(secondSawTotal, second.total()); });
     connect(&third, &CachedImageProgress::progressChanged, this, [&] { ++thirdChanges; });
     awaitTask(cache->getSingleFile(url));
     QCOMPARE(secondSawTotal, body.size());
@@ -450,7 +439,8 @@ void TestCacheManager::withdrawnDownloadStopsUnlessAnotherViewWaits()
     std::vector<std::unique_ptr<QSignalSpy>> finished;
     const auto request = [&] {
         responses.push_back(requestImage(provider, url));
-        finished.push_back(std::make_unique<QSignalSpy>(responses.back().get(), &QQuickImageResponse::finished));
+        finished.push_back(
+            std::make_unique<QSignalSpy>(responses.back().get(), &QQuickImageResponse::finished));
         return responses.back().get();
     };
     QQuickImageResponse* closed = request();
@@ -493,8 +483,8 @@ void TestCacheManager::providerReportsUndecodableFiles_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QSize>("requestedSize");
     QTest::newRow("not an image") << QByteArray("not an image") << QSize();
-    QTest::newRow("GIF of no size, width asked") << gifHeader(0, 0) << QSize(600, 0);
-    QTest::newRow("GIF of no height, height asked") << gifHeader(10, 0) << QSize(0, 600);
+    QTest::newRow("GIF of no size, width asked") << test::gifHeader(0, 0) << QSize(600, 0);
+    QTest::newRow("GIF of no height, height asked") << test::gifHeader(10, 0) << QSize(0, 600);
 }
 
 void TestCacheManager::providerReportsUndecodableFiles()

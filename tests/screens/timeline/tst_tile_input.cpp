@@ -3,6 +3,7 @@
 #include "data/events/ScrollToTopEvent.h"
 #include "logic/timeline/TimelineCubit.h"
 #include "screens/timeline/TimelineBuilder.h"
+#include "screens/timeline/TimelinePageObject.h"
 #include "shell/router/ApplicationPages.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/startup/QmlEngineSetup.h"
@@ -176,13 +177,22 @@ class TestTileInput : public QObject {
     // navigation at once (a location of its own per push) instead of
     // building pages; or, with onlyBuiltPages, a router that knows only the
     // pages the application has.
-    QQuickItem* showHome(QList<StatusListItem> items, QSize size = {500, 720}, bool onlyBuiltPages = false)
+    // With onlyTimelines, the catalog holds the timeline page alone: every
+    // other route's page is missing.
+    QQuickItem* showHome(QList<StatusListItem> items, QSize size = {500, 720}, bool onlyTimelines = false)
     {
         m_pages.reset();
         m_fixture.emplace();
-        if (onlyBuiltPages)
+        if (onlyTimelines) {
             m_fixture->catalog = PageCatalog();
-        registerApplicationPages(m_fixture->catalog);
+            m_fixture->catalog.registerPage<TimelinePageRequest>(
+                QUrl("qrc:/qt/qml/Tavlo/screens/timeline/TimelinePage.qml"),
+                [](const TimelinePageRequest& request, const PageContext& context) {
+                    return std::make_unique<TimelinePageObject>(request, context);
+                });
+        } else {
+            registerApplicationPages(m_fixture->catalog);
+        }
         MainRouter& router = m_fixture->build();
         const auto chain = router.resolve("/home");
         if (!chain)
@@ -210,7 +220,7 @@ class TestTileInput : public QObject {
                 qWarning() << failure->detail;
             *built = !failure;
         });
-        if (!onlyBuiltPages)
+        if (!onlyTimelines)
             router.setPageCache(nullptr);
         if (!QTest::qWaitFor([built] { return built->has_value(); }) || !**built)
             return nullptr;
@@ -362,22 +372,18 @@ private slots:
     // Before its page exists, a route's refusal is a click's only effect.
     void clickOnARouteWithoutItsPageIsRefusedOnce()
     {
-        QJsonObject withPhoto = statusJson("s4", "friend", "hello there");
-        withPhoto.insert("photo", QJsonObject {{"largeurl", ""}, {"filepath", m_tallPhoto}});
-        QQuickItem* page = showHome({item(withPhoto)}, {500, 720}, true);
+        QQuickItem* page = showHome({item(statusJson("s4", "friend", "hello there"))}, {500, 720}, true);
         QVERIFY(page);
         QTRY_VERIFY(settled(page));
         QQuickItem* tile = first(page, tileOf("s4"));
         QVERIFY(tile);
-        QQuickItem* photo = first(tile, [](QQuickItem* item) { return isA(item, "TimelineImage"); });
-        QVERIFY(photo);
         QSignalSpy changes(&router(), &MainRouter::changed);
         QSignalSpy refusals(&router(), &MainRouter::pageFailed);
-        click(photo, QPointF(photo->width() / 2, 8));
+        click(tile, QPointF(tile->width() - 4, tile->height() - 4));
         QTRY_COMPARE(refusals.count(), 1);
         QCOMPARE(changes.count(), 0);
         const Failure failure = refusals.at(0).at(0).value<Failure>();
-        QVERIFY2(failure.detail.contains("gallery"), qPrintable(failure.detail));
+        QVERIFY2(failure.detail.contains("context"), qPrintable(failure.detail));
     }
 
     // The clicks that lead nowhere do their one thing and open nothing.
