@@ -51,6 +51,13 @@ const QList<SamplePage>& samplePages()
         {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
         {"compose-mentions", "ComposeMentionsPage.qml", {}},
         {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
+        {"search-tab", "SearchTabSamplePage.qml", {}},
+        {"search-results", "SearchResultsSamplePage.qml", {}},
+        {"search-mine", "SearchMineSamplePage.qml", {}},
+        {"search-user", "SearchUserSamplePage.qml", {}},
+        {"paged-timeline", "PagedSamplePage.qml", {}},
+        {"panels-search", "PanelsSearchPage.qml", {"sample_accounts.json"}},
+        {"panels-paged", "PanelsPagedPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

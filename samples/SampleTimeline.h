@@ -26,6 +26,10 @@ class SampleTimeline : public QObject {
     // The fixture's statuses from this one on, to show the lower part of a
     // fixture in one picture.
     Q_PROPERTY(int firstItem READ firstItem WRITE setFirstItem NOTIFY timelineChanged)
+    // With a total above 0: a user's statuses read by page number, showing
+    // startPage of the pages that many statuses make.
+    Q_PROPERTY(int startPage READ startPage WRITE setStartPage NOTIFY timelineChanged)
+    Q_PROPERTY(int totalStatuses READ totalStatuses WRITE setTotalStatuses NOTIFY timelineChanged)
     Q_PROPERTY(tavlo::TimelineCubit* timeline READ timeline NOTIFY timelineChanged)
     // Rules that fold the fixture's statuses mentioning "spoiler".
     Q_PROPERTY(tavlo::FilterCubit* filters READ filters NOTIFY timelineChanged)
@@ -38,6 +42,10 @@ public:
     void setFixture(const QString& file);
     int firstItem() const { return m_firstItem; }
     void setFirstItem(int first);
+    int startPage() const { return m_startPage; }
+    void setStartPage(int page);
+    int totalStatuses() const { return m_totalStatuses; }
+    void setTotalStatuses(int total);
     TimelineCubit* timeline() const { return m_timeline.get(); }
     FilterCubit* filters() const { return m_filters.get(); }
 
@@ -50,6 +58,8 @@ private:
 
     QString m_fixture;
     int m_firstItem = 0;
+    int m_startPage = 1;
+    int m_totalStatuses = 0;
     QTemporaryDir m_photos;
     NetworkTransport m_network;
     EventStreamService m_events;
