@@ -64,6 +64,44 @@ Item {
         to: 1
         stepSize: 0
         value: Math.min(Math.max(root.currentPage, 1), Math.max(1, root.totalPages))
+        Accessible.name: qsTrId("common-browse-by-page")
+
+        // A 3-pixel track, filled from page 1 down to the thumb of radius 7.
+        background: Item {
+            x: slider.leftPadding + (slider.availableWidth - width) / 2
+            y: slider.topPadding
+            width: 3
+            height: slider.availableHeight
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 1.5
+                color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.15)
+            }
+            Rectangle {
+                width: parent.width
+                height: slider.visualPosition * parent.height
+                radius: 1.5
+                color: Theme.primary
+            }
+        }
+        handle: Rectangle {
+            x: slider.leftPadding + (slider.availableWidth - width) / 2
+            y: slider.topPadding + slider.visualPosition * (slider.availableHeight - height)
+            width: 14
+            height: 14
+            radius: 7
+            color: Theme.primary
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                radius: 14
+                color: Theme.primary
+                opacity: slider.pressed ? 0.16 : 0
+            }
+        }
         onPressedChanged: {
             if (!pressed)
                 root.jumpRequested(slider.value);

@@ -29,7 +29,9 @@ QJsonObject statusJson(int rawId, int userStatuses)
         {"rawid", rawId},
         {"text", QStringLiteral("status %1").arg(rawId)},
         {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
-        {"user", QJsonObject {{"id", "u1"}, {"screen_name", "Ann"}, {"statuses_count", userStatuses}}},
+        {"user",
+            QJsonObject {{"id", "u1"}, {"unique_id", "~u1"}, {"screen_name", "Ann"},
+                {"statuses_count", userStatuses}}},
     };
 }
 

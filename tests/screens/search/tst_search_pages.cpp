@@ -68,7 +68,8 @@ FakeAnswer savedSearches(const QStringList& queries)
     QJsonArray list;
     qint64 id = 1;
     for (const QString& query : queries)
-        list.append(QJsonObject {{"id", id++}, {"name", query}, {"query", query}});
+        list.append(QJsonObject {{"id", id++}, {"name", query}, {"query", query},
+            {"created_at", "Sun Dec 13 09:20:00 +0000 2026"}});
     return FakeAnswer::json(200, QJsonDocument(list));
 }
 

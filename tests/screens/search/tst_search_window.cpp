@@ -8,6 +8,7 @@
 #include "tests/common/PageInWindow.h"
 #include "tests/common/PrivateServices.h"
 #include "tests/common/WindowItems.h"
+#include "tests/shell/router/RoutedPage.h"
 #include "tests/shell/router/RouterFixture.h"
 
 #include <QJsonArray>
@@ -38,10 +39,19 @@ FakeAnswer page(const QList<int>& rawIds, int userStatuses)
             {"rawid", rawId},
             {"text", QStringLiteral("status %1").arg(rawId)},
             {"created_at", "Sat Dec 12 08:00:00 +0000 2026"},
-            {"user", QJsonObject {{"id", "u1"}, {"screen_name", "Ann"}, {"statuses_count", userStatuses}}},
+            {"user",
+                QJsonObject {{"id", "u1"}, {"unique_id", "~u1"}, {"screen_name", "Ann"},
+                    {"statuses_count", userStatuses}}},
         });
     }
     return FakeAnswer::json(200, QJsonDocument(array));
+}
+
+// Types the text into the window's focused item, a key a character.
+void typeText(QWindow& window, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(&window, character.toLatin1());
 }
 
 } // namespace
@@ -82,7 +92,7 @@ private slots:
 
         // Spaces only: nothing opens and the field keeps them.
         const QString before = m_fixture->router->location();
-        QTest::keyClicks(&*m_view, "   ");
+        typeText(*m_view, QStringLiteral("   "));
         QTest::keyClick(&*m_view, Qt::Key_Return);
         QCOMPARE(m_fixture->router->location(), before);
         QVERIFY(m_api.service().requestsTo(kSearchPublic).isEmpty());
@@ -90,7 +100,7 @@ private slots:
 
         field->setProperty("text", QString());
         const QString query = QStringLiteral("a/b?c#d 100%");
-        QTest::keyClicks(&*m_view, query);
+        typeText(*m_view, query);
         QTest::keyClick(&*m_view, Qt::Key_Return);
         QTRY_COMPARE(m_fixture->router->location(), searchResultLocation(query));
         QCOMPARE(field->property("text").toString(), QString());
@@ -138,15 +148,8 @@ private:
             return own;
         });
         m_pages->follow(router);
-        const auto chain = router.resolve(location);
-        if (!chain)
-            return false;
-        RouteMatch match = chain->last();
-        match.request = match.route->page(match);
-        CachedPage* built = m_pages->of(match);
-        if (!built || !built->item)
-            return false;
-        return showPageInWindow(m_view, built->item, {500, 720});
+        QQuickItem* page = routedPage(*m_pages, router, location);
+        return page && showPageInWindow(m_view, page, {500, 720});
     }
 
     FakeApi m_api;
