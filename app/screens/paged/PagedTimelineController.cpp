@@ -1,6 +1,5 @@
 #include "screens/paged/PagedTimelineController.h"
 
-#include "core/l10n/AppTexts.h"
 #include "logic/timeline/TimelineCubit.h"
 
 #include <algorithm>
@@ -43,14 +42,6 @@ int PagedTimelineController::shownPage() const
 {
     // The page it started at, not the one its next load would ask for.
     return m_timeline ? m_timeline->source().startPage : 1;
-}
-
-QString PagedTimelineController::pageLabel() const
-{
-    const int total = totalPages();
-    if (total <= 0)
-        return AppTexts::commonBrowseByPage();
-    return AppTexts::pagedPageOf(QString::number(shownPage()), QString::number(total));
 }
 
 QVariant PagedTimelineController::footerState() const

@@ -29,8 +29,6 @@ class PagedTimelineController : public QObject {
     Q_PROPERTY(bool canGoOldest READ canGoOldest NOTIFY changed)
     // The scrubber is offered from two pages on.
     Q_PROPERTY(bool canBrowse READ canBrowse NOTIFY changed)
-    // "Page x of y", or "Browse by page" while the total is unknown.
-    Q_PROPERTY(QString pageLabel READ pageLabel NOTIFY changed)
     // The timeline's state as the footer shows it: no more to load unless the
     // page failed.
     Q_PROPERTY(QVariant footerState READ footerState NOTIFY changed)
@@ -51,7 +49,6 @@ public:
     bool canGoNewest() const { return shownPage() > 1; }
     bool canGoOldest() const { return shownPage() < totalPages(); }
     bool canBrowse() const { return totalPages() >= 2; }
-    QString pageLabel() const;
     QVariant footerState() const;
 
     // Loads the page the page opened at, unless it shows already.

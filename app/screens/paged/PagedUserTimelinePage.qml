@@ -107,7 +107,10 @@ Page {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 220)
             horizontalAlignment: Text.AlignHCenter
-            text: root.controller.pageLabel
+            // "Browse by page" while the number of pages is unknown.
+            text: root.controller.totalPages > 0
+                ? qsTrId("paged-page-of").arg(root.controller.shownPage).arg(root.controller.totalPages)
+                : qsTrId("common-browse-by-page")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 16

@@ -41,9 +41,18 @@ QVariant SearchChipModel::data(const QModelIndex& index, int role) const
     const SearchChip& chip = m_chips.at(index.row());
     switch (role) {
     case IconNameRole:
-        return chip.kind == SearchChip::Kind::SavedSearch ? QStringLiteral("star-fill")
-            : chip.kind == SearchChip::Kind::Trend        ? QStringLiteral("hashtag")
-                                                          : QString();
+        switch (chip.kind) {
+        case SearchChip::Kind::SavedSearch:
+            return QStringLiteral("star-fill");
+        case SearchChip::Kind::Trend:
+            return QStringLiteral("hashtag");
+        case SearchChip::Kind::FavoriteUser:
+            // Shown where the user's avatar is not known.
+            return QStringLiteral("person");
+        case SearchChip::Kind::History:
+            return QString();
+        }
+        return QString();
     case DeletableRole:
         return chip.kind == SearchChip::Kind::History;
     case LabelRole:

@@ -36,8 +36,8 @@ class SearchChipModel : public QAbstractListModel {
     QML_UNCREATABLE("The search page's controller makes its chips")
 
 public:
-    // The icon before a saved search's or a trend's label; only a history
-    // entry can be deleted.
+    // The icon before the label (a starred user's where there is no avatar);
+    // only a history entry can be deleted.
     enum Role { LabelRole = Qt::UserRole + 1, ValueRole, AvatarUrlRole, IconNameRole, DeletableRole };
 
     using QAbstractListModel::QAbstractListModel;

@@ -1,6 +1,5 @@
 #include "screens/search/SearchUserTimelineController.h"
 
-#include "core/l10n/AppTexts.h"
 #include "logic/timeline/TimelineCubit.h"
 
 #include <utility>
@@ -17,11 +16,6 @@ SearchUserTimelineController::SearchUserTimelineController(
 }
 
 SearchUserTimelineController::~SearchUserTimelineController() = default;
-
-QString SearchUserTimelineController::title() const
-{
-    return AppTexts::searchUserPosts(m_name);
-}
 
 bool SearchUserTimelineController::start()
 {

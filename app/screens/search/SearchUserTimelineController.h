@@ -15,8 +15,8 @@ class SearchUserTimelineController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The user search page's object makes its controller")
-    // The page's title: "Search " + the user's name + "'s posts".
-    Q_PROPERTY(QString title READ title CONSTANT)
+    // The user's name, for the title.
+    Q_PROPERTY(QString name READ name CONSTANT)
     // The query the page opened with; the field starts with it.
     Q_PROPERTY(QString query READ query CONSTANT)
     // A search ran: until then the list has nothing to page through.
@@ -27,7 +27,7 @@ public:
         TimelineCubit* timeline, QString name, QString query, QObject* parent = nullptr);
     ~SearchUserTimelineController() override;
 
-    QString title() const;
+    const QString& name() const { return m_name; }
     const QString& query() const { return m_query; }
     bool searched() const { return m_searched; }
 

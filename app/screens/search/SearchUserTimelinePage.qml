@@ -23,7 +23,7 @@ Page {
 
     readonly property bool inPanel: PanelScope.inPanel
 
-    title: root.controller.title
+    title: qsTrId("search-user-posts").arg(root.controller.name)
 
     background: Rectangle {
         color: Theme.background

@@ -1,4 +1,3 @@
-#include "core/l10n/AppTexts.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/events/EventStreamService.h"
 #include "logic/timeline/TimelineCubit.h"
@@ -129,7 +128,7 @@ private slots:
     {
         fake().setAnswers("GET", kUserTimeline, {page({90}, 60), page({90, 89}, 60)});
         PagedTimelineController controller(&*m_timeline);
-        QCOMPARE(controller.pageLabel(), AppTexts::commonBrowseByPage());
+        QCOMPARE(controller.totalPages(), 0);
         controller.start();
         QTRY_COMPARE(controller.totalPages(), 1);
         QVERIFY(!controller.canBrowse());
@@ -146,7 +145,7 @@ private slots:
         QTRY_VERIFY(m_timeline->state().statusList && m_timeline->state().statusList->size() == 2);
         // The holder counts one ahead after a fetch; the header shows the page shown.
         QCOMPARE(controller.shownPage(), 1);
-        QCOMPARE(controller.pageLabel(), AppTexts::pagedPageOf("1", "2"));
+        QCOMPARE(controller.totalPages(), 2);
         QVERIFY(controller.canBrowse());
         QVERIFY(!controller.canGoNewest());
         QVERIFY(controller.canGoOldest());
@@ -156,7 +155,6 @@ private slots:
         QVERIFY(controller.jumpToPage(5));
         QTRY_VERIFY(m_timeline->state().statusList && m_timeline->state().statusList->size() == 1);
         QCOMPARE(controller.shownPage(), 2);
-        QCOMPARE(controller.pageLabel(), AppTexts::pagedPageOf("2", "2"));
         QVERIFY(controller.canGoNewest());
         QVERIFY(!controller.canGoOldest());
 

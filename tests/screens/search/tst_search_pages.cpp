@@ -295,7 +295,7 @@ private slots:
         TimelineCubit timeline(account(), m_api->repository(), world.events, world.storage,
             {.operation = TimelineSource::Operation::UserTimeline, .userId = "u1"});
         SearchUserTimelineController controller(&timeline, QStringLiteral("Ann"), QStringLiteral("  "));
-        QCOMPARE(controller.title(), AppTexts::searchUserPosts(QStringLiteral("Ann")));
+        QCOMPARE(controller.name(), QStringLiteral("Ann"));
         // Opened without a query: nothing loads, the field takes the keys.
         QVERIFY(!controller.start());
         controller.search(QStringLiteral("   "));
