@@ -40,6 +40,21 @@ Page {
     }
     Component.onCompleted: root.controller.start()
 
+    // A tap on the bar's title takes the tab shown to its top.
+    TimelinePageEvents {
+        router: root.router
+        pageKey: root.pageKey
+        panelDepth: PanelScope.depth
+        panelBranch: PanelScope.branch
+        tabIndex: -1
+        autoRefresh: false
+        atTop: true
+        onScrollToTopRequested: {
+            const list = tabs.currentIndex === 0 ? allPosts : myPosts;
+            list.contentY = list.originY - list.topMargin;
+        }
+    }
+
     TabBarClearance {
         id: tabBarClearance
     }
@@ -121,6 +136,7 @@ Page {
         currentIndex: tabs.currentIndex
 
         StatusList {
+            id: allPosts
             objectName: "allPosts"
             bottomMargin: root.inPanel || !root.router || root.router.tabBarHidden ? 0 : tabBarClearance.height
             router: root.router
@@ -132,6 +148,7 @@ Page {
             page: root
         }
         StatusList {
+            id: myPosts
             objectName: "myPosts"
             bottomMargin: root.inPanel || !root.router || root.router.tabBarHidden ? 0 : tabBarClearance.height
             router: root.router

@@ -34,6 +34,18 @@ Page {
             Qt.callLater(field.forceActiveFocus); // qmllint disable type
     }
 
+    // A tap on the bar's title takes the list to its top.
+    TimelinePageEvents {
+        router: root.router
+        pageKey: root.pageKey
+        panelDepth: PanelScope.depth
+        panelBranch: PanelScope.branch
+        tabIndex: -1
+        autoRefresh: false
+        atTop: statusList.contentY - statusList.originY + statusList.topMargin <= 0
+        onScrollToTopRequested: statusList.contentY = statusList.originY - statusList.topMargin
+    }
+
     TabBarClearance {
         id: tabBarClearance
     }
