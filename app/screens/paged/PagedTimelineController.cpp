@@ -63,9 +63,14 @@ void PagedTimelineController::start()
         m_timeline->load(false);
 }
 
+bool PagedTimelineController::isLoading() const
+{
+    return m_timeline && (m_timeline->state().isLoadingMore || m_timeline->state().isRefreshing);
+}
+
 bool PagedTimelineController::jumpToPage(int page)
 {
-    if (!m_timeline)
+    if (!m_timeline || isLoading())
         return false;
     const int target = std::clamp(page, 1, std::max(1, totalPages()));
     if (target == shownPage() && !m_timeline->state().loadMoreError)

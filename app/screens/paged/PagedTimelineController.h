@@ -46,14 +46,16 @@ public:
 
     int totalPages() const;
     int shownPage() const;
-    bool canGoNewest() const { return shownPage() > 1; }
-    bool canGoOldest() const { return shownPage() < totalPages(); }
+    // A page that loads takes no jump until it is there.
+    bool canGoNewest() const { return !isLoading() && shownPage() > 1; }
+    bool canGoOldest() const { return !isLoading() && shownPage() < totalPages(); }
     bool canBrowse() const { return totalPages() >= 2; }
     QVariant footerState() const;
 
     // Loads the page the page opened at, unless it shows already.
     Q_INVOKABLE void start();
-    // Opens the page, kept within 1..total; false when nothing changes.
+    // Opens the page, kept within 1..total; false when nothing changes or a
+    // page is still loading.
     Q_INVOKABLE bool jumpToPage(int page);
     // Loads the shown page again after it failed.
     Q_INVOKABLE void retry();
@@ -62,6 +64,8 @@ signals:
     void changed();
 
 private:
+    bool isLoading() const;
+
     QPointer<TimelineCubit> m_timeline;
 };
 

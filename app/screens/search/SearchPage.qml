@@ -40,6 +40,13 @@ Page {
         toTop.start();
     }
 
+    // Until the reader moves the list it rests at its top, however the
+    // chips above the statuses grow as they arrive.
+    function restAtTop() {
+        if (!statusList.readerScrolled && !toTop.running)
+            statusList.contentY = statusList.originY - statusList.topMargin;
+    }
+
     Binding {
         target: root.controller
         property: "page"
@@ -104,6 +111,8 @@ Page {
         // qmllint disable unqualified
         header: Column {
             width: ListView.view.width
+            // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+            onHeightChanged: Qt.callLater(root.restAtTop) // qmllint disable type
             topPadding: 8
             bottomPadding: 8
             spacing: 12

@@ -153,6 +153,9 @@ private slots:
         QVERIFY(!controller.footerState().value<TimelineState>().hasMoreItems);
 
         QVERIFY(controller.jumpToPage(5));
+        // No other jump while that page loads.
+        QVERIFY(!controller.canGoNewest());
+        QVERIFY(!controller.jumpToPage(1));
         QTRY_VERIFY(m_timeline->state().statusList && m_timeline->state().statusList->size() == 1);
         QCOMPARE(controller.shownPage(), 2);
         QVERIFY(controller.canGoNewest());

@@ -70,7 +70,6 @@ private slots:
         m_private.emplace();
         m_engine.emplace();
         setUpQmlEngine(*m_engine, *m_private->services);
-        m_private->services->preferences().setPublicTimeline(false);
     }
 
     void cleanup()
@@ -83,9 +82,18 @@ private slots:
 
     void typedQueriesOpenTheirResults()
     {
+        // With the public timeline's statuses under the chips.
+        m_private->services->preferences().setPublicTimeline(true);
         QVERIFY(show("/search"));
         QQuickItem* field = findShownItem(windowRoot(*m_view), named("searchField"));
         QVERIFY(field);
+        // The saved searches and trends arrive above the list, which stays at its top.
+        QQuickItem* list = findShownItem(windowRoot(*m_view), named("statusList"));
+        QVERIFY(list);
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("searchChips")));
+        const auto top
+            = [list] { return list->property("originY").toReal() - list->property("topMargin").toReal(); };
+        QTRY_COMPARE(list->property("contentY").toReal(), top());
         QTest::mouseClick(
             &*m_view, Qt::LeftButton, {}, field->mapToScene(field->boundingRect().center()).toPoint());
         QTRY_VERIFY(field->hasActiveFocus());
@@ -122,8 +130,9 @@ private slots:
         QVERIFY(clickShownItem(*m_view, named("oldestButton")));
         QTRY_COMPARE(m_api.service().requestsTo(kUserTimeline).size(), 3);
         QCOMPARE(m_api.service().requestsTo(kUserTimeline).at(2).queryParameter("page"), QStringLiteral("2"));
-        QTRY_VERIFY(!oldest->isEnabled());
-        QVERIFY(newest->isEnabled());
+        // Once the last page is there, only "Newest" leads anywhere.
+        QTRY_VERIFY(newest->isEnabled());
+        QVERIFY(!oldest->isEnabled());
         QVERIFY(label->property("text").toString().contains(u'2'));
 
         QVERIFY(clickShownItem(*m_view, named("newestButton")));
