@@ -61,6 +61,13 @@ const QList<SamplePage>& samplePages()
         {"album", "AlbumGridPage.qml", {}},
         {"panels-album", "PanelsAlbumPage.qml", {"sample_accounts.json"}},
         {"panels-gallery", "PanelsGalleryPage.qml", {"sample_accounts.json"}},
+        {"search-tab", "SearchTabSamplePage.qml", {}},
+        {"search-results", "SearchResultsSamplePage.qml", {}},
+        {"search-mine", "SearchMineSamplePage.qml", {}},
+        {"search-user", "SearchUserSamplePage.qml", {}},
+        {"paged-timeline", "PagedSamplePage.qml", {}},
+        {"panels-search", "PanelsSearchPage.qml", {"sample_accounts.json"}},
+        {"panels-paged", "PanelsPagedPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

@@ -58,6 +58,20 @@ void SampleTimeline::setFirstItem(int first)
         load();
 }
 
+void SampleTimeline::setStartPage(int page)
+{
+    m_startPage = page;
+    if (!m_fixture.isEmpty())
+        load();
+}
+
+void SampleTimeline::setTotalStatuses(int total)
+{
+    m_totalStatuses = total;
+    if (!m_fixture.isEmpty())
+        load();
+}
+
 void SampleTimeline::setWhole(bool whole)
 {
     m_whole = whole;
@@ -95,9 +109,15 @@ void SampleTimeline::load()
     UserAccount account;
     account.uniqueId = QStringLiteral("~sample");
     account.profile.id = QStringLiteral("sample");
-    auto timeline
-        = std::make_unique<WholeTimeline>(account, std::make_shared<ApiRepository>(Credentials {}, m_network),
-            m_events, nullptr, TimelineSource {.userId = QStringLiteral("sample")}, items);
+    const TimelineSource source = m_totalStatuses > 0
+        ? TimelineSource {.operation = TimelineSource::Operation::UserTimeline,
+            .paging = TimelineSource::Paging::AnchoredPages,
+            .userId = QStringLiteral("sample"),
+            .startPage = m_startPage,
+            .totalStatuses = m_totalStatuses}
+        : TimelineSource {.userId = QStringLiteral("sample")};
+    auto timeline = std::make_unique<WholeTimeline>(
+        account, std::make_shared<ApiRepository>(Credentials {}, m_network), m_events, nullptr, source, items);
     if (m_whole)
         timeline->endPaging();
     m_timeline = std::move(timeline);

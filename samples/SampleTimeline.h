@@ -29,6 +29,10 @@ class SampleTimeline : public QObject {
     // The fixture is all there is (a whole conversation): the holder has
     // nothing more to load and asks the service for nothing.
     Q_PROPERTY(bool whole READ whole WRITE setWhole NOTIFY timelineChanged)
+    // With a total above 0: a user's statuses read by page number, showing
+    // startPage of the pages that many statuses make.
+    Q_PROPERTY(int startPage READ startPage WRITE setStartPage NOTIFY timelineChanged)
+    Q_PROPERTY(int totalStatuses READ totalStatuses WRITE setTotalStatuses NOTIFY timelineChanged)
     Q_PROPERTY(tavlo::TimelineCubit* timeline READ timeline NOTIFY timelineChanged)
     // Rules that fold the fixture's statuses mentioning "spoiler".
     Q_PROPERTY(tavlo::FilterCubit* filters READ filters NOTIFY timelineChanged)
@@ -43,6 +47,10 @@ public:
     void setFirstItem(int first);
     bool whole() const { return m_whole; }
     void setWhole(bool whole);
+    int startPage() const { return m_startPage; }
+    void setStartPage(int page);
+    int totalStatuses() const { return m_totalStatuses; }
+    void setTotalStatuses(int total);
     TimelineCubit* timeline() const { return m_timeline.get(); }
     FilterCubit* filters() const { return m_filters.get(); }
 
@@ -56,6 +64,8 @@ private:
     QString m_fixture;
     int m_firstItem = 0;
     bool m_whole = false;
+    int m_startPage = 1;
+    int m_totalStatuses = 0;
     QTemporaryDir m_photos;
     NetworkTransport m_network;
     EventStreamService m_events;

@@ -766,6 +766,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This page isn't available yet.</source>
             <translation>This page isn't available yet.</translation>
         </message>
+        <message id="paged-page-of">
+            <source>Page %1 of %2</source>
+            <translation>Page %1 of %2</translation>
+        </message>
         <message id="privacy-agree">
             <source>Agree</source>
             <translation>Agree</translation>
@@ -899,6 +903,42 @@ After you update your profile, it may take a while to appear in Tavlo.</translat
         <message id="profile-update-title">
             <source>Update profile</source>
             <translation>Update profile</translation>
+        </message>
+        <message id="search-all-posts">
+            <source>All posts</source>
+            <translation>All posts</translation>
+        </message>
+        <message id="search-browse-around">
+            <source>Browse around</source>
+            <translation>Browse around</translation>
+        </message>
+        <message id="search-clear-history">
+            <source>Clear search history</source>
+            <translation>Clear search history</translation>
+        </message>
+        <message id="search-delete-question">
+            <source>Delete this search from history?</source>
+            <translation>Delete this search from history?</translation>
+        </message>
+        <message id="search-delete-title">
+            <source>Delete search</source>
+            <translation>Delete search</translation>
+        </message>
+        <message id="search-my-posts">
+            <source>My posts</source>
+            <translation>My posts</translation>
+        </message>
+        <message id="search-save">
+            <source>Save search</source>
+            <translation>Save search</translation>
+        </message>
+        <message id="search-unsave">
+            <source>Remove saved search</source>
+            <translation>Remove saved search</translation>
+        </message>
+        <message id="search-user-posts">
+            <source>Search %1's posts</source>
+            <translation>Search %1's posts</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>

@@ -763,6 +763,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This page isn't available yet.</source>
             <translation>このページはまだ使えません。</translation>
         </message>
+        <message id="paged-page-of">
+            <source>Page %1 of %2</source>
+            <translation>%1 / %2 ページ</translation>
+        </message>
         <message id="privacy-agree">
             <source>Agree</source>
             <translation>同意する</translation>
@@ -896,6 +900,42 @@ After you update your profile, it may take a while to appear in Tavlo.</source>
         <message id="profile-update-title">
             <source>Update profile</source>
             <translation>プロフィールの更新</translation>
+        </message>
+        <message id="search-all-posts">
+            <source>All posts</source>
+            <translation>すべての投稿</translation>
+        </message>
+        <message id="search-browse-around">
+            <source>Browse around</source>
+            <translation>ぶらぶら見る</translation>
+        </message>
+        <message id="search-clear-history">
+            <source>Clear search history</source>
+            <translation>検索履歴を消去</translation>
+        </message>
+        <message id="search-delete-question">
+            <source>Delete this search from history?</source>
+            <translation>この検索を履歴から削除しますか？</translation>
+        </message>
+        <message id="search-delete-title">
+            <source>Delete search</source>
+            <translation>検索を削除</translation>
+        </message>
+        <message id="search-my-posts">
+            <source>My posts</source>
+            <translation>自分の投稿</translation>
+        </message>
+        <message id="search-save">
+            <source>Save search</source>
+            <translation>検索を保存</translation>
+        </message>
+        <message id="search-unsave">
+            <source>Remove saved search</source>
+            <translation>保存した検索を削除</translation>
+        </message>
+        <message id="search-user-posts">
+            <source>Search %1's posts</source>
+            <translation>%1 の投稿を検索</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>

@@ -763,6 +763,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This page isn't available yet.</source>
             <translation>此页面尚未提供。</translation>
         </message>
+        <message id="paged-page-of">
+            <source>Page %1 of %2</source>
+            <translation>第 %1 页，共 %2 页</translation>
+        </message>
         <message id="privacy-agree">
             <source>Agree</source>
             <translation>同意</translation>
@@ -896,6 +900,42 @@ After you update your profile, it may take a while to appear in Tavlo.</source>
         <message id="profile-update-title">
             <source>Update profile</source>
             <translation>更新资料</translation>
+        </message>
+        <message id="search-all-posts">
+            <source>All posts</source>
+            <translation>全部消息</translation>
+        </message>
+        <message id="search-browse-around">
+            <source>Browse around</source>
+            <translation>随便看看</translation>
+        </message>
+        <message id="search-clear-history">
+            <source>Clear search history</source>
+            <translation>清除搜索历史</translation>
+        </message>
+        <message id="search-delete-question">
+            <source>Delete this search from history?</source>
+            <translation>要从历史记录中删除此搜索吗？</translation>
+        </message>
+        <message id="search-delete-title">
+            <source>Delete search</source>
+            <translation>删除搜索</translation>
+        </message>
+        <message id="search-my-posts">
+            <source>My posts</source>
+            <translation>我的消息</translation>
+        </message>
+        <message id="search-save">
+            <source>Save search</source>
+            <translation>保存搜索</translation>
+        </message>
+        <message id="search-unsave">
+            <source>Remove saved search</source>
+            <translation>取消保存搜索</translation>
+        </message>
+        <message id="search-user-posts">
+            <source>Search %1's posts</source>
+            <translation>搜索 %1 的消息</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>

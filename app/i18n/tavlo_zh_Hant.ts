@@ -763,6 +763,10 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This page isn't available yet.</source>
             <translation>此頁面尚未提供。</translation>
         </message>
+        <message id="paged-page-of">
+            <source>Page %1 of %2</source>
+            <translation>第 %1 頁，共 %2 頁</translation>
+        </message>
         <message id="privacy-agree">
             <source>Agree</source>
             <translation>同意</translation>
@@ -896,6 +900,42 @@ After you update your profile, it may take a while to appear in Tavlo.</source>
         <message id="profile-update-title">
             <source>Update profile</source>
             <translation>更新資料</translation>
+        </message>
+        <message id="search-all-posts">
+            <source>All posts</source>
+            <translation>全部訊息</translation>
+        </message>
+        <message id="search-browse-around">
+            <source>Browse around</source>
+            <translation>隨便看看</translation>
+        </message>
+        <message id="search-clear-history">
+            <source>Clear search history</source>
+            <translation>清除搜尋歷史</translation>
+        </message>
+        <message id="search-delete-question">
+            <source>Delete this search from history?</source>
+            <translation>要從歷史記錄中刪除此搜尋嗎？</translation>
+        </message>
+        <message id="search-delete-title">
+            <source>Delete search</source>
+            <translation>刪除搜尋</translation>
+        </message>
+        <message id="search-my-posts">
+            <source>My posts</source>
+            <translation>我的訊息</translation>
+        </message>
+        <message id="search-save">
+            <source>Save search</source>
+            <translation>儲存搜尋</translation>
+        </message>
+        <message id="search-unsave">
+            <source>Remove saved search</source>
+            <translation>取消儲存搜尋</translation>
+        </message>
+        <message id="search-user-posts">
+            <source>Search %1's posts</source>
+            <translation>搜尋 %1 的訊息</translation>
         </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>

@@ -7,8 +7,12 @@
 #include "screens/gallery/GalleryPageObject.h"
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
+#include "screens/paged/PagedUserTimelinePageObject.h"
 #include "screens/profile/ProfilePageObject.h"
 #include "screens/status/StatusDetailPageObject.h"
+#include "screens/search/SearchPageObject.h"
+#include "screens/search/SearchResultPageObject.h"
+#include "screens/search/SearchUserTimelinePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
@@ -68,6 +72,22 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
         [](const UserListPageRequest& request, const PageContext& context) {
             return std::make_unique<UserListPageObject>(request, context);
+        });
+    catalog.registerPage<SearchPageRequest>(
+        screen("search/SearchPage.qml"), [](const SearchPageRequest& request, const PageContext& context) {
+            return std::make_unique<SearchPageObject>(request, context);
+        });
+    catalog.registerPage<SearchResultPageRequest>(screen("search/SearchResultPage.qml"),
+        [](const SearchResultPageRequest& request, const PageContext& context) {
+            return std::make_unique<SearchResultPageObject>(request, context);
+        });
+    catalog.registerPage<SearchUserTimelinePageRequest>(screen("search/SearchUserTimelinePage.qml"),
+        [](const SearchUserTimelinePageRequest& request, const PageContext& context) {
+            return std::make_unique<SearchUserTimelinePageObject>(request, context);
+        });
+    catalog.registerPage<PagedUserTimelinePageRequest>(screen("paged/PagedUserTimelinePage.qml"),
+        [](const PagedUserTimelinePageRequest& request, const PageContext& context) {
+            return std::make_unique<PagedUserTimelinePageObject>(request, context);
         });
 }
 

@@ -21,7 +21,10 @@ struct TimelinePosition {
     // since the anchor that the next load asks for.
     std::optional<int> laterPage {};
 
-    static TimelinePosition startOf(const TimelineSource& source) { return {.page = source.startPage}; }
+    static TimelinePosition startOf(const TimelineSource& source)
+    {
+        return {.page = source.startPage, .totalStatuses = source.totalStatuses};
+    }
 };
 
 } // namespace tavlo

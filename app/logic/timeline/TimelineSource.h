@@ -63,6 +63,9 @@ struct TimelineSource {
     QString inReplyToStatusId {};
     std::optional<QString> query {};
     int startPage = 1;
+    // The user's status count where it is known before the first load (the
+    // profile a page of anchored pages was opened with).
+    std::optional<qint64> totalStatuses {};
 
     // A pair of operation and paging that the service cannot serve has none
     // of these.

@@ -357,6 +357,9 @@ void ProfilePageController::open(Place place)
         router->push(locationOf(place));
     else if (place == Place::WebSettings)
         router->routeUrlFrom(m_page, QUrl(locationOf(place)));
+    else if (place == Place::BrowseByPage)
+        // The profile's status count numbers the pages before the first one loads.
+        router->pushPanelFrom(m_page, locationOf(place), QVariant::fromValue(profile()));
     else
         router->pushPanelFrom(m_page, locationOf(place));
 }

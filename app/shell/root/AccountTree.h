@@ -16,11 +16,12 @@ namespace tavlo {
 class FavoriteCubit;
 class FriendshipCubit;
 class MessageCubit;
+class SearchCubit;
 
 // Everything the root builds for one account state under one key: the
 // router, its page cache, the tab shell and, with a selected account, that
-// account's favourite toggles, direct messages and friendship holder. A new account state gets a new tree;
-// nothing of an old tree is reused, so pages and their holders start fresh.
+// account's favourite toggles, direct messages, searches and friendship holder. A new account state gets a
+// new tree; nothing of an old tree is reused, so pages and their holders start fresh.
 class AccountTree : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +37,8 @@ public:
         std::unique_ptr<FavoriteCubit> favorites;
         // The pages' direct messages, made when a page first asks.
         std::unique_ptr<OnFirstUse<MessageCubit>> messages;
+        // The search tab's and the results pages' searches, made when a page first asks.
+        std::unique_ptr<OnFirstUse<SearchCubit>> search;
         std::unique_ptr<FriendshipCubit> friendship;
         std::unique_ptr<MainRouter> router;
         std::unique_ptr<PageSubtreeKeys> pageCache;
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<FavoriteCubit> m_favorites;
     // Outlives the message pages, which share it.
     std::unique_ptr<OnFirstUse<MessageCubit>> m_messages;
+    std::unique_ptr<OnFirstUse<SearchCubit>> m_search;
     std::unique_ptr<FriendshipCubit> m_friendship;
     // Declared so that the shell goes first, then the pages, then the router
     // they all follow.

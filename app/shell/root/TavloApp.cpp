@@ -13,6 +13,7 @@
 #include "logic/filter/FilterCubit.h"
 #include "logic/friendship/FriendshipCubit.h"
 #include "logic/messages/MessageCubit.h"
+#include "logic/search/SearchCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/badge/AppIconBadgeSync.h"
 #include "shell/router/RouterLinkHandler.h"
@@ -105,6 +106,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     HomeWidgetFeed& widgetFeed = m_services.widgetFeed();
     std::unique_ptr<FavoriteCubit> favorites;
     std::unique_ptr<OnFirstUse<MessageCubit>> messages;
+    std::unique_ptr<OnFirstUse<SearchCubit>> search;
     std::unique_ptr<FriendshipCubit> friendship;
     if (const std::optional<UserAccount>& account = state.selectedAccount) {
         favorites = std::make_unique<FavoriteCubit>(
@@ -114,16 +116,21 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
                 return std::make_unique<MessageCubit>(
                     std::make_shared<ApiRepository>(credentials, network), storage);
             });
+        search = std::make_unique<OnFirstUse<SearchCubit>>(
+            [credentials = account->credentials, &network, storage, &widgetFeed] {
+                return std::make_unique<SearchCubit>(std::make_shared<ApiRepository>(credentials, network),
+                    storage, [&widgetFeed] { detach(widgetFeed.catalogChanged(true)); });
+            });
         friendship = std::make_unique<FriendshipCubit>(
             account->profile.id, std::make_shared<ApiRepository>(account->credentials, network));
     }
     auto pageCache = std::make_unique<PageSubtreeKeys>(m_engine, m_pages,
         [account = state.selectedAccount, storage, &network, &events, &widgetFeed,
             activity = m_activity.get(), filters = &filters(), favorites = favorites.get(),
-            messages = messages.get(), friendship = friendship.get(), sounds = &m_services.sounds(),
-            favUsers = &m_services.recordBoxes().favUsers(), accounts = &accounts,
-            imageCache = &m_services.imageCache(), clock = &m_clock, drafts = &m_services.recordBoxes().drafts(), &preferences,
-            host = &m_services.hostChannels()] {
+            messages = messages.get(), search = search.get(), friendship = friendship.get(),
+            sounds = &m_services.sounds(), favUsers = &m_services.recordBoxes().favUsers(),
+            accounts = &accounts, imageCache = &m_services.imageCache(), clock = &m_clock,
+            drafts = &m_services.recordBoxes().drafts(), &preferences, host = &m_services.hostChannels()] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -137,6 +144,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.favorites = favorites;
             if (messages)
                 context.messages = [messages] { return messages->get(); };
+            if (search)
+                context.search = [search] { return search->get(); };
             context.sounds = sounds;
             context.friendship = friendship;
             context.favUsers = favUsers;
@@ -161,6 +170,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     return std::make_unique<AccountTree>(state.rootKey(),
         AccountTree::Parts {.favorites = std::move(favorites),
             .messages = std::move(messages),
+            .search = std::move(search),
             .friendship = std::move(friendship),
             .router = std::move(router),
             .pageCache = std::move(pageCache),

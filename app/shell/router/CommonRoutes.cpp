@@ -78,8 +78,11 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
             }),
         route(QStringLiteral("paged_user_timeline"),
             [userOrMe](const RouteMatch& match) {
-                return PagedUserTimelinePageRequest {.userId = userOrMe(match),
+                PagedUserTimelinePageRequest request {.userId = userOrMe(match),
                     .startPage = startPage(match.query.value(QStringLiteral("page")))};
+                if (match.extra.metaType() == QMetaType::fromType<UserProfile>())
+                    request.profile = match.extra.value<UserProfile>();
+                return request;
             }),
         route(QStringLiteral("favorites"),
             [](const RouteMatch& match) {

@@ -65,6 +65,11 @@ QString launchUrlLocation(const QString& url)
     return locationOf(QStringLiteral("/launchUrl"), queryOf({{QStringLiteral("url"), url}}));
 }
 
+QString searchResultLocation(const QString& query)
+{
+    return locationOf(QStringLiteral("/search/search_result"), queryOf({{QStringLiteral("q"), query}}));
+}
+
 QString widgetTargetLocation(const RouteQuery& query, const QString& tabPath)
 {
     const QString statusId = query.text(QStringLiteral("statusId"));
@@ -74,7 +79,7 @@ QString widgetTargetLocation(const RouteQuery& query, const QString& tabPath)
     const QString value = query.text(QStringLiteral("value"));
     const QString kind = query.text(QStringLiteral("kind"));
     if (kind == u"search" && !value.isEmpty())
-        return locationOf(QStringLiteral("/search/search_result"), queryOf({{QStringLiteral("q"), value}}));
+        return searchResultLocation(value);
     if (kind == u"user" && !value.isEmpty())
         return locationOf(tabPath + QStringLiteral("/userProfile"), queryOf({{kUserId, value}}));
     return QStringLiteral("/search");
@@ -116,8 +121,7 @@ QList<RouteRef> urlRoutes(const RouteTableContext& context)
         link({}, QStringLiteral("/browse"), [](const RouteMatch&) { return QStringLiteral("/search"); }),
         link({}, QStringLiteral("/q/:q"),
             [](const RouteMatch& match) {
-                return locationOf(QStringLiteral("/search/search_result"),
-                    queryOf({{QStringLiteral("q"), match.parameter(QStringLiteral("q"))}}));
+                return searchResultLocation(match.parameter(QStringLiteral("q")));
             }),
         userPage(QStringLiteral("/favorites/:userId"), QStringLiteral("/favorites")),
         userPage(QStringLiteral("/album/:userId"), QStringLiteral("/album")),

@@ -18,6 +18,9 @@ QList<RouteRef> urlRoutes(const RouteTableContext& context);
 // "/launchUrl" with the one query parameter "url".
 QString launchUrlLocation(const QString& url);
 
+// The search tab's results for the query, whatever characters it holds.
+QString searchResultLocation(const QString& query);
+
 // Where a widget's tap leads: a status in the tab, a saved search, a user in
 // the tab, else the search page.
 QString widgetTargetLocation(const RouteQuery& query, const QString& tabPath);

@@ -24,6 +24,7 @@ class FriendshipCubit;
 class HostChannelClient;
 class MainRouter;
 class MessageCubit;
+class SearchCubit;
 class Preferences;
 class SoundService;
 struct FavUser;
@@ -36,7 +37,9 @@ template<typename Record> class RecordBox;
 // when the saved searches change (the widget catalog), the application's
 // account activity (drafts and unread counters) and filter rules, the
 // selected account's favourite toggles and direct messages (made when a
-// page first asks; null without an account), and the interface sounds; the
+// page first asks; null without an account), the account's saved searches,
+// trends and search history (one for the search tab and every results page,
+// made when a page first asks), and the interface sounds; the
 // account's relationships, the favourite users with what to tell when they
 // change (the widget catalog), what to do with a freshly fetched profile
 // (the stored account follows its own), the image cache and the clock; the
@@ -54,6 +57,7 @@ struct PageContext {
     FilterCubit* filters = nullptr;
     FavoriteCubit* favorites = nullptr;
     std::function<MessageCubit*()> messages;
+    std::function<SearchCubit*()> search;
     SoundService* sounds = nullptr;
     FriendshipCubit* friendship = nullptr;
     RecordBox<FavUser>* favUsers = nullptr;

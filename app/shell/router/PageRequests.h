@@ -113,10 +113,13 @@ struct SearchUserTimelinePageRequest {
     QString name;
 };
 
+// A user's statuses page by page, with the profile the opening page knew
+// (its status count gives the number of pages before the first load).
 struct PagedUserTimelinePageRequest {
     static constexpr const char* kName = "PagedUserTimelinePage";
     QString userId;
     int startPage = 1;
+    std::optional<UserProfile> profile;
 };
 
 struct AlbumPageRequest {

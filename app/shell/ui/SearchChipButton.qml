@@ -3,30 +3,38 @@ import QtQuick
 import QtQuick.Layouts
 import Tavlo
 
-// A fully rounded chip: an optional round avatar, the label, and a close
-// icon that removes it.
+// A fully rounded chip: an optional round avatar or icon, the label, and,
+// when it can be deleted, a close icon that removes it.
 Rectangle {
     id: root
 
     required property string label
     property url avatarUrl
+    // An icon before the label, where there is no avatar.
+    property string iconName
+    property bool deletable: true
     signal deleted
     signal clicked
+    signal longPressed
+
+    readonly property bool hasAvatar: String(root.avatarUrl).length > 0
 
     implicitHeight: 32
-    implicitWidth: row.implicitWidth + 16
+    implicitWidth: row.implicitWidth + row.anchors.leftMargin + row.anchors.rightMargin
     radius: height / 2
-    color: Theme.secondaryContainer
+    color: hover.hovered ? Qt.darker(Theme.secondaryContainer, 1.06) : Theme.secondaryContainer
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: String(root.avatarUrl).length > 0 ? 4 : 12
-        anchors.rightMargin: 6
+        anchors.leftMargin: root.hasAvatar ? 4 : root.iconName.length > 0 ? 8 : 12
+        anchors.rightMargin: root.deletable ? 6 : 12
         spacing: 6
 
         Item {
-            visible: String(root.avatarUrl).length > 0
+            visible: root.hasAvatar
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
 
@@ -46,23 +54,39 @@ Rectangle {
                 radius: width / 2
             }
         }
+        AppIcon {
+            visible: !root.hasAvatar && root.iconName.length > 0
+            name: root.iconName.length > 0 ? root.iconName : "search"
+            size: 16
+            color: Theme.onSecondaryContainer
+        }
         Text {
             text: root.label
             textFormat: Text.PlainText
             font.pixelSize: CommonTextStyle.footnote.font.pixelSize
             font.weight: Font.Bold
             color: Theme.onSecondaryContainer
+            elide: Text.ElideRight
+            Layout.maximumWidth: 240
         }
         AppIcon {
+            visible: root.deletable
             name: "close"
             size: 16
             color: Theme.onSecondaryContainer
+            // Takes the press, so the chip under it does not open as well.
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: root.deleted()
             }
         }
     }
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
     TapHandler {
         onTapped: root.clicked()
+        onLongPressed: root.longPressed()
     }
 }

@@ -10,6 +10,7 @@
 #include "tests/common/FakeApi.h"
 #include "tests/common/PageInWindow.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/shell/router/RoutedPage.h"
 #include "tests/shell/router/RouterFixture.h"
 
 #include <QDir>
@@ -167,16 +168,8 @@ private:
             return own;
         });
         m_pages->follow(router);
-        const auto chain = router.resolve(location);
-        if (!chain)
-            return false;
-        RouteMatch match = chain->last();
-        match.request = match.route->page(match);
-        CachedPage* built = m_pages->of(match);
-        if (!built || !built->item)
-            return false;
-        m_page = built->item;
-        return showPageInWindow(m_view, m_page, {500, 720});
+        m_page = routedPage(*m_pages, router, location);
+        return m_page && showPageInWindow(m_view, m_page, {500, 720});
     }
 
     // The conversation once its first load ended.

@@ -124,6 +124,8 @@ private slots:
         QTRY_COMPARE(fake().requestsTo(kShowFriendship).size(), 1);
         QCOMPARE(world.fetchedProfiles, QStringList {kUser});
         QTRY_VERIFY(world.newest.state().isLoaded() && world.photos.state().isLoaded());
+        // Its answer taken in: a relationship still loading is not asked for again.
+        QTRY_VERIFY(world.friendship.state().isFetched(kUser) && !world.friendship.state().isLoading(kUser));
 
         world.clock.setWallStart(*world.profile.state().timestamp);
         world.clock.advance(60s);

@@ -10,6 +10,7 @@
 #include "tests/common/FakeApi.h"
 #include "tests/common/PageInWindow.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/shell/router/RoutedPage.h"
 #include "tests/shell/router/RouterFixture.h"
 #include "tests/shell/ui/WindowAlerts.h"
 
@@ -112,9 +113,6 @@ private:
         m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
         registerApplicationPages(m_fixture->catalog);
         MainRouter& router = m_fixture->build();
-        const auto chain = router.resolve(location);
-        if (!chain)
-            return false;
         m_friendship.emplace(QStringLiteral("tavlo_tester"), m_api.repository());
         PageContext context;
         context.account = RouterFixture::account("~me", "tavlo_tester");
@@ -128,13 +126,8 @@ private:
             return own;
         });
         m_pages->follow(router);
-        RouteMatch match = chain->last();
-        match.request = match.route->page(match);
-        CachedPage* built = m_pages->of(match);
-        if (!built || !built->item)
-            return false;
-        m_page = built->item;
-        return showPageInWindow(m_view, m_page, {500, 800});
+        m_page = routedPage(*m_pages, router, location);
+        return m_page && showPageInWindow(m_view, m_page, {500, 800});
     }
 
     ProfilePageController* controller() const
