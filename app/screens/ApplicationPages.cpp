@@ -1,11 +1,13 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/compose/ComposePageObject.h"
+#include "screens/drafts/DraftPageObject.h"
+#include "screens/filter/FilterPageObject.h"
+#include "screens/filter/FilterSheetObject.h"
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/profile/ProfilePageObject.h"
-#include "screens/drafts/DraftPageObject.h"
-#include "screens/compose/ComposePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
@@ -49,6 +51,14 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<ProfilePageRequest>(
         screen("profile/ProfilePage.qml"), [](const ProfilePageRequest& request, const PageContext& context) {
             return std::make_unique<ProfilePageObject>(request, context);
+        });
+    catalog.registerPage<FilterPageRequest>(
+        screen("filter/FilterPage.qml"), [](const FilterPageRequest&, const PageContext& context) {
+            return std::make_unique<FilterPageObject>(context);
+        });
+    catalog.registerPage<FilterSheetRequest>(
+        screen("filter/FilterSheet.qml"), [](const FilterSheetRequest& request, const PageContext& context) {
+            return std::make_unique<FilterSheetObject>(request, context);
         });
     catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
         [](const UserListPageRequest& request, const PageContext& context) {
