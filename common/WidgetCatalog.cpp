@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tavlo {
@@ -150,7 +151,8 @@ std::optional<Catalog> Catalog::fromJson(const QByteArray& text)
         Catalog catalog;
         const QJsonValue version = json.value(QLatin1String("version"));
         const double number = version.toDouble();
-        if (!version.isDouble() || number != std::trunc(number) || number > kVersion)
+        if (!version.isDouble() || number != std::trunc(number) || number > kVersion
+            || number < std::numeric_limits<int>::min())
             return std::nullopt;
         catalog.version = int(number);
         const QJsonValue filters = json.value(QLatin1String("filters"));
@@ -168,6 +170,13 @@ std::optional<Catalog> Catalog::fromJson(const QByteArray& text)
     } catch (const Refused&) {
         return std::nullopt;
     }
+}
+
+const Catalog& defaultCatalog()
+{
+    // An immutable value: a copy in each program that links this is harmless.
+    static const Catalog empty;
+    return empty;
 }
 
 } // namespace tavlo

@@ -17,7 +17,7 @@ struct CatalogSearch {
     bool operator==(const CatalogSearch&) const = default;
 };
 
-// A starred user, as the widget offers them.
+// A favourite user, as the widget offers them.
 struct CatalogUser {
     QString userId;
     // The screen name.
@@ -76,5 +76,9 @@ struct Catalog {
 
     bool operator==(const Catalog&) const = default;
 };
+
+// What a reader uses when there is no catalog it may read: version 2 with no
+// accounts and no filters. Built once, on first use.
+const Catalog& defaultCatalog();
 
 } // namespace tavlo

@@ -6,7 +6,7 @@
 
 namespace tavlo {
 
-// What a widget shows: the public timeline, a saved search or a starred user.
+// What a widget shows: the public timeline, a saved search or a favourite user.
 enum class WidgetSourceKind { Browse = 0, Search = 1, User = 2 };
 
 // "browse", "search" or "user".
@@ -26,5 +26,10 @@ struct WidgetSource {
     // Sources are the same source when their keys are.
     bool operator==(const WidgetSource& other) const { return key() == other.key(); }
 };
+
+// The source a key names, or none: three parts split at the first two "|"
+// (the value may hold more), a non-empty account id, a kind written exactly as
+// key() writes it, and a non-empty value unless the kind is browse.
+std::optional<WidgetSource> parseSourceKey(const QString& key);
 
 } // namespace tavlo

@@ -31,6 +31,8 @@ void ApplicationService::ActivateAction(const QString& actionName, const QVarian
 {
     if (actionName == QLatin1String(LaunchRequest::kSettingsAction))
         m_channels.presentSettings();
+    else if (actionName == QLatin1String(LaunchRequest::kComposeAction))
+        m_channels.presentCompose();
     else if (actionName == QLatin1String(LaunchRequest::kQuitAction))
         emit quitRequested();
     else if (calledFromDBus())

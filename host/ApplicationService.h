@@ -12,7 +12,8 @@ class HostChannels;
 
 // org.freedesktop.Application on the session bus: later starts of Tavlo (and
 // the desktop) reach the running instance through it. It carries URIs and
-// action names as data only; the only actions are "settings" and "quit".
+// action names as data only; the only actions are "settings", "compose" and
+// "quit".
 class ApplicationService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")

@@ -3,6 +3,7 @@
 #include "ImageConverterLibrary.h"
 #include "WidgetCenter.h"
 
+#include "common/ComposeIntent.h"
 #include "common/ContainerPath.h"
 #include "common/HostChannelNames.h"
 
@@ -59,6 +60,14 @@ void HostChannels::presentSettings()
     if (m_presentWindow)
         m_presentWindow();
     m_menuChannel->sendMethod(channels::menu::kShowSettings);
+}
+
+void HostChannels::presentCompose()
+{
+    if (m_presentWindow)
+        m_presentWindow();
+    ComposeIntent {.target = ComposeTarget::NewPost}.perform(
+        [this](const QUrl& url) { deliverOpenLinks({url.toString(QUrl::FullyEncoded)}); });
 }
 
 void HostChannels::deliverOpenFiles(const QStringList& paths)

@@ -29,6 +29,9 @@ public:
 
     // Shows the window and asks the application to open its settings.
     void presentSettings();
+    // Shows the window and hands the application its compose link, as a link
+    // opened with Tavlo: the router opens the compose card.
+    void presentCompose();
     void deliverOpenFiles(const QStringList& paths);
     void deliverOpenLinks(const QStringList& links);
 

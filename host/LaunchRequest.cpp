@@ -27,6 +27,7 @@ std::optional<LaunchRequest> LaunchRequest::parse(
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Open the settings."));
+    const QCommandLineOption compose(QLatin1String(kComposeAction), QStringLiteral("Start a new post."));
     const QCommandLineOption quit(QStringLiteral("quit"), QStringLiteral("Quit the running Tavlo."));
     const QCommandLineOption refreshWidgetFeeds(QLatin1String(kRefreshWidgetFeedsOption),
         QStringLiteral("Rewrite the widget feeds that are due, without a window, and end."));
@@ -35,7 +36,7 @@ std::optional<LaunchRequest> LaunchRequest::parse(
     const QCommandLineOption backgroundFetch(QLatin1String(kBackgroundFetchOption),
         QStringLiteral(
             "Check the selected account's unread counters for the badge, without a window, and end."));
-    parser.addOptions({settings, quit, refreshWidgetFeeds, force, backgroundFetch});
+    parser.addOptions({settings, compose, quit, refreshWidgetFeeds, force, backgroundFetch});
     parser.addPositionalArgument(QStringLiteral("items"), QStringLiteral("Links and files to open."),
         QStringLiteral("[link-or-file...]"));
     if (!parser.parse(arguments)) {
@@ -65,7 +66,8 @@ std::optional<LaunchRequest> LaunchRequest::parse(
         return std::nullopt;
     }
     if ((parser.isSet(refreshWidgetFeeds) || parser.isSet(backgroundFetch))
-        && (!parser.positionalArguments().isEmpty() || parser.isSet(settings) || parser.isSet(quit))) {
+        && (!parser.positionalArguments().isEmpty() || parser.isSet(settings) || parser.isSet(compose)
+            || parser.isSet(quit))) {
         if (error)
             *error = QStringLiteral("A mode without a window takes no links, files or actions.");
         return std::nullopt;
@@ -85,6 +87,8 @@ std::optional<LaunchRequest> LaunchRequest::parse(
         request.action = kQuitAction;
     else if (parser.isSet(settings))
         request.action = kSettingsAction;
+    else if (parser.isSet(compose))
+        request.action = kComposeAction;
     return request;
 }
 

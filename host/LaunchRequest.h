@@ -8,11 +8,12 @@
 namespace tavlo {
 
 // What one start of the Tavlo program asks for: the items to open, as URIs, and
-// an optional desktop action ("settings" or "quit"). A second start hands this
+// an optional desktop action ("settings", "compose" or "quit"). A second start hands this
 // to the running instance instead of starting again. A mode without a UI
 // runs on its own instead: no window, no hand-over.
 struct LaunchRequest {
     static constexpr auto kSettingsAction = "settings";
+    static constexpr auto kComposeAction = "compose";
     static constexpr auto kQuitAction = "quit";
     static constexpr auto kRefreshWidgetFeedsOption = "refresh-widget-feeds";
     static constexpr auto kForceOption = "force";

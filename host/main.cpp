@@ -109,5 +109,7 @@ int main(int argc, char* argv[])
     channels.deliverOpenLinks(opened.links);
     if (request->action == QLatin1String(LaunchRequest::kSettingsAction))
         channels.presentSettings();
+    else if (request->action == QLatin1String(LaunchRequest::kComposeAction))
+        channels.presentCompose();
     return QGuiApplication::exec();
 }

@@ -18,9 +18,12 @@ void SamplePanels::componentComplete()
     m_stack->setSize(size());
     m_stack->setPanelDelegate(m_panelDelegate);
     m_stack->setBuilder([this](const PanelEntry& entry) -> std::unique_ptr<QQuickItem> {
-        if (!m_page)
+        QQmlComponent* component
+            = m_lastPage && entry.depth == m_count - 1 ? m_lastPage.data() : m_page.data();
+        if (!component)
             return nullptr;
-        auto page = std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(m_page->create(qmlContext(this))));
+        auto page
+            = std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(component->create(qmlContext(this))));
         if (page) {
             auto* scope
                 = qobject_cast<PanelScope*>(qmlAttachedPropertiesObject<PanelScope>(page.get(), true));

@@ -16,6 +16,9 @@ class SamplePanels : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* page MEMBER m_page NOTIFY changed)
+    // The page of the last panel, a detail opened from the others; `page`
+    // when not set.
+    Q_PROPERTY(QQmlComponent* lastPage MEMBER m_lastPage NOTIFY changed)
     Q_PROPERTY(QQmlComponent* panelDelegate MEMBER m_panelDelegate NOTIFY changed)
     Q_PROPERTY(int count MEMBER m_count NOTIFY changed)
     Q_PROPERTY(int topPanel MEMBER m_top NOTIFY changed)
@@ -37,6 +40,7 @@ private:
     void holdDrag();
 
     QPointer<QQmlComponent> m_page;
+    QPointer<QQmlComponent> m_lastPage;
     QPointer<QQmlComponent> m_panelDelegate;
     int m_count = 1;
     int m_top = -1;

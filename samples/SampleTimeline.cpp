@@ -13,6 +13,19 @@ namespace {
 
 constexpr auto kSamplePhoto = "sample:";
 
+// A timeline that holds all its statuses already.
+class WholeTimeline : public TimelineCubit {
+public:
+    using TimelineCubit::TimelineCubit;
+
+    void endPaging()
+    {
+        TimelineState ended = state();
+        ended.hasMoreItems = false;
+        emitState(std::move(ended));
+    }
+};
+
 } // namespace
 
 SampleTimeline::SampleTimeline(QObject* parent)
@@ -41,6 +54,13 @@ void SampleTimeline::setFixture(const QString& file)
 void SampleTimeline::setFirstItem(int first)
 {
     m_firstItem = first;
+    if (!m_fixture.isEmpty())
+        load();
+}
+
+void SampleTimeline::setWhole(bool whole)
+{
+    m_whole = whole;
     if (!m_fixture.isEmpty())
         load();
 }
@@ -75,9 +95,12 @@ void SampleTimeline::load()
     UserAccount account;
     account.uniqueId = QStringLiteral("~sample");
     account.profile.id = QStringLiteral("sample");
-    m_timeline
-        = std::make_unique<TimelineCubit>(account, std::make_shared<ApiRepository>(Credentials {}, m_network),
+    auto timeline
+        = std::make_unique<WholeTimeline>(account, std::make_shared<ApiRepository>(Credentials {}, m_network),
             m_events, nullptr, TimelineSource {.userId = QStringLiteral("sample")}, items);
+    if (m_whole)
+        timeline->endPaging();
+    m_timeline = std::move(timeline);
     emit timelineChanged();
 }
 

@@ -26,6 +26,9 @@ class SampleTimeline : public QObject {
     // The fixture's statuses from this one on, to show the lower part of a
     // fixture in one picture.
     Q_PROPERTY(int firstItem READ firstItem WRITE setFirstItem NOTIFY timelineChanged)
+    // The fixture is all there is (a whole conversation): the holder has
+    // nothing more to load and asks the service for nothing.
+    Q_PROPERTY(bool whole READ whole WRITE setWhole NOTIFY timelineChanged)
     Q_PROPERTY(tavlo::TimelineCubit* timeline READ timeline NOTIFY timelineChanged)
     // Rules that fold the fixture's statuses mentioning "spoiler".
     Q_PROPERTY(tavlo::FilterCubit* filters READ filters NOTIFY timelineChanged)
@@ -38,6 +41,8 @@ public:
     void setFixture(const QString& file);
     int firstItem() const { return m_firstItem; }
     void setFirstItem(int first);
+    bool whole() const { return m_whole; }
+    void setWhole(bool whole);
     TimelineCubit* timeline() const { return m_timeline.get(); }
     FilterCubit* filters() const { return m_filters.get(); }
 
@@ -50,6 +55,7 @@ private:
 
     QString m_fixture;
     int m_firstItem = 0;
+    bool m_whole = false;
     QTemporaryDir m_photos;
     NetworkTransport m_network;
     EventStreamService m_events;

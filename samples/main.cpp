@@ -11,9 +11,9 @@
 #include "SamplePages.h"
 #include "SampleThemes.h"
 
+#include "common/AppLanguage.h"
 #include "common/HostChannel.h"
 #include "common/TavloNames.h"
-#include "core/l10n/AppLanguage.h"
 #include "core/l10n/AppLocalizations.h"
 #include "shell/startup/AppServices.h"
 #include "shell/startup/QmlEngineSetup.h"

@@ -32,6 +32,8 @@ packages=(
   clang libclang-rt-14-dev
   # run and test environment
   dbus dbus-x11 gnome-keyring xvfb xauth x11-utils desktop-file-utils
+  # xdg-open and xdg-mime: the widget opens links with Tavlo, scripts/install.sh registers it for them
+  xdg-utils
   libgl1-mesa-dri mesa-utils fonts-noto-cjk fonts-dejavu-core imagemagick
 )
 

@@ -20,7 +20,8 @@ foreach(message IN LISTS messages)
   string(REPLACE "&gt;" ">" source "${source}")
   string(REPLACE "&amp;" "&" source "${source}")
 
-  string(REPLACE "-" ";" words "${id}")
+  # "compose-title" and "control.compose.title" both become camel case.
+  string(REGEX REPLACE "[-.]" ";" words "${id}")
   set(name "")
   foreach(word IN LISTS words)
     if(name STREQUAL "")

@@ -450,6 +450,30 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Use still photo</source>
             <translation>Use still photo</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>Saved searches</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>Starred users</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>Source</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>Start a new post in Tavlo</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>New post</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>Choose account</translation>
@@ -1069,6 +1093,64 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Waiting for the browser</source>
             <translation>Waiting for the browser</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>Copy link</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>Copy text</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>Filter this post</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>Filtered</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>%n in thread</numerusform>
+                <numerusform>%n in thread</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>Post link copied to clipboard</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>Original post</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n reply</numerusform>
+                <numerusform>%n replies</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>Save screenshot</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>Post text copied to clipboard</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>Post details</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>View location</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>via </translation>
@@ -1192,6 +1274,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>Long time no see</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>Browse around</translation>
         </message>
     </context>
 </TS>

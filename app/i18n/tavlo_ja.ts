@@ -449,6 +449,30 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Use still photo</source>
             <translation>静止画を使う</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>アカウント</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>保存した検索</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>スター付きユーザー</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>表示する内容</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>Tavlo で新しい投稿を始めます</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>新規投稿</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>アカウントを選択</translation>
@@ -1065,6 +1089,62 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>Waiting for the browser</source>
             <translation>ブラウザを待っています</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>リンクをコピー</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>テキストをコピー</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>この投稿をフィルター</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>フィルター済み</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>スレッド内 %n 件</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>投稿のリンクをコピーしました</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>その他</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>元の投稿</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n 件の返信</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>スクリーンショットを保存</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>投稿のテキストをコピーしました</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>投稿の詳細</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>位置を表示</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>経由 </translation>
@@ -1188,6 +1268,10 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>お久しぶりです</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>ぶらぶら見る</translation>
         </message>
     </context>
 </TS>

@@ -449,6 +449,30 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Use still photo</source>
             <translation>使用静态照片</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>账号</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>保存的搜索</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>星标用户</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>内容来源</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>在 Tavlo 中发一条新消息</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>发新消息</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>选择账号</translation>
@@ -1065,6 +1089,62 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Waiting for the browser</source>
             <translation>正在等待浏览器</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>复制链接</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>复制文字</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>过滤此消息</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>已过滤</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>对话中 %n 条</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>消息链接已复制到剪贴板</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>原消息</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n 条回复</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>保存截图</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>消息文字已复制到剪贴板</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>消息详情</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>查看位置</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>通过</translation>
@@ -1188,6 +1268,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>好久不见</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>随便看看</translation>
         </message>
     </context>
 </TS>

@@ -449,6 +449,30 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Use still photo</source>
             <translation>使用靜態照片</translation>
         </message>
+        <message id="config.account">
+            <source>Account</source>
+            <translation>帳號</translation>
+        </message>
+        <message id="config.kind.search">
+            <source>Saved searches</source>
+            <translation>儲存的搜尋</translation>
+        </message>
+        <message id="config.kind.user">
+            <source>Starred users</source>
+            <translation>星標使用者</translation>
+        </message>
+        <message id="config.source">
+            <source>Source</source>
+            <translation>內容來源</translation>
+        </message>
+        <message id="control.compose.description">
+            <source>Start a new post in Tavlo</source>
+            <translation>在 Tavlo 中發一則新訊息</translation>
+        </message>
+        <message id="control.compose.title">
+            <source>New post</source>
+            <translation>發新訊息</translation>
+        </message>
         <message id="drafts-choose-account">
             <source>Choose account</source>
             <translation>選擇帳號</translation>
@@ -1065,6 +1089,62 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Waiting for the browser</source>
             <translation>正在等待瀏覽器</translation>
         </message>
+        <message id="status-detail-copy-link">
+            <source>Copy link</source>
+            <translation>複製連結</translation>
+        </message>
+        <message id="status-detail-copy-text">
+            <source>Copy text</source>
+            <translation>複製文字</translation>
+        </message>
+        <message id="status-detail-filter">
+            <source>Filter this post</source>
+            <translation>過濾此訊息</translation>
+        </message>
+        <message id="status-detail-filtered">
+            <source>Filtered</source>
+            <translation>已過濾</translation>
+        </message>
+        <message id="status-detail-in-thread" numerus="yes">
+            <source>%n in thread</source>
+            <translation>
+                <numerusform>對話中 %n 則</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-link-copied">
+            <source>Post link copied to clipboard</source>
+            <translation>訊息連結已複製到剪貼簿</translation>
+        </message>
+        <message id="status-detail-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="status-detail-original">
+            <source>Original post</source>
+            <translation>原訊息</translation>
+        </message>
+        <message id="status-detail-replies" numerus="yes">
+            <source>%n replies</source>
+            <translation>
+                <numerusform>%n 則回覆</numerusform>
+            </translation>
+        </message>
+        <message id="status-detail-save-screenshot">
+            <source>Save screenshot</source>
+            <translation>儲存截圖</translation>
+        </message>
+        <message id="status-detail-text-copied">
+            <source>Post text copied to clipboard</source>
+            <translation>訊息文字已複製到剪貼簿</translation>
+        </message>
+        <message id="status-detail-title">
+            <source>Post details</source>
+            <translation>訊息詳情</translation>
+        </message>
+        <message id="status-detail-view-location">
+            <source>View location</source>
+            <translation>查看位置</translation>
+        </message>
         <message id="status-via-prefix">
             <source>via </source>
             <translation>透過</translation>
@@ -1188,6 +1268,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>好久不見</translation>
+        </message>
+        <message id="widget.title">
+            <source>Browse around</source>
+            <translation>隨便看看</translation>
         </message>
     </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/profile/ProfilePageObject.h"
+#include "screens/status/StatusDetailPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
@@ -39,6 +40,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<TimelinePageRequest>(screen("timeline/TimelinePage.qml"),
         [](const TimelinePageRequest& request, const PageContext& context) {
             return std::make_unique<TimelinePageObject>(request, context);
+        });
+    catalog.registerPage<StatusDetailPageRequest>(screen("status/StatusDetailPage.qml"),
+        [](const StatusDetailPageRequest& request, const PageContext& context) {
+            return std::make_unique<StatusDetailPageObject>(request, context);
         });
     catalog.registerPage<MessagesPageRequest>(screen("messages/PrivateMsgPage.qml"),
         [](const MessagesPageRequest& request, const PageContext& context) {

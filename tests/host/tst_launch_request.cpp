@@ -45,6 +45,8 @@ private slots:
             << QStringList {"file://server/share/x.jpg"} << QStringList {} << QStringList {} << QString();
         QTest::newRow("settings action")
             << QStringList {"--settings"} << QStringList {} << QStringList {} << "settings";
+        QTest::newRow("compose action")
+            << QStringList {"--compose"} << QStringList {} << QStringList {} << "compose";
         QTest::newRow("quit action with a link")
             << QStringList {"--quit", "https://fanfou.com/"} << QStringList {}
             << QStringList {"https://fanfou.com/"} << "quit";

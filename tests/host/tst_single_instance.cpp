@@ -46,20 +46,25 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("links");
         QTest::addColumn<int>("activations");
+        QTest::addColumn<int>("presents");
         QTest::addColumn<int>("settings");
         QTest::addColumn<int>("quits");
 
         QTest::newRow("link") << QStringList {"fluttertavlo://x-callback-url/compose"} << QStringList {}
-                              << QStringList {"fluttertavlo://x-callback-url/compose"} << 1 << 0 << 0;
+                              << QStringList {"fluttertavlo://x-callback-url/compose"} << 1 << 0 << 0 << 0;
         QTest::newRow("relative file and link")
             << QStringList {"photo.jpg", "https://fanfou.com/statuses/abc"} << QStringList {"$DIR/photo.jpg"}
-            << QStringList {"https://fanfou.com/statuses/abc"} << 1 << 0 << 0;
+            << QStringList {"https://fanfou.com/statuses/abc"} << 1 << 0 << 0 << 0;
         QTest::newRow("no arguments activates")
-            << QStringList {} << QStringList {} << QStringList {} << 1 << 0 << 0;
+            << QStringList {} << QStringList {} << QStringList {} << 1 << 0 << 0 << 0;
         QTest::newRow("settings action")
-            << QStringList {"--settings"} << QStringList {} << QStringList {} << 0 << 1 << 0;
+            << QStringList {"--settings"} << QStringList {} << QStringList {} << 0 << 1 << 1 << 0;
+        // The desktop entry's action: the window comes up with the compose link.
+        QTest::newRow("compose action")
+            << QStringList {"--compose"} << QStringList {}
+            << QStringList {"fluttertavlo://x-callback-url/compose"} << 0 << 1 << 0 << 0;
         QTest::newRow("quit action") << QStringList {"--quit"} << QStringList {} << QStringList {} << 0 << 0
-                                     << 1;
+                                     << 0 << 1;
     }
 
     void secondStartForwards()
@@ -68,6 +73,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, links);
         QFETCH(int, activations);
+        QFETCH(int, presents);
         QFETCH(int, settings);
         QFETCH(int, quits);
 
@@ -110,7 +116,7 @@ private slots:
             awaitTask(openLinks.invokeMethod(channels::openLinks::kGetInitialLinks)).value.toStringList(),
             links);
         QCOMPARE(activated.size(), activations);
-        QCOMPARE(presented, settings);
+        QCOMPARE(presented, presents);
         QTRY_COMPARE(settingsShown, settings);
         QCOMPARE(quit.size(), quits);
     }

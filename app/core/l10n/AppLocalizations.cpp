@@ -1,6 +1,6 @@
 #include "core/l10n/AppLocalizations.h"
 
-#include "core/l10n/LocaleResolution.h"
+#include "common/LocaleResolution.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -9,26 +9,12 @@ namespace tavlo {
 
 namespace {
 
-QString translationFile(AppLanguage language)
-{
-    switch (language) {
-    case AppLanguage::English:
-        return QStringLiteral(":/i18n/tavlo_en.qm");
-    case AppLanguage::Japanese:
-        return QStringLiteral(":/i18n/tavlo_ja.qm");
-    case AppLanguage::SimplifiedChinese:
-        return QStringLiteral(":/i18n/tavlo_zh_Hans.qm");
-    case AppLanguage::TraditionalChinese:
-        return QStringLiteral(":/i18n/tavlo_zh_Hant.qm");
-    }
-    return {};
-}
-
 std::unique_ptr<QTranslator> installedTranslator(AppLanguage language)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(translationFile(language)))
-        qFatal("The translation %s is missing from the App resources", qPrintable(translationFile(language)));
+    if (!translator->load(translationResource(language)))
+        qFatal("The translation %s is missing from the App resources",
+            qPrintable(translationResource(language)));
     QCoreApplication::installTranslator(translator.get());
     return translator;
 }

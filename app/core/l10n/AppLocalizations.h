@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/l10n/AppLanguage.h"
+#include "common/AppLanguage.h"
 
 #include <QLocale>
 #include <QObject>

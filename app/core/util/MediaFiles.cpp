@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QStandardPaths>
 
 #include <functional>
@@ -41,39 +42,58 @@ QString numberedName(const QString& name, int number)
     return QStringLiteral("%1 (%2)%3").arg(base).arg(number).arg(extension);
 }
 
+SaveResult failed(QString error)
+{
+    return {.success = false, .error = std::move(error), .path = {}};
+}
+
+// Whether the file lies directly in the folder, links resolved.
+bool liesIn(const QString& file, const QString& directory)
+{
+    const QString folder = QFileInfo(directory).canonicalFilePath();
+    return !folder.isEmpty() && QFileInfo(QFileInfo(file).canonicalFilePath()).path() == folder;
+}
+
 // Blocking: creates the first free name in the folder exclusively (never
-// replacing a file, even one that appears meanwhile) and fills it.
+// replacing a file, even one that appears meanwhile, and never following a
+// link, which counts as taken) and fills it.
 SaveResult saveExclusively(const QString& directory, const QString& name, const ContentWriter& write)
 {
     constexpr int maxNumber = 10000;
     if (!QDir().mkpath(directory))
-        return {false, QStringLiteral("Cannot create %1").arg(directory)};
+        return failed(QStringLiteral("Cannot create %1").arg(directory));
     const QString safeName = safeFileName(name);
     for (int number = 0; number < maxNumber; ++number) {
         QFile target(QDir(directory).filePath(numberedName(safeName, number)));
         if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (target.exists())
+            if (target.exists() || QFileInfo(target.fileName()).isSymLink())
                 continue;
-            return {false, target.errorString()};
+            return failed(target.errorString());
         }
         QString error;
+        if (!liesIn(target.fileName(), directory)) {
+            target.remove();
+            return failed(QStringLiteral("%1 is not inside %2").arg(target.fileName(), directory));
+        }
         if (!write(target, error)) {
             target.remove();
-            return {false, error};
+            return failed(error);
         }
-        return {true, {}};
+        return {.success = true, .error = {}, .path = target.fileName()};
     }
-    return {false, QStringLiteral("No free name for %1 in %2").arg(safeName, directory)};
+    return failed(QStringLiteral("No free name for %1 in %2").arg(safeName, directory));
 }
 
 QCoro::Task<SaveResult> saveToDownloads(QString name, ContentWriter write)
 {
-    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     SaveResult result;
-    if (downloads.isEmpty())
-        result = {false, QStringLiteral("There is no Downloads folder")};
+    if (folder.isEmpty())
+        result = failed(QStringLiteral("There is no Downloads or Pictures folder"));
     else
-        result = co_await runOnWorker(&saveExclusively, downloads, std::move(name), std::move(write));
+        result = co_await runOnWorker(&saveExclusively, folder, std::move(name), std::move(write));
     if (!result.success)
         logger().error(QStringLiteral("saveToDownloads error: ") + result.error);
     co_return result;
@@ -109,6 +129,36 @@ QCoro::Task<SaveResult> MediaFiles::saveMediaBytes(QByteArray bytes, QString fil
         error = target.errorString();
         return false;
     });
+}
+
+QCoro::Task<SaveResult> MediaFiles::saveScreenshot(QImage image, QString statusId)
+{
+    return saveToDownloads(
+        screenshotFileName(statusId), [image = std::move(image)](QFile& target, QString& error) {
+            if (image.isNull()) {
+                error = QStringLiteral("Capture return null bytes");
+                return false;
+            }
+            QImageWriter writer(&target, "png");
+            if (writer.write(image))
+                return true;
+            error = writer.errorString();
+            return false;
+        });
+}
+
+QString MediaFiles::screenshotFileName(const QString& statusId)
+{
+    QString name;
+    for (const QChar c : statusId) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.'
+            || c == u'_' || c == u'-')
+            name.append(c);
+    }
+    // Dots alone would name the folder or its parent.
+    if (name.count(u'.') == name.size())
+        name = QStringLiteral("status");
+    return name + QStringLiteral(".png");
 }
 
 } // namespace tavlo

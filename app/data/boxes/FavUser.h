@@ -9,7 +9,8 @@
 
 namespace tavlo {
 
-// A user the account holder has starred, kept in "fav_user_box" under userId.
+// A favourite user (the profile page's star marks one), kept in
+// "fav_user_box" under userId. The widget offers them as sources.
 struct FavUser {
     QString userId;
     // The screen name.

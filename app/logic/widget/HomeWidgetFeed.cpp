@@ -136,19 +136,19 @@ CatalogFilters HomeWidgetFeed::filterRules() const
     return {filters.statusIds(), filters.userIds(), filters.keywords()};
 }
 
-QList<CatalogUser> HomeWidgetFeed::starredUsers() const
+QList<CatalogUser> HomeWidgetFeed::favUsers() const
 {
-    QList<FavUser> starred;
+    QList<FavUser> favUsers;
     try {
-        starred = m_boxes.favUsers().values();
+        favUsers = m_boxes.favUsers().values();
     } catch (...) {
         logger().warning(
-            QStringLiteral("HomeWidgetFeed could not read the starred users"), std::current_exception());
+            QStringLiteral("HomeWidgetFeed could not read the favourite users"), std::current_exception());
     }
-    std::stable_sort(starred.begin(), starred.end(),
+    std::stable_sort(favUsers.begin(), favUsers.end(),
         [](const FavUser& a, const FavUser& b) { return a.createdAt > b.createdAt; });
     QList<CatalogUser> users;
-    for (const FavUser& user : std::as_const(starred))
+    for (const FavUser& user : std::as_const(favUsers))
         users.append({user.userId, user.name});
     return users;
 }
@@ -172,13 +172,13 @@ QCoro::Task<> HomeWidgetFeed::writeCatalogNow(QList<UserAccount> accounts, bool 
             QStringLiteral("HomeWidgetFeed could not share credentials: "), std::current_exception());
     }
 
-    const QList<CatalogUser> starred = starredUsers();
+    const QList<CatalogUser> users = favUsers();
     Catalog catalog;
     catalog.filters = filterRules();
     catalog.updatedAt = reuse ? previousUpdate : now;
     catalog.selectedAccountId = m_preferences.selectedAccountId();
     for (const UserAccount& account : std::as_const(accounts)) {
-        CatalogAccount entry {account.uniqueId, account.profile.screenName, account.profile.id, {}, starred};
+        CatalogAccount entry {account.uniqueId, account.profile.screenName, account.profile.id, {}, users};
         const QList<CatalogSearch> kept = previousSearches(previous, account.uniqueId);
         if (reuse && !kept.isEmpty()) {
             entry.searches = kept;

@@ -22,7 +22,7 @@ struct CatalogFilters;
 struct CatalogUser;
 
 // Keeps the widget's data in the shared container: writes "catalog.json"
-// (the accounts with their saved searches and starred users, and the filter
+// (the accounts with their saved searches and favourite users, and the filter
 // rules), shares the accounts' tokens through the secret store (never
 // through the container), asks the host to reload the widgets, and empties
 // it all when the last account goes. Also writes feed files for a refresh
@@ -46,7 +46,7 @@ public:
     // The periodic rewrite: nothing for no accounts or while a refresh or a
     // feed fetch runs; saved searches are fetched only when they are old.
     QCoro::Task<> refresh(QList<UserAccount> accounts);
-    // After the stored accounts or the starred users changed; with
+    // After the stored accounts or the favourite users changed; with
     // refetchSearches after the saved searches did. Nothing for no accounts.
     QCoro::Task<> catalogChanged(bool refetchSearches = false);
     // Leaves the empty catalog, no feed files, no thumbnails and no shared
@@ -80,8 +80,8 @@ private:
     // "home_widget" in the host's container; none without a container.
     QCoro::Task<std::optional<QString>> folder();
     CatalogFilters filterRules() const;
-    // Every starred user, newest first; each account offers them all.
-    QList<CatalogUser> starredUsers() const;
+    // Every favourite user, newest first; each account offers them all.
+    QList<CatalogUser> favUsers() const;
 
     HomeWidgetChannel m_channel;
     SecretItems& m_secrets;

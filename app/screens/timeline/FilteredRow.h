@@ -20,6 +20,8 @@ class FilteredRow : public QObject {
     // Detail views show their status whatever the rules say.
     Q_PROPERTY(bool neverHide READ neverHide WRITE setNeverHide NOTIFY changed)
     Q_PROPERTY(bool revealed READ revealed NOTIFY changed)
+    // Whether the rules match the status, whatever it looks like.
+    Q_PROPERTY(bool filtered READ filtered NOTIFY changed)
     Q_PROPERTY(Look look READ look NOTIFY changed)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY changed)
 
@@ -44,6 +46,7 @@ public:
     bool neverHide() const { return m_neverHide; }
     void setNeverHide(bool neverHide);
     bool revealed() const { return m_revealed; }
+    bool filtered() const { return m_reason.has_value(); }
 
     Look look() const;
     QString noticeText() const;

@@ -116,13 +116,17 @@ void TimelineBuilder::openPhoto(const StatusListItem& item)
 
 void TimelineBuilder::openRepost(const StatusListItem& item)
 {
-    if (MainRouter* router = m_links.router())
+    if (m_ownTaps & RepostTap)
+        emit tapped(RepostTap, item);
+    else if (MainRouter* router = m_links.router())
         router->pushPanelFrom(m_links.page(), repostRoute(item), QVariant::fromValue(item));
 }
 
 void TimelineBuilder::openStatus(const StatusListItem& item)
 {
-    if (MainRouter* router = m_links.router())
+    if (m_ownTaps & StatusTap)
+        emit tapped(StatusTap, item);
+    else if (MainRouter* router = m_links.router())
         router->pushPanelFrom(m_links.page(), statusRoute(item), QVariant::fromValue(item));
 }
 

@@ -44,11 +44,16 @@ class TimelineBuilder : public QObject {
     // Where a tap on a span of status text goes: the author's name and
     // mentions to the profile, tags to their search, links through the router.
     Q_PROPERTY(tavlo::LinkActivationHandler* linkHandler READ linkHandler CONSTANT)
+    // The taps (OwnTap flags) the screen handles itself: the builder reports
+    // them with tapped() instead of opening their place.
+    Q_PROPERTY(int ownTaps MEMBER m_ownTaps NOTIFY changed)
 
 public:
     // The three forms the time of an author line cycles through.
     enum class TimeForm { Relative = 0, DateTime = 1, Source = 2 };
     Q_ENUM(TimeForm)
+    enum OwnTap { RepostTap = 0x1, StatusTap = 0x2 };
+    Q_ENUM(OwnTap)
 
     explicit TimelineBuilder(QObject* parent = nullptr);
 
@@ -87,6 +92,8 @@ public:
 signals:
     void changed();
     void routerChanged();
+    // A tap of a kind the screen handles itself, on this item.
+    void tapped(tavlo::TimelineBuilder::OwnTap tap, const tavlo::StatusListItem& item);
 
 private:
     bool m_hideImage = false;
@@ -100,6 +107,7 @@ private:
     bool m_noAvatar = false;
     QString m_localeName;
     QString m_webHost;
+    int m_ownTaps = 0;
     RouterLinkHandler m_links;
 };
 

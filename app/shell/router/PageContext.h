@@ -37,7 +37,7 @@ template<typename Record> class RecordBox;
 // account activity (drafts and unread counters) and filter rules, the
 // selected account's favourite toggles and direct messages (made when a
 // page first asks; null without an account), and the interface sounds; the
-// account's relationships, the starred users with what to tell when they
+// account's relationships, the favourite users with what to tell when they
 // change (the widget catalog), what to do with a freshly fetched profile
 // (the stored account follows its own), the image cache and the clock; the
 // draft box with the only folder whose draft photos may be read; the stored

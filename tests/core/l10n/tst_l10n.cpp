@@ -1,6 +1,6 @@
+#include "common/LocaleResolution.h"
 #include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
-#include "core/l10n/LocaleResolution.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -284,17 +284,20 @@ private slots:
     // A mistyped id would show the id itself to the user.
     void everyIdUsedInTheSourcesExists()
     {
-        static const QRegularExpression use(QStringLiteral("qs?TrId\\(\\s*\"([^\"]+)\""));
+        static const QRegularExpression use(QStringLiteral("q[st]?TrId\\(\\s*\"([^\"]+)\""));
         const auto english = readTranslationFile("en");
-        QDirIterator files(
-            TAVLO_APP_DIR, {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(file.readAll());
-            for (const auto& match : use.globalMatch(text))
-                QVERIFY2(
-                    english.count(match.captured(1)), qPrintable(file.fileName() + ": " + match.captured(1)));
+        // The widget program carries the same texts.
+        for (const char* folder : {"app", "common", "widget"}) {
+            QDirIterator files(QStringLiteral(TAVLO_SOURCE_DIR "/") + folder,
+                {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(file.readAll());
+                for (const auto& match : use.globalMatch(text))
+                    QVERIFY2(english.count(match.captured(1)),
+                        qPrintable(file.fileName() + ": " + match.captured(1)));
+            }
         }
     }
 };

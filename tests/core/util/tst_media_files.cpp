@@ -1,8 +1,11 @@
 #include "core/util/MediaFiles.h"
 #include "tests/common/AwaitTask.h"
 
+#include <QColor>
 #include <QCoroTask>
 #include <QDir>
+#include <QImage>
+#include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +89,70 @@ private slots:
         QFile::remove(blocker.fileName());
         QVERIFY(!saved.success);
         QVERIFY(!saved.error.isEmpty());
+    }
+
+    void screenshotNamesKeepOnlyPlainCharacters_data()
+    {
+        QTest::addColumn<QString>("statusId");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain id") << "Ff2k-L_p9.W"
+                                  << "Ff2k-L_p9.W.png";
+        QTest::newRow("parent folders") << "../../x"
+                                        << "....x.png";
+        QTest::newRow("separators and spaces") << "a/b\\c d"
+                                               << "abcd.png";
+        QTest::newRow("dots only") << ".."
+                                   << "status.png";
+        QTest::newRow("empty") << ""
+                               << "status.png";
+        QTest::newRow("other scripts") << "消息"
+                                       << "status.png";
+    }
+
+    void screenshotNamesKeepOnlyPlainCharacters()
+    {
+        QFETCH(QString, statusId);
+        QFETCH(QString, name);
+        QCOMPARE(MediaFiles::screenshotFileName(statusId), name);
+    }
+
+    void screenshotsArePngFilesCreatedNewInDownloads()
+    {
+        QImage picture(40, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QStringList paths;
+        for (int i = 0; i < 2; ++i) {
+            const SaveResult saved = awaitTask(MediaFiles::saveScreenshot(picture, "s1"));
+            QVERIFY2(saved.success, qPrintable(saved.error));
+            paths << saved.path;
+        }
+        QDir downloads(m_home.filePath("Downloads"));
+        QCOMPARE(paths, (QStringList {downloads.filePath("s1.png"), downloads.filePath("s1 (1).png")}));
+        QCOMPARE(downloads.entryList(QDir::Files, QDir::Name), (QStringList {"s1 (1).png", "s1.png"}));
+        QImageReader reader(paths.first());
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.read().pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    void aScreenshotNeverFollowsALinkOutOfDownloads()
+    {
+        QDir().mkpath(m_home.filePath("Downloads"));
+        const QString outside = m_home.filePath("outside.png");
+        QVERIFY(QFile::link(outside, m_home.filePath("Downloads/s2.png")));
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        const SaveResult saved = awaitTask(MediaFiles::saveScreenshot(picture, "s2"));
+        QVERIFY2(saved.success, qPrintable(saved.error));
+        QCOMPARE(saved.path, m_home.filePath("Downloads/s2 (1).png"));
+        QVERIFY(!QFile::exists(outside));
+    }
+
+    void anEmptyCaptureSavesNothing()
+    {
+        const SaveResult saved = awaitTask(MediaFiles::saveScreenshot(QImage(), "s3"));
+        QVERIFY(!saved.success);
+        QCOMPARE(saved.error, "Capture return null bytes");
+        QVERIFY(QDir(m_home.filePath("Downloads")).entryList(QDir::Files).isEmpty());
     }
 
 private:

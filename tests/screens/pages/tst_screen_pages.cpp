@@ -108,7 +108,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 10);
+        QCOMPARE(catalog.registrations().size(), 11);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);
@@ -159,14 +159,9 @@ private slots:
         m_api.service().clearRequests();
         RouterFixture fixture;
         PageCatalog catalog;
-        registerApplicationPages(catalog);
-        MainRouter& router = fixture.build();
-        const auto chain = router.resolve(location);
-        QVERIFY(chain);
-        const RouteMatch& leaf = chain->last();
-        QQuickItem* page = nullptr;
-        const std::optional<Failure> failure = build(catalog, leaf.route->page(leaf), fixture, &page);
-        QVERIFY2(!failure, qPrintable(failure ? failure->detail : QString()));
+        QQuickItem* page = buildAt(location, catalog, fixture);
+        QVERIFY(page);
+        const MainRouter& router = *fixture.router;
 
         QCOMPARE(page->property("title").toString(), qtTrId(title.toUtf8().constData()));
         QCOMPARE(page->property("tabIndex").toInt(), tabIndex);
@@ -183,6 +178,53 @@ private slots:
                 [](const fake::FakeRequest& request) { return request.path.endsWith(".json"); });
         };
         QTRY_VERIFY(askedForStatuses());
+    }
+
+    void statusLinksReachTheDetailPage_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("inReplyTo");
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<bool>("showOriginal");
+        QTest::newRow("status") << "/fanfou.com/statuses/s1"
+                                << ""
+                                << "" << false;
+        QTest::newRow("reply") << "/fanfou.com/statuses/s1?inReplyToStatusId=s0"
+                               << "s0"
+                               << "" << false;
+        QTest::newRow("repost") << "/fanfou.com/statuses/s1?repostStatusId=s7"
+                                << ""
+                                << "s7" << false;
+        QTest::newRow("repost's original") << "/fanfou.com/statuses/s1?repostStatusId=s7&showOriginal=true"
+                                           << ""
+                                           << "s7" << true;
+        QTest::newRow("no original to show") << "/fanfou.com/statuses/s1?showOriginal=true"
+                                             << ""
+                                             << "" << false;
+    }
+
+    void statusLinksReachTheDetailPage()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, inReplyTo);
+        QFETCH(QString, original);
+        QFETCH(bool, showOriginal);
+        RouterFixture fixture;
+        fixture.webBase = QUrl("https://fanfou.com");
+        PageCatalog catalog;
+        QQuickItem* page = buildAt(location, catalog, fixture);
+        QVERIFY(page);
+
+        auto* context = page->property("context").value<TimelineCubit*>();
+        QVERIFY(context);
+        QCOMPARE(int(context->source().operation), int(TimelineSource::Operation::Context));
+        QCOMPARE(context->source().statusId, "s1");
+        QCOMPARE(context->source().inReplyToStatusId, inReplyTo);
+        auto* originalContext = page->property("originalContext").value<TimelineCubit*>();
+        QCOMPARE(originalContext != nullptr, !original.isEmpty());
+        if (originalContext)
+            QCOMPARE(originalContext->source().statusId, original);
+        QCOMPARE(page->property("currentTab").toInt(), showOriginal ? 1 : 0);
     }
 
     void filteredRowsFoldOnThePage()
@@ -280,6 +322,22 @@ private:
         if (item && !failure)
             *item = pages->find(match.pageKey)->item;
         return failure;
+    }
+
+    // The page the location leads to, built as the router would; null (with
+    // a warning) when it does not build.
+    QQuickItem* buildAt(const QString& location, PageCatalog& catalog, RouterFixture& fixture)
+    {
+        registerApplicationPages(catalog);
+        const auto chain = fixture.build().resolve(location);
+        if (!chain)
+            return nullptr;
+        const RouteMatch& leaf = chain->last();
+        QQuickItem* page = nullptr;
+        const std::optional<Failure> failure = build(catalog, leaf.route->page(leaf), fixture, &page);
+        if (failure)
+            qWarning() << failure->detail;
+        return page;
     }
 
     // The home timeline's page, its timeline starting with the items.

@@ -362,18 +362,22 @@ private slots:
     // Before its page exists, a route's refusal is a click's only effect.
     void clickOnARouteWithoutItsPageIsRefusedOnce()
     {
-        QQuickItem* page = showHome({item(statusJson("s4", "friend", "hello there"))}, {500, 720}, true);
+        QJsonObject withPhoto = statusJson("s4", "friend", "hello there");
+        withPhoto.insert("photo", QJsonObject {{"largeurl", ""}, {"filepath", m_tallPhoto}});
+        QQuickItem* page = showHome({item(withPhoto)}, {500, 720}, true);
         QVERIFY(page);
         QTRY_VERIFY(settled(page));
         QQuickItem* tile = first(page, tileOf("s4"));
         QVERIFY(tile);
+        QQuickItem* photo = first(tile, [](QQuickItem* item) { return isA(item, "TimelineImage"); });
+        QVERIFY(photo);
         QSignalSpy changes(&router(), &MainRouter::changed);
         QSignalSpy refusals(&router(), &MainRouter::pageFailed);
-        click(tile, QPointF(tile->width() - 4, tile->height() - 4));
+        click(photo, QPointF(photo->width() / 2, 8));
         QTRY_COMPARE(refusals.count(), 1);
         QCOMPARE(changes.count(), 0);
         const Failure failure = refusals.at(0).at(0).value<Failure>();
-        QVERIFY2(failure.detail.contains("context"), qPrintable(failure.detail));
+        QVERIFY2(failure.detail.contains("gallery"), qPrintable(failure.detail));
     }
 
     // The clicks that lead nowhere do their one thing and open nothing.

@@ -10,8 +10,8 @@
 #include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
-#include "tests/common/PageInWindow.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/screens/PageWindow.h"
 #include "tests/screens/timeline/TimelineStatuses.h"
 #include "tests/shell/router/RouterFixture.h"
 #include "tests/shell/sound/CountingSoundPlayer.h"
@@ -63,8 +63,7 @@ private slots:
 
     void cleanup()
     {
-        m_pages.reset();
-        m_view.reset();
+        m_window.reset();
         m_fixture.reset();
         m_api.service().clearRequests();
     }
@@ -80,24 +79,24 @@ private slots:
         const auto current = [list] { return list->property("currentIndex").toInt(); };
         for (const auto& [key, row] : QList<std::pair<Qt::Key, int>> {
                  {Qt::Key_J, 0}, {Qt::Key_J, 1}, {Qt::Key_Down, 2}, {Qt::Key_K, 1}, {Qt::Key_Up, 0}}) {
-            QTest::keyClick(&*m_view, key);
+            QTest::keyClick(&*m_window.view, key);
             QCOMPARE(current(), row);
         }
-        QTest::keyClick(&*m_view, Qt::Key_J);
-        QTest::keyClick(&*m_view, Qt::Key_Home);
+        QTest::keyClick(&*m_window.view, Qt::Key_J);
+        QTest::keyClick(&*m_window.view, Qt::Key_Home);
         QCOMPARE(current(), 0);
 
         // Enter opens the focused status, once.
-        QTest::keyClick(&*m_view, Qt::Key_J);
+        QTest::keyClick(&*m_window.view, Qt::Key_J);
         QSignalSpy navigations(m_fixture->router.get(), &MainRouter::changed);
-        QTest::keyClick(&*m_view, Qt::Key_Return);
+        QTest::keyClick(&*m_window.view, Qt::Key_Return);
         QCOMPARE(navigations.count(), 1);
         QVERIFY2(m_fixture->router->location().contains("s9"), qPrintable(m_fixture->router->location()));
         m_fixture->router->pop();
 
         // r refreshes, for statuses newer than the first.
         m_api.service().setAnswer("GET", kHome, page(12, 11));
-        QTest::keyClick(&*m_view, Qt::Key_R);
+        QTest::keyClick(&*m_window.view, Qt::Key_R);
         QTRY_COMPARE(m_api.service().requestsTo(kHome).size(), 1);
         QCOMPARE(m_api.service().requestsTo(kHome).first().queryParameter("since_id"), "s10");
         QTRY_COMPARE(timeline()->state().statusList->size(), 12);
@@ -163,13 +162,13 @@ private slots:
                 return true;
             if (byWheel) {
                 const QPointF middle(250, 360);
-                QWheelEvent wheel(middle, m_view->mapToGlobal(middle), {}, {0, -360}, Qt::NoButton,
+                QWheelEvent wheel(middle, m_window.view->mapToGlobal(middle), {}, {0, -360}, Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
                 // A wheel turned now, not at the start of time.
                 wheel.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()));
-                QCoreApplication::sendEvent(&*m_view, &wheel);
+                QCoreApplication::sendEvent(&*m_window.view, &wheel);
             } else {
-                QTest::keyClick(&*m_view, Qt::Key_PageDown);
+                QTest::keyClick(&*m_window.view, Qt::Key_PageDown);
             }
             return false;
         };
@@ -189,15 +188,15 @@ private slots:
             {{"router", QVariant::fromValue(m_fixture->router.get())}}));
         QVERIFY2(bar, qPrintable(barComponent.errorString()));
         // Where the phone layout puts it: across the bottom of the window.
-        bar->setParentItem(m_view->contentItem());
-        bar->setWidth(m_view->width());
-        bar->setY(m_view->height() - bar->height());
+        bar->setParentItem(m_window.view->contentItem());
+        bar->setWidth(m_window.view->width());
+        bar->setY(m_window.view->height() - bar->height());
 
         // Page Down to the end.
         QQuickItem* list = statusList();
         for (double last = -1; !qFuzzyCompare(list->property("contentY").toDouble(), last);) {
             last = list->property("contentY").toDouble();
-            QTest::keyClick(&*m_view, Qt::Key_PageDown);
+            QTest::keyClick(&*m_window.view, Qt::Key_PageDown);
         }
         QTRY_VERIFY(list->property("footerItem").value<QQuickItem*>());
         auto* footer = list->property("footerItem").value<QQuickItem*>();
@@ -218,13 +217,13 @@ private slots:
         m_private->services->preferences().setAutoRefresh(false);
         QVERIFY(show(items(10, 1)));
         m_api.service().setAnswer("GET", kHome, page(11, 11));
-        QTest::keyClick(&*m_view, Qt::Key_F5);
+        QTest::keyClick(&*m_window.view, Qt::Key_F5);
         QTRY_COMPARE(timeline()->state().statusList->size(), 11);
         QTRY_COMPARE(m_playLog.starts.value("1.wav"), 1);
         QTRY_COMPARE(m_playLog.starts.value("6.wav"), 1);
 
         // Nothing new: the pull sound alone.
-        QTest::keyClick(&*m_view, Qt::Key_F5);
+        QTest::keyClick(&*m_window.view, Qt::Key_F5);
         QTRY_COMPARE(m_playLog.starts.value("1.wav"), 2);
         QTRY_COMPARE(m_api.service().requestsTo(kHome).size(), 2);
         QTRY_VERIFY(!timeline()->state().isRefreshing);
@@ -232,9 +231,11 @@ private slots:
 
         m_api.service().setAnswer(
             "POST", kFavorite, FakeAnswer::json(500, QJsonDocument(QJsonObject {{"error", "busy"}})));
-        QMetaObject::invokeMethod(m_page, "trigger", Q_ARG(QVariant, int(StatusRowActions::Kind::Favorite)),
+        QMetaObject::invokeMethod(m_window.page, "trigger",
+            Q_ARG(QVariant, int(StatusRowActions::Kind::Favorite)),
             Q_ARG(QVariant, QVariant::fromValue(items(9, 9).first())));
-        QTRY_COMPARE(toastTitlesUnder(m_view->contentItem()), QStringList {AppTexts::commonFavoriteFailed()});
+        QTRY_COMPARE(
+            toastTitlesUnder(m_window.view->contentItem()), QStringList {AppTexts::commonFavoriteFailed()});
     }
 
 private:
@@ -248,30 +249,16 @@ private:
         // The application's pages over plain ones for every other route.
         m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
         registerApplicationPages(m_fixture->catalog);
-        MainRouter& router = m_fixture->build();
-        const auto chain = router.resolve("/home");
-        if (!chain)
-            return false;
+        m_fixture->build();
         PageContext context;
         context.account = RouterFixture::account("~me", "me");
         context.events = &m_fixture->events;
         context.favorites = &favorites();
         context.sounds = &*m_sounds;
-        // Each page has a service client of its own, closed with it.
-        m_pages = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [this, context] {
-            PageContext own = context;
-            own.repository = m_api.repository();
-            return own;
-        });
-        m_pages->follow(router);
-        RouteMatch match = chain->last();
-        match.request = match.route->page(match);
-        std::get<TimelinePageRequest>(match.request).timeline.initialItems = std::move(stored);
-        CachedPage* built = m_pages->of(match);
-        if (!built || !built->item)
-            return false;
-        m_page = built->item;
-        return showPageInWindow(m_view, m_page, {500, 720});
+        return m_window.show(
+            *m_engine, *m_fixture, "/home", context, [this] { return m_api.repository(); }, [&stored](PageRequest& request) {
+                std::get<TimelinePageRequest>(request).timeline.initialItems = std::move(stored);
+            });
     }
 
     FavoriteCubit& favorites()
@@ -281,8 +268,8 @@ private:
         return *m_favorites;
     }
 
-    TimelineCubit* timeline() const { return m_page->property("timeline").value<TimelineCubit*>(); }
-    QQuickItem* statusList() const { return m_page->findChild<QQuickItem*>("statusList"); }
+    TimelineCubit* timeline() const { return m_window.page->property("timeline").value<TimelineCubit*>(); }
+    QQuickItem* statusList() const { return m_window.page->findChild<QQuickItem*>("statusList"); }
 
     FakeApi m_api;
     // The page of every route but the timelines'.
@@ -293,9 +280,7 @@ private:
     PlayLog m_playLog;
     std::optional<SoundService> m_sounds;
     std::optional<RouterFixture> m_fixture;
-    std::unique_ptr<PageSubtreeKeys> m_pages;
-    std::optional<QQuickView> m_view;
-    QPointer<QQuickItem> m_page;
+    PageWindow m_window;
 };
 
 QTEST_MAIN(TestTimelinePageWindow)

@@ -1,4 +1,4 @@
-#include "core/l10n/LocaleResolution.h"
+#include "common/LocaleResolution.h"
 
 #include <QRegularExpression>
 

@@ -1,0 +1,30 @@
+#include "common/WidgetCatalogFile.h"
+
+#include "common/ContainerPath.h"
+#include "common/WidgetFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tavlo {
+
+std::optional<QUrl> catalogDirectoryURL()
+{
+    const QString container = containerPath();
+    if (container.isEmpty())
+        return std::nullopt;
+    return QUrl::fromLocalFile(widgetFolder::path(container));
+}
+
+Catalog loadCatalog()
+{
+    const std::optional<QUrl> folder = catalogDirectoryURL();
+    if (!folder)
+        return defaultCatalog();
+    QFile file(QDir(folder->toLocalFile()).filePath(QLatin1String(widgetFolder::kCatalogFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return defaultCatalog();
+    return Catalog::fromJson(file.readAll()).value_or(defaultCatalog());
+}
+
+} // namespace tavlo

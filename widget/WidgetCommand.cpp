@@ -1,0 +1,101 @@
+#include "WidgetCommand.h"
+
+#include "common/ControlEscapes.h"
+#include "common/OptionKey.h"
+#include "common/WidgetOptions.h"
+#include "common/WidgetTexts.h"
+
+#include <QCommandLineParser>
+
+namespace tavlo {
+
+namespace {
+
+// Names come from the service: control characters (a terminal's escape
+// sequences, tabs and line breaks that would break the lines) are escaped.
+QString printable(const QString& text)
+{
+    return escapedControls(text, LineBreaks::Escaped);
+}
+
+// A heading, then each section (its title, when it has one, after "--") with
+// one line per choice: title, key and stored value, separated by tabs; last
+// the default choice, when there is one.
+QString optionsText(
+    const QString& heading, const QList<OptionSection>& sections, const std::optional<QString>& defaultValue)
+{
+    QString text = QStringLiteral("== %1\n").arg(heading);
+    for (const OptionSection& section : sections) {
+        if (!section.title.isEmpty())
+            text += QStringLiteral("-- %1\n").arg(section.title);
+        for (const OptionItem& item : section.items) {
+            text += QStringLiteral("%1\t%2\t%3\n")
+                        .arg(printable(item.title), printable(decodeOptionKey(item.value)),
+                            printable(item.value));
+        }
+    }
+    if (defaultValue) {
+        text += QStringLiteral("default\t%1\t%2\n")
+                    .arg(printable(decodeOptionKey(*defaultValue)), printable(*defaultValue));
+    }
+    return text;
+}
+
+std::optional<WidgetCommand> refuse(const QString& reason, QString* error)
+{
+    if (error)
+        *error = reason;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, QString* error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("TavloWidget, the desktop widget of Tavlo."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption options(QStringLiteral("options"),
+        QStringLiteral("Print the account or the source choices of a widget."),
+        QStringLiteral("account|source"));
+    const QCommandLineOption account(QStringLiteral("account"),
+        QStringLiteral("With --options source: the chosen account (an option value or an id)."),
+        QStringLiteral("value"));
+    const QCommandLineOption encode(QStringLiteral("encode-option"),
+        QStringLiteral("Print the option value that hides KEY behind TEXT (two arguments)."));
+    const QCommandLineOption compose(QStringLiteral("compose"), widgetTexts::composeDescription());
+    parser.addOptions({options, account, encode, compose});
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText(), error);
+    if (parser.isSet(help))
+        return WidgetCommand {.text = parser.helpText()};
+
+    const int asked = int(parser.isSet(options)) + int(parser.isSet(encode)) + int(parser.isSet(compose));
+    if (asked != 1)
+        return refuse(QStringLiteral("Give one of --options, --encode-option and --compose."), error);
+    if (parser.isSet(account) && parser.value(options) != u"source")
+        return refuse(QStringLiteral("--account goes with --options source."), error);
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(encode)) {
+        if (positional.size() != 2)
+            return refuse(QStringLiteral("--encode-option takes a display text and a key."), error);
+        return WidgetCommand {.text = encodeOptionKey(positional.at(0), positional.at(1)) + u'\n'};
+    }
+    if (!positional.isEmpty())
+        return refuse(QStringLiteral("Unexpected argument: %1").arg(positional.first()), error);
+    if (parser.isSet(compose))
+        return WidgetCommand {.kind = Kind::Compose, .text = {}};
+    if (parser.value(options) == u"account")
+        return WidgetCommand {.text = optionsText(widgetTexts::accountChoice(), AccountOptions::results(),
+                                  AccountOptions::defaultResult())};
+    if (parser.value(options) == u"source") {
+        SourceOptions sources;
+        if (parser.isSet(account))
+            sources.configuration.accountId = parser.value(account);
+        return WidgetCommand {.text
+            = optionsText(widgetTexts::sourceChoice(), sources.results(), SourceOptions::defaultResult())};
+    }
+    return refuse(QStringLiteral("--options takes \"account\" or \"source\"."), error);
+}
+
+} // namespace tavlo

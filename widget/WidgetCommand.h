@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tavlo {
+
+// What one start of the widget program asks for. For now it answers
+// questions for scripts and checks, and presses the new-post control:
+//   --options account              the account choices
+//   --options source [--account V] the source choices of the account V (an
+//                                  option value or a bare id; the first
+//                                  account without it)
+//   --encode-option TEXT KEY       the option value hiding KEY behind TEXT
+//   --compose                      the new-post control
+struct WidgetCommand {
+    enum class Kind { Print, Compose };
+
+    Kind kind = Kind::Print;
+    // With Print: the text to write to standard output.
+    QString text;
+
+    // Parses the program's arguments (the program name first) and, for the
+    // questions, answers them. Nothing, with error set, for arguments it
+    // cannot take.
+    static std::optional<WidgetCommand> parse(const QStringList& arguments, QString* error);
+};
+
+} // namespace tavlo

@@ -1,0 +1,75 @@
+#include "ComposeControl.h"
+#include "WidgetCommand.h"
+
+#include "common/AppLanguage.h"
+#include "common/LocaleResolution.h"
+#include "common/TavloNames.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace tavlo;
+
+namespace {
+
+// Only the control needs the desktop; the questions run where there is none.
+bool asksForDesktop(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--compose") == 0)
+            return true;
+    }
+    return false;
+}
+
+// English underneath the system's language, so a text a translation lacks
+// shows in English, as in Tavlo.
+void installTexts(QTranslator& english, QTranslator& chosen)
+{
+    if (english.load(translationResource(AppLanguage::English)))
+        QCoreApplication::installTranslator(&english);
+    const AppLanguage language = resolvePreferredLanguage(QLocale::system().uiLanguages());
+    if (language != AppLanguage::English && chosen.load(translationResource(language)))
+        QCoreApplication::installTranslator(&chosen);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    ::umask(S_IRWXG | S_IRWXO);
+    std::unique_ptr<QCoreApplication> app;
+    if (asksForDesktop(argc, argv))
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setOrganizationName(names::kOrganization);
+    QCoreApplication::setApplicationName(QStringLiteral("TavloWidget"));
+    QTranslator english;
+    QTranslator chosen;
+    installTexts(english, chosen);
+
+    QString error;
+    const std::optional<WidgetCommand> command = WidgetCommand::parse(QCoreApplication::arguments(), &error);
+    if (!command) {
+        std::fprintf(stderr, "TavloWidget: %s\n", qPrintable(error));
+        return 2;
+    }
+    if (command->kind == WidgetCommand::Kind::Compose) {
+        bool opened = false;
+        ComposeControl([&opened](const QUrl& url) { opened = QDesktopServices::openUrl(url); }).press();
+        return opened ? 0 : 1;
+    }
+    std::fputs(command->text.toUtf8().constData(), stdout);
+    return 0;
+}
