@@ -38,7 +38,8 @@ QString StatusDetailActions::statusLink(const QString& webHost, const QString& s
 QString StatusDetailActions::plainText(const Status& status)
 {
     QString text;
-    for (const HtmlFragment::Node& node : HtmlFragment::parse(status.text.value_or(QString())).nodes())
+    const HtmlFragment fragment = HtmlFragment::parse(status.text.value_or(QString()));
+    for (const HtmlFragment::Node& node : fragment.nodes())
         text += node.text;
     return text;
 }

@@ -28,6 +28,10 @@ void close(CachedPage& page)
     QQuickItem* item = page.item;
     if (!item)
         return;
+    // What the page is made with goes with its item, so that none of the
+    // item's bindings sees it gone while the item still shows.
+    if (page.page)
+        page.page.release()->setParent(item);
     if (!item->parentItem()) {
         delete item;
         return;
@@ -155,10 +159,6 @@ void PageSubtreeKeys::release(QQuickItem* item)
         const std::shared_ptr<CachedPage> page = *it;
         m_pages.erase(it);
         close(*page);
-        // The sheet still shows the page while it closes: what it is made
-        // with goes with its item.
-        if (page->item && page->page)
-            page->page.release()->setParent(page->item);
         return;
     }
 }

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <optional>
+#include <utility>
 
 using namespace tavlo;
 using namespace tavlo::fake;
@@ -93,6 +94,12 @@ private slots:
         QQuickItem* meta = m_page->findChild<QQuickItem*>("metaLine");
         QVERIFY(meta);
         QCOMPARE(controller->metaLineMode(), 0);
+        // The header settles as the posts and photos arrive: click where the line stays.
+        QPointF last(-1, -1);
+        QTRY_VERIFY([&] {
+            const QPointF now = meta->mapToScene(QPointF(0, 0));
+            return std::exchange(last, now) == now && meta->height() > 0;
+        }());
         click(meta);
         QTRY_COMPARE(controller->metaLineMode(), 1);
         QVERIFY(meta->property("text").toString().contains("2007"));
