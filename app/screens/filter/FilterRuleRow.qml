@@ -33,6 +33,8 @@ DismissibleRow {
 
     TapHandler {
         acceptedButtons: Qt.RightButton
+        // Taken at the press: the page's own right-click menu stays shut.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: (point) => menu.popup(root, point.position.x, point.position.y)
     }
 

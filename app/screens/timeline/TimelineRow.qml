@@ -94,6 +94,8 @@ Item {
     // A right click opens the status's menu; the tile's own taps are left clicks.
     TapHandler {
         acceptedButtons: Qt.RightButton
+        // Taken at the press: the page's own right-click menu stays shut.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         enabled: !row.isGap
         onTapped: point => row.openMenu(point.position.x, point.position.y)
     }
