@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Tavlo
 
 // The keyword field of the filter screens: a pill on the container colour
-// with the hint that keywords are separated by a vertical bar.
+// with the hint that keywords are separated by a vertical bar. Enter is the
+// field's alone: it submits, and the page under a sheet never sees it.
 TextField {
     id: root
 
@@ -14,6 +15,17 @@ TextField {
     placeholderText: qsTrId("common-keyword-hint")
     Accessible.name: qsTrId("filter-keyword")
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+
+    signal submitted
+
+    Keys.onReturnPressed: event => {
+        event.accepted = true
+        root.submitted()
+    }
+    Keys.onEnterPressed: event => {
+        event.accepted = true
+        root.submitted()
+    }
     background: Rectangle {
         radius: height / 2
         color: Theme.surfaceContainer

@@ -43,7 +43,7 @@ Flickable {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 onTextEdited: root.controller.clearKeywordRefusal()
-                onAccepted: {
+                onSubmitted: {
                     if (root.controller.submitKeyword(keywordField.text))
                         keywordField.clear()
                 }

@@ -185,7 +185,7 @@ Page {
                 visible: page.controller.keywordsExpanded
                 text: page.controller.keyword
                 onTextEdited: page.controller.keyword = text
-                onAccepted: focus = false
+                onSubmitted: focus = false
             }
             Text {
                 objectName: "filterKeywordRefusal"
