@@ -627,6 +627,78 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>An unknown error occurred</translation>
         </message>
+        <message id="filter-apply">
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message id="filter-delete-failed">
+            <source>Couldn't delete the rule</source>
+            <translation>Couldn't delete the rule</translation>
+        </message>
+        <message id="filter-empty-keywords">
+            <source>No keywords are filtered</source>
+            <translation>No keywords are filtered</translation>
+        </message>
+        <message id="filter-empty-posts">
+            <source>No posts are filtered</source>
+            <translation>No posts are filtered</translation>
+        </message>
+        <message id="filter-empty-users">
+            <source>No users are filtered</source>
+            <translation>No users are filtered</translation>
+        </message>
+        <message id="filter-keyword">
+            <source>Filter keyword</source>
+            <translation>Filter keyword</translation>
+        </message>
+        <message id="filter-keyword-invalid">
+            <source>This keyword isn't a valid pattern</source>
+            <translation>This keyword isn't a valid pattern</translation>
+        </message>
+        <message id="filter-keyword-matches-everything">
+            <source>This keyword would hide every post</source>
+            <translation>This keyword would hide every post</translation>
+        </message>
+        <message id="filter-keyword-needed">
+            <source>Type a keyword first</source>
+            <translation>Type a keyword first</translation>
+        </message>
+        <message id="filter-more">
+            <source>More</source>
+            <translation>More</translation>
+        </message>
+        <message id="filter-profile-failed">
+            <source>Couldn't load this profile</source>
+            <translation>Couldn't load this profile</translation>
+        </message>
+        <message id="filter-save-failed">
+            <source>Couldn't save the filter</source>
+            <translation>Couldn't save the filter</translation>
+        </message>
+        <message id="filter-scope-notice">
+            <source>Content filtering applies to Home, mentions, Browse around, and search results. It doesn't apply to a user's own posts or the favorites list.</source>
+            <translation>Content filtering applies to Home, mentions, Browse around, and search results. It doesn't apply to a user's own posts or the favorites list.</translation>
+        </message>
+        <message id="filter-status-menu">
+            <source>Filter…</source>
+            <translation>Filter…</translation>
+        </message>
+        <message id="filter-tab-keywords">
+            <source>Keywords</source>
+            <translation>Keywords</translation>
+        </message>
+        <message id="filter-tab-users">
+            <source>Users</source>
+            <translation>Users</translation>
+        </message>
+        <message id="filter-this-post">
+            <source>Filter this post and its reposts</source>
+            <translation>Filter this post and its reposts</translation>
+        </message>
+        <message id="filter-title">
+            <source>Filter</source>
+            <translation>Filter</translation>
+        </message>
         <message id="gallery-photo-failed">
             <source>The photo could not be loaded</source>
             <translation>The photo could not be loaded</translation>

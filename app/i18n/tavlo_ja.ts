@@ -625,6 +625,78 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>不明なエラーが発生しました</translation>
         </message>
+        <message id="filter-apply">
+            <source>Apply</source>
+            <translation>適用</translation>
+        </message>
+        <message id="filter-delete-failed">
+            <source>Couldn't delete the rule</source>
+            <translation>ルールを削除できませんでした</translation>
+        </message>
+        <message id="filter-empty-keywords">
+            <source>No keywords are filtered</source>
+            <translation>フィルタリングされたキーワードはありません</translation>
+        </message>
+        <message id="filter-empty-posts">
+            <source>No posts are filtered</source>
+            <translation>フィルタリングされた投稿はありません</translation>
+        </message>
+        <message id="filter-empty-users">
+            <source>No users are filtered</source>
+            <translation>フィルタリングされたユーザーはいません</translation>
+        </message>
+        <message id="filter-keyword">
+            <source>Filter keyword</source>
+            <translation>キーワードをフィルタリングする</translation>
+        </message>
+        <message id="filter-keyword-invalid">
+            <source>This keyword isn't a valid pattern</source>
+            <translation>このキーワードは有効なパターンではありません</translation>
+        </message>
+        <message id="filter-keyword-matches-everything">
+            <source>This keyword would hide every post</source>
+            <translation>このキーワードはすべての投稿を非表示にします</translation>
+        </message>
+        <message id="filter-keyword-needed">
+            <source>Type a keyword first</source>
+            <translation>キーワードを入力してください</translation>
+        </message>
+        <message id="filter-more">
+            <source>More</source>
+            <translation>その他</translation>
+        </message>
+        <message id="filter-profile-failed">
+            <source>Couldn't load this profile</source>
+            <translation>プロフィールを読み込めませんでした</translation>
+        </message>
+        <message id="filter-save-failed">
+            <source>Couldn't save the filter</source>
+            <translation>フィルターを保存できませんでした</translation>
+        </message>
+        <message id="filter-scope-notice">
+            <source>Content filtering applies to Home, mentions, Browse around, and search results. It doesn't apply to a user's own posts or the favorites list.</source>
+            <translation>コンテンツフィルターはホーム、メンション、ブラウズ、検索結果に適用されます。ユーザー自身の投稿やお気に入りリストには適用されません。</translation>
+        </message>
+        <message id="filter-status-menu">
+            <source>Filter…</source>
+            <translation>フィルター…</translation>
+        </message>
+        <message id="filter-tab-keywords">
+            <source>Keywords</source>
+            <translation>キーワード</translation>
+        </message>
+        <message id="filter-tab-users">
+            <source>Users</source>
+            <translation>ユーザー</translation>
+        </message>
+        <message id="filter-this-post">
+            <source>Filter this post and its reposts</source>
+            <translation>この投稿とその転送をフィルタリングする</translation>
+        </message>
+        <message id="filter-title">
+            <source>Filter</source>
+            <translation>フィルター</translation>
+        </message>
         <message id="gallery-photo-failed">
             <source>The photo could not be loaded</source>
             <translation>写真を読み込めませんでした</translation>

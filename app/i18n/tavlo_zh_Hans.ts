@@ -625,6 +625,78 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>遇到未知错误</translation>
         </message>
+        <message id="filter-apply">
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message id="filter-delete-failed">
+            <source>Couldn't delete the rule</source>
+            <translation>无法删除规则</translation>
+        </message>
+        <message id="filter-empty-keywords">
+            <source>No keywords are filtered</source>
+            <translation>没有被过滤的关键词</translation>
+        </message>
+        <message id="filter-empty-posts">
+            <source>No posts are filtered</source>
+            <translation>没有被过滤的消息</translation>
+        </message>
+        <message id="filter-empty-users">
+            <source>No users are filtered</source>
+            <translation>没有被过滤的用户</translation>
+        </message>
+        <message id="filter-keyword">
+            <source>Filter keyword</source>
+            <translation>过滤关键词</translation>
+        </message>
+        <message id="filter-keyword-invalid">
+            <source>This keyword isn't a valid pattern</source>
+            <translation>这个关键词不是有效的模式</translation>
+        </message>
+        <message id="filter-keyword-matches-everything">
+            <source>This keyword would hide every post</source>
+            <translation>这个关键词会隐藏所有消息</translation>
+        </message>
+        <message id="filter-keyword-needed">
+            <source>Type a keyword first</source>
+            <translation>请先输入关键词</translation>
+        </message>
+        <message id="filter-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="filter-profile-failed">
+            <source>Couldn't load this profile</source>
+            <translation>无法加载此用户资料</translation>
+        </message>
+        <message id="filter-save-failed">
+            <source>Couldn't save the filter</source>
+            <translation>无法保存过滤规则</translation>
+        </message>
+        <message id="filter-scope-notice">
+            <source>Content filtering applies to Home, mentions, Browse around, and search results. It doesn't apply to a user's own posts or the favorites list.</source>
+            <translation>内容过滤适用于首页、提到我的、随便看看和搜索结果，不适用于用户自己的消息和收藏列表。</translation>
+        </message>
+        <message id="filter-status-menu">
+            <source>Filter…</source>
+            <translation>过滤…</translation>
+        </message>
+        <message id="filter-tab-keywords">
+            <source>Keywords</source>
+            <translation>关键词</translation>
+        </message>
+        <message id="filter-tab-users">
+            <source>Users</source>
+            <translation>用户</translation>
+        </message>
+        <message id="filter-this-post">
+            <source>Filter this post and its reposts</source>
+            <translation>过滤这条消息及其转发</translation>
+        </message>
+        <message id="filter-title">
+            <source>Filter</source>
+            <translation>过滤</translation>
+        </message>
         <message id="gallery-photo-failed">
             <source>The photo could not be loaded</source>
             <translation>照片无法加载</translation>

@@ -625,6 +625,78 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>An unknown error occurred</source>
             <translation>遇到未知錯誤</translation>
         </message>
+        <message id="filter-apply">
+            <source>Apply</source>
+            <translation>套用</translation>
+        </message>
+        <message id="filter-delete-failed">
+            <source>Couldn't delete the rule</source>
+            <translation>無法刪除規則</translation>
+        </message>
+        <message id="filter-empty-keywords">
+            <source>No keywords are filtered</source>
+            <translation>沒有被過濾的關鍵詞</translation>
+        </message>
+        <message id="filter-empty-posts">
+            <source>No posts are filtered</source>
+            <translation>沒有被過濾的訊息</translation>
+        </message>
+        <message id="filter-empty-users">
+            <source>No users are filtered</source>
+            <translation>沒有被過濾的使用者</translation>
+        </message>
+        <message id="filter-keyword">
+            <source>Filter keyword</source>
+            <translation>過濾關鍵詞</translation>
+        </message>
+        <message id="filter-keyword-invalid">
+            <source>This keyword isn't a valid pattern</source>
+            <translation>這個關鍵詞不是有效的模式</translation>
+        </message>
+        <message id="filter-keyword-matches-everything">
+            <source>This keyword would hide every post</source>
+            <translation>這個關鍵詞會隱藏所有訊息</translation>
+        </message>
+        <message id="filter-keyword-needed">
+            <source>Type a keyword first</source>
+            <translation>請先輸入關鍵詞</translation>
+        </message>
+        <message id="filter-more">
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message id="filter-profile-failed">
+            <source>Couldn't load this profile</source>
+            <translation>無法載入此使用者資料</translation>
+        </message>
+        <message id="filter-save-failed">
+            <source>Couldn't save the filter</source>
+            <translation>無法儲存過濾規則</translation>
+        </message>
+        <message id="filter-scope-notice">
+            <source>Content filtering applies to Home, mentions, Browse around, and search results. It doesn't apply to a user's own posts or the favorites list.</source>
+            <translation>內容過濾適用於首頁、提到我的、隨便看看和搜尋結果，不適用於使用者自己的訊息和收藏列表。</translation>
+        </message>
+        <message id="filter-status-menu">
+            <source>Filter…</source>
+            <translation>過濾…</translation>
+        </message>
+        <message id="filter-tab-keywords">
+            <source>Keywords</source>
+            <translation>關鍵詞</translation>
+        </message>
+        <message id="filter-tab-users">
+            <source>Users</source>
+            <translation>使用者</translation>
+        </message>
+        <message id="filter-this-post">
+            <source>Filter this post and its reposts</source>
+            <translation>過濾這條訊息及其轉發</translation>
+        </message>
+        <message id="filter-title">
+            <source>Filter</source>
+            <translation>過濾</translation>
+        </message>
         <message id="gallery-photo-failed">
             <source>The photo could not be loaded</source>
             <translation>照片無法載入</translation>

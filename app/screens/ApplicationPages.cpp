@@ -5,6 +5,8 @@
 #include "screens/drafts/DraftPageObject.h"
 #include "screens/gallery/AlbumPageObject.h"
 #include "screens/gallery/GalleryPageObject.h"
+#include "screens/filter/FilterPageObject.h"
+#include "screens/filter/FilterSheetObject.h"
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/paged/PagedUserTimelinePageObject.h"
@@ -68,6 +70,14 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<AlbumPageRequest>(
         screen("gallery/AlbumPage.qml"), [](const AlbumPageRequest& request, const PageContext& context) {
             return std::make_unique<AlbumPageObject>(request, context);
+        });
+    catalog.registerPage<FilterPageRequest>(
+        screen("filter/FilterPage.qml"), [](const FilterPageRequest&, const PageContext& context) {
+            return std::make_unique<FilterPageObject>(context);
+        });
+    catalog.registerPage<FilterSheetRequest>(
+        screen("filter/FilterSheet.qml"), [](const FilterSheetRequest& request, const PageContext& context) {
+            return std::make_unique<FilterSheetObject>(request, context);
         });
     catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
         [](const UserListPageRequest& request, const PageContext& context) {

@@ -2,6 +2,7 @@
 
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
+#include "logic/filter/FilterRules.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -39,29 +40,42 @@ FilterState FilterCubit::createFilterState() const
 
 FilterState FilterCubit::stateOf(const RecordBox<Filter>& box, const FilterState& current)
 {
+    const Outcome<QList<Filter>> rules = rulesIn(box);
+    if (!rules)
+        return current.withFailure(rules.failure());
     QStringList statusIds;
     QStringList userIds;
     QStringList keywords;
-    try {
-        for (const Filter& filter : box.values()) {
-            switch (filter.type) {
-            case FilterType::Status:
-                statusIds.append(filter.pattern);
-                break;
-            case FilterType::User:
-                userIds.append(filter.pattern);
-                break;
-            case FilterType::Keyword:
-                keywords.append(filter.pattern);
-                break;
-            }
+    for (const Filter& filter : rules.value()) {
+        switch (filter.type) {
+        case FilterType::Status:
+            statusIds.append(filter.pattern);
+            break;
+        case FilterType::User:
+            userIds.append(filter.pattern);
+            break;
+        case FilterType::Keyword:
+            keywords.append(filter.pattern);
+            break;
         }
+    }
+    return FilterState(std::move(statusIds), std::move(userIds), std::move(keywords));
+}
+
+Outcome<QList<Filter>> FilterCubit::rulesIn(const RecordBox<Filter>& box)
+{
+    try {
+        return box.values();
     } catch (...) {
         Failure failure = Failure::of(std::current_exception());
         logger().error(QStringLiteral("Reading the filter rules failed"), failure);
-        return current.withFailure(std::move(failure));
+        return failure;
     }
-    return FilterState(std::move(statusIds), std::move(userIds), std::move(keywords));
+}
+
+Outcome<QList<Filter>> FilterCubit::storedRules() const
+{
+    return rulesIn(m_box);
 }
 
 void FilterCubit::flushState()
@@ -100,8 +114,7 @@ void FilterCubit::toggleFilterUser(const UserProfile& user, bool add)
         emitState(state().withFailure(std::move(refused)));
         return;
     }
-    const Filter rule {FilterType::User, user.id, QString::fromUtf8(user.toJson().toJsonText()),
-        QDateTime::currentMSecsSinceEpoch()};
+    const Filter rule = userFilterRule(user, QDateTime::currentMSecsSinceEpoch());
     const auto change = [&] {
         if (add)
             m_box.put(rule);

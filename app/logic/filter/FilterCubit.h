@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/Failure.h"
+#include "core/errors/Outcome.h"
 #include "data/boxes/Filter.h"
 #include "data/boxes/RecordBox.h"
 #include "data/models/UserProfile.h"
@@ -28,6 +29,9 @@ public:
     // The rules in the box, in box order, as a state; when the box cannot be
     // read, the current rules with the failure.
     FilterState createFilterState() const;
+    // The stored rules themselves, with their details and times, in box
+    // order; a row that does not decode is left out.
+    Outcome<QList<Filter>> storedRules() const;
     // Emits the rules as they are in the box now.
     Q_INVOKABLE void flushState();
 
@@ -42,6 +46,7 @@ public:
 
 private:
     static FilterState stateOf(const RecordBox<Filter>& box, const FilterState& current);
+    static Outcome<QList<Filter>> rulesIn(const RecordBox<Filter>& box);
 
     RecordBox<Filter>& m_box;
 };

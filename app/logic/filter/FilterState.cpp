@@ -1,7 +1,9 @@
 #include "logic/filter/FilterState.h"
 
 #include "common/TavloNames.h"
+#include "core/log/Logger.h"
 #include "data/models/Status.h"
+#include "logic/filter/KeywordFragment.h"
 
 #include <QSet>
 
@@ -17,15 +19,21 @@ const QString kKeywordGroup = QStringLiteral("Keyword");
 // A keyword that is no expression of its own is left out, so that one
 // mistyped rule does not switch off all the others; so is one that names a
 // group already named (the groups below tell the kinds of rule apart, and a
-// second group of one name breaks the whole expression).
+// second group of one name breaks the whole expression). One that matches the
+// empty text would hide every status: it is left out with a warning, as
+// rules stored before such keywords were refused, or imported, may hold one.
 QStringList usableKeywords(const QStringList& keywords)
 {
     QSet<QString> namedGroups {kUserGroup, kKeywordGroup};
     QStringList usable;
+    int matchingEverything = 0;
     for (const QString& keyword : keywords) {
-        const QRegularExpression expression(keyword);
-        if (keyword.isEmpty() || !expression.isValid())
+        const KeywordVerdict verdict = judgeKeyword(keyword);
+        if (verdict == KeywordVerdict::MatchesEmptyText)
+            ++matchingEverything;
+        if (verdict != KeywordVerdict::Usable)
             continue;
+        const QRegularExpression expression(keyword);
         QStringList names = expression.namedCaptureGroups();
         names.removeAll(QString());
         if (std::any_of(names.cbegin(), names.cend(),
@@ -33,6 +41,10 @@ QStringList usableKeywords(const QStringList& keywords)
             continue;
         namedGroups.unite(QSet<QString>(names.cbegin(), names.cend()));
         usable.append(keyword);
+    }
+    if (matchingEverything > 0) {
+        logger().warning(
+            QStringLiteral("Left out %1 filter keyword(s) that match any text").arg(matchingEverything));
     }
     return usable;
 }
@@ -100,7 +112,9 @@ std::optional<FilterType> FilterState::decide(const Status& status) const
             return std::nullopt;
         if (match.hasCaptured(kUserGroup))
             return FilterType::User;
-        if (match.hasCaptured(kKeywordGroup))
+        // An empty match says nothing: a keyword such as "(?=x)" or "\b"
+        // matches between characters of any text.
+        if (match.hasCaptured(kKeywordGroup) && match.capturedLength(kKeywordGroup) > 0)
             return FilterType::Keyword;
     }
     return std::nullopt;

@@ -44,8 +44,9 @@ public:
     // Why the rules hide the status: its id or its repost's id is filtered
     // (Status), its author or its repost's author is (User), or its HTML links
     // to a filtered user's page (User) or contains a keyword (Keyword).
-    // Keywords that are no valid expression, or that name a group "User",
-    // "Keyword" or one an earlier keyword named, are left out; the text test
+    // Keywords that are no valid expression, match the empty text, or name a
+    // group "User", "Keyword" or one an earlier keyword named, are left out,
+    // and an empty match of a keyword decides nothing; the text test
     // decides nothing when the rest still do not form one or the match limit
     // is reached.
     std::optional<FilterType> decide(const Status& status) const;

@@ -84,6 +84,11 @@ Item {
         }
     }
 
+    FilterSheetOpener {
+        id: filterOpener
+        router: root.router
+    }
+
     FilteredRow {
         id: filterRule
         item: root.sections.mainItem
@@ -155,8 +160,8 @@ Item {
             }
         }
 
-        // The filter control: the rules that match, or a new rule. Both
-        // pages come with the filter screens; until then it says so.
+        // The filter control: the page of the rules for a filtered status,
+        // else the sheet that makes rules from this one.
         Item {
             width: parent.width
             implicitHeight: filterButton.implicitHeight
@@ -175,7 +180,12 @@ Item {
                 Accessible.name: text
                 ToolTip.visible: hovered && !filterRule.filtered
                 ToolTip.text: text
-                onClicked: root.tell(qsTrId("page-not-built-yet"))
+                onClicked: {
+                    if (filterRule.filtered)
+                        filterOpener.openRules()
+                    else
+                        filterOpener.openFor(root.sections.mainItem.status)
+                }
             }
         }
 

@@ -34,6 +34,8 @@ TimelineKeys::Action TimelineKeys::actionFor(int key, int modifiers)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Action::Open;
+    case Qt::Key_Menu:
+        return Action::Menu;
     default:
         return Action::None;
     }
@@ -54,6 +56,7 @@ int TimelineKeys::rowAfter(Action action, int current, int count)
     case Action::PageUp:
     case Action::Refresh:
     case Action::Open:
+    case Action::Menu:
     case Action::None:
         break;
     }

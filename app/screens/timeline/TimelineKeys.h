@@ -7,14 +7,14 @@ namespace tavlo {
 
 // The keys of a timeline: j or Down to the next status, k or Up to the one
 // before, Page Down and Page Up a screen further, r or F5 to refresh, Home to
-// the top, Enter to open the status. Keys with Ctrl, Alt or Meta belong to the
-// window's shortcuts.
+// the top, Enter to open the status, the menu key for the status's menu. Keys with Ctrl, Alt or Meta belong
+// to the window's shortcuts.
 class TimelineKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    enum class Action { None, Next, Previous, PageDown, PageUp, Refresh, Top, Open };
+    enum class Action { None, Next, Previous, PageDown, PageUp, Refresh, Top, Open, Menu };
     Q_ENUM(Action)
 
     using QObject::QObject;

@@ -6,7 +6,8 @@ import Tavlo
 // statuses from the footer, gaps that fill on a tap, folded filtered rows and
 // the row actions. Keys: j/k or the arrows move between statuses, Page Up and
 // Page Down a screen, r or F5 refresh, Home goes to the top, Enter opens the
-// status. The list takes the keys whenever the page shows.
+// status, the menu key (or a right click) opens its menu, whose "Filter..."
+// opens the filter sheet for it. The list takes the keys whenever the page shows.
 Page {
     id: root
 
@@ -94,6 +95,10 @@ Page {
                 root.loadGap(row.key);
             else if (row)
                 tileBuilder.openStatus(row.item);
+        } else if (action === TimelineKeys.Menu) {
+            const row = statusList.currentItem as TimelineRow;
+            if (row)
+                row.openMenu(row.width / 2, row.height / 2);
         } else if (action === TimelineKeys.PageDown || action === TimelineKeys.PageUp) {
             root.readerScrolled = true;
             statusList.contentY = keys.offsetAfter(action, statusList.contentY, statusList.height,
@@ -282,6 +287,7 @@ Page {
             onActionsOpened: root.openRow = timelineRow
             onActionsPooled: root.openRow = null
             onActionTriggered: (kind, item) => root.trigger(kind, item)
+            onFilterRequested: item => filterOpener.openFor(item.status)
         }
 
         footer: TimelineListFooter {
@@ -318,6 +324,11 @@ Page {
         parent: root.header
         anchors.centerIn: parent
         controller: refresh
+    }
+
+    FilterSheetOpener {
+        id: filterOpener
+        router: root.router
     }
 
     DraftActivityButton {

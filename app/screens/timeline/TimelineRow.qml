@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tavlo
 
 // One row of a timeline page: a gap that fills on a tap, or a status under
@@ -30,6 +31,14 @@ Item {
     // The list took the row back while its actions were open.
     signal actionsPooled
     signal actionTriggered(int kind, var item)
+    // "Filter..." in the status's menu.
+    signal filterRequested(var item)
+
+    // The status's menu, at a point of the row.
+    function openMenu(x, y) {
+        if (!row.isGap)
+            rowMenu.popup(row, x, y)
+    }
 
     height: loader.implicitHeight + separator.height
 
@@ -81,6 +90,24 @@ Item {
         }
     }
     // qmllint enable unqualified
+
+    // A right click opens the status's menu; the tile's own taps are left clicks.
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        // Taken at the press: the page's own right-click menu stays shut.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        enabled: !row.isGap
+        onTapped: point => row.openMenu(point.position.x, point.position.y)
+    }
+    Menu {
+        id: rowMenu
+        objectName: "statusRowMenu"
+        PopupMenuItem {
+            objectName: "statusRowFilter"
+            text: qsTrId("filter-status-menu")
+            onTriggered: row.filterRequested(row.item)
+        }
+    }
 
     Rectangle {
         id: separator

@@ -305,9 +305,9 @@ void MainRouter::push(const QString& location, const QVariant& extra)
         [this](const RouteChain& chain) { return pushedOnto(m_configuration, chain); });
 }
 
-QQuickItem* MainRouter::holdSheetPage(const QString& location)
+QQuickItem* MainRouter::holdSheetPage(const QString& location, const QVariant& extra)
 {
-    const Resolution resolution = resolveLocation(location, {});
+    const Resolution resolution = resolveLocation(location, extra);
     if (!resolution.chain) {
         handleUnmatched(resolution.location, Origin::Inside);
         return nullptr;

@@ -141,9 +141,9 @@ public:
     Q_INVOKABLE void routeUrlFrom(QQuickItem* page, const QUrl& url);
 
     // The location's page in a sheet over everything, apart from the
-    // stacks: made now under a key of its own and kept until released.
-    // Null, with pageFailed(), when it cannot be made.
-    Q_INVOKABLE QQuickItem* holdSheetPage(const QString& location);
+    // stacks: made now under a key of its own, with the object handed along,
+    // and kept until released. Null, with pageFailed(), when it cannot be made.
+    Q_INVOKABLE QQuickItem* holdSheetPage(const QString& location, const QVariant& extra = {});
     Q_INVOKABLE void releaseSheetPage(QQuickItem* page);
 
     // The compose card's way out: pop() after setNextPopUpwards() slides it

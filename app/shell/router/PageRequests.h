@@ -161,11 +161,22 @@ struct ConversationPageRequest {
     std::optional<UserProfile> profile;
 };
 
+// The user's filter rules.
+struct FilterPageRequest {
+    static constexpr const char* kName = "FilterPage";
+};
+
+// New filter rules from one status.
+struct FilterSheetRequest {
+    static constexpr const char* kName = "FilterSheet";
+    Status status;
+};
+
 using PageRequest = std::variant<EmptyPageRequest, AccountPageRequest, TimelinePageRequest, DraftsPageRequest,
     BrowserPageRequest, ComposePageRequest, ProfilePageRequest, SearchPageRequest, MessagesPageRequest,
     SearchResultPageRequest, SearchUserTimelinePageRequest, PagedUserTimelinePageRequest, AlbumPageRequest,
     UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest,
-    TrimmerPageRequest>;
+    TrimmerPageRequest, FilterPageRequest, FilterSheetRequest>;
 
 inline QString pageNameOf(const PageRequest& request)
 {

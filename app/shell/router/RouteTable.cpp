@@ -1,10 +1,12 @@
 #include "shell/router/RouteTable.h"
 
+#include "core/log/Logger.h"
+
 #include "shell/router/ComposeRoute.h"
 #include "shell/router/LinkRoutes.h"
 #include "shell/router/RouteMatch.h"
-#include "shell/router/TrimmerRoute.h"
 #include "shell/router/RouterConfiguration.h"
+#include "shell/router/TrimmerRoute.h"
 
 #include <QUrl>
 
@@ -43,6 +45,21 @@ RouteRef conversationRoute()
             return request;
         },
         {}, {QStringLiteral("userId")}, RouteAttributes {.hidesTabBar = true});
+}
+
+// New filter rules from the status handed along. Without one the sheet only
+// takes a keyword.
+RouteRef filterSheetRoute()
+{
+    return KeyedGoRoute(
+        QStringLiteral("filterSheet"), QStringLiteral("/filter/status"), [](const RouteMatch& match) {
+            FilterSheetRequest request;
+            if (match.extra.metaType() == QMetaType::fromType<Status>())
+                request.status = match.extra.value<Status>();
+            else
+                logger().warning(QStringLiteral("The filter sheet came without its status"));
+            return request;
+        });
 }
 
 PageRequest branchPage(Branch::Index branch, const QString& me)
@@ -100,6 +117,9 @@ QList<RouteRef> routerRoutes(const RouteTableContext& context)
             [](const RouteMatch&) { return AccountPageRequest {}; }),
         KeyedGoRoute(QStringLiteral("drafts"), QStringLiteral("/drafts"),
             [](const RouteMatch&) { return DraftsPageRequest {}; }),
+        KeyedGoRoute(QStringLiteral("filter"), QStringLiteral("/filter"),
+            [](const RouteMatch&) { return FilterPageRequest {}; }),
+        filterSheetRoute(),
         browserRoute(),
         trimmerRoute(),
     };

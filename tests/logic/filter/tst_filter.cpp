@@ -4,6 +4,8 @@
 #include "data/boxes/SqliteDatabase.h"
 #include "logic/filter/FilterCubit.h"
 #include "logic/filter/FilterState.h"
+#include "logic/filter/KeywordFragment.h"
+#include "logic/filter/ProfileLink.h"
 #include "logic/timeline/StatusListItem.h"
 
 #include <QJsonDocument>
@@ -35,6 +37,8 @@ using Decision = std::optional<FilterType>;
 } // namespace
 
 Q_DECLARE_METATYPE(Decision)
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(tavlo::KeywordVerdict)
 
 class TestFilter : public QObject {
     Q_OBJECT
@@ -117,6 +121,14 @@ private slots:
             << Decision {FilterType::User};
         QTest::newRow("empty keyword hides nothing")
             << QStringList {} << QStringList {} << QStringList {""} << catText << none << Decision {};
+        QTest::newRow("keyword with an empty alternative is left out")
+            << QStringList {} << QStringList {} << QStringList {"cat|"} << QJsonValue("a dog sat") << none
+            << Decision {};
+        QTest::newRow("keyword matching the empty text leaves the others working")
+            << QStringList {} << QStringList {} << QStringList {"a*", "dog"} << QJsonValue("a dog sat")
+            << none << Decision {FilterType::Keyword};
+        QTest::newRow("an empty match of a keyword decides nothing")
+            << QStringList {} << QStringList {} << QStringList {"\\b"} << catText << none << Decision {};
         QTest::newRow("match limit decides nothing")
             << QStringList {} << QStringList {} << QStringList {"(a+)+$"}
             << QJsonValue(QString(40, u'a') + u'!') << none << Decision {};
@@ -136,6 +148,60 @@ private slots:
         const FilterState filters(statusIds, userIds, keywords);
         const StatusListItem item(statusWith(text, extra));
         QCOMPARE(item.filter(filters), expected);
+    }
+
+    void judgesKeywords_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<KeywordVerdict>("expected");
+        QTest::newRow("word") << "cat" << KeywordVerdict::Usable;
+        QTest::newRow("alternatives") << "cat|dog" << KeywordVerdict::Usable;
+        QTest::newRow("empty") << "" << KeywordVerdict::Empty;
+        QTest::newRow("unclosed group") << "(cat" << KeywordVerdict::Invalid;
+        QTest::newRow("empty alternative") << "cat|" << KeywordVerdict::MatchesEmptyText;
+        QTest::newRow("leading empty alternative") << "|cat" << KeywordVerdict::MatchesEmptyText;
+        QTest::newRow("star") << "a*" << KeywordVerdict::MatchesEmptyText;
+        QTest::newRow("empty group") << "()" << KeywordVerdict::MatchesEmptyText;
+    }
+
+    void judgesKeywords()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(KeywordVerdict, expected);
+        QCOMPARE(judgeKeyword(keyword), expected);
+    }
+
+    void takesUserIdsFromLinks_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<std::optional<QString>>("expected");
+        const std::optional<QString> none;
+        QTest::newRow("https") << "https://fanfou.com/bob" << std::optional<QString>("bob");
+        QTest::newRow("http") << "http://fanfou.com/bob" << std::optional<QString>("bob");
+        QTest::newRow("relative") << "/bob" << std::optional<QString>("bob");
+        QTest::newRow("first segment only")
+            << "https://fanfou.com/bob/favorites" << std::optional<QString>("bob");
+        QTest::newRow("host in capitals") << "https://FANFOU.com/bob" << std::optional<QString>("bob");
+        QTest::newRow("encoded id") << "https://fanfou.com/~b%2Fb?x=1" << std::optional<QString>("~b/b");
+        QTest::newRow("another host") << "https://example.com/bob" << none;
+        QTest::newRow("host as a prefix") << "https://fanfou.com.example.com/bob" << none;
+        QTest::newRow("host in the path") << "https://example.com/fanfou.com/bob" << none;
+        QTest::newRow("other scheme") << "ftp://fanfou.com/bob" << none;
+        QTest::newRow("no path") << "https://fanfou.com/" << none;
+        QTest::newRow("port not on the web host") << "https://fanfou.com:8080/bob" << none;
+    }
+
+    void takesUserIdsFromLinks()
+    {
+        QFETCH(QString, href);
+        QFETCH(std::optional<QString>, expected);
+        QCOMPARE(userIdOfProfileLink(href, "fanfou.com"), expected);
+    }
+
+    void linksAUserOnTheWebHost()
+    {
+        QCOMPARE(profileLinkOf("~bob", "127.0.0.1:8080"), "https://127.0.0.1:8080/~bob");
+        QCOMPARE(userIdOfProfileLink(profileLinkOf("a b", "127.0.0.1:8080"), "127.0.0.1:8080"), "a b");
     }
 
     void cubitReadsAndWritesTheBox()

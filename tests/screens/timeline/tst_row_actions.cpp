@@ -159,6 +159,7 @@ private slots:
         QTest::newRow("f5") << int(Qt::Key_F5) << 0 << 7 << Action::Refresh << 7;
         QTest::newRow("enter") << int(Qt::Key_Return) << 0 << 4 << Action::Open << 4;
         QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 4 << Action::Open << 4;
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << 0 << 4 << Action::Menu << 4;
         QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << 4 << Action::PageDown << 4;
         QTest::newRow("ctrl+r is the window's")
             << int(Qt::Key_R) << int(Qt::ControlModifier) << 7 << Action::None << 7;

@@ -103,6 +103,8 @@ inline QString requestText(const tavlo::PageRequest& request)
                 add("userId", page.userId);
                 if (page.profile)
                     add("profile", page.profile->id);
+            } else if constexpr (std::is_same_v<Page, FilterSheetRequest>) {
+                add("status", page.status.id);
             }
         },
         request);

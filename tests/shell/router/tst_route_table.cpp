@@ -25,6 +25,8 @@ private slots:
         const char* home = "home/byId userId=me";
         row("accounts", true, "/accounts", "accounts", "AccountPage");
         row("drafts", true, "/drafts", "drafts", "DraftPage");
+        row("filter rules", true, "/filter", "filter", "FilterPage");
+        row("filter sheet without its status", true, "/filter/status", "filterSheet", "FilterSheet status=");
         row("browser", true, "/launchUrl?url=https%3A%2F%2Fexample.org%2Fa", "launchUrl",
             "CustomInAppBrowser url=https://example.org/a");
         row("browser refuses another scheme", true, "/launchUrl?url=javascript%3Aalert(1)", "", "");
@@ -137,6 +139,8 @@ private slots:
                                       << "ConversationPage userId=u2 profile=u2";
         QTest::newRow("conversation without a profile")
             << "/fanfou.com/privatemsg/u2" << QVariant() << "ConversationPage userId=u2";
+        QTest::newRow("filter sheet")
+            << "/filter/status" << QVariant::fromValue(item.status()) << "FilterSheet status=s1";
     }
 
     void theObjectOfALinkTravelsInTheExtraOnly()

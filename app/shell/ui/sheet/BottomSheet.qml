@@ -7,13 +7,15 @@ import Tavlo
 // the window at first, pulled up by its handle to the whole window, closed by
 // pulling it down, Escape, a press outside or the page's own close button. It
 // shows the page it is given, which goes with it, or the page the router
-// makes for a location, which the router keeps until the sheet closes. A
+// makes for a location, which the router keeps until the sheet closes (held
+// already by the opener when the location needs an object handed along). A
 // page that can be shown in a sheet has `modal` (set here: it shows a close
 // button) and asks to go with `closeRequested`.
 Popup {
     id: root
 
-    // The page shown; or none, and the router's page of the location.
+    // The page shown; or none, and the router's page of the location. With a
+    // location too: the router's page, held by the opener.
     property Item page: null
     property MainRouter router: null
     property string location
@@ -84,7 +86,7 @@ Popup {
     }
 
     Component.onCompleted: {
-        if (root.routed && root.router)
+        if (root.routed && root.router && !root.page)
             root.page = root.router.holdSheetPage(root.location)
         if (!root.page) {
             root.destroy()

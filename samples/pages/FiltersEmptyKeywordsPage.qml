@@ -1,0 +1,11 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// The filter page without rules, on the keywords tab.
+FiltersSample {
+    required property var fixture
+
+    empty: true
+    tab: 2
+}

@@ -1,0 +1,10 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// The filter page without rules, on the posts tab.
+FiltersSample {
+    required property var fixture
+
+    empty: true
+}

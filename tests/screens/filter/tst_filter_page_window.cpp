@@ -1,0 +1,149 @@
+#include "data/boxes/Filter.h"
+#include "data/boxes/RecordBox.h"
+#include "logic/filter/FilterCubit.h"
+#include "logic/filter/FilterRules.h"
+#include "screens/filter/FilterPageController.h"
+#include "shell/startup/QmlEngineSetup.h"
+
+#include "tests/common/PrivateServices.h"
+#include "tests/common/WindowItems.h"
+
+#include <QQmlComponent>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace tavlo;
+
+namespace {
+
+// A keyword row, by its keyword.
+std::function<bool(QQuickItem*)> keywordRow(const QString& keyword)
+{
+    return [keyword](QQuickItem* item) {
+        return item->property("ruleKey").toString() == QStringLiteral("2-") + keyword;
+    };
+}
+
+} // namespace
+
+// The filter page as the user handles it, through the real QML: the tabs,
+// the keyword entry and deleting a rule with a swipe.
+class TestFilterPageWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_private.emplace();
+        m_view.emplace();
+        setUpQmlEngine(*m_view->engine(), *m_private->services);
+        m_view->resize(400, 700);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowActive(&*m_view));
+    }
+
+    void init()
+    {
+        m_dir.emplace();
+        m_box.emplace(
+            m_dir->filePath("filter_box.sqlite"), m_writer, [](const QString&, const DecodingFailure&) {});
+        m_filters.emplace(*m_box);
+        QVERIFY(!m_filters->addFilters({keywordFilterRule("cat", 1)}));
+        m_filters->flushState();
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        m_filters.reset();
+        m_box.reset();
+        m_dir.reset();
+    }
+
+    void typedKeywordsJoinTheListAndBadOnesAreRefused()
+    {
+        showPage();
+        QQuickItem* root = windowRoot(*m_view);
+        QVERIFY(!findShownItem(root, named("filterKeywordField")));
+        // The third tab.
+        QQuickItem* tabs = findShownItem(root, named("filterTabBar"));
+        QVERIFY(tabs);
+        // Below the app bar once the page is laid out.
+        QTRY_VERIFY(tabs->mapToScene(QPointF()).y() > 0);
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+            tabs->mapToScene(QPointF(tabs->width() * 5 / 6, tabs->height() / 2)).toPoint());
+        QTRY_VERIFY(findShownItem(root, keywordRow("cat")));
+
+        QQuickItem* field = findShownItem(root, named("filterKeywordField"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        typeText("a*");
+        QCOMPARE(field->property("text").toString(), "a*");
+        QTest::keyClick(&*m_view, Qt::Key_Return);
+        QTRY_VERIFY(findShownItem(root, showingText("This keyword would hide every post")));
+        QCOMPARE(m_box->count(), 1);
+
+        QTest::keyClick(&*m_view, Qt::Key_A, Qt::ControlModifier);
+        typeText("dog|bird");
+        QTRY_VERIFY(!findShownItem(root, showingText("This keyword would hide every post")));
+        QTest::keyClick(&*m_view, Qt::Key_Return);
+        QTRY_VERIFY(findShownItem(root, keywordRow("dog|bird")));
+        QVERIFY(findShownItem(root, showingText("2 items")));
+        QVERIFY(m_box->contains("2-dog|bird"));
+        // The lists elsewhere wait for the page to go.
+        QCOMPARE(m_filters->state().keywords(), QStringList {"cat"});
+    }
+
+    void aSwipeDeletesARule()
+    {
+        showPage();
+        m_page->setProperty("tab", 2);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = findShownItem(windowRoot(*m_view), keywordRow("cat"))));
+        swipe(*m_view, int(row->mapToScene(QPointF(0, row->height() / 2)).y()), -300);
+        QTRY_VERIFY(!m_box->contains("2-cat"));
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), showingText("No keywords are filtered")));
+        m_page.reset();
+        QVERIFY(m_filters->state().keywords().isEmpty());
+    }
+
+private:
+    void typeText(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(&*m_view, *c);
+    }
+
+    void showPage()
+    {
+        auto* controller = new FilterPageController(&*m_filters, nullptr);
+        QQmlComponent component(
+            m_view->engine(), QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/screens/filter/FilterPage.qml")));
+        m_page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("router"), QVariant::fromValue<QObject*>(nullptr)},
+                {QStringLiteral("controller"), QVariant::fromValue(controller)}})));
+        QVERIFY2(m_page, qPrintable(component.errorString()));
+        // The page takes its controller along, as its page object would:
+        // the rules are flushed when it goes.
+        controller->setParent(m_page.get());
+        m_page->setParentItem(m_view->contentItem());
+        m_page->setSize(QSizeF(m_view->size()));
+        QTRY_VERIFY(m_page->isVisible());
+    }
+
+    std::optional<PrivateServices> m_private;
+    std::optional<QQuickView> m_view;
+    std::optional<QTemporaryDir> m_dir;
+    BoxWriter m_writer {QStringLiteral("test writer")};
+    std::optional<RecordBox<Filter>> m_box;
+    std::optional<FilterCubit> m_filters;
+    std::unique_ptr<QQuickItem> m_page;
+};
+
+QTEST_MAIN(TestFilterPageWindow)
+#include "tst_filter_page_window.moc"
