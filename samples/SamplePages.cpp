@@ -51,6 +51,12 @@ const QList<SamplePage>& samplePages()
         {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
         {"compose-mentions", "ComposeMentionsPage.qml", {}},
         {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
+        {"lock-blurred", "LockBlurredPage.qml", {}},
+        {"lock-keypad", "LockKeypadPage.qml", {}},
+        {"lock-wait", "LockWaitPage.qml", {}},
+        {"lock-sheets", "LockSheetsPage.qml", {}},
+        {"lock-small", "LockSmallPage.qml", {}},
+        {"lock-panels", "LockPanelsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

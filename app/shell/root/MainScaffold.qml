@@ -1,8 +1,8 @@
 import QtQuick
 import Tavlo
 
-// The routed application of one account state, with the place of the lock
-// above every route. The theme follows the appearance settings by itself, so
+// The routed application of one account state; the application lock is
+// above it, in the root. The theme follows the appearance settings by itself, so
 // changing them recolours this tree without building it again.
 Item {
     id: scaffold
@@ -62,11 +62,5 @@ Item {
         function onRefusedLink(url, failure) {
             CommonUI.showFailureOutsidePage(layout, failure)
         }
-    }
-
-    // The application lock draws its overlay here, over every route.
-    Item {
-        objectName: "lockOverlaySlot"
-        anchors.fill: parent
     }
 }
