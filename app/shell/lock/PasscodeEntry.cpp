@@ -12,6 +12,8 @@
 #include "shell/lock/BiometricAuth.h"
 #include "shell/lock/PasscodeSheetModel.h"
 
+#include <utility>
+
 namespace tavlo {
 
 PasscodeEntry::PasscodeEntry(Services services, QObject* parent)
@@ -19,7 +21,12 @@ PasscodeEntry::PasscodeEntry(Services services, QObject* parent)
     , m_services(services)
     , m_sheets(services.check, &services.accounts)
 {
-    m_services.awake.setHolder([this] { return takesOverAwake(); });
+    m_services.awake.setHolder([this] {
+        if (!takesOverAwake())
+            return false;
+        m_awakePending = true;
+        return true;
+    });
 }
 
 PasscodeEntry::~PasscodeEntry()
@@ -109,6 +116,16 @@ QCoro::Task<> PasscodeEntry::initPasscodeState(bool noAccounts)
     co_await promptBiometricOnce();
 }
 
+void PasscodeEntry::offerBiometricOnKeypad()
+{
+    if (!m_keypad)
+        return;
+    if (m_biometricAllowed)
+        m_keypad->setBiometric(m_biometricType, [this] { authenticateWithBiometric(); });
+    else
+        m_keypad->setBiometric(BiometricKind::Kind::None, {});
+}
+
 void PasscodeEntry::raiseForStore(const QString& why, bool keyringLocked)
 {
     m_locked = true;
@@ -135,6 +152,7 @@ QCoro::Task<> PasscodeEntry::refreshBiometricInfo()
         co_return;
     m_biometricAllowed = m_services.preferences.biometric() && !kinds.isEmpty();
     m_biometricType = kinds.value(0, BiometricKind::Kind::None);
+    offerBiometricOnKeypad();
     emit changed();
 }
 
@@ -181,6 +199,7 @@ void PasscodeEntry::dismissFinished()
     m_blurOnly = false;
     dropKeypad();
     emit changed();
+    m_awakePending = false;
     m_services.awake.fire();
 }
 
@@ -189,13 +208,12 @@ void PasscodeEntry::showKeypad()
     if (m_keypad)
         return;
     PasscodeSheets::VerifyOptions options {
-        .biometricType = m_biometricType,
         .canDismiss = false,
-        .onBiometricAuthentication = [this] { authenticateWithBiometric(); },
         .title = AppTexts::lockUnlockTitle(),
         .transparent = true,
     };
     m_keypad = m_sheets.passcodeVerifySheet([this] { onUnlock(); }, [this] { onUnlock(); }, options, this);
+    offerBiometricOnKeypad();
 }
 
 void PasscodeEntry::dropKeypad()
@@ -279,6 +297,9 @@ void PasscodeEntry::blurReversalFinished()
     m_locked = false;
     m_blurOnly = false;
     emit changed();
+    // The machine woke while the blur was up.
+    if (std::exchange(m_awakePending, false))
+        m_services.awake.fire();
 }
 
 bool PasscodeEntry::takesOverAwake() const

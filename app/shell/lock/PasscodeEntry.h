@@ -127,6 +127,8 @@ private:
     QCoro::Task<> authenticate();
     void onUnlock();
     void showKeypad();
+    // The keypad's biometric key follows what the machine offers.
+    void offerBiometricOnKeypad();
     void dropKeypad();
     void raiseForStore(const QString& why, bool keyringLocked);
     // Whether an announced AppAwakeEvent is left to the lock now.
@@ -143,6 +145,8 @@ private:
     bool m_dismissing = false;
     bool m_wasHidden = false;
     bool m_biometricPrompted = false;
+    // An announcement was taken over and not yet sent.
+    bool m_awakePending = false;
     bool m_biometricAllowed = false;
     BiometricKind::Kind m_biometricType = BiometricKind::Kind::None;
     QString m_storeFailure;

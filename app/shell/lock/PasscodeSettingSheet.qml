@@ -14,17 +14,14 @@ Popup {
     parent: Overlay.overlay
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: Popup.NoAutoClose
     padding: 0
     width: parent ? Math.min(parent.width, 560) : 0
     height: parent ? Math.min(parent.height - 24, 640) : 0
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? parent.height - height : 0
+    // Escape and the close button go through the sheet, which asks the lock.
     visible: root.entry !== null && root.entry.settingSheet !== null
-    onClosed: {
-        if (root.entry !== null)
-            root.entry.closeSettingSheet();
-    }
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.32)
     }

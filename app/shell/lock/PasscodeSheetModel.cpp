@@ -131,6 +131,13 @@ void PasscodeSheetModel::endSignIn()
     emit signInChanged();
 }
 
+void PasscodeSheetModel::setBiometric(BiometricKind::Kind type, std::function<void()> action)
+{
+    m_options.biometricType = type;
+    m_options.onBiometricAuthentication = std::move(action);
+    emit biometricChanged();
+}
+
 void PasscodeSheetModel::authenticateWithBiometric()
 {
     if (m_options.onBiometricAuthentication)

@@ -29,8 +29,8 @@ class PasscodeSheetModel : public QObject {
     Q_PROPERTY(bool canDismiss READ canDismiss CONSTANT)
     Q_PROPERTY(bool transparent READ transparent CONSTANT)
     Q_PROPERTY(bool canSignInAgain READ canSignInAgain CONSTANT)
-    Q_PROPERTY(bool hasBiometric READ hasBiometric CONSTANT)
-    Q_PROPERTY(tavlo::BiometricKind::Kind biometricType READ biometricType CONSTANT)
+    Q_PROPERTY(bool hasBiometric READ hasBiometric NOTIFY biometricChanged)
+    Q_PROPERTY(tavlo::BiometricKind::Kind biometricType READ biometricType NOTIFY biometricChanged)
     // The sign-in that resets the passcode, while the user goes through it.
     Q_PROPERTY(tavlo::LockSignIn* signIn READ signIn NOTIFY signInChanged)
 
@@ -42,14 +42,14 @@ public:
     using Validator = std::function<QCoro::Task<std::optional<QString>>(QString)>;
 
     struct Options {
-        QString title;
+        QString title {};
         bool canDismiss = false;
         bool transparent = false;
         // Makes the sign-in that resets the passcode; none offers no such way.
-        std::function<LockSignIn*(QObject* parent)> signInAgain;
+        std::function<LockSignIn*(QObject* parent)> signInAgain {};
         BiometricKind::Kind biometricType = BiometricKind::Kind::None;
         // None offers no biometric key.
-        std::function<void()> onBiometricAuthentication;
+        std::function<void()> onBiometricAuthentication {};
     };
 
     PasscodeSheetModel(Options options, Validator validator, QObject* parent = nullptr);
@@ -66,6 +66,9 @@ public:
     bool hasBiometric() const { return bool(m_options.onBiometricAuthentication); }
     BiometricKind::Kind biometricType() const { return m_options.biometricType; }
     LockSignIn* signIn() const { return m_signIn; }
+    // The biometric key as what the machine offers changes; no action
+    // takes the key away.
+    void setBiometric(BiometricKind::Kind type, std::function<void()> action);
 
     // A digit key, 0 to 9.
     Q_INVOKABLE void pressDigit(int digit);
@@ -91,6 +94,7 @@ signals:
     void errorTextChanged();
     void isVerifyingChanged();
     void signInChanged();
+    void biometricChanged();
     // A wrong entry: the dots shake.
     void shakeRequested();
     void dismissed();

@@ -28,9 +28,9 @@ public:
         BiometricKind::Kind biometricType = BiometricKind::Kind::None;
         bool canDismiss = false;
         // None offers no biometric key.
-        std::function<void()> onBiometricAuthentication;
+        std::function<void()> onBiometricAuthentication {};
         // Empty: "Verify passcode".
-        QString title;
+        QString title {};
         bool transparent = false;
     };
 

@@ -27,6 +27,9 @@ using namespace tavlo::fake;
 using namespace std::chrono_literals;
 using Phase = PasscodeEntry::Phase;
 
+// Long enough for the passcode's hash on a busy machine.
+constexpr int kHashing = 60000;
+
 namespace {
 
 UserAccount accountNamed(const QString& uniqueId, const QString& userId)
@@ -101,7 +104,7 @@ class TestPasscodeEntry : public QObject {
     {
         QVERIFY(m_entry->keypad());
         enter(QStringLiteral("1234"));
-        QTRY_VERIFY(m_entry->dismissing());
+        QTRY_VERIFY_WITH_TIMEOUT(m_entry->dismissing(), kHashing);
         m_entry->dismissFinished();
         QCOMPARE(m_entry->phase(), Phase::Open);
     }
@@ -202,7 +205,7 @@ private slots:
         m_entry->inactive();
         m_entry->hidden();
         m_entry->resumed();
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         QCOMPARE(m_biometric.prompts, 1);
         QCOMPARE(m_awakes, 1);
         unlock();
@@ -214,7 +217,7 @@ private slots:
     {
         m_biometric.answer = BiometricAuth::Result::Matched;
         startWith({testerAccount()}, QStringLiteral("1234"));
-        QTRY_VERIFY(m_entry->dismissing());
+        QTRY_VERIFY_WITH_TIMEOUT(m_entry->dismissing(), kHashing);
         m_entry->dismissFinished();
         QCOMPARE(m_entry->phase(), Phase::Open);
         QCOMPARE(m_awakes, 1);
@@ -230,13 +233,13 @@ private slots:
         QSignalSpy shakes(keypad, &PasscodeSheetModel::shakeRequested);
         for (int i = 1; i <= 5; ++i) {
             enter(QStringLiteral("0000"));
-            QTRY_COMPARE(shakes.count(), i);
+            QTRY_COMPARE_WITH_TIMEOUT(shakes.count(), i, kHashing);
             QVERIFY(!keypad->isVerifying());
         }
         QCOMPARE(keypad->errorText(), PasscodeSheets::waitText(30s));
         QCOMPARE(keypad->digitCount(), 0);
         enter(QStringLiteral("1234"));
-        QTRY_COMPARE(shakes.count(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(shakes.count(), 6, kHashing);
         QCOMPARE(m_entry->phase(), Phase::Keypad);
         m_clock.advance(30s);
         unlock();
@@ -311,7 +314,7 @@ private slots:
         signIn->pick(0);
         QCOMPARE(signIn->pickedUserId(), QStringLiteral("tavlo_tester"));
         signIn->signIn(QStringLiteral("tavlo_tester"), QStringLiteral("password"));
-        QTRY_VERIFY(!signIn->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!signIn->busy(), kHashing);
         QCOMPARE(m_entry->dismissing(), reset);
         QCOMPARE(m_store->items.contains(QStringLiteral("passcode")), !reset);
         QCOMPARE(signIn->errorText().startsWith(AppTexts::signInFailed()), !reset);

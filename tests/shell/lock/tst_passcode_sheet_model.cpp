@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(sheet->digitCount(), 0);
         for (const QChar digit : second)
             sheet->pressDigit(digit.digitValue());
-        QTRY_VERIFY(!sheet->isVerifying());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet->isVerifying(), 60000);
         QCOMPARE(created, stored ? 1 : 0);
         QCOMPARE(store->items.contains(QStringLiteral("passcode")), stored);
         QCOMPARE(sheet->errorText(), stored ? QString() : AppTexts::lockPasscodesDiffer());
