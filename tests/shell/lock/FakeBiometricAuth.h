@@ -19,7 +19,8 @@ public:
     {
         if (availabilityFails)
             throw std::runtime_error("the reader cannot be asked");
-        co_return kinds;
+        // A copy: co_return moves from what it is given.
+        co_return QList<BiometricKind::Kind>(kinds);
     }
 
     QCoro::Task<Result> authenticate(QString) override

@@ -69,6 +69,13 @@ class TestPasscodeEntry : public QObject {
 
     AppServices& services() { return *m_private->services; }
 
+    // The events fired so far, once the event loop delivered them.
+    int awakes()
+    {
+        QCoreApplication::processEvents();
+        return m_awakes;
+    }
+
     // Stores the accounts and the passcode (none: no passcode), then starts
     // the lock as start-up does.
     void startWith(const QList<UserAccount>& accounts, const std::optional<QString>& passcode)
@@ -153,7 +160,7 @@ private slots:
         m_awake->announce();
         m_entry->resumed();
         QCOMPARE(m_entry->phase(), Phase::Open);
-        QCOMPARE(m_awakes, 1);
+        QCOMPARE(awakes(), 1);
         QCOMPARE(m_biometric.prompts, 0);
     }
 
@@ -164,9 +171,9 @@ private slots:
         startWith({testerAccount()}, QStringLiteral("1234"));
         QTRY_COMPARE(m_entry->phase(), Phase::Keypad);
         QTRY_COMPARE(m_biometric.prompts, 1);
-        QCOMPARE(m_awakes, 0);
+        QCOMPARE(awakes(), 0);
         unlock();
-        QCOMPARE(m_awakes, 1);
+        QCOMPARE(awakes(), 1);
     }
 
     // Another window in front only blurs; coming back takes the blur away
@@ -184,7 +191,7 @@ private slots:
         m_entry->blurReversalFinished();
         QCOMPARE(m_entry->phase(), Phase::Open);
         QVERIFY(!m_entry->keypad());
-        QCOMPARE(m_awakes, 1);
+        QCOMPARE(awakes(), 1);
     }
 
     // Hidden and back: the keypad with one automatic fingerprint prompt,
@@ -207,9 +214,9 @@ private slots:
         m_entry->resumed();
         QCoreApplication::processEvents();
         QCOMPARE(m_biometric.prompts, 1);
-        QCOMPARE(m_awakes, 1);
+        QCOMPARE(awakes(), 1);
         unlock();
-        QCOMPARE(m_awakes, 2);
+        QCOMPARE(awakes(), 2);
     }
 
     // A matching fingerprint unlocks as the passcode does.
@@ -220,7 +227,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_entry->dismissing(), kHashing);
         m_entry->dismissFinished();
         QCOMPARE(m_entry->phase(), Phase::Open);
-        QCOMPARE(m_awakes, 1);
+        QCOMPARE(awakes(), 1);
     }
 
     // A wrong passcode shakes and keeps the lock; the fifth in a row makes

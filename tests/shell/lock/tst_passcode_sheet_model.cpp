@@ -36,9 +36,11 @@ class TestPasscodeSheetModel : public QObject {
         for (const QChar key : presses) {
             if (key == u'<')
                 sheet.pressBackspace();
-            else if (key == u'!')
+            else if (key == u'!') {
                 emit answer.given();
-            else
+                // The validator goes on from the event loop.
+                QTRY_VERIFY(!sheet.isVerifying());
+            } else
                 sheet.pressDigit(key.digitValue());
         }
     }
