@@ -82,6 +82,7 @@ FocusScope {
                 spacing: root.gap
 
                 Item {
+                    Layout.fillWidth: true
                     Layout.fillHeight: true
                 }
                 Text {
@@ -137,6 +138,7 @@ FocusScope {
                     model: root.model
                 }
                 Item {
+                    Layout.fillWidth: true
                     Layout.fillHeight: true
                 }
             }
