@@ -220,8 +220,7 @@ void PasscodeEntry::dropKeypad()
 {
     if (!m_keypad)
         return;
-    m_keypad->deleteLater();
-    m_keypad = nullptr;
+    m_retiredKeypad.retire(std::exchange(m_keypad, nullptr));
 }
 
 void PasscodeEntry::inactive()
@@ -355,7 +354,7 @@ void PasscodeEntry::closeSettingSheet()
 {
     if (!m_settingSheet)
         return;
-    m_settingSheet->deleteLater();
+    m_retiredSettingSheet.retire(m_settingSheet.data());
     m_settingSheet = nullptr;
     emit settingSheetChanged();
 }

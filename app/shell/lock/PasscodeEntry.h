@@ -4,6 +4,7 @@
 #include "shell/lock/BiometricKind.h"
 #include "shell/lock/PasscodeSheetModel.h"
 #include "shell/lock/PasscodeSheets.h"
+#include "shell/lock/RetiredObject.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -153,6 +154,9 @@ private:
     bool m_keyringLocked = false;
     PasscodeSheetModel* m_keypad = nullptr;
     QPointer<PasscodeSheetModel> m_settingSheet;
+    // Declared after the sheets, so they go first when the lock goes.
+    RetiredObject m_retiredKeypad;
+    RetiredObject m_retiredSettingSheet;
 };
 
 } // namespace tavlo

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavlo {
 
@@ -126,8 +127,7 @@ void PasscodeSheetModel::endSignIn()
 {
     if (!m_signIn)
         return;
-    m_signIn->deleteLater();
-    m_signIn = nullptr;
+    m_retiredSignIn.retire(std::exchange(m_signIn, nullptr));
     emit signInChanged();
 }
 

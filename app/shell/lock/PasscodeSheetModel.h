@@ -2,6 +2,7 @@
 
 #include "shell/lock/BiometricKind.h"
 #include "shell/lock/LockSignIn.h"
+#include "shell/lock/RetiredObject.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -110,6 +111,7 @@ private:
     QString m_errorText;
     bool m_isVerifying = false;
     LockSignIn* m_signIn = nullptr;
+    RetiredObject m_retiredSignIn;
 };
 
 } // namespace tavlo
