@@ -703,8 +703,8 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <translation>Verify passcode</translation>
         </message>
         <message id="lock-wait">
-            <source>Too many wrong passcodes. Try again in %1</source>
-            <translation>Too many wrong passcodes. Try again in %1</translation>
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>Too many wrong passcodes. Try again in %1.</translation>
         </message>
         <message id="lock-wait-minutes" numerus="yes">
             <source>%n minutes</source>

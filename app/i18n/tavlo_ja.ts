@@ -700,8 +700,8 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <translation>パスコードを確認</translation>
         </message>
         <message id="lock-wait">
-            <source>Too many wrong passcodes. Try again in %1</source>
-            <translation>間違いが多すぎます。%1後にもう一度お試しください</translation>
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>間違いが多すぎます。%1後にもう一度お試しください。</translation>
         </message>
         <message id="lock-wait-minutes" numerus="yes">
             <source>%n minutes</source>

@@ -700,8 +700,8 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <translation>验证密码</translation>
         </message>
         <message id="lock-wait">
-            <source>Too many wrong passcodes. Try again in %1</source>
-            <translation>密码错误次数过多，请 %1后再试</translation>
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>密码错误次数过多，请 %1后再试。</translation>
         </message>
         <message id="lock-wait-minutes" numerus="yes">
             <source>%n minutes</source>

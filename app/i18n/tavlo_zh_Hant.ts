@@ -700,8 +700,8 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <translation>驗證密碼</translation>
         </message>
         <message id="lock-wait">
-            <source>Too many wrong passcodes. Try again in %1</source>
-            <translation>密碼錯誤次數過多，請 %1後再試</translation>
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>密碼錯誤次數過多，請 %1後再試。</translation>
         </message>
         <message id="lock-wait-minutes" numerus="yes">
             <source>%n minutes</source>

@@ -18,6 +18,9 @@ FocusScope {
 
     focus: true
     Keys.onPressed: event => {
+        // Ctrl+2 and the like are others' keys.
+        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return;
         if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9) {
             root.model.pressDigit(event.key - Qt.Key_0);
             event.accepted = true;

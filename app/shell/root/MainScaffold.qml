@@ -9,6 +9,8 @@ Item {
 
     required property AccountTree tree
     required property SelectedAccountNotification notification
+    // The application lock is up: the keys of the tabs wait.
+    property bool locked: false
 
     AdaptiveRouterLayout {
         id: layout
@@ -49,6 +51,7 @@ Item {
 
     TabShortcuts {
         router: scaffold.tree.router
+        enabled: !scaffold.locked
     }
 
     // A location whose page could not be built, or a link the application

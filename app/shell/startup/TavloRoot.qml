@@ -38,6 +38,13 @@ Rectangle {
         asynchronous: true
         Component.onCompleted: show()
 
+        Binding {
+            target: scaffold.item
+            property: "locked"
+            value: root.lock !== null && root.lock.locked
+            when: scaffold.item !== null
+        }
+
         Connections {
             target: root.app
 

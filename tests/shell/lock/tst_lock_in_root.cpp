@@ -1,4 +1,5 @@
 #include "core/l10n/AppTexts.h"
+#include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
 #include "logic/accounts/AccountCubit.h"
 #include "logic/lock/PasscodeCheck.h"
@@ -7,6 +8,7 @@
 #include "shell/lock/PasscodeEntry.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/ApplicationPages.h"
+#include "shell/router/MainRouter.h"
 #include "shell/router/PageCatalog.h"
 #include "shell/startup/QmlEngineSetup.h"
 #include "tests/common/AwaitTask.h"
@@ -68,6 +70,7 @@ private slots:
         awaitTask(services.secretItems().getAccountList());
         awaitTask(services.secretItems().saveAccountList({account}));
         awaitTask(services.secretItems().setPasscode(QStringLiteral("1234")));
+        services.preferences().setSelectedAccountId(account.uniqueId);
         m_biometric.kinds.clear();
 
         registerApplicationPages(m_pages);
@@ -122,12 +125,20 @@ private slots:
         QTRY_COMPARE(m_entry->phase(), Phase::Keypad);
         QTRY_VERIFY(findShownItem(windowRoot(*m_view), drawnText(AppTexts::lockUnlockTitle())));
         QVERIFY(!findShownItem(windowRoot(*m_view), named(QStringLiteral("biometricKey"))));
+        // The tabs' keys wait under the lock.
+        QTRY_VERIFY(m_app->tree());
+        MainRouter* router = m_app->tree()->router();
+        const Branch::Index branch = router->currentBranch();
+        QTest::keyClick(&*m_view, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(router->currentBranch(), branch);
         type(QStringLiteral("0000"));
         QTRY_COMPARE_WITH_TIMEOUT(m_entry->keypad()->errorText(), AppTexts::commonWrongPasscode(), kHashing);
         QCOMPARE(m_entry->phase(), Phase::Keypad);
         type(QStringLiteral("1234"));
         QTRY_COMPARE_WITH_TIMEOUT(m_entry->phase(), Phase::Open, kHashing);
         QVERIFY(!findShownItem(windowRoot(*m_view), drawnText(AppTexts::lockUnlockTitle())));
+        QTest::keyClick(&*m_view, Qt::Key_2, Qt::ControlModifier);
+        QTRY_VERIFY(m_app->tree()->router()->currentBranch() != branch);
     }
 
     // Hidden (closed to the tray) and shown again: the keypad.
