@@ -109,7 +109,23 @@ Popup {
         }
     }
 
+    // Nothing under the lock may take the keyboard (a page that shows takes
+    // the focus): it comes straight back to the lock.
+    Connections {
+        target: root.visible ? layers.Window.window : null
+
+        function onActiveFocusItemChanged() {
+            let item = layers.Window.activeFocusItem;
+            while (item !== null && item !== layers)
+                item = item.parent;
+            if (item === null)
+                layers.forceActiveFocus();
+        }
+    }
+
     contentItem: PasscodeLockLayers {
+        id: layers
+
         backdrop: root.backdrop
         blurOpacity: root.blurOpacity
         reveal: root.reveal

@@ -6,7 +6,7 @@ import Tavlo
 
 // What the application lock draws: the blur over the window, the keypad
 // over the blur, or the keyring notice when the passcode cannot be read.
-Item {
+FocusScope {
     id: root
 
     // What the blur shows, blurred.
@@ -45,6 +45,7 @@ Item {
                 required property PasscodeSheetModel modelData
 
                 anchors.fill: parent
+                focus: true
                 model: modelData
                 opacity: root.reveal
                 scale: root.dismissing ? 1 + 0.08 * root.dismissal : 0.92 + 0.08 * root.reveal
