@@ -10,7 +10,8 @@ AbstractButton {
 
     required property PasscodeSheetModel model
     readonly property bool showing: model.errorText.length > 0
-    readonly property bool fullWidthEnd: model.errorText.endsWith("！")
+    // Full-width punctuation carries its own space.
+    readonly property bool fullWidthEnd: model.errorText.endsWith("！") || model.errorText.endsWith("。")
 
     opacity: showing ? 1 : 0
     enabled: showing && model.canSignInAgain
