@@ -30,6 +30,8 @@ inline constexpr auto kUpdateKeyEnv = "TAVLO_UPDATE_KEY";
 inline constexpr auto kSecureStoreService = "flutter_secure_storage_service";
 inline constexpr auto kAccountListItem = "user-account-list";
 inline constexpr auto kPasscodeItem = "passcode";
+// Wrong passcodes in a row and the end of the wait they started.
+inline constexpr auto kPasscodeAttemptsItem = "passcode-attempts";
 inline constexpr auto kWidgetCredentialsItem = "widget-credentials";
 
 } // namespace tavlo::names

@@ -77,6 +77,12 @@ const QList<SamplePage>& samplePages()
         {"paged-timeline", "PagedSamplePage.qml", {}},
         {"panels-search", "PanelsSearchPage.qml", {"sample_accounts.json"}},
         {"panels-paged", "PanelsPagedPage.qml", {"sample_accounts.json"}},
+        {"lock-blurred", "LockBlurredPage.qml", {}},
+        {"lock-keypad", "LockKeypadPage.qml", {}},
+        {"lock-wait", "LockWaitPage.qml", {}},
+        {"lock-sheets", "LockSheetsPage.qml", {}},
+        {"lock-small", "LockSmallPage.qml", {}},
+        {"lock-panels", "LockPanelsPage.qml", {"sample_accounts.json"}},
     };
     return pages;
 }

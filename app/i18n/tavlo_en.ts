@@ -754,6 +754,76 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>This link can't be opened</translation>
         </message>
+        <message id="lock-backspace">
+            <source>Delete the last digit</source>
+            <translation>Delete the last digit</translation>
+        </message>
+        <message id="lock-biometric">
+            <source>Unlock with fingerprint</source>
+            <translation>Unlock with fingerprint</translation>
+        </message>
+        <message id="lock-check-failed">
+            <source>The passcode could not be checked</source>
+            <translation>The passcode could not be checked</translation>
+        </message>
+        <message id="lock-create-title">
+            <source>Create passcode</source>
+            <translation>Create passcode</translation>
+        </message>
+        <message id="lock-keyring-notice">
+            <source>Tavlo stays locked until the keyring can be read.</source>
+            <translation>Tavlo stays locked until the keyring can be read.</translation>
+        </message>
+        <message id="lock-other-account">
+            <source>Sign in with the account you picked to reset the passcode.</source>
+            <translation>Sign in with the account you picked to reset the passcode.</translation>
+        </message>
+        <message id="lock-passcodes-differ">
+            <source>The passcodes don't match</source>
+            <translation>The passcodes don't match</translation>
+        </message>
+        <message id="lock-pick-account">
+            <source>Pick the account to sign in with</source>
+            <translation>Pick the account to sign in with</translation>
+        </message>
+        <message id="lock-repeat-title">
+            <source>Repeat passcode</source>
+            <translation>Repeat passcode</translation>
+        </message>
+        <message id="lock-save-failed">
+            <source>The passcode could not be saved</source>
+            <translation>The passcode could not be saved</translation>
+        </message>
+        <message id="lock-sign-in-again">
+            <source>Sign in again to reset</source>
+            <translation>Sign in again to reset</translation>
+        </message>
+        <message id="lock-unlock-title">
+            <source>Unlock Tavlo</source>
+            <translation>Unlock Tavlo</translation>
+        </message>
+        <message id="lock-verify-title">
+            <source>Verify passcode</source>
+            <translation>Verify passcode</translation>
+        </message>
+        <message id="lock-wait">
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>Too many wrong passcodes. Try again in %1.</translation>
+        </message>
+        <message id="lock-wait-minutes" numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n minute</numerusform>
+                <numerusform>%n minutes</numerusform>
+            </translation>
+        </message>
+        <message id="lock-wait-seconds" numerus="yes">
+            <source>%n seconds</source>
+            <translation>
+                <numerusform>%n second</numerusform>
+                <numerusform>%n seconds</numerusform>
+            </translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>Failed to delete — please try again</translation>

@@ -751,6 +751,74 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>このリンクは開けません</translation>
         </message>
+        <message id="lock-backspace">
+            <source>Delete the last digit</source>
+            <translation>最後の数字を削除</translation>
+        </message>
+        <message id="lock-biometric">
+            <source>Unlock with fingerprint</source>
+            <translation>指紋でロックを解除</translation>
+        </message>
+        <message id="lock-check-failed">
+            <source>The passcode could not be checked</source>
+            <translation>パスコードを確認できませんでした</translation>
+        </message>
+        <message id="lock-create-title">
+            <source>Create passcode</source>
+            <translation>パスコードを作成</translation>
+        </message>
+        <message id="lock-keyring-notice">
+            <source>Tavlo stays locked until the keyring can be read.</source>
+            <translation>キーリングを読み取れるまで Tavlo はロックされたままです。</translation>
+        </message>
+        <message id="lock-other-account">
+            <source>Sign in with the account you picked to reset the passcode.</source>
+            <translation>パスコードをリセットするには、選択したアカウントでサインインしてください。</translation>
+        </message>
+        <message id="lock-passcodes-differ">
+            <source>The passcodes don't match</source>
+            <translation>パスコードが一致しません</translation>
+        </message>
+        <message id="lock-pick-account">
+            <source>Pick the account to sign in with</source>
+            <translation>サインインするアカウントを選択</translation>
+        </message>
+        <message id="lock-repeat-title">
+            <source>Repeat passcode</source>
+            <translation>パスコードをもう一度入力</translation>
+        </message>
+        <message id="lock-save-failed">
+            <source>The passcode could not be saved</source>
+            <translation>パスコードを保存できませんでした</translation>
+        </message>
+        <message id="lock-sign-in-again">
+            <source>Sign in again to reset</source>
+            <translation>再サインインしてリセット</translation>
+        </message>
+        <message id="lock-unlock-title">
+            <source>Unlock Tavlo</source>
+            <translation>Tavlo のロックを解除</translation>
+        </message>
+        <message id="lock-verify-title">
+            <source>Verify passcode</source>
+            <translation>パスコードを確認</translation>
+        </message>
+        <message id="lock-wait">
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>間違いが多すぎます。%1後にもう一度お試しください。</translation>
+        </message>
+        <message id="lock-wait-minutes" numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n 分</numerusform>
+            </translation>
+        </message>
+        <message id="lock-wait-seconds" numerus="yes">
+            <source>%n seconds</source>
+            <translation>
+                <numerusform>%n 秒</numerusform>
+            </translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>削除できませんでした — もう一度お試しください</translation>

@@ -751,6 +751,74 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>无法打开此链接</translation>
         </message>
+        <message id="lock-backspace">
+            <source>Delete the last digit</source>
+            <translation>删除最后一位</translation>
+        </message>
+        <message id="lock-biometric">
+            <source>Unlock with fingerprint</source>
+            <translation>使用指纹解锁</translation>
+        </message>
+        <message id="lock-check-failed">
+            <source>The passcode could not be checked</source>
+            <translation>无法验证密码</translation>
+        </message>
+        <message id="lock-create-title">
+            <source>Create passcode</source>
+            <translation>创建密码</translation>
+        </message>
+        <message id="lock-keyring-notice">
+            <source>Tavlo stays locked until the keyring can be read.</source>
+            <translation>在能读取密钥环之前，Tavlo 将保持锁定。</translation>
+        </message>
+        <message id="lock-other-account">
+            <source>Sign in with the account you picked to reset the passcode.</source>
+            <translation>请使用所选账号登录以重置密码。</translation>
+        </message>
+        <message id="lock-passcodes-differ">
+            <source>The passcodes don't match</source>
+            <translation>两次输入的密码不一致</translation>
+        </message>
+        <message id="lock-pick-account">
+            <source>Pick the account to sign in with</source>
+            <translation>选择要登录的账号</translation>
+        </message>
+        <message id="lock-repeat-title">
+            <source>Repeat passcode</source>
+            <translation>再次输入密码</translation>
+        </message>
+        <message id="lock-save-failed">
+            <source>The passcode could not be saved</source>
+            <translation>无法保存密码</translation>
+        </message>
+        <message id="lock-sign-in-again">
+            <source>Sign in again to reset</source>
+            <translation>重新登录以重置</translation>
+        </message>
+        <message id="lock-unlock-title">
+            <source>Unlock Tavlo</source>
+            <translation>解锁 Tavlo</translation>
+        </message>
+        <message id="lock-verify-title">
+            <source>Verify passcode</source>
+            <translation>验证密码</translation>
+        </message>
+        <message id="lock-wait">
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>密码错误次数过多，请 %1后再试。</translation>
+        </message>
+        <message id="lock-wait-minutes" numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n 分钟</numerusform>
+            </translation>
+        </message>
+        <message id="lock-wait-seconds" numerus="yes">
+            <source>%n seconds</source>
+            <translation>
+                <numerusform>%n 秒</numerusform>
+            </translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>删除失败，请重试</translation>

@@ -751,6 +751,74 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>無法開啟此連結</translation>
         </message>
+        <message id="lock-backspace">
+            <source>Delete the last digit</source>
+            <translation>刪除最後一位</translation>
+        </message>
+        <message id="lock-biometric">
+            <source>Unlock with fingerprint</source>
+            <translation>使用指紋解鎖</translation>
+        </message>
+        <message id="lock-check-failed">
+            <source>The passcode could not be checked</source>
+            <translation>無法驗證密碼</translation>
+        </message>
+        <message id="lock-create-title">
+            <source>Create passcode</source>
+            <translation>建立密碼</translation>
+        </message>
+        <message id="lock-keyring-notice">
+            <source>Tavlo stays locked until the keyring can be read.</source>
+            <translation>在能讀取金鑰圈之前，Tavlo 將保持鎖定。</translation>
+        </message>
+        <message id="lock-other-account">
+            <source>Sign in with the account you picked to reset the passcode.</source>
+            <translation>請使用所選帳號登入以重設密碼。</translation>
+        </message>
+        <message id="lock-passcodes-differ">
+            <source>The passcodes don't match</source>
+            <translation>兩次輸入的密碼不一致</translation>
+        </message>
+        <message id="lock-pick-account">
+            <source>Pick the account to sign in with</source>
+            <translation>選擇要登入的帳號</translation>
+        </message>
+        <message id="lock-repeat-title">
+            <source>Repeat passcode</source>
+            <translation>再次輸入密碼</translation>
+        </message>
+        <message id="lock-save-failed">
+            <source>The passcode could not be saved</source>
+            <translation>無法儲存密碼</translation>
+        </message>
+        <message id="lock-sign-in-again">
+            <source>Sign in again to reset</source>
+            <translation>重新登入以重設</translation>
+        </message>
+        <message id="lock-unlock-title">
+            <source>Unlock Tavlo</source>
+            <translation>解鎖 Tavlo</translation>
+        </message>
+        <message id="lock-verify-title">
+            <source>Verify passcode</source>
+            <translation>驗證密碼</translation>
+        </message>
+        <message id="lock-wait">
+            <source>Too many wrong passcodes. Try again in %1.</source>
+            <translation>密碼錯誤次數過多，請 %1後再試。</translation>
+        </message>
+        <message id="lock-wait-minutes" numerus="yes">
+            <source>%n minutes</source>
+            <translation>
+                <numerusform>%n 分鐘</numerusform>
+            </translation>
+        </message>
+        <message id="lock-wait-seconds" numerus="yes">
+            <source>%n seconds</source>
+            <translation>
+                <numerusform>%n 秒</numerusform>
+            </translation>
+        </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
             <translation>刪除失敗，請重試</translation>

@@ -210,4 +210,22 @@ QCoro::Task<> SecretItems::setPasscode(std::optional<QString> passcode)
     co_await m_secureStore->write(key, hash);
 }
 
+QCoro::Task<PasscodeAttempts> SecretItems::getPasscodeAttempts()
+{
+    const QString key = QLatin1String(names::kPasscodeAttemptsItem);
+    const std::optional<QString> stored = co_await m_secureStore->read(key);
+    co_return stored ? PasscodeAttempts::fromJson(stored->toUtf8()) : PasscodeAttempts {};
+}
+
+QCoro::Task<> SecretItems::setPasscodeAttempts(PasscodeAttempts attempts)
+{
+    const QString key = QLatin1String(names::kPasscodeAttemptsItem);
+    if (attempts.failures == 0) {
+        co_await m_secureStore->remove(key);
+        co_return;
+    }
+    const QString value = QString::fromUtf8(attempts.toJson());
+    co_await m_secureStore->write(key, value);
+}
+
 } // namespace tavlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/store/PasscodeAttempts.h"
 #include "data/store/UserAccount.h"
 
 #include <QByteArray>
@@ -47,6 +48,11 @@ public:
     QCoro::Task<bool> verifyPasscode(QString passcode);
     // None removes the passcode.
     QCoro::Task<> setPasscode(std::optional<QString> passcode);
+    // The wrong passcodes in a row, kept across restarts; none stored (or an
+    // item that does not decode) is no failure yet. Failures of the secret
+    // store throw StoreFailure.
+    QCoro::Task<PasscodeAttempts> getPasscodeAttempts();
+    QCoro::Task<> setPasscodeAttempts(PasscodeAttempts attempts);
 
 private:
     QCoro::Task<std::optional<QString>> readAccountListText();

@@ -411,9 +411,7 @@ QCoro::Task<> AccountCubit::authorize(Login login)
         co_return;
     }
     emitLogin({.requestingAccessToken = false});
-    ApiRepository repository(access.value(), m_network);
-    const auto readProfile = [&] { return repository.apiClient().getAccountProfile(); };
-    const Outcome<UserProfile> profile = co_await checkpointAsync(readProfile);
+    const Outcome<UserProfile> profile = co_await readProfile(access.value());
     if (!alive)
         co_return;
     if (!profile) {
@@ -427,6 +425,23 @@ QCoro::Task<> AccountCubit::authorize(Login login)
         co_return;
     }
     emitLogin({.credentials = access.value(), .userProfile = profile.value()});
+}
+
+QCoro::Task<Outcome<UserProfile>> AccountCubit::readProfile(Credentials access)
+{
+    ApiRepository repository(access, m_network);
+    const auto read = [&] { return repository.apiClient().getAccountProfile(); };
+    co_return co_await checkpointAsync(read);
+}
+
+QCoro::Task<Outcome<UserProfile>> AccountCubit::confirmAppLogin(QString userName, QString password)
+{
+    const auto exchange = [&] { return m_tokenExchange.xauthAccessToken(userName, password); };
+    const Outcome<Credentials> access = co_await checkpointAsync(exchange);
+    overwriteText(password);
+    if (!access)
+        co_return Outcome<UserProfile>(access.failure());
+    co_return co_await readProfile(access.value());
 }
 
 void AccountCubit::failLogin(const Failure& failure)

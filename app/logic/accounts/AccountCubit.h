@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/Outcome.h"
 #include "core/util/SerialJobs.h"
 #include "data/oauth/OAuth1Repository.h"
 #include "data/oauth/SignInTokenExchange.h"
@@ -86,6 +87,10 @@ public:
     QCoro::Task<> openWebLogin(QUrl url);
     QCoro::Task<> handleWebLogin(QUrl callback);
     QCoro::Task<> handleAppLogin(QString userName, QString password);
+    // Signs in with name and password only to learn whose account it is:
+    // the profile of the signed-in user, or why the sign-in failed. No
+    // account is added and the login state stays as it is.
+    QCoro::Task<Outcome<UserProfile>> confirmAppLogin(QString userName, QString password);
 
     struct Tavlo2Accounts {
         // Keyed by the previous generation's account id.
@@ -130,6 +135,7 @@ private:
     // account added to it could not be saved.
     std::optional<Failure> signInRefusal() const;
     QCoro::Task<> authorize(Login login);
+    QCoro::Task<Outcome<UserProfile>> readProfile(Credentials access);
     QCoro::Task<> addAndSelect(QString uniqueId, Credentials credentials, UserProfile profile);
     void emitLogin(LoginState::Changes changes);
     // Ends every step of signing in with the failure, which the page shows.

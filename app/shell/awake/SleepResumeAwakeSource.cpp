@@ -1,13 +1,12 @@
 #include "shell/awake/SleepResumeAwakeSource.h"
 
-#include "data/events/EventStreamService.h"
+#include "shell/awake/AwakeGate.h"
 
 namespace tavlo {
 
-SleepResumeAwakeSource::SleepResumeAwakeSource(
-    QDBusConnection bus, EventStreamService& events, QObject* parent)
+SleepResumeAwakeSource::SleepResumeAwakeSource(QDBusConnection bus, AwakeGate& awake, QObject* parent)
     : QObject(parent)
-    , m_events(events)
+    , m_awake(awake)
 {
     // Only logind's own name is believed: anyone on the bus may send a
     // signal with logind's interface. The bus forgets the subscription when
@@ -20,7 +19,7 @@ SleepResumeAwakeSource::SleepResumeAwakeSource(
 void SleepResumeAwakeSource::prepareForSleep(bool start)
 {
     if (!start)
-        m_events.fireEvent(AppAwakeEvent {});
+        m_awake.announce();
 }
 
 } // namespace tavlo

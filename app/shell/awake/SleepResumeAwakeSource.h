@@ -5,7 +5,7 @@
 
 namespace tavlo {
 
-class EventStreamService;
+class AwakeGate;
 
 // Announces AppAwakeEvent when the machine wakes from sleep: logind's
 // PrepareForSleep(false) on the system bus. Without a bus it stays silent.
@@ -19,13 +19,13 @@ public:
     static constexpr auto kSignal = "PrepareForSleep";
 
     // bus: the system bus, or a stand-in for it.
-    SleepResumeAwakeSource(QDBusConnection bus, EventStreamService& events, QObject* parent = nullptr);
+    SleepResumeAwakeSource(QDBusConnection bus, AwakeGate& awake, QObject* parent = nullptr);
 
 private slots:
     void prepareForSleep(bool start);
 
 private:
-    EventStreamService& m_events;
+    AwakeGate& m_awake;
 };
 
 } // namespace tavlo

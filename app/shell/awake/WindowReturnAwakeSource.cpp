@@ -1,13 +1,13 @@
 #include "shell/awake/WindowReturnAwakeSource.h"
 
-#include "data/events/EventStreamService.h"
+#include "shell/awake/AwakeGate.h"
 
 namespace tavlo {
 
-WindowReturnAwakeSource::WindowReturnAwakeSource(QWindow& window, EventStreamService& events, QObject* parent)
+WindowReturnAwakeSource::WindowReturnAwakeSource(QWindow& window, AwakeGate& awake, QObject* parent)
     : QObject(parent)
     , m_window(&window)
-    , m_events(events)
+    , m_awake(awake)
 {
     // A window manager may activate the window before or after it shows it
     // or restores it; the return counts once all three hold.
@@ -30,7 +30,7 @@ void WindowReturnAwakeSource::fireOnReturn()
         || m_window->windowStates().testFlag(Qt::WindowMinimized))
         return;
     m_wasAway = false;
-    m_events.fireEvent(AppAwakeEvent {});
+    m_awake.announce();
 }
 
 } // namespace tavlo

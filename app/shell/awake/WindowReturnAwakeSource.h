@@ -6,7 +6,7 @@
 
 namespace tavlo {
 
-class EventStreamService;
+class AwakeGate;
 
 // Announces AppAwakeEvent when the window becomes active again after it was
 // hidden or minimised. Merely switching to another window and back is no
@@ -15,13 +15,13 @@ class WindowReturnAwakeSource : public QObject {
     Q_OBJECT
 
 public:
-    WindowReturnAwakeSource(QWindow& window, EventStreamService& events, QObject* parent = nullptr);
+    WindowReturnAwakeSource(QWindow& window, AwakeGate& awake, QObject* parent = nullptr);
 
 private:
     void fireOnReturn();
 
     QPointer<QWindow> m_window;
-    EventStreamService& m_events;
+    AwakeGate& m_awake;
     bool m_wasAway = false;
 };
 

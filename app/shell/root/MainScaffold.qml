@@ -1,14 +1,16 @@
 import QtQuick
 import Tavlo
 
-// The routed application of one account state, with the place of the lock
-// above every route. The theme follows the appearance settings by itself, so
+// The routed application of one account state; the application lock is
+// above it, in the root. The theme follows the appearance settings by itself, so
 // changing them recolours this tree without building it again.
 Item {
     id: scaffold
 
     required property AccountTree tree
     required property SelectedAccountNotification notification
+    // The application lock is up: the keys of the tabs wait.
+    property bool locked: false
 
     AdaptiveRouterLayout {
         id: layout
@@ -49,6 +51,7 @@ Item {
 
     TabShortcuts {
         router: scaffold.tree.router
+        enabled: !scaffold.locked
     }
 
     // A location whose page could not be built, or a link the application
@@ -62,11 +65,5 @@ Item {
         function onRefusedLink(url, failure) {
             CommonUI.showFailureOutsidePage(layout, failure)
         }
-    }
-
-    // The application lock draws its overlay here, over every route.
-    Item {
-        objectName: "lockOverlaySlot"
-        anchors.fill: parent
     }
 }

@@ -7,8 +7,13 @@
 #include "data/http/ServiceBaseOverrides.h"
 #include "data/store/Preferences.h"
 #include "logic/accounts/AccountCubit.h"
+#include "logic/lock/PasscodeCheck.h"
+#include "shell/awake/AwakeGate.h"
 #include "shell/awake/SleepResumeAwakeSource.h"
 #include "shell/awake/WindowReturnAwakeSource.h"
+#include "shell/lock/FprintdBiometricAuth.h"
+#include "shell/lock/LockWindowLifecycle.h"
+#include "shell/lock/PasscodeEntry.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/ApplicationPages.h"
 #include "shell/router/PageCatalog.h"
@@ -94,15 +99,29 @@ void AppStartupSteps::startRoot()
                 m_view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software);
         },
         Qt::QueuedConnection);
-    new WindowReturnAwakeSource(m_view, m_services->events(), m_services);
-    new SleepResumeAwakeSource(QDBusConnection::systemBus(), m_services->events(), m_services);
+    m_awake = std::make_unique<AwakeGate>(m_services->events());
+    m_windowReturn = std::make_unique<WindowReturnAwakeSource>(m_view, *m_awake);
+    m_sleepResume = std::make_unique<SleepResumeAwakeSource>(QDBusConnection::systemBus(), *m_awake);
+    m_biometric = std::make_unique<FprintdBiometricAuth>(QDBusConnection::systemBus());
+    m_passcodeCheck = std::make_unique<PasscodeCheck>(
+        m_services->secretItems(), m_services->preferences(), Clock::system());
+    m_lock = std::make_unique<PasscodeEntry>(PasscodeEntry::Services {
+        .check = *m_passcodeCheck,
+        .accounts = m_services->accounts(),
+        .biometric = *m_biometric,
+        .preferences = m_services->preferences(),
+        .awake = *m_awake,
+    });
+    m_lock->start();
+    m_lockLifecycle = std::make_unique<LockWindowLifecycle>(m_view, *m_lock);
     m_pages = std::make_unique<PageCatalog>();
     registerApplicationPages(*m_pages);
     setUpQmlEngine(*m_view.engine(), *m_services);
     m_app
         = std::make_unique<TavloApp>(*m_services, *m_pages, *m_view.engine(), QDBusConnection::sessionBus());
     // The root shows its progress ring until the accounts are read.
-    m_view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(m_app.get())}});
+    m_view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(m_app.get())},
+        {QStringLiteral("lock"), QVariant::fromValue(m_lock.get())}});
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/shell/startup/TavloRoot.qml")));
 }

@@ -3,11 +3,15 @@ import QtQuick
 import Tavlo
 
 // The top of the UI tree: the progress ring until the accounts are read,
-// then the scaffold of the current account state, made anew for each tree.
+// then the scaffold of the current account state, made anew for each tree,
+// and above both the application lock and the passcode sheet of the
+// settings.
 Rectangle {
     id: root
 
     required property TavloApp app
+    // None where the root is shown without the lock.
+    property PasscodeEntry lock: null
 
     color: Theme.surface
 
@@ -34,6 +38,13 @@ Rectangle {
         asynchronous: true
         Component.onCompleted: show()
 
+        Binding {
+            target: scaffold.item
+            property: "locked"
+            value: root.lock !== null && root.lock.locked
+            when: scaffold.item !== null
+        }
+
         Connections {
             target: root.app
 
@@ -41,5 +52,13 @@ Rectangle {
                 scaffold.show();
             }
         }
+    }
+
+    PasscodeEntryView {
+        entry: root.lock
+        backdrop: scaffold
+    }
+    PasscodeSettingSheet {
+        entry: root.lock
     }
 }

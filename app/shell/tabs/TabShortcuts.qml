@@ -8,6 +8,8 @@ QtObject {
     id: root
 
     property MainRouter router: null
+    // Off while the application lock stands between the user and the tabs.
+    property bool enabled: true
 
     readonly property TabKeyCommands commands: TabKeyCommands {
         router: root.router
@@ -20,6 +22,7 @@ QtObject {
             required property int index
             sequence: modelData
             context: Qt.ApplicationShortcut
+            enabled: root.enabled
             onActivated: root.commands.activate(index)
         }
     }

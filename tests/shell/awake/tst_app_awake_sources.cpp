@@ -1,4 +1,5 @@
 #include "data/events/EventStreamService.h"
+#include "shell/awake/AwakeGate.h"
 #include "shell/awake/SleepResumeAwakeSource.h"
 #include "shell/awake/WindowReturnAwakeSource.h"
 
@@ -59,7 +60,8 @@ private slots:
         EventSubscription subscription
             = events.listen<AppAwakeEvent>([&awake](const AppAwakeEvent&) { ++awake; });
         QWindow window;
-        WindowReturnAwakeSource source(window, events);
+        AwakeGate gate(events);
+        WindowReturnAwakeSource source(window, gate);
         window.show();
         QTRY_VERIFY(window.isActive());
         QCoreApplication::processEvents();
@@ -119,7 +121,8 @@ private slots:
         int awake = 0;
         EventSubscription subscription
             = events.listen<AppAwakeEvent>([&awake](const AppAwakeEvent&) { ++awake; });
-        SleepResumeAwakeSource source(system, events);
+        AwakeGate gate(events);
+        SleepResumeAwakeSource source(system, gate);
         SignalSeen seen;
         QVERIFY(system.connect(QString(), QLatin1String(SleepResumeAwakeSource::kPath),
             QLatin1String(SleepResumeAwakeSource::kInterface), QLatin1String(SleepResumeAwakeSource::kSignal),
