@@ -51,6 +51,11 @@ const QList<SamplePage>& samplePages()
         {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
         {"compose-mentions", "ComposeMentionsPage.qml", {}},
         {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
+        {"trimmer-short", "TrimmerShortPage.qml", {}},
+        {"trimmer-long", "TrimmerLongPage.qml", {}},
+        {"trimmer-drag", "TrimmerDragPage.qml", {}},
+        {"trimmer-prompt", "TrimmerPromptPage.qml", {}},
+        {"trimmer-loading", "TrimmerLoadingPage.qml", {}},
     };
     return pages;
 }

@@ -7,6 +7,7 @@
 #include "screens/drafts/DraftPageObject.h"
 #include "screens/compose/ComposePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
+#include "screens/trimmer/TrimmerPageObject.h"
 #include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
 
@@ -49,6 +50,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<ProfilePageRequest>(
         screen("profile/ProfilePage.qml"), [](const ProfilePageRequest& request, const PageContext& context) {
             return std::make_unique<ProfilePageObject>(request, context);
+        });
+    catalog.registerPage<TrimmerPageRequest>(screen("trimmer/TrimmerPage.qml"),
+        [](const TrimmerPageRequest& request, const PageContext& context) {
+            return std::make_unique<TrimmerPageObject>(request, context);
         });
     catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
         [](const UserListPageRequest& request, const PageContext& context) {

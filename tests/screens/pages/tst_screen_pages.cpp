@@ -261,6 +261,7 @@ private:
         context.activity = m_activity.get();
         context.drafts = &m_private->services->recordBoxes().drafts();
         context.draftImagesFolder = AppDirectories::draftImages();
+        context.documentsFolder = AppDirectories::documents();
         auto pages = std::make_shared<PageSubtreeKeys>(*m_engine, catalog, [context] { return context; });
         m_caches.append(pages);
         if (fixture.router)

@@ -1,0 +1,8 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// The end handle held and pulled in: the range label shows.
+TrimmerSample {
+    midDrag: true
+}

@@ -1,0 +1,8 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// A minute-long clip: its strip scrolls under the ten-second selection.
+TrimmerSample {
+    longClip: true
+}

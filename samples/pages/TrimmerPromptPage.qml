@@ -1,0 +1,8 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// The GIF prompt: sharper or smoother.
+TrimmerSample {
+    prompt: true
+}

@@ -1,0 +1,6 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// An 8-second clip, selected whole.
+TrimmerSample {}
