@@ -15,8 +15,6 @@ Page {
     required property string pageKey
     required property TrimmerViewState viewState
 
-    readonly property ThemeColors colors: Theme.forcedDark
-
     function goBack() {
         if (page.router && !page.viewState.busy)
             page.router.pop()
@@ -80,15 +78,15 @@ Page {
     }
     header: CommonAppBar {
         title: qsTrId("trimmer-title")
-        backgroundColor: page.colors.surface
-        foregroundColor: page.colors.onSurface
+        backgroundColor: Theme.forcedDark.surface
+        foregroundColor: Theme.forcedDark.onSurface
         automaticallyImplyLeading: page.router !== null
         onBackRequested: page.goBack()
 
         ToolButton {
             objectName: "trimmerCreateGif"
             enabled: !page.viewState.busy
-            icon.source: "image://icon/gif?color=" + encodeURIComponent(page.colors.onSurface.toString())
+            icon.source: "image://icon/gif?color=" + encodeURIComponent(Theme.forcedDark.onSurface.toString())
             Accessible.name: qsTrId("trimmer-create-gif")
             ToolTip.visible: hovered || visualFocus
             ToolTip.text: qsTrId("trimmer-create-gif")
