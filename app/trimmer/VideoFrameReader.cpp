@@ -156,8 +156,9 @@ VideoFrameReader::VideoFrameReader(const QString& path)
     AVStream* stream = d->format->streams[d->stream];
     d->codec = avcodec_alloc_context3(decoder);
     avcodec_parameters_to_context(d->codec, stream->codecpar);
-    // Readers run side by side, one per worker.
-    d->codec->thread_count = 1;
+    // Readers run side by side, one per worker; each decodes with two threads
+    // so that a full-HD clip keeps up.
+    d->codec->thread_count = 2;
     if (const int opened = avcodec_open2(d->codec, decoder, nullptr); opened < 0)
         throw GifFailure(QStringLiteral("cannot open the decoder: ") + errorText(opened));
     d->packet = av_packet_alloc();

@@ -4,5 +4,7 @@ import TavloSamples
 
 // The loading overlay while the GIF is made.
 TrimmerSample {
+    required property var fixture
+
     loading: true
 }

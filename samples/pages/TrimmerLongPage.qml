@@ -4,5 +4,7 @@ import TavloSamples
 
 // A minute-long clip: its strip scrolls under the ten-second selection.
 TrimmerSample {
+    required property var fixture
+
     longClip: true
 }

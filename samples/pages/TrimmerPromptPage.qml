@@ -4,5 +4,7 @@ import TavloSamples
 
 // The GIF prompt: sharper or smoother.
 TrimmerSample {
+    required property var fixture
+
     prompt: true
 }

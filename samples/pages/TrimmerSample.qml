@@ -4,7 +4,7 @@ import Tavlo
 import TavloSamples
 
 // The GIF maker over a generated clip: short or long, held mid-drag, with
-// its GIF prompt open or making the GIF.
+// its GIF prompt open or making a GIF (the loading overlay).
 Item {
     id: root
 
@@ -34,7 +34,7 @@ Item {
             if (root.prompt)
                 page.promptAndSave()
             else
-                CommonUI.showLoading(page, qsTrId("trimmer-creating-gif"))
+                page.viewState.saveVideo(true)
         }
     }
 }

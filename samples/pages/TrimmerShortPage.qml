@@ -3,4 +3,6 @@ import QtQuick
 import TavloSamples
 
 // An 8-second clip, selected whole.
-TrimmerSample {}
+TrimmerSample {
+    required property var fixture
+}

@@ -78,6 +78,9 @@ Page {
     }
     header: CommonAppBar {
         title: qsTrId("trimmer-title")
+        // Always dark: no glass, which follows the light theme.
+        glass: false
+        frosted: false
         backgroundColor: Theme.forcedDark.surface
         foregroundColor: Theme.forcedDark.onSurface
         automaticallyImplyLeading: page.router !== null
