@@ -85,12 +85,20 @@ void Trimmer::seekTo(qint64 timeMs)
     m_player->setPosition(timeMs);
 }
 
+void Trimmer::showIn(QObject* videoOutput)
+{
+    m_player->setVideoOutput(videoOutput);
+}
+
 QCoro::Task<QString> Trimmer::saveTrimmedVideo(
     qint64 startMs, qint64 endMs, GifMaking::Choice choice, QString folder)
 {
     logger().debug(QStringLiteral("Start: %1 & End: %2").arg(startMs).arg(endMs));
     logger().debug(QStringLiteral("Trimmer folder ") + folder);
-    co_return co_await GifMaking::makeGif({m_path, startMs, endMs}, choice, m_aspect, folder);
+    // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+    const GifMaking::Clip clip {m_path, startMs, endMs};
+    QString path = co_await GifMaking::makeGif(clip, choice, m_aspect, folder);
+    co_return path;
 }
 
 void Trimmer::dispose()

@@ -16,7 +16,6 @@ class Trimmer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The GIF maker's state makes its trimmer")
-    Q_PROPERTY(QMediaPlayer* player READ player CONSTANT)
     Q_PROPERTY(bool loaded READ loaded NOTIFY initialized)
     Q_PROPERTY(qint64 durationMs READ durationMs NOTIFY initialized)
     Q_PROPERTY(double aspect READ aspect NOTIFY initialized)
@@ -31,7 +30,6 @@ public:
     // emitted. A missing or unreadable file leaves it unloaded.
     QCoro::Task<void> loadVideo(QString path);
 
-    QMediaPlayer* player() const { return m_player; }
     QString videoPath() const { return m_path; }
     bool loaded() const { return m_durationMs > 0; }
     qint64 durationMs() const { return m_durationMs; }
@@ -44,6 +42,8 @@ public:
     // stands at or past its end (true).
     Q_INVOKABLE bool videoPlaybackControl(qint64 startMs, qint64 endMs);
     Q_INVOKABLE void seekTo(qint64 timeMs);
+    // The preview draws into this VideoOutput.
+    Q_INVOKABLE void showIn(QObject* videoOutput);
 
     // The GIF of the range, written into the folder; its path. Throws GifFailure.
     QCoro::Task<QString> saveTrimmedVideo(

@@ -14,6 +14,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavlo {
 
@@ -131,10 +132,14 @@ struct VideoFrameReader::Private {
             width, height, AV_PIX_FMT_RGB24, SWS_AREA, nullptr, nullptr, nullptr);
         if (!scaler)
             throw GifFailure(QStringLiteral("no scaler for this frame"));
-        QImage image(width, height, QImage::Format_RGB888);
-        uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-        int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+        // swscale may write past the end of a line with its vector code: it
+        // gets lines aligned to 64 bytes and a spare one, then a copy.
+        const int stride = (width * 3 + 63) & ~63;
+        std::vector<uint8_t> pixels(size_t(stride) * (height + 1));
+        uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        QImage image = QImage(pixels.data(), width, height, stride, QImage::Format_RGB888).copy();
         if (info.rotationDegrees != 0)
             image = image.transformed(QTransform().rotate(info.rotationDegrees));
         return image;

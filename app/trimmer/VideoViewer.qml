@@ -15,5 +15,5 @@ Item {
         fillMode: VideoOutput.PreserveAspectFit
         visible: root.trimmer.loaded
     }
-    Component.onCompleted: root.trimmer.player.videoOutput = output
+    Component.onCompleted: root.trimmer.showIn(output)
 }

@@ -10,13 +10,13 @@
 // Each side runs in a process of its own under /usr/bin/time, so the peak
 // memory is that process's alone.
 
-#include "tests/common/AwaitTask.h"
 #include "tests/common/TestClip.h"
 #include "trimmer/GifMaking.h"
 #include "trimmer/GifSizeModel.h"
 #include "trimmer/VideoFrameReader.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
@@ -120,8 +120,9 @@ int encodeOne(const QString& clip, const QString& folder)
 {
     const VideoInfo info = VideoFrameReader::probe(clip);
     const double aspect = double(info.displaySize.width()) / info.displaySize.height();
+    // However long it takes: a busy machine makes a full-HD clip slow.
     const QString path
-        = awaitTask(GifMaking::makeGif({clip, 0, 10000}, GifMaking::Choice::smoother(), aspect, folder));
+        = QCoro::waitFor(GifMaking::makeGif({clip, 0, 10000}, GifMaking::Choice::smoother(), aspect, folder));
     std::printf("%s\n", qPrintable(path));
     return 0;
 }
