@@ -83,6 +83,11 @@ const QList<SamplePage>& samplePages()
         {"lock-sheets", "LockSheetsPage.qml", {}},
         {"lock-small", "LockSmallPage.qml", {}},
         {"lock-panels", "LockPanelsPage.qml", {"sample_accounts.json"}},
+        {"trimmer-short", "TrimmerShortPage.qml", {}},
+        {"trimmer-long", "TrimmerLongPage.qml", {}},
+        {"trimmer-drag", "TrimmerDragPage.qml", {}},
+        {"trimmer-prompt", "TrimmerPromptPage.qml", {}},
+        {"trimmer-loading", "TrimmerLoadingPage.qml", {}},
     };
     return pages;
 }

@@ -28,6 +28,10 @@ packages=(
   libsqlite3-dev libwebp-dev libgumbo-dev libzip-dev libssl-dev libcurl4-openssl-dev
   libheif-dev libraw-dev libpng-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgif-dev libboost-stacktrace-dev libbenchmark-dev libexif-dev
+  # the video preview's H.264 and HEVC decoders (Qt Multimedia plays through GStreamer)
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  # the GIF tests' and benchmark's clips (FFmpeg's test sources) and its two-pass palette to compare with
+  ffmpeg
   # fuzzing (fuzz/run.sh, not part of the default build)
   clang libclang-rt-14-dev
   # run and test environment

@@ -1333,6 +1333,50 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show</source>
             <translation>Show</translation>
         </message>
+        <message id="trimmer-create-gif">
+            <source>Create GIF</source>
+            <translation>Create GIF</translation>
+        </message>
+        <message id="trimmer-create-gif-message">
+            <source>Sharper image or smoother motion</source>
+            <translation>Sharper image or smoother motion</translation>
+        </message>
+        <message id="trimmer-creating-gif">
+            <source>Creating GIF…</source>
+            <translation>Creating GIF…</translation>
+        </message>
+        <message id="trimmer-gif-failed">
+            <source>Couldn't create GIF</source>
+            <translation>Couldn't create GIF</translation>
+        </message>
+        <message id="trimmer-gif-failed-hdr">
+            <source>This device can't decode this video (it may be HDR). Try again on the device that recorded it.</source>
+            <translation>This device can't decode this video (it may be HDR). Try again on the device that recorded it.</translation>
+        </message>
+        <message id="trimmer-gif-failed-message">
+            <source>Something went wrong creating the GIF. Please try again.</source>
+            <translation>Something went wrong creating the GIF. Please try again.</translation>
+        </message>
+        <message id="trimmer-pause">
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message id="trimmer-play">
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message id="trimmer-sharper">
+            <source>Sharper</source>
+            <translation>Sharper</translation>
+        </message>
+        <message id="trimmer-smoother">
+            <source>Smoother</source>
+            <translation>Smoother</translation>
+        </message>
+        <message id="trimmer-title">
+            <source>Pick a clip up to 10 seconds</source>
+            <translation>Pick a clip up to 10 seconds</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1d</translation>

@@ -1325,6 +1325,50 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>Show</source>
             <translation>表示</translation>
         </message>
+        <message id="trimmer-create-gif">
+            <source>Create GIF</source>
+            <translation>GIFを作成</translation>
+        </message>
+        <message id="trimmer-create-gif-message">
+            <source>Sharper image or smoother motion</source>
+            <translation>鮮明な画像か、なめらかな動きか</translation>
+        </message>
+        <message id="trimmer-creating-gif">
+            <source>Creating GIF…</source>
+            <translation>GIFを作成中…</translation>
+        </message>
+        <message id="trimmer-gif-failed">
+            <source>Couldn't create GIF</source>
+            <translation>GIFを作成できませんでした</translation>
+        </message>
+        <message id="trimmer-gif-failed-hdr">
+            <source>This device can't decode this video (it may be HDR). Try again on the device that recorded it.</source>
+            <translation>このデバイスではこの動画をデコードできません（HDRの可能性があります）。撮影したデバイスでもう一度お試しください。</translation>
+        </message>
+        <message id="trimmer-gif-failed-message">
+            <source>Something went wrong creating the GIF. Please try again.</source>
+            <translation>GIFの作成中に問題が発生しました。もう一度お試しください。</translation>
+        </message>
+        <message id="trimmer-pause">
+            <source>Pause</source>
+            <translation>一時停止</translation>
+        </message>
+        <message id="trimmer-play">
+            <source>Play</source>
+            <translation>再生</translation>
+        </message>
+        <message id="trimmer-sharper">
+            <source>Sharper</source>
+            <translation>鮮明</translation>
+        </message>
+        <message id="trimmer-smoother">
+            <source>Smoother</source>
+            <translation>なめらか</translation>
+        </message>
+        <message id="trimmer-title">
+            <source>Pick a clip up to 10 seconds</source>
+            <translation>10秒以内のクリップを選んでください</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1日</translation>

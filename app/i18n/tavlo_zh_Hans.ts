@@ -1325,6 +1325,50 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show</source>
             <translation>显示</translation>
         </message>
+        <message id="trimmer-create-gif">
+            <source>Create GIF</source>
+            <translation>制作 GIF</translation>
+        </message>
+        <message id="trimmer-create-gif-message">
+            <source>Sharper image or smoother motion</source>
+            <translation>更清晰的画面还是更流畅的动作</translation>
+        </message>
+        <message id="trimmer-creating-gif">
+            <source>Creating GIF…</source>
+            <translation>正在制作 GIF…</translation>
+        </message>
+        <message id="trimmer-gif-failed">
+            <source>Couldn't create GIF</source>
+            <translation>无法制作 GIF</translation>
+        </message>
+        <message id="trimmer-gif-failed-hdr">
+            <source>This device can't decode this video (it may be HDR). Try again on the device that recorded it.</source>
+            <translation>此设备无法解码该视频（可能是 HDR 视频）。请在拍摄该视频的设备上重试。</translation>
+        </message>
+        <message id="trimmer-gif-failed-message">
+            <source>Something went wrong creating the GIF. Please try again.</source>
+            <translation>制作 GIF 时出错，请重试。</translation>
+        </message>
+        <message id="trimmer-pause">
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message id="trimmer-play">
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message id="trimmer-sharper">
+            <source>Sharper</source>
+            <translation>更清晰</translation>
+        </message>
+        <message id="trimmer-smoother">
+            <source>Smoother</source>
+            <translation>更流畅</translation>
+        </message>
+        <message id="trimmer-title">
+            <source>Pick a clip up to 10 seconds</source>
+            <translation>选择不超过 10 秒的片段</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1天</translation>

@@ -1325,6 +1325,50 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Show</source>
             <translation>顯示</translation>
         </message>
+        <message id="trimmer-create-gif">
+            <source>Create GIF</source>
+            <translation>製作 GIF</translation>
+        </message>
+        <message id="trimmer-create-gif-message">
+            <source>Sharper image or smoother motion</source>
+            <translation>更清晰的畫面還是更流暢的動作</translation>
+        </message>
+        <message id="trimmer-creating-gif">
+            <source>Creating GIF…</source>
+            <translation>正在製作 GIF…</translation>
+        </message>
+        <message id="trimmer-gif-failed">
+            <source>Couldn't create GIF</source>
+            <translation>無法製作 GIF</translation>
+        </message>
+        <message id="trimmer-gif-failed-hdr">
+            <source>This device can't decode this video (it may be HDR). Try again on the device that recorded it.</source>
+            <translation>此裝置無法解碼該影片（可能是 HDR 影片）。請在拍攝該影片的裝置上重試。</translation>
+        </message>
+        <message id="trimmer-gif-failed-message">
+            <source>Something went wrong creating the GIF. Please try again.</source>
+            <translation>製作 GIF 時出錯，請重試。</translation>
+        </message>
+        <message id="trimmer-pause">
+            <source>Pause</source>
+            <translation>暫停</translation>
+        </message>
+        <message id="trimmer-play">
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message id="trimmer-sharper">
+            <source>Sharper</source>
+            <translation>更清晰</translation>
+        </message>
+        <message id="trimmer-smoother">
+            <source>Smoother</source>
+            <translation>更流暢</translation>
+        </message>
+        <message id="trimmer-title">
+            <source>Pick a clip up to 10 seconds</source>
+            <translation>選擇不超過 10 秒的片段</translation>
+        </message>
         <message id="unit-days">
             <source>%1d</source>
             <translation>%1天</translation>

@@ -16,6 +16,7 @@
 #include "screens/search/SearchResultPageObject.h"
 #include "screens/search/SearchUserTimelinePageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
+#include "screens/trimmer/TrimmerPageObject.h"
 #include "screens/userlist/UserListPageObject.h"
 #include "shell/router/PageCatalog.h"
 
@@ -78,6 +79,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<FilterSheetRequest>(
         screen("filter/FilterSheet.qml"), [](const FilterSheetRequest& request, const PageContext& context) {
             return std::make_unique<FilterSheetObject>(request, context);
+        });
+    catalog.registerPage<TrimmerPageRequest>(screen("trimmer/TrimmerPage.qml"),
+        [](const TrimmerPageRequest& request, const PageContext& context) {
+            return std::make_unique<TrimmerPageObject>(request, context);
         });
     catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
         [](const UserListPageRequest& request, const PageContext& context) {

@@ -21,7 +21,8 @@ const QList<Layer>& layers()
         {"app/data", {"data/", "core/", "common/"}},
         {"app/logic", {"logic/", "data/", "core/", "common/"}},
         {"app/shell", {"shell/", "logic/", "data/", "core/", "common/"}},
-        {"app/screens", {"screens/", "shell/", "logic/", "data/", "core/", "common/"}},
+        // Pages are assembled here, the GIF maker's too.
+        {"app/screens", {"screens/", "trimmer/", "shell/", "logic/", "data/", "core/", "common/"}},
         {"app/trimmer", {"trimmer/", "shell/ui/", "core/", "common/"}},
         {"host", {"common/", "shell/startup/AppEntry.h"}},
         {"widget", {"common/"}},
@@ -75,6 +76,8 @@ private slots:
                                               << "logic/base/Cubit.h" << true;
         QTest::newRow("shell reaches up to screens") << "app/shell/x.cpp"
                                                      << "screens/a/A.h" << false;
+        QTest::newRow("screens include the trimmer") << "app/screens/a/APageObject.cpp"
+                                                     << "trimmer/TrimmerViewState.h" << true;
         QTest::newRow("trimmer includes shared UI") << "app/trimmer/x.cpp"
                                                     << "shell/ui/Spring.h" << true;
         QTest::newRow("trimmer reaches into logic") << "app/trimmer/x.cpp"

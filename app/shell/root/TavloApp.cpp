@@ -156,6 +156,7 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.clock = clock;
             context.drafts = drafts;
             context.draftImagesFolder = AppDirectories::draftImages();
+            context.documentsFolder = AppDirectories::documents();
             context.accountWithId
                 = [accounts](const QString& uniqueId) { return accounts->getAccountWithId(uniqueId); };
             context.preferences = &preferences;

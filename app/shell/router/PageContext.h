@@ -67,6 +67,8 @@ struct PageContext {
     Clock* clock = nullptr;
     RecordBox<Draft>* drafts = nullptr;
     QString draftImagesFolder;
+    // The application's own documents folder (the GIF maker writes into it).
+    QString documentsFolder;
     std::function<std::optional<UserAccount>(const QString& uniqueId)> accountWithId;
     Preferences* preferences = nullptr;
     HostChannelClient* host = nullptr;

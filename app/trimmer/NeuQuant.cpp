@@ -1,0 +1,253 @@
+#include "trimmer/NeuQuant.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace tavlo {
+
+namespace {
+
+constexpr int cycles = 100;
+// Colour values are learnt with four extra bits of precision.
+constexpr int netBiasShift = 4;
+constexpr int intBiasShift = 16;
+constexpr int intBias = 1 << intBiasShift;
+constexpr int gammaShift = 10;
+constexpr int betaShift = 10;
+constexpr int beta = intBias >> betaShift;
+constexpr int betaGamma = intBias << (gammaShift - betaShift);
+constexpr int initialRadius = NeuQuant::netSize >> 3;
+constexpr int radiusBiasShift = 6;
+constexpr int radiusBias = 1 << radiusBiasShift;
+constexpr int radiusDecrease = 30;
+constexpr int alphaBiasShift = 10;
+constexpr int initialAlpha = 1 << alphaBiasShift;
+constexpr int radBiasShift = 8;
+constexpr int radBias = 1 << radBiasShift;
+constexpr int alphaRadBiasShift = alphaBiasShift + radBiasShift;
+constexpr int alphaRadBias = 1 << alphaRadBiasShift;
+// Steps through the pixels; one that does not divide the pixel count visits
+// them all in a scattered order.
+constexpr int primes[] = {499, 491, 487, 503};
+constexpr int minimumPixels = primes[3];
+
+QImage asRgb(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+NeuQuant::NeuQuant(const QImage& image, int samplingFactor)
+    : m_samplingFactor(std::clamp(samplingFactor, 1, 30))
+{
+    for (int i = 0; i < netSize; ++i) {
+        const int value = (i << (netBiasShift + 8)) / netSize;
+        m_network[i] = {value, value, value};
+        m_frequency[i] = intBias / netSize;
+        m_bias[i] = 0;
+    }
+    addImage(image);
+}
+
+void NeuQuant::addImage(const QImage& image)
+{
+    learn(asRgb(image));
+    unbias();
+    buildIndex();
+}
+
+void NeuQuant::learn(const QImage& image)
+{
+    const int width = image.width();
+    const int pixels = width * image.height();
+    if (pixels == 0)
+        return;
+    const int sampling = pixels < minimumPixels ? 1 : m_samplingFactor;
+    const int alphaDecrease = 30 + (sampling - 1) / 3;
+    const int samples = std::max(1, pixels / sampling);
+    const int delta = std::max(1, samples / cycles);
+    int alpha = initialAlpha;
+    int radius = initialRadius * radiusBias;
+    int rad = radius >> radiusBiasShift;
+    if (rad <= 1)
+        rad = 0;
+    const auto setRadiusPower = [&] {
+        for (int i = 0; i < rad; ++i)
+            m_radiusPower[i] = alpha * (((rad * rad - i * i) * radBias) / (rad * rad));
+    };
+    setRadiusPower();
+
+    int step = 1;
+    if (pixels >= minimumPixels) {
+        step = primes[3];
+        for (int prime : primes) {
+            if (pixels % prime != 0) {
+                step = prime;
+                break;
+            }
+        }
+    }
+
+    int position = 0;
+    for (int i = 1; i <= samples; ++i) {
+        const uchar* pixel = image.constScanLine(position / width) + (position % width) * 3;
+        const int blue = pixel[2] << netBiasShift;
+        const int green = pixel[1] << netBiasShift;
+        const int red = pixel[0] << netBiasShift;
+        const int winner = contest(blue, green, red);
+        alterSingle(alpha, winner, blue, green, red);
+        if (rad > 0)
+            alterNeighbours(rad, winner, blue, green, red);
+        position = (position + step) % pixels;
+        if (i % delta == 0) {
+            alpha -= alpha / alphaDecrease;
+            radius -= radius / radiusDecrease;
+            rad = radius >> radiusBiasShift;
+            if (rad <= 1)
+                rad = 0;
+            setRadiusPower();
+        }
+    }
+}
+
+int NeuQuant::contest(int blue, int green, int red)
+{
+    // The closest neuron wins the distance; the one closest after the bias
+    // for how often each has won learns, so rarely used neurons catch up.
+    int bestDistance = std::numeric_limits<int>::max();
+    int bestBiasDistance = bestDistance;
+    int best = 0;
+    int bestBiased = 0;
+    for (int i = 0; i < netSize; ++i) {
+        const auto& neuron = m_network[i];
+        const int distance
+            = std::abs(neuron[0] - blue) + std::abs(neuron[1] - green) + std::abs(neuron[2] - red);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+        const int biased = distance - (m_bias[i] >> (intBiasShift - netBiasShift));
+        if (biased < bestBiasDistance) {
+            bestBiasDistance = biased;
+            bestBiased = i;
+        }
+        const int betaFrequency = m_frequency[i] >> betaShift;
+        m_frequency[i] -= betaFrequency;
+        m_bias[i] += betaFrequency << gammaShift;
+    }
+    m_frequency[best] += beta;
+    m_bias[best] -= betaGamma;
+    return bestBiased;
+}
+
+void NeuQuant::alterSingle(int alpha, int neuron, int blue, int green, int red)
+{
+    auto& n = m_network[neuron];
+    n[0] -= alpha * (n[0] - blue) / initialAlpha;
+    n[1] -= alpha * (n[1] - green) / initialAlpha;
+    n[2] -= alpha * (n[2] - red) / initialAlpha;
+}
+
+void NeuQuant::alterNeighbours(int radius, int neuron, int blue, int green, int red)
+{
+    const int low = std::max(neuron - radius, -1);
+    const int high = std::min(neuron + radius, netSize);
+    int up = neuron + 1;
+    int down = neuron - 1;
+    int m = 1;
+    const auto pull = [&](std::array<int, 3>& n, int a) {
+        n[0] -= a * (n[0] - blue) / alphaRadBias;
+        n[1] -= a * (n[1] - green) / alphaRadBias;
+        n[2] -= a * (n[2] - red) / alphaRadBias;
+    };
+    while (up < high || down > low) {
+        const int a = m_radiusPower[m++];
+        if (up < high)
+            pull(m_network[up++], a);
+        if (down > low)
+            pull(m_network[down--], a);
+    }
+}
+
+void NeuQuant::unbias()
+{
+    for (int i = 0; i < netSize; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            const int value = (m_network[i][c] + (1 << (netBiasShift - 1))) >> netBiasShift;
+            m_sorted[i][c] = std::clamp(value, 0, 255);
+        }
+        m_sorted[i][3] = i;
+        m_colorMap[i * 3 + 0] = uint8_t(m_sorted[i][2]);
+        m_colorMap[i * 3 + 1] = uint8_t(m_sorted[i][1]);
+        m_colorMap[i * 3 + 2] = uint8_t(m_sorted[i][0]);
+    }
+}
+
+void NeuQuant::buildIndex()
+{
+    std::stable_sort(
+        m_sorted.begin(), m_sorted.end(), [](const auto& a, const auto& b) { return a[1] < b[1]; });
+    // m_greenIndex[g]: where neurons of about this green begin.
+    int previousGreen = 0;
+    int start = 0;
+    for (int i = 0; i < netSize; ++i) {
+        const int green = m_sorted[i][1];
+        if (green != previousGreen) {
+            m_greenIndex[previousGreen] = (start + i) >> 1;
+            for (int g = previousGreen + 1; g < green; ++g)
+                m_greenIndex[g] = i;
+            previousGreen = green;
+            start = i;
+        }
+    }
+    m_greenIndex[previousGreen] = (start + netSize - 1) >> 1;
+    for (int g = previousGreen + 1; g < 256; ++g)
+        m_greenIndex[g] = netSize - 1;
+}
+
+int NeuQuant::lookup(int blue, int green, int red) const
+{
+    // Search outwards from the neurons of this green, and stop each way once
+    // the green difference alone is no better than the best found.
+    int bestDistance = 1000;
+    int best = 0;
+    const auto consider = [&](const std::array<int, 4>& n, int greenDistance) {
+        int distance = greenDistance + std::abs(n[0] - blue);
+        if (distance >= bestDistance)
+            return;
+        distance += std::abs(n[2] - red);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = n[3];
+        }
+    };
+    int up = m_greenIndex[std::clamp(green, 0, 255)];
+    int down = up - 1;
+    while (up < netSize || down >= 0) {
+        if (up < netSize) {
+            const auto& n = m_sorted[up];
+            const int distance = n[1] - green;
+            if (distance >= bestDistance) {
+                up = netSize;
+            } else {
+                ++up;
+                consider(n, std::abs(distance));
+            }
+        }
+        if (down >= 0) {
+            const auto& n = m_sorted[down];
+            const int distance = green - n[1];
+            if (distance >= bestDistance) {
+                down = -1;
+            } else {
+                --down;
+                consider(n, std::abs(distance));
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace tavlo

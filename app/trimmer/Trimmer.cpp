@@ -1,0 +1,110 @@
+#include "trimmer/Trimmer.h"
+
+#include "core/log/Logger.h"
+#include "core/util/RunOnWorker.h"
+#include "trimmer/VideoFrameReader.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <optional>
+
+namespace tavlo {
+
+namespace {
+
+std::optional<VideoInfo> probeQuietly(const QString& path)
+{
+    try {
+        return VideoFrameReader::probe(path);
+    } catch (const std::exception& error) {
+        logger().warning(QStringLiteral("The video cannot be read: ") + QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Trimmer::Trimmer(QObject* parent)
+    : QObject(parent)
+    , m_player(new QMediaPlayer(this))
+{
+    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        // The preview stops at the end of the selection.
+        if (m_playEndMs >= 0 && position >= m_playEndMs && playing()) {
+            m_player->pause();
+            m_playEndMs = -1;
+        }
+        emit positionChanged();
+    });
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &Trimmer::playingChanged);
+}
+
+Trimmer::~Trimmer() = default;
+
+QCoro::Task<void> Trimmer::loadVideo(QString path)
+{
+    QPointer<Trimmer> self(this);
+    m_path = path;
+    if (!QFileInfo::exists(path))
+        co_return;
+    const std::optional<VideoInfo> info = co_await runOnWorker(&probeQuietly, path);
+    if (!self || !info || info->durationMs <= 0 || info->displaySize.isEmpty())
+        co_return;
+    m_durationMs = info->durationMs;
+    m_aspect = double(info->displaySize.width()) / info->displaySize.height();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    emit initialized();
+}
+
+qint64 Trimmer::positionMs() const
+{
+    return m_player->position();
+}
+
+bool Trimmer::playing() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+bool Trimmer::videoPlaybackControl(qint64 startMs, qint64 endMs)
+{
+    if (playing()) {
+        m_player->pause();
+        return false;
+    }
+    if (m_player->position() >= endMs)
+        m_player->setPosition(startMs);
+    m_playEndMs = endMs;
+    m_player->play();
+    return true;
+}
+
+void Trimmer::seekTo(qint64 timeMs)
+{
+    m_player->setPosition(timeMs);
+}
+
+void Trimmer::showIn(QObject* videoOutput)
+{
+    m_player->setVideoOutput(videoOutput);
+}
+
+QCoro::Task<QString> Trimmer::saveTrimmedVideo(
+    qint64 startMs, qint64 endMs, GifMaking::Choice choice, QString folder)
+{
+    logger().debug(QStringLiteral("Start: %1 & End: %2").arg(startMs).arg(endMs));
+    logger().debug(QStringLiteral("Trimmer folder ") + folder);
+    // Named, not a temporary of the co_await: g++ 12 destroys those twice.
+    const GifMaking::Clip clip {m_path, startMs, endMs};
+    QString path = co_await GifMaking::makeGif(clip, choice, m_aspect, folder);
+    co_return path;
+}
+
+void Trimmer::dispose()
+{
+    m_player->stop();
+    m_player->setSource({});
+}
+
+} // namespace tavlo
