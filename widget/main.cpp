@@ -1,13 +1,23 @@
+#include "BrowseProvider.h"
 #include "ComposeControl.h"
+#include "CredentialStore.h"
+#include "TimelineDump.h"
 #include "WidgetCommand.h"
 
 #include "common/AppLanguage.h"
+#include "common/ContainerPath.h"
 #include "common/LocaleResolution.h"
+#include "common/ServiceHosts.h"
 #include "common/TavloNames.h"
+#include "common/WidgetCatalogFile.h"
+#include "common/WidgetFolder.h"
 
+#include <QCoroTask>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QTranslator>
 
 #include <cstdio>
@@ -43,6 +53,25 @@ void installTexts(QTranslator& english, QTranslator& chosen)
         QCoreApplication::installTranslator(&chosen);
 }
 
+// One refresh of the configured widget, as the desktop would ask for it.
+QCoro::Task<QString> dumpTimeline(WidgetCommand command)
+{
+    QNetworkAccessManager network;
+    const QUrl apiBase = serviceApiBaseUrl();
+    std::optional<QString> folder;
+    if (const QString container = containerPath(); !container.isEmpty())
+        folder = widgetFolder::path(container);
+    const FeedStore feeds(folder);
+    const ThumbnailCache thumbnails(network,
+        folder ? std::optional(QDir(*folder).filePath(QLatin1String(widgetFolder::kThumbnailFolder)))
+               : std::nullopt,
+        isAcceptableOverrideBaseUrl(apiBase));
+    FanfouClient client(network, &CredentialStore::load, apiBase);
+    BrowseProvider provider(client, feeds, thumbnails, &readCatalog, &QDateTime::currentDateTimeUtc);
+    const BrowseTimeline timeline = co_await provider.timeline(command.configuration, command.family);
+    co_return timelineDumpText(timeline);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -69,6 +98,11 @@ int main(int argc, char* argv[])
         bool opened = false;
         ComposeControl([&opened](const QUrl& url) { opened = QDesktopServices::openUrl(url); }).press();
         return opened ? 0 : 1;
+    }
+    if (command->kind == WidgetCommand::Kind::DumpTimeline) {
+        const QString text = QCoro::waitFor(dumpTimeline(*command));
+        std::fputs(text.toUtf8().constData(), stdout);
+        return 0;
     }
     std::fputs(command->text.toUtf8().constData(), stdout);
     return 0;
