@@ -1,6 +1,6 @@
 #include "BrowseFeed.h"
 
-#include "JsonMembers.h"
+#include "common/JsonMembers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,8 @@
 #include "FanfouClient.h"
 
-#include "JsonMembers.h"
 #include "StatusText.h"
+
+#include "common/JsonMembers.h"
 
 #include "common/BuiltInKeys.h"
 #include "common/HmacSha1.h"

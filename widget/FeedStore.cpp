@@ -1,5 +1,7 @@
 #include "FeedStore.h"
 
+#include "FeedSelection.h"
+
 #include "common/AtomicFile.h"
 #include "common/WidgetFolder.h"
 
@@ -86,6 +88,16 @@ QString catalogTitle(const WidgetSource& source, const std::optional<Catalog>& c
         }
     }
     return source.value;
+}
+
+QSet<QString> configuredFeedFileNames(const QList<WidgetInstance>& instances, const Catalog& catalog)
+{
+    QSet<QString> names;
+    for (const WidgetInstance& instance : instances) {
+        if (const std::optional<WidgetSource> source = resolveSelection(instance.configuration, catalog))
+            names.insert(widgetFolder::feedFileName(source->key()));
+    }
+    return names;
 }
 
 bool catalogListsAccount(const QString& accountId, const std::optional<Catalog>& catalog)

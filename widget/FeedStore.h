@@ -3,6 +3,7 @@
 #include "BrowseFeed.h"
 
 #include "common/WidgetCatalog.h"
+#include "common/WidgetInstances.h"
 #include "common/WidgetSource.h"
 
 #include <QSet>
@@ -43,6 +44,9 @@ private:
 // "" for the public timeline, the query for a search, for a user the name
 // the catalog gives the account's favourite user, else the user id.
 QString catalogTitle(const WidgetSource& source, const std::optional<Catalog>& catalog);
+
+// The feed files of the sources the placed widgets show.
+QSet<QString> configuredFeedFileNames(const QList<WidgetInstance>& instances, const Catalog& catalog);
 
 // False only when a catalog exists and lists no account with this id.
 bool catalogListsAccount(const QString& accountId, const std::optional<Catalog>& catalog);

@@ -2,10 +2,13 @@
 
 #include "common/ControlEscapes.h"
 #include "common/OptionKey.h"
+#include "common/WidgetInstances.h"
 #include "common/WidgetOptions.h"
 #include "common/WidgetTexts.h"
 
 #include <QCommandLineParser>
+
+#include <algorithm>
 
 namespace tavlo {
 
@@ -80,7 +83,10 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
         QStringLiteral("With --dump-timeline: small, medium (the default), large, extra-large or "
                        "extra-large-portrait."),
         QStringLiteral("size"));
-    parser.addOptions({options, account, encode, compose, dump, source, family});
+    const QCommandLineOption instance(QStringLiteral("instance"),
+        QStringLiteral("With --dump-timeline: a placed widget's id, whose choices and size are taken."),
+        QStringLiteral("id"));
+    parser.addOptions({options, account, encode, compose, dump, source, family, instance});
     if (!parser.parse(arguments))
         return refuse(parser.errorText(), error);
     if (parser.isSet(help))
@@ -93,8 +99,8 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
             QStringLiteral("Give one of --options, --encode-option, --compose and --dump-timeline."), error);
     if (parser.isSet(account) && parser.value(options) != u"source" && !parser.isSet(dump))
         return refuse(QStringLiteral("--account goes with --options source or --dump-timeline."), error);
-    if ((parser.isSet(source) || parser.isSet(family)) && !parser.isSet(dump))
-        return refuse(QStringLiteral("--source and --family go with --dump-timeline."), error);
+    if ((parser.isSet(source) || parser.isSet(family) || parser.isSet(instance)) && !parser.isSet(dump))
+        return refuse(QStringLiteral("--source, --family and --instance go with --dump-timeline."), error);
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(encode)) {
         if (positional.size() != 2)
@@ -111,6 +117,18 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
     if (parser.isSet(dump)) {
         WidgetCommand command;
         command.kind = Kind::DumpTimeline;
+        if (parser.isSet(instance)) {
+            const QList<WidgetInstance> placed = widgetInstances::read(widgetInstances::defaultPath());
+            const auto it = std::find_if(placed.cbegin(), placed.cend(),
+                [&](const WidgetInstance& one) { return one.id == parser.value(instance); });
+            if (it == placed.cend())
+                return refuse(
+                    QStringLiteral("No placed widget has the id %1.").arg(parser.value(instance)), error);
+            command.configuration = it->configuration;
+            const std::optional<WidgetFamily> size = widgetFamilyFromText(it->family);
+            command.family = size.value_or(WidgetFamily::Medium);
+            return command;
+        }
         if (parser.isSet(account))
             command.configuration.accountId = parser.value(account);
         if (parser.isSet(source))

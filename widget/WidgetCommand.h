@@ -19,7 +19,7 @@ namespace tavlo {
 //                                  account without it)
 //   --encode-option TEXT KEY       the option value hiding KEY behind TEXT
 //   --compose                      the new-post control
-//   --dump-timeline [--account V] [--source V] [--family F]
+//   --dump-timeline [--account V] [--source V] [--family F] | --instance ID
 //                                  one refresh of a widget so configured,
 //                                  its timeline printed
 struct WidgetCommand {

@@ -11,6 +11,7 @@
 #include "common/TavloNames.h"
 #include "common/WidgetCatalogFile.h"
 #include "common/WidgetFolder.h"
+#include "common/WidgetInstances.h"
 
 #include <QCoroTask>
 #include <QDesktopServices>
@@ -68,6 +69,8 @@ QCoro::Task<QString> dumpTimeline(WidgetCommand command)
         isAcceptableOverrideBaseUrl(apiBase));
     FanfouClient client(network, &CredentialStore::load, apiBase);
     BrowseProvider provider(client, feeds, thumbnails, &readCatalog, &QDateTime::currentDateTimeUtc);
+    provider.setConfiguredFeedFiles(
+        configuredFeedFileNames(widgetInstances::read(widgetInstances::defaultPath()), loadCatalog()));
     const BrowseTimeline timeline = co_await provider.timeline(command.configuration, command.family);
     co_return timelineDumpText(timeline);
 }

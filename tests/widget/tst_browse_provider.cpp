@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace tavlo;
 
 namespace {
@@ -283,6 +286,42 @@ private slots:
         QVERIFY(left.contains("feed-0.json.1-2-3.writing"));
         QVERIFY(left.contains("catalog.json"));
         QCOMPARE(left.size(), 12 + 2);
+    }
+
+    // A reader racing a writer sees the old feed or the new one, never half of one.
+    void readersNeverSeePartialFeeds()
+    {
+        QTemporaryDir dir;
+        const FeedStore feeds(dir.path());
+        const QString name = widgetFolder::feedFileName("42|browse|");
+        feeds.writeFeed(feedOf(20, 1), name);
+        std::atomic<bool> done = false;
+        std::thread writer([&] {
+            for (int i = 0; i < 200; ++i)
+                feeds.writeFeed(feedOf(1 + i % 20, i), name);
+            done = true;
+        });
+        int reads = 0;
+        while (!done || reads == 0) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(BrowseFeed::fromJson(file.readAll()).has_value());
+            ++reads;
+        }
+        writer.join();
+    }
+
+    // The sources placed widgets show are the feeds the trim keeps.
+    void configuredFeedsAreNamedBySource()
+    {
+        Catalog catalog;
+        catalog.accounts.append(accountWithId("42"));
+        WidgetInstance search {"a", "small", {}, {}};
+        search.configuration.sourceKey = encodeOptionKey("tea", "42|search|tea");
+        const WidgetInstance unset {"b", "small", {}, {}};
+        QCOMPARE(configuredFeedFileNames({search, unset}, catalog),
+            (QSet<QString> {
+                widgetFolder::feedFileName("42|search|tea"), widgetFolder::feedFileName("42|browse|")}));
     }
 
     void trimsThumbnails()

@@ -1,4 +1,4 @@
-#include "JsonMembers.h"
+#include "common/JsonMembers.h"
 
 #include <QJsonValue>
 
