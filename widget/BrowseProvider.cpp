@@ -1,6 +1,6 @@
 #include "BrowseProvider.h"
 
-#include "FeedSelection.h"
+#include "common/FeedSelection.h"
 
 #include "common/WidgetFolder.h"
 

@@ -1,8 +1,7 @@
 #include "FeedStore.h"
 
-#include "FeedSelection.h"
-
 #include "common/AtomicFile.h"
+#include "common/FeedSelection.h"
 #include "common/WidgetFolder.h"
 
 #include <QDir>
@@ -93,10 +92,8 @@ QString catalogTitle(const WidgetSource& source, const std::optional<Catalog>& c
 QSet<QString> configuredFeedFileNames(const QList<WidgetInstance>& instances, const Catalog& catalog)
 {
     QSet<QString> names;
-    for (const WidgetInstance& instance : instances) {
-        if (const std::optional<WidgetSource> source = resolveSelection(instance.configuration, catalog))
-            names.insert(widgetFolder::feedFileName(source->key()));
-    }
+    for (const WidgetSource& source : configuredSources(instances, catalog))
+        names.insert(widgetFolder::feedFileName(source.key()));
     return names;
 }
 

@@ -1,5 +1,5 @@
 #include "ComposeControl.h"
-#include "FeedSelection.h"
+#include "common/FeedSelection.h"
 #include "WidgetCommand.h"
 
 #include "common/AtomicFile.h"
