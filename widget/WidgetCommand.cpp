@@ -86,17 +86,20 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
     const QCommandLineOption instance(QStringLiteral("instance"),
         QStringLiteral("With --dump-timeline: a placed widget's id, whose choices and size are taken."),
         QStringLiteral("id"));
-    parser.addOptions({options, account, encode, compose, dump, source, family, instance});
+    const QCommandLineOption run(QStringLiteral("run"),
+        QStringLiteral("Keep the placed widgets' timelines due (one process per user; started at login)."));
+    parser.addOptions({options, account, encode, compose, dump, source, family, instance, run});
     if (!parser.parse(arguments))
         return refuse(parser.errorText(), error);
     if (parser.isSet(help))
         return printing(parser.helpText());
 
     const int asked = int(parser.isSet(options)) + int(parser.isSet(encode)) + int(parser.isSet(compose))
-        + int(parser.isSet(dump));
+        + int(parser.isSet(dump)) + int(parser.isSet(run));
     if (asked != 1)
         return refuse(
-            QStringLiteral("Give one of --options, --encode-option, --compose and --dump-timeline."), error);
+            QStringLiteral("Give one of --options, --encode-option, --compose, --dump-timeline and --run."),
+            error);
     if (parser.isSet(account) && parser.value(options) != u"source" && !parser.isSet(dump))
         return refuse(QStringLiteral("--account goes with --options source or --dump-timeline."), error);
     if ((parser.isSet(source) || parser.isSet(family) || parser.isSet(instance)) && !parser.isSet(dump))
@@ -112,6 +115,11 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
     if (parser.isSet(compose)) {
         WidgetCommand command;
         command.kind = Kind::Compose;
+        return command;
+    }
+    if (parser.isSet(run)) {
+        WidgetCommand command;
+        command.kind = Kind::Run;
         return command;
     }
     if (parser.isSet(dump)) {

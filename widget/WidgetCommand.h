@@ -22,8 +22,9 @@ namespace tavlo {
 //   --dump-timeline [--account V] [--source V] [--family F] | --instance ID
 //                                  one refresh of a widget so configured,
 //                                  its timeline printed
+//   --run                          the widget process itself
 struct WidgetCommand {
-    enum class Kind { Print, Compose, DumpTimeline };
+    enum class Kind { Print, Compose, DumpTimeline, Run };
 
     Kind kind = Kind::Print;
     // With Print: the text to write to standard output.
