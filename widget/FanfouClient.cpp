@@ -190,6 +190,8 @@ QCoro::Task<std::optional<QByteArray>> FanfouClient::signedGet(
     unsignedUrl.setQuery(QString());
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMilliseconds);
+    // The signed headers go to the service's host only, never along a redirect.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Authorization",
         oauthAuthorizationHeader(unsignedUrl, QStringLiteral("GET"), QStringLiteral("http"), parameters,
             builtInConsumerKey(), builtInConsumerSecret(), tokens->token, tokens->secret,

@@ -105,6 +105,8 @@ QCoro::Task<> ThumbnailCache::downloadThumbnail(QUrl url, QString destination) c
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(kTimeoutMilliseconds);
+    // A redirect could lead to a host the checks above refuse.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         m_network.get(request), [](QNetworkReply* r) { r->deleteLater(); });
     bool tooLarge = false;

@@ -376,6 +376,7 @@ private slots:
         QTest::newRow("524,289 bytes") << 200 << 524289 << false;
         QTest::newRow("not found") << 404 << 10 << false;
         QTest::newRow("empty") << 200 << 0 << false;
+        QTest::newRow("redirect") << 302 << 10 << false;
     }
 
     void storesPhotosUpTo512KiB()
