@@ -13,6 +13,8 @@ inline constexpr auto kApplicationGroup = "group.me.orvane.FlutterTavlo";
 inline constexpr auto kWidgetCenterInterface = "me.orvane.FlutterTavlo.WidgetCenter";
 inline constexpr auto kWidgetCenterPath = "/me/orvane/FlutterTavlo/WidgetCenter";
 inline constexpr auto kWidgetCenterReload = "ReloadAllTimelines";
+// The bus name the running TavloWidget holds: one widget process per user.
+inline constexpr auto kWidgetBusName = "me.orvane.FlutterTavlo.Widget";
 
 inline constexpr auto kContainerDirEnv = "TAVLO_CONTAINER_DIR";
 

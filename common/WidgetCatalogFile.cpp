@@ -16,15 +16,20 @@ std::optional<QUrl> catalogDirectoryURL()
     return QUrl::fromLocalFile(widgetFolder::path(container));
 }
 
-Catalog loadCatalog()
+std::optional<Catalog> readCatalog()
 {
     const std::optional<QUrl> folder = catalogDirectoryURL();
     if (!folder)
-        return defaultCatalog();
+        return std::nullopt;
     QFile file(QDir(folder->toLocalFile()).filePath(QLatin1String(widgetFolder::kCatalogFile)));
     if (!file.open(QIODevice::ReadOnly))
-        return defaultCatalog();
-    return Catalog::fromJson(file.readAll()).value_or(defaultCatalog());
+        return std::nullopt;
+    return Catalog::fromJson(file.readAll());
+}
+
+Catalog loadCatalog()
+{
+    return readCatalog().value_or(defaultCatalog());
 }
 
 } // namespace tavlo

@@ -1,11 +1,13 @@
 #include "HostChannels.h"
 
 #include "ImageConverterLibrary.h"
-#include "WidgetCenter.h"
 
 #include "common/ComposeIntent.h"
 #include "common/ContainerPath.h"
+#include "common/FeedSelection.h"
 #include "common/HostChannelNames.h"
+#include "common/WidgetCatalogFile.h"
+#include "common/WidgetInstances.h"
 
 #include <QCoroFuture>
 #include <QtConcurrent>
@@ -120,9 +122,22 @@ QCoro::Task<ChannelReply> HostChannels::handleHomeWidgetCall(QString method, QVa
         co_return path.isEmpty() ? ChannelReply::nothing() : ChannelReply::of(path);
     }
     if (method == channels::homeWidget::kReloadWidgets) {
-        WidgetCenter::reloadAllTimelines();
+        m_widgetCenter.reloadAllTimelines();
         co_return ChannelReply::nothing();
     }
+    if (method == channels::homeWidget::kConfiguredSources) {
+        // The sources of the widgets placed now, so Tavlo keeps their feeds.
+        QVariantList sources;
+        for (const WidgetSource& source :
+            configuredSources(widgetInstances::read(widgetInstances::defaultPath()), loadCatalog())) {
+            sources.append(QVariantMap {{QStringLiteral("accountId"), source.accountId},
+                {QStringLiteral("kind"), widgetSourceKindText(source.kind)},
+                {QStringLiteral("value"), source.value}});
+        }
+        co_return ChannelReply::of(sources);
+    }
+    if (method == channels::homeWidget::kRefreshFinished)
+        co_return ChannelReply::nothing();
     co_return ChannelReply::notImplemented();
 }
 

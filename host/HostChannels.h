@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackgroundTasks.h"
+#include "WidgetCenter.h"
 
 #include "common/HostChannel.h"
 
@@ -50,6 +51,7 @@ private:
     HostMessenger& m_messenger;
     std::function<void()> m_presentWindow;
     BackgroundTasks m_backgroundTasks;
+    WidgetCenter m_widgetCenter;
     // Every channel, in creation order, kept for the life of the process.
     std::vector<std::unique_ptr<HostChannel>> m_channels;
     HostChannel* m_menuChannel = nullptr;

@@ -7,7 +7,20 @@
 
 namespace tavlo {
 
+WidgetCenter::WidgetCenter()
+{
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(kDebounceMilliseconds);
+    QObject::connect(&m_debounce, &QTimer::timeout, &m_debounce, &WidgetCenter::sendReloadSignal);
+}
+
 void WidgetCenter::reloadAllTimelines()
+{
+    if (!m_debounce.isActive())
+        m_debounce.start();
+}
+
+void WidgetCenter::sendReloadSignal()
 {
     // Without a session bus there is no widget process to tell.
     QDBusConnection bus = QDBusConnection::sessionBus();

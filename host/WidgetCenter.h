@@ -1,12 +1,26 @@
 #pragma once
 
+#include <QTimer>
+
 namespace tavlo {
 
 // Tells TavloWidget, over the session bus, to reload the timelines of every
-// widget instance.
+// widget instance. A signal, not a call: a widget process that is not
+// running is not started for it.
 class WidgetCenter {
 public:
-    static void reloadAllTimelines();
+    // Requests within this time make one signal: Tavlo rewrites the catalog
+    // and several feeds in one round.
+    static constexpr int kDebounceMilliseconds = 1000;
+
+    WidgetCenter();
+
+    void reloadAllTimelines();
+
+private:
+    static void sendReloadSignal();
+
+    QTimer m_debounce;
 };
 
 } // namespace tavlo

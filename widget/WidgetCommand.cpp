@@ -2,10 +2,13 @@
 
 #include "common/ControlEscapes.h"
 #include "common/OptionKey.h"
+#include "common/WidgetInstances.h"
 #include "common/WidgetOptions.h"
 #include "common/WidgetTexts.h"
 
 #include <QCommandLineParser>
+
+#include <algorithm>
 
 namespace tavlo {
 
@@ -41,6 +44,13 @@ QString optionsText(
     return text;
 }
 
+WidgetCommand printing(QString text)
+{
+    WidgetCommand command;
+    command.text = std::move(text);
+    return command;
+}
+
 std::optional<WidgetCommand> refuse(const QString& reason, QString* error)
 {
     if (error)
@@ -64,36 +74,89 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
     const QCommandLineOption encode(QStringLiteral("encode-option"),
         QStringLiteral("Print the option value that hides KEY behind TEXT (two arguments)."));
     const QCommandLineOption compose(QStringLiteral("compose"), widgetTexts::composeDescription());
-    parser.addOptions({options, account, encode, compose});
+    const QCommandLineOption dump(QStringLiteral("dump-timeline"),
+        QStringLiteral("Refresh a widget's feed as the desktop would and print its timeline."));
+    const QCommandLineOption source(QStringLiteral("source"),
+        QStringLiteral("With --dump-timeline: the chosen source (an option value or a source key)."),
+        QStringLiteral("value"));
+    const QCommandLineOption family(QStringLiteral("family"),
+        QStringLiteral("With --dump-timeline: small, medium (the default), large, extra-large or "
+                       "extra-large-portrait."),
+        QStringLiteral("size"));
+    const QCommandLineOption instance(QStringLiteral("instance"),
+        QStringLiteral("With --dump-timeline: a placed widget's id, whose choices and size are taken."),
+        QStringLiteral("id"));
+    const QCommandLineOption run(QStringLiteral("run"),
+        QStringLiteral("Keep the placed widgets' timelines due (one process per user; started at login)."));
+    parser.addOptions({options, account, encode, compose, dump, source, family, instance, run});
     if (!parser.parse(arguments))
         return refuse(parser.errorText(), error);
     if (parser.isSet(help))
-        return WidgetCommand {.text = parser.helpText()};
+        return printing(parser.helpText());
 
-    const int asked = int(parser.isSet(options)) + int(parser.isSet(encode)) + int(parser.isSet(compose));
+    const int asked = int(parser.isSet(options)) + int(parser.isSet(encode)) + int(parser.isSet(compose))
+        + int(parser.isSet(dump)) + int(parser.isSet(run));
     if (asked != 1)
-        return refuse(QStringLiteral("Give one of --options, --encode-option and --compose."), error);
-    if (parser.isSet(account) && parser.value(options) != u"source")
-        return refuse(QStringLiteral("--account goes with --options source."), error);
+        return refuse(
+            QStringLiteral("Give one of --options, --encode-option, --compose, --dump-timeline and --run."),
+            error);
+    if (parser.isSet(account) && parser.value(options) != u"source" && !parser.isSet(dump))
+        return refuse(QStringLiteral("--account goes with --options source or --dump-timeline."), error);
+    if ((parser.isSet(source) || parser.isSet(family) || parser.isSet(instance)) && !parser.isSet(dump))
+        return refuse(QStringLiteral("--source, --family and --instance go with --dump-timeline."), error);
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(encode)) {
         if (positional.size() != 2)
             return refuse(QStringLiteral("--encode-option takes a display text and a key."), error);
-        return WidgetCommand {.text = encodeOptionKey(positional.at(0), positional.at(1)) + u'\n'};
+        return printing(encodeOptionKey(positional.at(0), positional.at(1)) + u'\n');
     }
     if (!positional.isEmpty())
         return refuse(QStringLiteral("Unexpected argument: %1").arg(positional.first()), error);
-    if (parser.isSet(compose))
-        return WidgetCommand {.kind = Kind::Compose, .text = {}};
+    if (parser.isSet(compose)) {
+        WidgetCommand command;
+        command.kind = Kind::Compose;
+        return command;
+    }
+    if (parser.isSet(run)) {
+        WidgetCommand command;
+        command.kind = Kind::Run;
+        return command;
+    }
+    if (parser.isSet(dump)) {
+        WidgetCommand command;
+        command.kind = Kind::DumpTimeline;
+        if (parser.isSet(instance)) {
+            const QList<WidgetInstance> placed = widgetInstances::read(widgetInstances::defaultPath());
+            const auto it = std::find_if(placed.cbegin(), placed.cend(),
+                [&](const WidgetInstance& one) { return one.id == parser.value(instance); });
+            if (it == placed.cend())
+                return refuse(
+                    QStringLiteral("No placed widget has the id %1.").arg(parser.value(instance)), error);
+            command.configuration = it->configuration;
+            const std::optional<WidgetFamily> size = widgetFamilyFromText(it->family);
+            command.family = size.value_or(WidgetFamily::Medium);
+            return command;
+        }
+        if (parser.isSet(account))
+            command.configuration.accountId = parser.value(account);
+        if (parser.isSet(source))
+            command.configuration.sourceKey = parser.value(source);
+        const std::optional<WidgetFamily> size
+            = parser.isSet(family) ? widgetFamilyFromText(parser.value(family)) : WidgetFamily::Medium;
+        if (!size)
+            return refuse(QStringLiteral("Unknown --family: %1").arg(parser.value(family)), error);
+        command.family = *size;
+        return command;
+    }
     if (parser.value(options) == u"account")
-        return WidgetCommand {.text = optionsText(widgetTexts::accountChoice(), AccountOptions::results(),
-                                  AccountOptions::defaultResult())};
+        return printing(optionsText(
+            widgetTexts::accountChoice(), AccountOptions::results(), AccountOptions::defaultResult()));
     if (parser.value(options) == u"source") {
         SourceOptions sources;
         if (parser.isSet(account))
             sources.configuration.accountId = parser.value(account);
-        return WidgetCommand {.text
-            = optionsText(widgetTexts::sourceChoice(), sources.results(), SourceOptions::defaultResult())};
+        return printing(
+            optionsText(widgetTexts::sourceChoice(), sources.results(), SourceOptions::defaultResult()));
     }
     return refuse(QStringLiteral("--options takes \"account\" or \"source\"."), error);
 }

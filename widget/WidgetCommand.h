@@ -1,5 +1,9 @@
 #pragma once
 
+#include "BrowseProvider.h"
+
+#include "common/SelectFeedIntent.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,12 +19,19 @@ namespace tavlo {
 //                                  account without it)
 //   --encode-option TEXT KEY       the option value hiding KEY behind TEXT
 //   --compose                      the new-post control
+//   --dump-timeline [--account V] [--source V] [--family F] | --instance ID
+//                                  one refresh of a widget so configured,
+//                                  its timeline printed
+//   --run                          the widget process itself
 struct WidgetCommand {
-    enum class Kind { Print, Compose };
+    enum class Kind { Print, Compose, DumpTimeline, Run };
 
     Kind kind = Kind::Print;
     // With Print: the text to write to standard output.
     QString text;
+    // With DumpTimeline: the widget asked about.
+    SelectFeedIntent configuration;
+    WidgetFamily family = WidgetFamily::Medium;
 
     // Parses the program's arguments (the program name first) and, for the
     // questions, answers them. Nothing, with error set, for arguments it

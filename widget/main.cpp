@@ -1,13 +1,25 @@
+#include "BrowseProvider.h"
 #include "ComposeControl.h"
+#include "CredentialStore.h"
+#include "TimelineDump.h"
 #include "WidgetCommand.h"
+#include "WidgetDaemon.h"
 
 #include "common/AppLanguage.h"
+#include "common/ContainerPath.h"
 #include "common/LocaleResolution.h"
+#include "common/ServiceHosts.h"
 #include "common/TavloNames.h"
+#include "common/WidgetCatalogFile.h"
+#include "common/WidgetFolder.h"
+#include "common/WidgetInstances.h"
 
+#include <QCoroTask>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QTranslator>
 
 #include <cstdio>
@@ -43,6 +55,39 @@ void installTexts(QTranslator& english, QTranslator& chosen)
         QCoreApplication::installTranslator(&chosen);
 }
 
+// The provider with what it needs, for one process.
+struct ProviderParts {
+    QNetworkAccessManager network;
+    QUrl apiBase = serviceApiBaseUrl();
+    std::optional<QString> folder = widgetFolderPath();
+    FeedStore feeds {folder};
+    ThumbnailCache thumbnails {network,
+        folder ? std::optional(QDir(*folder).filePath(QLatin1String(widgetFolder::kThumbnailFolder)))
+               : std::nullopt,
+        isAcceptableOverrideBaseUrl(apiBase)};
+    FanfouClient client {network, &CredentialStore::load, apiBase};
+    BrowseProvider provider {client, feeds, thumbnails, &readCatalog, &QDateTime::currentDateTimeUtc};
+
+    static std::optional<QString> widgetFolderPath()
+    {
+        const QString container = containerPath();
+        if (container.isEmpty())
+            return std::nullopt;
+        return widgetFolder::path(container);
+    }
+};
+
+// One refresh of the configured widget, as the desktop would ask for it.
+QCoro::Task<QString> dumpTimeline(WidgetCommand command)
+{
+    ProviderParts parts;
+    BrowseProvider& provider = parts.provider;
+    provider.setConfiguredFeedFiles(
+        configuredFeedFileNames(widgetInstances::read(widgetInstances::defaultPath()), loadCatalog()));
+    const BrowseTimeline timeline = co_await provider.timeline(command.configuration, command.family);
+    co_return timelineDumpText(timeline);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -69,6 +114,19 @@ int main(int argc, char* argv[])
         bool opened = false;
         ComposeControl([&opened](const QUrl& url) { opened = QDesktopServices::openUrl(url); }).press();
         return opened ? 0 : 1;
+    }
+    if (command->kind == WidgetCommand::Kind::Run) {
+        ProviderParts parts;
+        WidgetDaemon daemon(parts.provider);
+        // Another widget process already runs, or there is no session bus.
+        if (!daemon.start())
+            return 0;
+        return QCoreApplication::exec();
+    }
+    if (command->kind == WidgetCommand::Kind::DumpTimeline) {
+        const QString text = QCoro::waitFor(dumpTimeline(*command));
+        std::fputs(text.toUtf8().constData(), stdout);
+        return 0;
     }
     std::fputs(command->text.toUtf8().constData(), stdout);
     return 0;

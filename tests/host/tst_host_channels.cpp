@@ -1,7 +1,11 @@
 #include "HostChannels.h"
 
+#include "common/AtomicFile.h"
 #include "common/HostChannelNames.h"
+#include "common/OptionKey.h"
 #include "common/TavloNames.h"
+#include "common/WidgetCatalog.h"
+#include "common/WidgetInstances.h"
 #include "tests/common/AwaitTask.h"
 
 #include <QDBusConnection>
@@ -118,8 +122,7 @@ private slots:
         QTest::addColumn<ChannelReply::Kind>("kind");
 
         const auto notImplemented = ChannelReply::Kind::NotImplemented;
-        QTest::newRow("configuredSources") << channels::kHomeWidget << "configuredSources" << notImplemented;
-        QTest::newRow("refreshFinished") << channels::kHomeWidget << "refreshFinished" << notImplemented;
+        QTest::newRow("unknown widget method") << channels::kHomeWidget << "reloadAll" << notImplemented;
         QTest::newRow("push method on files") << channels::kOpenFiles << "onOpenFiles" << notImplemented;
         QTest::newRow("unknown converter method")
             << channels::kRawConverter << "convertToJpeg" << notImplemented;
@@ -184,6 +187,42 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(container).constData(), &folder), 0);
         QVERIFY(S_ISDIR(folder.st_mode));
         QCOMPARE(folder.st_mode & 0777, 0700u);
+    }
+
+    // Each placed widget's source once; a widget of an account the catalog
+    // no longer lists still names its chosen source.
+    void configuredSourcesAreThePlacedWidgets()
+    {
+        QTemporaryDir root;
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        auto restore = qScopeGuard([&configHome] {
+            qunsetenv(names::kContainerDirEnv);
+            qputenv("XDG_CONFIG_HOME", configHome);
+        });
+        qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        qputenv(names::kContainerDirEnv, root.filePath("container").toUtf8());
+        Catalog catalog;
+        catalog.accounts.append(CatalogAccount {"42", "me", "u42", {}, {}});
+        AtomicFile::write(root.filePath("container/home_widget/catalog.json"), catalog.toJson());
+        QList<WidgetInstance> instances(3);
+        instances[0].id = "a";
+        instances[0].configuration.sourceKey = encodeOptionKey("tea", "42|search|tea");
+        instances[1].id = "b";
+        instances[2].id = "c";
+        instances[2].configuration.sourceKey = encodeOptionKey("tea", "42|search|tea");
+        widgetInstances::write(widgetInstances::defaultPath(), instances);
+
+        HostMessenger messenger;
+        HostChannels host(messenger, {});
+        HostChannel app(&messenger, channels::kHomeWidget, HostMessenger::Side::Application);
+        const ChannelReply reply = call(app, channels::homeWidget::kConfiguredSources);
+        QVERIFY(reply.isValue());
+        const QVariantList expected {
+            QVariantMap {{"accountId", "42"}, {"kind", "search"}, {"value", "tea"}},
+            QVariantMap {{"accountId", "42"}, {"kind", "browse"}, {"value", ""}},
+        };
+        QCOMPARE(reply.value.toList(), expected);
+        QVERIFY(call(app, channels::homeWidget::kRefreshFinished).isValue());
     }
 
     void reloadWidgetsSignalsTheWidgetProcess()

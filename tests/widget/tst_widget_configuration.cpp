@@ -1,8 +1,8 @@
 #include "ComposeControl.h"
-#include "FeedSelection.h"
 #include "WidgetCommand.h"
 
 #include "common/AtomicFile.h"
+#include "common/FeedSelection.h"
 #include "common/OptionKey.h"
 #include "common/TavloNames.h"
 

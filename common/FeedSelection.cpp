@@ -1,4 +1,4 @@
-#include "FeedSelection.h"
+#include "common/FeedSelection.h"
 
 #include "common/OptionKey.h"
 
@@ -27,6 +27,17 @@ std::optional<WidgetSource> resolveSelection(const SelectFeedIntent& configurati
     if (catalog.accounts.isEmpty())
         return std::nullopt;
     return publicTimeline(catalog.accounts.first().id);
+}
+
+QList<WidgetSource> configuredSources(const QList<WidgetInstance>& instances, const Catalog& catalog)
+{
+    QList<WidgetSource> sources;
+    for (const WidgetInstance& instance : instances) {
+        const std::optional<WidgetSource> source = resolveSelection(instance.configuration, catalog);
+        if (source && !sources.contains(*source))
+            sources.append(*source);
+    }
+    return sources;
 }
 
 } // namespace tavlo

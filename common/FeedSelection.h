@@ -2,7 +2,10 @@
 
 #include "common/SelectFeedIntent.h"
 #include "common/WidgetCatalog.h"
+#include "common/WidgetInstances.h"
 #include "common/WidgetSource.h"
+
+#include <QList>
 
 #include <optional>
 
@@ -19,5 +22,8 @@ namespace tavlo {
 // Nothing when none applies. A chosen source of another account than the
 // chosen account gives way to rule 2: the account is what the user chose last.
 std::optional<WidgetSource> resolveSelection(const SelectFeedIntent& configuration, const Catalog& catalog);
+
+// The sources the placed widgets show, each once, in placing order.
+QList<WidgetSource> configuredSources(const QList<WidgetInstance>& instances, const Catalog& catalog);
 
 } // namespace tavlo

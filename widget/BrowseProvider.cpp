@@ -1,0 +1,141 @@
+#include "BrowseProvider.h"
+
+#include "common/FeedSelection.h"
+
+#include "common/WidgetFolder.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace tavlo {
+
+int statusCount(WidgetFamily family)
+{
+    switch (family) {
+    case WidgetFamily::Small:
+        return 1;
+    case WidgetFamily::Medium:
+        return 3;
+    case WidgetFamily::Large:
+        return 9;
+    case WidgetFamily::ExtraLarge:
+        return 18;
+    case WidgetFamily::ExtraLargePortrait:
+        return 14;
+    }
+    return 3;
+}
+
+std::optional<WidgetFamily> widgetFamilyFromText(const QString& text)
+{
+    static const QHash<QString, WidgetFamily> families {{QStringLiteral("small"), WidgetFamily::Small},
+        {QStringLiteral("medium"), WidgetFamily::Medium}, {QStringLiteral("large"), WidgetFamily::Large},
+        {QStringLiteral("extra-large"), WidgetFamily::ExtraLarge},
+        {QStringLiteral("extra-large-portrait"), WidgetFamily::ExtraLargePortrait}};
+    const auto it = families.constFind(text);
+    if (it == families.cend())
+        return std::nullopt;
+    return *it;
+}
+
+BrowseProvider::BrowseProvider(FanfouClient& client, const FeedStore& feeds, const ThumbnailCache& thumbnails,
+    CatalogReader catalog, Clock clock)
+    : m_client(client)
+    , m_feeds(feeds)
+    , m_thumbnails(thumbnails)
+    , m_catalog(std::move(catalog))
+    , m_clock(std::move(clock))
+{
+}
+
+std::optional<WidgetSource> BrowseProvider::resolve(const SelectFeedIntent& configuration) const
+{
+    return resolveSelection(configuration, m_catalog().value_or(defaultCatalog()));
+}
+
+BrowseEntry BrowseProvider::placeholder() const
+{
+    return {m_clock(), BrowseFeed::empty(), {}};
+}
+
+BrowseEntry BrowseProvider::snapshot(const SelectFeedIntent& configuration, WidgetFamily family) const
+{
+    const std::optional<WidgetSource> source = resolve(configuration);
+    const BrowseFeed feed = source ? m_feeds.cachedFeed(*source, m_catalog()) : BrowseFeed::empty();
+    return {
+        m_clock(), feed, feed.statuses.first(std::min<qsizetype>(statusCount(family), feed.statuses.size()))};
+}
+
+bool BrowseProvider::isFresh(const BrowseFeed& feed, const QDateTime& now) const
+{
+    // A feed dated in the future (a clock set back) is fetched again rather
+    // than trusted until the clock catches up.
+    const double age = double(now.toMSecsSinceEpoch()) - feed.updatedAt;
+    return !feed.statuses.isEmpty() && age >= 0 && age < double(kFreshSeconds) * 1000;
+}
+
+QCoro::Task<BrowseFeed> BrowseProvider::loadFeed(SelectFeedIntent configuration)
+{
+    const std::optional<WidgetSource> source = resolve(configuration);
+    if (!source)
+        co_return BrowseFeed::empty();
+    const BrowseFeed cached = m_feeds.cachedFeed(*source, m_catalog());
+    if (!catalogListsAccount(source->accountId, m_catalog()))
+        co_return BrowseFeed::empty();
+    if (isFresh(cached, m_clock()))
+        co_return cached;
+    const std::optional<Catalog> catalog = m_catalog();
+    const CatalogFilters filters = catalog ? catalog->filters : CatalogFilters {};
+    const std::optional<QList<BrowseStatus>> statuses = co_await m_client.fetchStatuses(*source, filters);
+    if (!statuses || statuses->isEmpty())
+        co_return cached;
+    BrowseFeed feed = cached;
+    const QString title = catalogTitle(*source, m_catalog());
+    if (!title.isEmpty() && title != source->value)
+        feed.title = title;
+    feed.statuses = *statuses;
+    feed.updatedAt = double(m_clock().toMSecsSinceEpoch());
+    const WidgetSource written {cached.accountId, cached.kind, cached.value};
+    m_feeds.writeFeed(feed, widgetFolder::feedFileName(written.key()));
+    m_feeds.trimFeedFiles(m_configuredFeedFiles);
+    co_return feed;
+}
+
+QCoro::Task<BrowseTimeline> BrowseProvider::timeline(SelectFeedIntent configuration, WidgetFamily family)
+{
+    const BrowseFeed feed = co_await loadFeed(std::move(configuration));
+    const QDateTime now = m_clock();
+    if (feed.statuses.isEmpty())
+        co_return BrowseTimeline {{{now, feed, {}}}, now.addSecs(kEmptyRetrySeconds)};
+    const QList<BrowseStatus> shown
+        = feed.statuses.first(std::min<qsizetype>(statusCount(family), feed.statuses.size()));
+    const qint64 age
+        = qint64(std::floor((double(now.toMSecsSinceEpoch()) - feed.statuses.first().createdAt) / 1000));
+    BrowseTimeline timeline;
+    QList<BrowseStatus> prefetched;
+    for (const qint64 offset : entryOffsets(age)) {
+        timeline.entries.append({now.addSecs(offset), feed, shown});
+        prefetched += shown;
+    }
+    co_await m_thumbnails.prefetchThumbnails(prefetched);
+    timeline.reloadAfter = timeline.entries.last().date;
+    co_return timeline;
+}
+
+QList<qint64> BrowseProvider::entryOffsets(qint64 ageSeconds)
+{
+    QList<qint64> offsets;
+    if (ageSeconds < kRecentAgeSeconds) {
+        for (qint64 offset = 0; offset < 600; offset += 60)
+            offsets.append(offset);
+        for (qint64 offset = 600; offset < kRecentAgeSeconds; offset += 300)
+            offsets.append(offset);
+    } else {
+        for (qint64 offset = 0; offset < kRecentAgeSeconds; offset += 900)
+            offsets.append(offset);
+    }
+    return offsets;
+}
+
+} // namespace tavlo

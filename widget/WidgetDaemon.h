@@ -1,0 +1,36 @@
+#pragma once
+
+#include "BrowseProvider.h"
+#include "TimelineScheduler.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace tavlo {
+
+// The running widget process: keeps each placed widget's timeline due,
+// wakes when its scheduler asks, and reloads every timeline when Tavlo
+// signals ReloadAllTimelines on the session bus.
+class WidgetDaemon : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WidgetDaemon(BrowseProvider& provider, QObject* parent = nullptr);
+
+    // Takes the widget's bus name and listens for reloads. False when
+    // another widget process holds the name (this one should then leave).
+    bool start();
+
+public slots:
+    void reloadAllTimelines();
+
+private:
+    void wake();
+    QCoro::Task<BrowseTimeline> timelineOf(QString instanceId);
+
+    BrowseProvider& m_provider;
+    TimelineScheduler m_scheduler;
+    QTimer m_timer;
+};
+
+} // namespace tavlo
