@@ -55,6 +55,10 @@ const QList<SamplePage>& samplePages()
         {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
         {"compose-mentions", "ComposeMentionsPage.qml", {}},
         {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
+        {"browser-secure", "BrowserSecurePage.qml", {}},
+        {"browser-plain", "BrowserPlainPage.qml", {}},
+        {"browser-confirm", "BrowserConfirmPage.qml", {}},
+        {"browser-error", "BrowserErrorPage.qml", {}},
     };
     return pages;
 }

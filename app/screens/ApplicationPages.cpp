@@ -1,11 +1,13 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/browser/BrowserPageObject.h"
+#include "screens/browser/ExternalApps.h"
+#include "screens/compose/ComposePageObject.h"
+#include "screens/drafts/DraftPageObject.h"
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/profile/ProfilePageObject.h"
-#include "screens/drafts/DraftPageObject.h"
-#include "screens/compose/ComposePageObject.h"
 #include "screens/status/StatusDetailPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/userlist/UserListPageObject.h"
@@ -54,6 +56,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<ProfilePageRequest>(
         screen("profile/ProfilePage.qml"), [](const ProfilePageRequest& request, const PageContext& context) {
             return std::make_unique<ProfilePageObject>(request, context);
+        });
+    catalog.registerPage<BrowserPageRequest>(screen("browser/CustomInAppBrowser.qml"),
+        [](const BrowserPageRequest& request, const PageContext& context) {
+            return std::make_unique<BrowserPageObject>(request, context, ExternalApps::system());
         });
     catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
         [](const UserListPageRequest& request, const PageContext& context) {
