@@ -88,6 +88,10 @@ const QList<SamplePage>& samplePages()
         {"trimmer-drag", "TrimmerDragPage.qml", {}},
         {"trimmer-prompt", "TrimmerPromptPage.qml", {}},
         {"trimmer-loading", "TrimmerLoadingPage.qml", {}},
+        {"browser-secure", "BrowserSecurePage.qml", {}},
+        {"browser-plain", "BrowserPlainPage.qml", {}},
+        {"browser-confirm", "BrowserConfirmPage.qml", {}},
+        {"browser-error", "BrowserErrorPage.qml", {}},
     };
     return pages;
 }

@@ -29,6 +29,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using namespace tavlo;
 using namespace tavlo::samples;
 
@@ -86,6 +88,10 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("cannot make a private folder"));
     usePrivateHome(home);
 
+    // A developer's tool, run as root in the build's containers, where the
+    // web engine's sandbox cannot start; the application never does this.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(names::kOrganization);
     QGuiApplication::setApplicationName(names::kApplication);

@@ -11,6 +11,10 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-httpserver-dev qt6-websockets-dev qt6-5compat-dev qt6-svg-dev
   qt6-multimedia-dev qt6-positioning-dev qt6-shadertools-dev
+  # the in-app browser's web view, loaded only when a page first needs it
+  qt6-webengine-dev qml6-module-qtwebengine
+  # GIO: which application opens a link of another scheme
+  libglib2.0-dev
   # the positioning backends (GeoClue2) the compose card's location asks
   libqt6positioning6-plugins
   qt6-image-formats-plugins qt6-wayland
@@ -36,6 +40,8 @@ packages=(
   clang libclang-rt-14-dev
   # run and test environment
   dbus dbus-x11 gnome-keyring xvfb xauth x11-utils desktop-file-utils
+  # openssl and certutil: the browser tests make a certificate and trust it in a private NSS database
+  libnss3-tools openssl
   # xdg-open and xdg-mime: the widget opens links with Tavlo, scripts/install.sh registers it for them
   xdg-utils
   libgl1-mesa-dri mesa-utils fonts-noto-cjk fonts-dejavu-core imagemagick

@@ -79,6 +79,68 @@ Associated drafts and other data will be removed too. This can't be undone.</tra
             <source>Message sent — it will post after review</source>
             <translation>Message sent — it will post after review</translation>
         </message>
+        <message id="browser-address-refused">
+            <source>Tavlo opens only web addresses here, not “%1”.</source>
+            <translation>Tavlo opens only web addresses here, not “%1”.</translation>
+        </message>
+        <message id="browser-back">
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message id="browser-clear-data">
+            <source>Clear cache and site data</source>
+            <translation>Clear cache and site data</translation>
+        </message>
+        <message id="browser-copy-link">
+            <source>Copy link</source>
+            <translation>Copy link</translation>
+        </message>
+        <message id="browser-data-cleared">
+            <source>Cache and site data cleared</source>
+            <translation>Cache and site data cleared</translation>
+        </message>
+        <message id="browser-external-question">
+            <source>%1 opens “%2:” links.
+%3</source>
+            <translation>%1 opens “%2:” links.
+%3</translation>
+        </message>
+        <message id="browser-external-title">
+            <source>Open in another application?</source>
+            <translation>Open in another application?</translation>
+        </message>
+        <message id="browser-forward">
+            <source>Forward</source>
+            <translation>Forward</translation>
+        </message>
+        <message id="browser-link-copied">
+            <source>Link copied to clipboard</source>
+            <translation>Link copied to clipboard</translation>
+        </message>
+        <message id="browser-no-application">
+            <source>No application opens “%1:” links.</source>
+            <translation>No application opens “%1:” links.</translation>
+        </message>
+        <message id="browser-open">
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message id="browser-open-in-browser">
+            <source>Open in the default browser</source>
+            <translation>Open in the default browser</translation>
+        </message>
+        <message id="browser-open-outside">
+            <source>Open outside</source>
+            <translation>Open outside</translation>
+        </message>
+        <message id="browser-reload">
+            <source>Reload</source>
+            <translation>Reload</translation>
+        </message>
+        <message id="browser-share">
+            <source>Share</source>
+            <translation>Share</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>All content shown, per the user's settings</translation>

@@ -79,6 +79,68 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Message sent — it will post after review</source>
             <translation>送信しました — 審査後に投稿されます</translation>
         </message>
+        <message id="browser-address-refused">
+            <source>Tavlo opens only web addresses here, not “%1”.</source>
+            <translation>Tavlo がここで開けるのはウェブアドレスだけです（“%1” は開けません）。</translation>
+        </message>
+        <message id="browser-back">
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message id="browser-clear-data">
+            <source>Clear cache and site data</source>
+            <translation>キャッシュとサイトデータを消去</translation>
+        </message>
+        <message id="browser-copy-link">
+            <source>Copy link</source>
+            <translation>リンクをコピー</translation>
+        </message>
+        <message id="browser-data-cleared">
+            <source>Cache and site data cleared</source>
+            <translation>キャッシュとサイトデータを消去しました</translation>
+        </message>
+        <message id="browser-external-question">
+            <source>%1 opens “%2:” links.
+%3</source>
+            <translation>%1 が “%2:” リンクを開きます。
+%3</translation>
+        </message>
+        <message id="browser-external-title">
+            <source>Open in another application?</source>
+            <translation>別のアプリで開きますか？</translation>
+        </message>
+        <message id="browser-forward">
+            <source>Forward</source>
+            <translation>進む</translation>
+        </message>
+        <message id="browser-link-copied">
+            <source>Link copied to clipboard</source>
+            <translation>リンクをコピーしました</translation>
+        </message>
+        <message id="browser-no-application">
+            <source>No application opens “%1:” links.</source>
+            <translation>“%1:” リンクを開けるアプリがありません。</translation>
+        </message>
+        <message id="browser-open">
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message id="browser-open-in-browser">
+            <source>Open in the default browser</source>
+            <translation>既定のブラウザで開く</translation>
+        </message>
+        <message id="browser-open-outside">
+            <source>Open outside</source>
+            <translation>外部で開く</translation>
+        </message>
+        <message id="browser-reload">
+            <source>Reload</source>
+            <translation>再読み込み</translation>
+        </message>
+        <message id="browser-share">
+            <source>Share</source>
+            <translation>共有</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>ユーザーの設定に従って、すべてのコンテンツが表示されます</translation>

@@ -79,6 +79,68 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Message sent — it will post after review</source>
             <translation>消息已发送 — 审核后发布</translation>
         </message>
+        <message id="browser-address-refused">
+            <source>Tavlo opens only web addresses here, not “%1”.</source>
+            <translation>Tavlo 在这里只能打开网址，无法打开“%1”。</translation>
+        </message>
+        <message id="browser-back">
+            <source>Back</source>
+            <translation>后退</translation>
+        </message>
+        <message id="browser-clear-data">
+            <source>Clear cache and site data</source>
+            <translation>清除缓存和网站数据</translation>
+        </message>
+        <message id="browser-copy-link">
+            <source>Copy link</source>
+            <translation>复制链接</translation>
+        </message>
+        <message id="browser-data-cleared">
+            <source>Cache and site data cleared</source>
+            <translation>已清除缓存和网站数据</translation>
+        </message>
+        <message id="browser-external-question">
+            <source>%1 opens “%2:” links.
+%3</source>
+            <translation>%1 将打开“%2:”链接。
+%3</translation>
+        </message>
+        <message id="browser-external-title">
+            <source>Open in another application?</source>
+            <translation>在其他应用中打开？</translation>
+        </message>
+        <message id="browser-forward">
+            <source>Forward</source>
+            <translation>前进</translation>
+        </message>
+        <message id="browser-link-copied">
+            <source>Link copied to clipboard</source>
+            <translation>链接已复制到剪贴板</translation>
+        </message>
+        <message id="browser-no-application">
+            <source>No application opens “%1:” links.</source>
+            <translation>没有可以打开“%1:”链接的应用。</translation>
+        </message>
+        <message id="browser-open">
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message id="browser-open-in-browser">
+            <source>Open in the default browser</source>
+            <translation>在默认浏览器中打开</translation>
+        </message>
+        <message id="browser-open-outside">
+            <source>Open outside</source>
+            <translation>在外部打开</translation>
+        </message>
+        <message id="browser-reload">
+            <source>Reload</source>
+            <translation>重新加载</translation>
+        </message>
+        <message id="browser-share">
+            <source>Share</source>
+            <translation>分享</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>依据饭友设置，已展示所有内容</translation>

@@ -79,6 +79,68 @@ Associated drafts and other data will be removed too. This can't be undone.</sou
             <source>Message sent — it will post after review</source>
             <translation>訊息已送出 — 審核後發佈</translation>
         </message>
+        <message id="browser-address-refused">
+            <source>Tavlo opens only web addresses here, not “%1”.</source>
+            <translation>Tavlo 在這裡只能開啟網址，無法開啟「%1」。</translation>
+        </message>
+        <message id="browser-back">
+            <source>Back</source>
+            <translation>上一頁</translation>
+        </message>
+        <message id="browser-clear-data">
+            <source>Clear cache and site data</source>
+            <translation>清除快取和網站資料</translation>
+        </message>
+        <message id="browser-copy-link">
+            <source>Copy link</source>
+            <translation>複製連結</translation>
+        </message>
+        <message id="browser-data-cleared">
+            <source>Cache and site data cleared</source>
+            <translation>已清除快取和網站資料</translation>
+        </message>
+        <message id="browser-external-question">
+            <source>%1 opens “%2:” links.
+%3</source>
+            <translation>%1 將開啟「%2:」連結。
+%3</translation>
+        </message>
+        <message id="browser-external-title">
+            <source>Open in another application?</source>
+            <translation>在其他應用程式中開啟？</translation>
+        </message>
+        <message id="browser-forward">
+            <source>Forward</source>
+            <translation>下一頁</translation>
+        </message>
+        <message id="browser-link-copied">
+            <source>Link copied to clipboard</source>
+            <translation>連結已複製到剪貼簿</translation>
+        </message>
+        <message id="browser-no-application">
+            <source>No application opens “%1:” links.</source>
+            <translation>沒有可以開啟「%1:」連結的應用程式。</translation>
+        </message>
+        <message id="browser-open">
+            <source>Open</source>
+            <translation>開啟</translation>
+        </message>
+        <message id="browser-open-in-browser">
+            <source>Open in the default browser</source>
+            <translation>在預設瀏覽器中開啟</translation>
+        </message>
+        <message id="browser-open-outside">
+            <source>Open outside</source>
+            <translation>在外部開啟</translation>
+        </message>
+        <message id="browser-reload">
+            <source>Reload</source>
+            <translation>重新載入</translation>
+        </message>
+        <message id="browser-share">
+            <source>Share</source>
+            <translation>分享</translation>
+        </message>
         <message id="common-all-content-shown">
             <source>All content shown, per the user's settings</source>
             <translation>依據飯友設定，已展示所有內容</translation>

@@ -1,6 +1,8 @@
 #include "shell/router/ApplicationPages.h"
 
 #include "screens/accounts/AccountPageObject.h"
+#include "screens/browser/BrowserPageObject.h"
+#include "screens/browser/ExternalApps.h"
 #include "screens/compose/ComposePageObject.h"
 #include "screens/drafts/DraftPageObject.h"
 #include "screens/gallery/AlbumPageObject.h"
@@ -83,6 +85,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<TrimmerPageRequest>(screen("trimmer/TrimmerPage.qml"),
         [](const TrimmerPageRequest& request, const PageContext& context) {
             return std::make_unique<TrimmerPageObject>(request, context);
+        });
+    catalog.registerPage<BrowserPageRequest>(screen("browser/CustomInAppBrowser.qml"),
+        [](const BrowserPageRequest& request, const PageContext& context) {
+            return std::make_unique<BrowserPageObject>(request, context, ExternalApps::system());
         });
     catalog.registerPage<UserListPageRequest>(screen("userlist/UserListPage.qml"),
         [](const UserListPageRequest& request, const PageContext& context) {

@@ -8,27 +8,20 @@
 #include "shell/router/RouterConfiguration.h"
 #include "shell/router/TrimmerRoute.h"
 
-#include <QUrl>
-
 namespace tavlo {
 namespace {
 
 using Operation = TimelineSource::Operation;
 
-// The in-application browser, for web addresses only: anything else
-// (another scheme, a bare word) would hand the web view a local file or
-// a script.
+// The in-application browser. It loads web addresses only and names any
+// other address it is given (another scheme, a bare word, nothing) instead
+// of handing the web view a local file or a script.
 RouteRef browserRoute()
 {
     auto route = KeyedGoRoute(
         QStringLiteral("launchUrl"), QStringLiteral("/launchUrl"), [](const RouteMatch& match) {
             return BrowserPageRequest {.url = match.query.text(QStringLiteral("url"))};
         });
-    route->accepts = [](const RouteMatch& match) {
-        const QUrl url(match.query.text(QStringLiteral("url")), QUrl::StrictMode);
-        return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")
-            && !url.host().isEmpty();
-    };
     route->attributes.presentation = Presentation::FullScreen;
     return route;
 }

@@ -118,11 +118,11 @@ private slots:
             Q_ARG(int, message->property("length").toInt() - 3));
         QTest::mouseClick(&*m_view, Qt::LeftButton, {}, message->mapToScene(last.center()).toPoint());
 
-        QTRY_COMPARE(refused.size(), 1);
-        const QString detail = refused.first().first().value<Failure>().detail;
-        QVERIFY2(detail.startsWith(QStringLiteral("Route launchUrl has no ")), qPrintable(detail));
+        QTRY_VERIFY(m_app->tree()->router()->location().startsWith(QStringLiteral("/launchUrl?url=")));
+        QVERIFY(refused.isEmpty());
         QTRY_VERIFY(!findItem(showingText("Privacy notice")));
-        QCOMPARE(m_app->tree()->router()->location(), QStringLiteral("/accounts"));
+        m_app->tree()->router()->pop();
+        QTRY_COMPARE(m_app->tree()->router()->location(), QStringLiteral("/accounts"));
     }
 
     void welcomeThenSignInThenHome()

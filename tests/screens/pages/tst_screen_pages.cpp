@@ -108,7 +108,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 18);
+        QCOMPARE(catalog.registrations().size(), 19);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);

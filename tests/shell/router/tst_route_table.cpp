@@ -29,9 +29,12 @@ private slots:
         row("filter sheet without its status", true, "/filter/status", "filterSheet", "FilterSheet status=");
         row("browser", true, "/launchUrl?url=https%3A%2F%2Fexample.org%2Fa", "launchUrl",
             "CustomInAppBrowser url=https://example.org/a");
-        row("browser refuses another scheme", true, "/launchUrl?url=javascript%3Aalert(1)", "", "");
-        row("browser refuses a file", true, "/launchUrl?url=file%3A%2F%2F%2Fetc%2Fpasswd", "", "");
-        row("browser without an address", true, "/launchUrl", "", "");
+        // The page names an address it does not load.
+        row("browser with another scheme", true, "/launchUrl?url=javascript%3Aalert(1)", "launchUrl",
+            "CustomInAppBrowser url=javascript:alert(1)");
+        row("browser with a file", true, "/launchUrl?url=file%3A%2F%2F%2Fetc%2Fpasswd", "launchUrl",
+            "CustomInAppBrowser url=file:///etc/passwd");
+        row("browser without an address", true, "/launchUrl", "launchUrl", "CustomInAppBrowser url=");
         row("compose", true, "/compose/new", "compose",
             "ComposePage type=new accountId=~me text= fullRepostText=false");
         row("home", true, "/home", "home",
