@@ -8,6 +8,8 @@ import TavloSamples
 Rectangle {
     id: layout
 
+    required property var fixture
+
     color: Theme.surfaceContainerLow
 
     SampleTimeline {

@@ -8,6 +8,8 @@ import TavloSamples
 Item {
     id: page
 
+    required property var fixture
+
     property bool showOriginal: false
 
     SampleTimeline {

@@ -9,6 +9,8 @@ import TavloSamples
 Item {
     id: page
 
+    required property var fixture
+
     SampleTimeline {
         id: conversation
         whole: true
