@@ -15,7 +15,7 @@ Item {
 
     property int timeForm: TimelineBuilder.Relative
 
-    implicitHeight: twoLines ? column.implicitHeight : Math.max(name.implicitHeight, 24)
+    implicitHeight: twoLines ? lines.height : Math.max(name.implicitHeight, 24)
 
     StatusTextRenderer {
         id: nameRenderer
@@ -41,51 +41,61 @@ Item {
         textColor: Theme.text
     }
 
-    Column {
-        id: column
+    // Placed by hand: the lines' height must hold before the first polish,
+    // which a positioner's does not when its height decides the item's.
+    Item {
+        id: lines
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.rightMargin: root.trailingWidth
         anchors.verticalCenter: parent.verticalCenter
+        height: root.twoLines ? name.height + timeBelow.height : name.height
 
-        Row {
-            width: parent.width
-            spacing: 6
+        Text {
+            id: name
+            width: Math.min(implicitWidth, parent.width - (root.twoLines ? 0 : time.implicitWidth + 6))
+            text: nameRenderer.markup
+            textFormat: Text.RichText
+            clip: true
+            color: Theme.text
+            font.pixelSize: CommonTextStyle.subheadline.pixelSize
+            font.weight: Font.DemiBold
+            maximumLineCount: 1
+            onLinkActivated: link => nameRenderer.activate(link)
 
-            Text {
-                id: name
-                width: Math.min(implicitWidth, parent.width - (root.twoLines ? 0 : time.implicitWidth + 6))
-                text: nameRenderer.markup
-                textFormat: Text.RichText
-                clip: true
-                color: Theme.text
-                font.pixelSize: CommonTextStyle.subheadline.pixelSize
-                font.weight: Font.DemiBold
-                maximumLineCount: 1
-                onLinkActivated: link => nameRenderer.activate(link)
-
-                HoverHandler {
-                    cursorShape: name.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
-                }
+            HoverHandler {
+                cursorShape: name.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
+        }
 
-            Text {
-                id: time
-                visible: !root.twoLines
-                width: Math.min(implicitWidth, parent.width - name.width - 6)
-                text: timeRenderer.markup
-                textFormat: Text.RichText
-                clip: true
-                color: Theme.secondaryText
-                font.pixelSize: CommonTextStyle.footnote.pixelSize
-                maximumLineCount: 1
-                anchors.baseline: name.baseline
+        TimeText {
+            id: time
+            visible: !root.twoLines
+            x: name.width + 6
+            width: Math.min(implicitWidth, parent.width - name.width - 6)
+            y: name.baselineOffset - baselineOffset
+        }
 
-                TapHandler {
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                    onTapped: root.timeForm = root.builder.nextTimeForm(root.timeForm)
-                }
-            }
+        TimeText {
+            id: timeBelow
+            visible: root.twoLines
+            y: name.height
+            width: Math.min(implicitWidth, parent.width)
+        }
+    }
+
+    // The time, which cycles its form on a tap.
+    component TimeText: Text {
+        text: timeRenderer.markup
+        textFormat: Text.RichText
+        clip: true
+        color: Theme.secondaryText
+        font.pixelSize: CommonTextStyle.footnote.pixelSize
+        maximumLineCount: 1
+
+        TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+            onTapped: root.timeForm = root.builder.nextTimeForm(root.timeForm)
         }
     }
 }

@@ -19,6 +19,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <functional>
+
 using namespace tavlo;
 using namespace tavlo::fake;
 using namespace tavlo::timelinestatuses;
@@ -102,6 +104,17 @@ private slots:
         // replies' seam peeks in above it.
         const double expected = replies > 0 ? 34 : 0;
         QTRY_COMPARE_WITH_TIMEOUT(card->mapToItem(list, QPointF(0, 0)).y() - 6, expected, 2000);
+        // The author's name and time stand on two lines above the text.
+        QQuickItem* author = nullptr;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("StatusListTileUserInfo") && item->isVisible())
+                author = item;
+            for (QQuickItem* child : item->childItems())
+                find(child);
+        };
+        find(card);
+        QVERIFY(author);
+        QVERIFY2(author->height() > 30, qPrintable(QString::number(author->height())));
         const QStringList seams = visibleSeams();
         QVERIFY2(seams.contains("2 in thread"), qPrintable(seams.join(", ")));
         QCOMPARE(seams.contains(replies == 1 ? "1 reply" : "2 replies"), replies > 0);
