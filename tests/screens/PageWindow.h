@@ -4,6 +4,7 @@
 #include "shell/router/PageSubtreeKeys.h"
 
 #include "tests/common/PageInWindow.h"
+#include "tests/shell/router/RoutedPage.h"
 #include "tests/shell/router/RouterFixture.h"
 
 #include <QPointer>
@@ -28,24 +29,15 @@ struct PageWindow {
         std::function<std::shared_ptr<ApiRepository>()> newRepository,
         const std::function<void(PageRequest&)>& adjust = {})
     {
-        MainRouter& router = *fixture.router;
-        const auto chain = router.resolve(location);
-        if (!chain)
-            return false;
         pages = std::make_unique<PageSubtreeKeys>(engine, fixture.catalog, [context, newRepository] {
             PageContext own = context;
             own.repository = newRepository();
             return own;
         });
-        pages->follow(router);
-        RouteMatch match = chain->last();
-        match.request = match.route->page(match);
-        if (adjust)
-            adjust(match.request);
-        CachedPage* built = pages->of(match);
-        if (!built || !built->item)
+        pages->follow(*fixture.router);
+        page = routedPage(*pages, *fixture.router, location, adjust);
+        if (!page)
             return false;
-        page = built->item;
         return showPageInWindow(view, page, {500, 720});
     }
 

@@ -6,16 +6,21 @@
 #include <QQuickItem>
 #include <QString>
 
+#include <functional>
+
 // The page the page cache builds for the location, from the request its
-// route makes; null when no route matches or the page fails.
-inline QQuickItem* routedPage(
-    tavlo::PageSubtreeKeys& pages, tavlo::MainRouter& router, const QString& location)
+// route makes (changed by adjust first, if given); null when no route
+// matches or the page fails.
+inline QQuickItem* routedPage(tavlo::PageSubtreeKeys& pages, tavlo::MainRouter& router, const QString& location,
+    const std::function<void(tavlo::PageRequest&)>& adjust = {})
 {
     const auto chain = router.resolve(location);
     if (!chain)
         return nullptr;
     tavlo::RouteMatch match = chain->last();
     match.request = match.route->page(match);
+    if (adjust)
+        adjust(match.request);
     tavlo::CachedPage* built = pages.of(match);
     return built ? built->item.data() : nullptr;
 }
