@@ -145,7 +145,7 @@ Page {
         sounds: root.sounds
         page: root
         footerLoadsMore: false
-        footerState: root.controller.footerState
+        paging: root.controller
         onFooterTapped: root.controller.retry()
     }
 

@@ -19,8 +19,8 @@ ListView {
     required property Item page
     // False where the footer only retries (statuses read by page number).
     property bool footerLoadsMore: true
-    // What the footer shows, when not the timeline's own state.
-    property var footerState: root.timeline ? root.timeline.state : null
+    // Statuses read by page number: what their footer shows comes from here.
+    property PagedTimelineController paging: null
 
     readonly property TimelinePageController controller: rowsController
     readonly property string selfUserId: AccountCubit.state.selectedProfile
@@ -95,7 +95,7 @@ ListView {
         width: ListView.view.width
         list: root
         armed: root.readerScrolled && root.footerLoadsMore
-        timelineState: root.footerState
+        timelineState: root.paging ? root.paging.footerState : root.timeline ? root.timeline.state : null
         inlineError: rowsController.inlineError
         onLoadMore: {
             if (root.footerLoadsMore)
