@@ -37,10 +37,13 @@ Item {
             shell: scaffold.tree.shell
         }
     }
+    // Only the phone layout places the tab bar; until it does (a window
+    // opened wide), the bar would sit over the sidebar.
     Loader {
         id: tabBar
 
         active: layout.shellNeeded
+        visible: !layout.multiPanel
         sourceComponent: FrostedTabBar {
             router: scaffold.tree.router
             notification: scaffold.notification.notification

@@ -57,11 +57,13 @@ void SidebarState::switchToPending()
     m_accounts->selectAccountWithId(m_pendingAccountId);
 }
 
-int SidebarState::badgeCount(const QString& uniqueId, const TabSpec& tab) const
+QList<int> SidebarState::tabCounts() const
 {
-    if (!m_accounts || m_accounts->state().selectedAccountId() != uniqueId)
-        return 0;
-    return int(std::clamp<qint64>(unreadCountOf(tab, m_notification), 0, std::numeric_limits<int>::max()));
+    QList<int> counts;
+    for (const TabSpec& tab : tabs())
+        counts.append(
+            int(std::clamp<qint64>(unreadCountOf(tab, m_notification), 0, std::numeric_limits<int>::max())));
+    return counts;
 }
 
 } // namespace tavlo

@@ -27,7 +27,9 @@ class SidebarState : public QObject {
     Q_PROPERTY(QString pendingAccountId READ pendingAccountId NOTIFY pendingAccountIdChanged)
     Q_PROPERTY(QList<tavlo::TabSpec> tabs READ tabs CONSTANT)
     // The selected account's unread counters.
-    Q_PROPERTY(tavlo::Notification notification READ notification WRITE setNotification NOTIFY notificationChanged)
+    Q_PROPERTY(
+        tavlo::Notification notification READ notification WRITE setNotification NOTIFY notificationChanged)
+    Q_PROPERTY(QList<int> tabCounts READ tabCounts NOTIFY notificationChanged)
 
 public:
     static constexpr std::chrono::milliseconds kSwitchDelay {150};
@@ -44,8 +46,9 @@ public:
 
     // A tap on an account's header.
     Q_INVOKABLE void selectAccount(const QString& uniqueId);
-    // The tab's badge; 0 on the tabs of an account that is not selected.
-    Q_INVOKABLE int badgeCount(const QString& uniqueId, const tavlo::TabSpec& tab) const;
+    // The badges of tabs() in order, for the selected account (the others
+    // show none). A property, so a new notification redraws them.
+    QList<int> tabCounts() const;
 
 signals:
     void accountsChanged();

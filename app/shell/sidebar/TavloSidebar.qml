@@ -134,11 +134,12 @@ Rectangle {
                         model: sidebar.tabs
                         delegate: SidebarTab {
                             required property tabSpec modelData
+                            required property int index
                             width: tabs.width
                             tab: modelData
                             highlighted: accordion.selected && root.router !== null
                                          && root.router.currentBranch === modelData.branch
-                            count: accordion.selected ? sidebar.badgeCount(accordion.uniqueId, modelData) : 0
+                            count: accordion.selected ? sidebar.tabCounts[index] : 0
                             onClicked: root.selectBranch(modelData.branch)
                         }
                     }

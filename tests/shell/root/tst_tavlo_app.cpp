@@ -7,12 +7,12 @@
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "screens/timeline/TimelinePageObject.h"
+#include "shell/panels/SlidingPanelStack.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/ApplicationPages.h"
 #include "shell/router/PageCatalog.h"
 #include "shell/router/PanelScope.h"
 #include "shell/router/PhoneRouterLayout.h"
-#include "shell/panels/SlidingPanelStack.h"
 #include "shell/router/TabSpec.h"
 #include "shell/router/TabletPanelContainer.h"
 #include "shell/startup/AppServices.h"
@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace tavlo;
@@ -220,9 +222,10 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("a page not built yet")
-            << "/home/userProfile?userId=u1" << "" << AppTexts::pageNotBuiltYet();
-        QTest::newRow("a link of another scheme") << "" << "javascript:alert(1)" << AppTexts::linkRefused();
+        QTest::newRow("a page not built yet") << "/home/userProfile?userId=u1"
+                                              << "" << AppTexts::pageNotBuiltYet();
+        QTest::newRow("a link of another scheme") << ""
+                                                  << "javascript:alert(1)" << AppTexts::linkRefused();
     }
 
     void aPlaceThatCannotBeShownIsToldInAToast()
@@ -277,6 +280,19 @@ private slots:
         list->setProperty("contentY", 600);
         const qsizetype requests = api.service().requestsTo(home).size();
         QCOMPARE(requests, 1);
+        // The phone layout's tab bar shows only there, never over the sidebar.
+        const auto tabBarShows = [&root] {
+            const std::function<bool(QQuickItem*)> shown = [&shown](QQuickItem* item) {
+                if (!item->isVisible())
+                    return false;
+                if (item->property("barState").isValid())
+                    return true;
+                const QList<QQuickItem*> children = item->childItems();
+                return std::any_of(children.begin(), children.end(), shown);
+            };
+            return shown(root.get());
+        };
+        QVERIFY(!tabBarShows());
 
         // Narrow, then wide again: the same page, scrolled where it was, not asked for again.
         for (const QSizeF size : {QSizeF(500, 800), QSizeF(1280, 800)}) {
@@ -284,6 +300,7 @@ private slots:
             const bool wide = size.width() > 600;
             QTRY_COMPARE(bool(findIn<TabletPanelContainer>(root.get())), wide);
             QCOMPARE(bool(findIn<PhoneRouterLayout>(root.get())), !wide);
+            QTRY_COMPARE(tabBarShows(), !wide);
             QCOMPARE(m_app->tree()->pageCache()->find(homeMatch.pageKey)->item.data(), page);
             QVERIFY(page->window());
             QCOMPARE(page->width(), wide ? 480.0 : 500.0);

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(selected, QStringList {"~third"});
     }
 
-    void badgesShowOnTheSelectedAccountsTabsOnly()
+    void badgesCountPerTab()
     {
         SidebarState sidebar;
         sidebar.setAccounts(m_accounts);
@@ -57,10 +57,8 @@ private slots:
         sidebar.setNotification(notification);
         const QList<TabSpec> tabs = SidebarState::tabs();
         QCOMPARE(tabs, (QList<TabSpec> {homeTab(), mentionsTab(), searchTab(), messagesTab(), profileTab()}));
-        QCOMPARE(sidebar.badgeCount("~first", mentionsTab()), 3);
-        QCOMPARE(sidebar.badgeCount("~first", messagesTab()), 2);
-        QCOMPARE(sidebar.badgeCount("~first", homeTab()), 0);
-        QCOMPARE(sidebar.badgeCount("~second", mentionsTab()), 0);
+        // home, mentions, search, messages, profile
+        QCOMPARE(sidebar.tabCounts(), (QList<int> {0, 3, 0, 2, 0}));
     }
 };
 
