@@ -3,6 +3,7 @@
 #include "common/TavloNames.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
 namespace tavlo {
@@ -12,6 +13,18 @@ WidgetCenter::WidgetCenter()
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kDebounceMilliseconds);
     QObject::connect(&m_debounce, &QTimer::timeout, &m_debounce, &WidgetCenter::sendReloadSignal);
+}
+
+WidgetCenter::~WidgetCenter()
+{
+    if (!m_debounce.isActive())
+        return;
+    m_debounce.stop();
+    sendReloadSignal();
+    // A round trip on the bus, so the signal has left before the process ends.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected())
+        bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
 }
 
 void WidgetCenter::reloadAllTimelines()

@@ -14,6 +14,11 @@ public:
     static constexpr int kDebounceMilliseconds = 1000;
 
     WidgetCenter();
+    // A reload still waiting out its debounce is sent now: a refresh without
+    // a UI ends its process long before the debounce would.
+    ~WidgetCenter();
+    WidgetCenter(const WidgetCenter&) = delete;
+    WidgetCenter& operator=(const WidgetCenter&) = delete;
 
     void reloadAllTimelines();
 

@@ -19,12 +19,20 @@ const BrowseEntry* currentEntry(const BrowseTimeline& timeline, const QDateTime&
     return current;
 }
 
+// The end of a wait of some seconds from start; now when the clock was set
+// back before start, so the caller wakes and counts the wait from now.
+QDateTime waitEnd(const QDateTime& start, qint64 seconds, const QDateTime& now)
+{
+    return now < start ? now : start.addSecs(seconds);
+}
+
 } // namespace
 
-TimelineScheduler::TimelineScheduler(Fetch fetch, Clock clock, EntryChanged entryChanged)
+TimelineScheduler::TimelineScheduler(Fetch fetch, Clock clock, EntryChanged entryChanged, Answered answered)
     : m_fetch(std::move(fetch))
     , m_clock(std::move(clock))
     , m_entryChanged(std::move(entryChanged))
+    , m_answered(std::move(answered))
 {
 }
 
@@ -44,26 +52,31 @@ void TimelineScheduler::setInstances(const QStringList& instanceIds)
 
 void TimelineScheduler::reloadAll()
 {
-    if (!m_reloadAt)
-        m_reloadAt = m_clock().addSecs(kCoalesceSeconds);
+    if (!m_reloadRequestedAt)
+        m_reloadRequestedAt = m_clock();
 }
 
 void TimelineScheduler::wake()
 {
     const QDateTime now = m_clock();
-    const bool reload = m_reloadAt && *m_reloadAt <= now;
+    // After the clock was set back, a pending reload and a running call's
+    // watchdog count from now, not from a time that is still to come.
+    if (m_reloadRequestedAt)
+        m_reloadRequestedAt = std::min(*m_reloadRequestedAt, now);
+    const bool reload = m_reloadRequestedAt && m_reloadRequestedAt->addSecs(kCoalesceSeconds) <= now;
     if (reload)
-        m_reloadAt.reset();
+        m_reloadRequestedAt.reset();
     for (const QString& id : m_instances.keys()) {
         Instance& instance = m_instances[id];
-        if (instance.inFlight && instance.watchdogAt <= now) {
+        if (instance.inFlight)
+            instance.askedAt = std::min(instance.askedAt, now);
+        if (instance.inFlight && instance.askedAt.addSecs(kWatchdogSeconds) <= now) {
             instance.inFlight = false;
             instance.dirty = false;
             ++instance.call;
-            instance.askAfter = now.addSecs(kRetrySeconds);
+            askAgainAt(instance, now.addSecs(kRetrySeconds), now);
         }
-        const bool due = !instance.timeline || instance.askAfter <= now;
-        if (reload || (due && !instance.inFlight))
+        if (reload || (!instance.inFlight && isDue(instance, now)))
             ask(id);
     }
     for (auto it = m_instances.begin(); it != m_instances.end(); ++it)
@@ -74,12 +87,14 @@ QDateTime TimelineScheduler::nextWake() const
 {
     const QDateTime now = m_clock();
     QDateTime next = now.addSecs(kLongestSleepSeconds);
-    if (m_reloadAt)
-        next = std::min(next, *m_reloadAt);
+    if (m_reloadRequestedAt)
+        next = std::min(next, waitEnd(*m_reloadRequestedAt, kCoalesceSeconds, now));
     for (const Instance& instance : m_instances) {
         if (instance.inFlight)
-            next = std::min(next, instance.watchdogAt);
-        else if (instance.askAfter.isValid())
+            next = std::min(next, waitEnd(instance.askedAt, kWatchdogSeconds, now));
+        else if (isDue(instance, now))
+            next = now;
+        else
             next = std::min(next, instance.askAfter);
         if (!instance.timeline)
             continue;
@@ -117,8 +132,21 @@ void TimelineScheduler::ask(const QString& id)
         return;
     }
     instance.inFlight = true;
-    instance.watchdogAt = m_clock().addSecs(kWatchdogSeconds);
+    instance.askedAt = m_clock();
     run(id, ++instance.call);
+}
+
+void TimelineScheduler::askAgainAt(Instance& instance, const QDateTime& at, const QDateTime& now)
+{
+    instance.askAfter = at;
+    instance.decidedAt = now;
+}
+
+bool TimelineScheduler::isDue(const Instance& instance, const QDateTime& now)
+{
+    // Never asked, asked too long ago, or asked "in the future": the clock
+    // was set back since, and the timeline's dates no longer fit it.
+    return !instance.askAfter.isValid() || instance.askAfter <= now || now < instance.decidedAt;
 }
 
 QCoro::Task<> TimelineScheduler::run(QString id, int call)
@@ -127,16 +155,19 @@ QCoro::Task<> TimelineScheduler::run(QString id, int call)
     const auto it = m_instances.find(id);
     if (it == m_instances.end() || it->call != call)
         co_return;
+    const QDateTime now = m_clock();
     it->inFlight = false;
     it->timeline = std::move(timeline);
-    it->askAfter = it->timeline->reloadAfter;
+    askAgainAt(*it, it->timeline->reloadAfter, now);
     // A new timeline is shown even when its entry has the old one's date.
     it->shownDate.reset();
-    showCurrent(id, *it, m_clock());
+    showCurrent(id, *it, now);
     if (it->dirty) {
         it->dirty = false;
         ask(id);
     }
+    if (m_answered)
+        m_answered();
 }
 
 void TimelineScheduler::showCurrent(const QString& id, Instance& instance, const QDateTime& now)

@@ -14,8 +14,8 @@ namespace tavlo {
 WidgetDaemon::WidgetDaemon(BrowseProvider& provider, QObject* parent)
     : QObject(parent)
     , m_provider(provider)
-    , m_scheduler(
-          [this](QString id) { return timelineOf(std::move(id)); }, &QDateTime::currentDateTimeUtc, nullptr)
+    , m_scheduler([this](QString id) { return timelineOf(std::move(id)); }, &QDateTime::currentDateTimeUtc,
+          nullptr, [this] { arm(); })
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WidgetDaemon::wake);
@@ -52,6 +52,11 @@ void WidgetDaemon::wake()
     m_provider.setConfiguredFeedFiles(configuredFeedFileNames(instances, loadCatalog()));
     m_scheduler.setInstances(ids);
     m_scheduler.wake();
+    arm();
+}
+
+void WidgetDaemon::arm()
+{
     const qint64 wait = QDateTime::currentDateTimeUtc().msecsTo(m_scheduler.nextWake());
     m_timer.start(int(std::clamp<qint64>(wait, 0, TimelineScheduler::kLongestSleepSeconds * 1000)));
 }

@@ -26,6 +26,8 @@ public slots:
 
 private:
     void wake();
+    // The one timer, at the scheduler's next wake as the clock says now.
+    void arm();
     QCoro::Task<BrowseTimeline> timelineOf(QString instanceId);
 
     BrowseProvider& m_provider;

@@ -1,4 +1,5 @@
 #include "HostChannels.h"
+#include "WidgetReloadListener.h"
 
 #include "common/AtomicFile.h"
 #include "common/HostChannelNames.h"
@@ -38,15 +39,6 @@ struct AppEnd {
     }
     HostChannel channel;
     QList<QPair<QString, QStringList>> pushed;
-};
-
-// Receives the widget-reload signal on a connection of its own.
-class ReloadListener : public QObject {
-    Q_OBJECT
-public:
-    int reloads = 0;
-public slots:
-    void onReload() { ++reloads; }
 };
 
 } // namespace
@@ -225,24 +217,39 @@ private slots:
         QVERIFY(call(app, channels::homeWidget::kRefreshFinished).isValue());
     }
 
+    // Requests close together make one signal, sent after the debounce or,
+    // when the host's channels end first (a refresh without a UI ends its
+    // process long before), as they end.
+    void reloadWidgetsSignalsTheWidgetProcess_data()
+    {
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("hostEnds");
+        QTest::newRow("one") << 1 << false;
+        QTest::newRow("two close together") << 2 << false;
+        QTest::newRow("two, then the host ends") << 2 << true;
+    }
+
     void reloadWidgetsSignalsTheWidgetProcess()
     {
-        QDBusConnection listenerBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "widget");
-        if (!listenerBus.isConnected())
+        QFETCH(int, requests);
+        QFETCH(bool, hostEnds);
+        // Only this process's signals: other test programs share the bus.
+        WidgetReloadListener listener(QDBusConnection::sessionBus().baseService());
+        if (!listener.isListening())
             QSKIP("needs a session bus");
-        ReloadListener listener;
-        QVERIFY(listenerBus.connect(QString(), names::kWidgetCenterPath, names::kWidgetCenterInterface,
-            names::kWidgetCenterReload, &listener, SLOT(onReload())));
 
         HostMessenger messenger;
-        HostChannels host(messenger, {});
+        auto host = std::make_unique<HostChannels>(messenger, std::function<void()>());
         HostChannel app(&messenger, channels::kHomeWidget, HostMessenger::Side::Application);
-        const ChannelReply reply = call(app, channels::homeWidget::kReloadWidgets);
+        for (int i = 0; i < requests; ++i) {
+            const ChannelReply reply = call(app, channels::homeWidget::kReloadWidgets);
+            QVERIFY(reply.isValue());
+            QVERIFY(reply.value.isNull());
+        }
+        if (hostEnds)
+            host.reset();
 
-        QVERIFY(reply.isValue());
-        QVERIFY(reply.value.isNull());
-        QTRY_COMPARE(listener.reloads, 1);
-        QDBusConnection::disconnectFromBus("widget");
+        QTRY_COMPARE(listener.reloads(), 1);
     }
 
     void presentSettingsShowsWindowAndTellsTheApplication()

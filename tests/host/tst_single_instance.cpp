@@ -1,6 +1,7 @@
 #include "ApplicationService.h"
 #include "HostChannels.h"
 #include "SingleInstance.h"
+#include "TavloWithoutUi.h"
 
 #include "common/HostChannelNames.h"
 #include "common/TavloNames.h"
@@ -145,20 +146,7 @@ private slots:
         KeychainSecureStore secrets {QLatin1String(names::kSecureStoreService)};
         awaitTask(secrets.remove(QLatin1String(names::kAccountListItem)));
         QTemporaryDir home;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            environment.insert(variable, home.path());
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("QT_QPA_PLATFORM");
-        QProcess mode;
-        mode.setProcessEnvironment(environment);
-        mode.setProcessChannelMode(QProcess::ForwardedChannels);
-        QSignalSpy finished(&mode, &QProcess::finished);
-        mode.start(TAVLO_EXECUTABLE, arguments);
-        QVERIFY(finished.wait(20000));
-        QCOMPARE(mode.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(mode.exitCode(), 0);
+        QCOMPARE(runTavloWithoutUi(arguments, home.path()), 0);
         QCOMPARE(activated.size(), 0);
     }
 };

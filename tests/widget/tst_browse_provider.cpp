@@ -1,6 +1,7 @@
 #include "BrowseProvider.h"
 
 #include "FakeService.h"
+#include "KnownTokens.h"
 #include "tests/common/AwaitTask.h"
 
 #include "common/OptionKey.h"
@@ -23,14 +24,6 @@ using namespace tavlo;
 namespace {
 
 const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
-
-QCoro::Task<std::optional<WidgetCredentials>> knownTokens()
-{
-    WidgetCredentials credentials;
-    credentials.insert(
-        QStringLiteral("42"), {QStringLiteral("test-access-token"), QStringLiteral("test-access-secret")});
-    co_return credentials;
-}
 
 QByteArray page(int count, qint64 newestAgeSeconds = 30, const QString& photo = {})
 {

@@ -2,6 +2,7 @@
 #include "StatusText.h"
 
 #include "FakeService.h"
+#include "KnownTokens.h"
 #include "tests/common/AwaitTask.h"
 
 #include "common/BuiltInKeys.h"
@@ -15,14 +16,6 @@
 using namespace tavlo;
 
 namespace {
-
-QCoro::Task<std::optional<WidgetCredentials>> knownTokens()
-{
-    WidgetCredentials credentials;
-    credentials.insert(
-        QStringLiteral("42"), {QStringLiteral("test-access-token"), QStringLiteral("test-access-secret")});
-    co_return credentials;
-}
 
 FanfouClient::APIStatus apiStatus(const QByteArray& json)
 {

@@ -266,21 +266,26 @@ QCoro::Task<std::optional<Failure>> HomeWidgetFeed::fetchFeeds(bool force)
         co_return Failure::withMessage(Failure::Kind::Internal, AppTexts::errorSomethingWentWrong(),
             QStringLiteral("The host gave no list of the widgets' sources"));
     }
-    QList<WidgetSource> sources;
+    // Only the first few are fetched, but every placed widget of a signed-in
+    // account keeps its feed file and its photos: the widget fetches the rest
+    // itself, and would otherwise find its file gone after every refresh.
+    QList<WidgetSource> placed;
     for (const WidgetSource& source : *configured) {
-        if (accountById.contains(source.accountId) && sources.size() < kMaxSources)
-            sources.append(source);
+        if (accountById.contains(source.accountId))
+            placed.append(source);
     }
+    const QList<WidgetSource> sources = placed.first(std::min<qsizetype>(placed.size(), kMaxSources));
     const std::optional<QString> folderPath = co_await folder();
     if (!folderPath)
         co_return std::nullopt;
     QSet<QString> keptNames;
-    for (const WidgetSource& source : std::as_const(sources))
+    for (const WidgetSource& source : std::as_const(placed))
         keptNames.insert(widgetFolder::feedFileName(source.key()));
 
     const qint64 now = m_clock.currentMSecsSinceEpoch();
-    const bool allPresent = std::all_of(keptNames.begin(), keptNames.end(),
-        [&](const QString& name) { return QFileInfo::exists(*folderPath + u'/' + name); });
+    const bool allPresent = std::all_of(sources.begin(), sources.end(), [&](const WidgetSource& source) {
+        return QFileInfo::exists(*folderPath + u'/' + widgetFolder::feedFileName(source.key()));
+    });
     if (!force && allPresent && now - m_preferences.homeWidgetLastRefresh() < kFeedThrottleMs)
         co_return std::nullopt;
 

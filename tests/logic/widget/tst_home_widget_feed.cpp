@@ -234,6 +234,35 @@ private slots:
         awaitTask(m_world->feed->widgetFetchFinished());
         QCOMPARE(m_world->host->refreshesFinished, 1);
     }
+
+    // Only the first eight sources are fetched; the feed files of the placed
+    // widgets after them stay, those of no placed widget go.
+    void keepsTheFeedsOfPlacedWidgetsPastTheFetchedOnes()
+    {
+        awaitTask(m_world->feed->catalogChanged());
+        QVariantList configured;
+        QStringList keys;
+        for (int i = 1; i <= HomeWidgetFeed::kMaxSources + 2; ++i) {
+            const QString query = QStringLiteral("q%1").arg(i);
+            configured.append(
+                QVariantMap {{"accountId", "~tT5aLvO1tst"}, {"kind", "search"}, {"value", query}});
+            keys.append("~tT5aLvO1tst|search|" + query);
+        }
+        m_world->host->configuredSources = configured;
+        for (const QString& key : {keys.at(8), keys.at(9), QStringLiteral("~tT5aLvO1tst|search|unplaced")})
+            touch(m_world->widgetFile(widgetFolder::feedFileName(key)), 0s);
+        m_world->service.clearRequests();
+
+        QVERIFY(!awaitTask(m_world->feed->fetchForWidget(true)));
+
+        QCOMPARE(
+            m_world->service.requestsTo("/search/public_timeline.json").size(), HomeWidgetFeed::kMaxSources);
+        QStringList expected {"catalog.json"};
+        for (const QString& key : std::as_const(keys))
+            expected << widgetFolder::feedFileName(key);
+        expected.sort();
+        QCOMPARE(m_world->widgetFolderEntries(), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(HomeWidgetFeedTest)
