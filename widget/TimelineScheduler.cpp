@@ -48,6 +48,17 @@ void TimelineScheduler::reloadAll()
         m_reloadAt = m_clock().addSecs(kCoalesceSeconds);
 }
 
+void TimelineScheduler::reload(const QString& instanceId)
+{
+    const auto it = m_instances.find(instanceId);
+    if (it == m_instances.end())
+        return;
+    if (it->inFlight)
+        it->dirty = true;
+    else
+        it->askAfter = m_clock();
+}
+
 void TimelineScheduler::wake()
 {
     const QDateTime now = m_clock();

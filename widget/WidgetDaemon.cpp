@@ -14,8 +14,8 @@ namespace tavlo {
 WidgetDaemon::WidgetDaemon(BrowseProvider& provider, QObject* parent)
     : QObject(parent)
     , m_provider(provider)
-    , m_scheduler(
-          [this](QString id) { return timelineOf(std::move(id)); }, &QDateTime::currentDateTimeUtc, nullptr)
+    , m_scheduler([this](QString id) { return timelineOf(std::move(id)); }, &QDateTime::currentDateTimeUtc,
+          [this](const QString& id, const BrowseEntry& entry) { emit entryShown(id, entry); })
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WidgetDaemon::wake);
@@ -40,6 +40,15 @@ bool WidgetDaemon::start()
 void WidgetDaemon::reloadAllTimelines()
 {
     m_scheduler.reloadAll();
+    wake();
+}
+
+void WidgetDaemon::reloadInstance(const QString& instanceId)
+{
+    wake();
+    if (instanceId.isEmpty())
+        return;
+    m_scheduler.reload(instanceId);
     wake();
 }
 

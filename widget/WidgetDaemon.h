@@ -23,6 +23,13 @@ public:
 
 public slots:
     void reloadAllTimelines();
+    // The registry changed: placed widgets are read again, and the one whose
+    // choices changed (when named) asks for its timeline at once.
+    void reloadInstance(const QString& instanceId = QString());
+
+signals:
+    // A widget's shown entry changed: a new timeline, or the next entry's date.
+    void entryShown(const QString& instanceId, const tavlo::BrowseEntry& entry);
 
 private:
     void wake();
