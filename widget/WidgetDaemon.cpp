@@ -43,16 +43,21 @@ void WidgetDaemon::reloadAllTimelines()
     wake();
 }
 
-void WidgetDaemon::reloadInstance(const QString& instanceId)
+void WidgetDaemon::registryChanged(const QString& changedId)
 {
-    wake();
-    if (instanceId.isEmpty())
-        return;
-    m_scheduler.reload(instanceId);
-    wake();
+    readInstances();
+    if (!changedId.isEmpty())
+        m_scheduler.reload(changedId);
+    wakeScheduler();
 }
 
 void WidgetDaemon::wake()
+{
+    readInstances();
+    wakeScheduler();
+}
+
+void WidgetDaemon::readInstances()
 {
     QStringList ids;
     const QList<WidgetInstance> instances = widgetInstances::read(widgetInstances::defaultPath());
@@ -60,6 +65,10 @@ void WidgetDaemon::wake()
         ids.append(instance.id);
     m_provider.setConfiguredFeedFiles(configuredFeedFileNames(instances, loadCatalog()));
     m_scheduler.setInstances(ids);
+}
+
+void WidgetDaemon::wakeScheduler()
+{
     m_scheduler.wake();
     const qint64 wait = QDateTime::currentDateTimeUtc().msecsTo(m_scheduler.nextWake());
     m_timer.start(int(std::clamp<qint64>(wait, 0, TimelineScheduler::kLongestSleepSeconds * 1000)));

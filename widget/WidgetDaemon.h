@@ -23,9 +23,9 @@ public:
 
 public slots:
     void reloadAllTimelines();
-    // The registry changed: placed widgets are read again, and the one whose
-    // choices changed (when named) asks for its timeline at once.
-    void reloadInstance(const QString& instanceId = QString());
+    // The registry changed: the placed widgets are read again, and the one
+    // whose size or choices changed (when named) asks for its timeline at once.
+    void registryChanged(const QString& changedId = QString());
 
 signals:
     // A widget's shown entry changed: a new timeline, or the next entry's date.
@@ -33,6 +33,8 @@ signals:
 
 private:
     void wake();
+    void readInstances();
+    void wakeScheduler();
     QCoro::Task<BrowseTimeline> timelineOf(QString instanceId);
 
     BrowseProvider& m_provider;

@@ -6,9 +6,6 @@
 #include "WidgetFamilies.h"
 #include "WidgetViewFactory.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 #include <algorithm>
 
 namespace tavlo {
@@ -23,7 +20,8 @@ constexpr qreal kSpacing = 20;
 AddWidgetGallery::AddWidgetGallery(WidgetViewFactory* factory, const Snapshot& snapshot, QColor cardColor)
 {
     setTitle(hostTexts::addWidgetTitle());
-    setColor(QGuiApplication::palette().color(QPalette::Window));
+    // A shade off the cards, as a desktop would be behind them.
+    setColor(cardColor.lightness() > 128 ? cardColor.darker(118) : cardColor.lighter(170));
     qreal x = kMargin;
     qreal height = 0;
     for (const WidgetFamily family : widgetFamilies::all()) {

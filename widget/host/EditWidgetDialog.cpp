@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 namespace tavlo {
@@ -60,10 +61,15 @@ EditWidgetDialog::EditWidgetDialog(const SelectFeedIntent& configuration, QWidge
     , m_sources(new QComboBox(this))
 {
     setWindowTitle(hostTexts::editWidgetTitle());
+    // Wide enough for a saved search's words.
+    m_accounts->setMinimumWidth(260);
+    m_sources->setMinimumWidth(260);
     auto* form = new QFormLayout(this);
     form->addRow(widgetTexts::accountChoice(), m_accounts);
     form->addRow(widgetTexts::sourceChoice(), m_sources);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(hostTexts::ok());
+    buttons->button(QDialogButtonBox::Cancel)->setText(hostTexts::cancel());
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -23,6 +23,8 @@ GalleryCard::GalleryCard(WidgetFamily family, qreal scale, QQuickItem* parent)
     setSize(QSizeF(full.width() * scale, full.height() * scale + kCaptionHeight));
     // The snapshot's own taps would open Tavlo; here a click only chooses.
     m_background->setEnabled(false);
+    // Under the card's own painting, so the focus ring shows on top.
+    m_background->setZ(-1);
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
     setAntialiasing(true);

@@ -34,4 +34,14 @@ QString addWidgetTitle()
     return qtTrId("widget.host.gallery.title");
 }
 
+QString ok()
+{
+    return qtTrId("common-ok");
+}
+
+QString cancel()
+{
+    return qtTrId("common-cancel");
+}
+
 } // namespace tavlo::hostTexts

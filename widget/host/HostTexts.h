@@ -11,5 +11,8 @@ QString size();
 QString remove();
 QString addWidget();
 QString addWidgetTitle();
+// Tavlo's own "OK" and "Cancel": the program carries no Qt translations.
+QString ok();
+QString cancel();
 
 } // namespace tavlo::hostTexts

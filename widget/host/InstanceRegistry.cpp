@@ -27,16 +27,38 @@ std::optional<WidgetInstance> InstanceRegistry::find(const QString& id) const
     return std::nullopt;
 }
 
-WidgetInstance InstanceRegistry::add(WidgetFamily family, const SelectFeedIntent& configuration, QPoint start)
+WidgetInstance InstanceRegistry::add(
+    WidgetFamily family, const SelectFeedIntent& configuration, const QRect& area)
 {
     QList<WidgetInstance> placed = instances();
-    const QPoint position
-        = placed.isEmpty() ? start : placed.last().position + QPoint(kCascadeStep, kCascadeStep);
     const WidgetInstance instance {QUuid::createUuid().toString(QUuid::WithoutBraces),
-        widgetFamilyText(family), position, configuration};
+        widgetFamilyText(family), placeNext(placed, family, area), configuration};
     placed.append(instance);
     widgetInstances::write(m_path, placed);
     return instance;
+}
+
+QPoint InstanceRegistry::placeNext(
+    const QList<WidgetInstance>& placed, WidgetFamily family, const QRect& area)
+{
+    const QPoint first = area.topLeft() + QPoint(kMargin, kMargin);
+    if (placed.isEmpty())
+        return first;
+    const auto sizeOf = [](const WidgetInstance& instance) {
+        return widgetFamilies::size(widgetFamilyFromText(instance.family).value_or(WidgetFamily::Medium));
+    };
+    const QSize size = widgetFamilies::size(family);
+    const WidgetInstance& last = placed.last();
+    const QPoint beside = last.position + QPoint(sizeOf(last).width() + kGap, 0);
+    if (beside.x() + size.width() <= area.right() + 1)
+        return beside;
+    int bottom = area.top();
+    for (const WidgetInstance& instance : placed)
+        bottom = std::max(bottom, instance.position.y() + sizeOf(instance).height());
+    const QPoint below(first.x(), bottom + kGap);
+    if (below.y() + size.height() <= area.bottom() + 1)
+        return below;
+    return first;
 }
 
 bool InstanceRegistry::remove(const QString& id)

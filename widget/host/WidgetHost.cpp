@@ -65,9 +65,9 @@ QString WidgetHost::perform(const WidgetRequest& request)
     switch (request.kind) {
     case WidgetRequest::Kind::Add: {
         const WidgetInstance added
-            = m_services.registry.add(request.family, request.configuration, firstPosition());
+            = m_services.registry.add(request.family, request.configuration, desktopArea());
         sync();
-        m_services.daemon.reloadInstance(added.id);
+        m_services.daemon.registryChanged(added.id);
         if (WidgetWindow* shown = window(added.id))
             shown->raise();
         return added.id;
@@ -76,8 +76,7 @@ QString WidgetHost::perform(const WidgetRequest& request)
         edit(request.instanceId);
         break;
     case WidgetRequest::Kind::Remove:
-        if (m_services.registry.remove(request.instanceId))
-            sync();
+        remove(request.instanceId);
         break;
     case WidgetRequest::Kind::Reload:
         m_services.daemon.reloadAllTimelines();
@@ -95,16 +94,16 @@ void WidgetHost::resize(const QString& id, WidgetFamily family)
         if (!m_services.registry.setFamily(id, family))
             return;
         sync();
-        m_services.daemon.reloadInstance(id);
+        m_services.daemon.registryChanged(id);
     });
 }
 
 void WidgetHost::remove(const QString& id)
 {
-    quietly([&] {
-        if (m_services.registry.remove(id))
-            sync();
-    });
+    if (!m_services.registry.remove(id))
+        return;
+    sync();
+    m_services.daemon.registryChanged();
 }
 
 void WidgetHost::edit(const QString& id)
@@ -122,7 +121,7 @@ void WidgetHost::edit(const QString& id)
             const auto it = m_placed.find(id);
             if (it != m_placed.end())
                 showView(it->second, m_services.provider.snapshot(chosen, it->second.family));
-            m_services.daemon.reloadInstance(id);
+            m_services.daemon.registryChanged(id);
         });
     });
     dialog->show();
@@ -164,11 +163,10 @@ QQuickItem* WidgetHost::view(const QString& id) const
     return it == m_placed.end() ? nullptr : it->second.view.data();
 }
 
-QPoint WidgetHost::firstPosition()
+QRect WidgetHost::desktopArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    return area.topLeft() + QPoint(48, 48);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
 }
 
 void WidgetHost::sync()
@@ -248,7 +246,7 @@ void WidgetHost::openMenu(const QString& id, QPoint globalPosition)
         action->setChecked(family == current);
         group->addAction(action);
     }
-    menu->addAction(hostTexts::remove(), this, [this, id] { remove(id); });
+    menu->addAction(hostTexts::remove(), this, [this, id] { quietly([&] { remove(id); }); });
     menu->addSeparator();
     menu->addAction(widgetTexts::composeTitle(), this,
         [this] { perform(WidgetRequest::plain(WidgetRequest::Kind::Compose)); });

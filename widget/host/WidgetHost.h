@@ -50,7 +50,8 @@ public:
     // std::runtime_error when the registry cannot be written.
     QString perform(const WidgetRequest& request);
 
-    // What the widget's menu does.
+    // What the widget's menu does; resize and edit keep what they had when
+    // the registry cannot be written, remove throws as perform does.
     void resize(const QString& id, WidgetFamily family);
     void remove(const QString& id);
     void edit(const QString& id);
@@ -60,8 +61,8 @@ public:
     QQuickItem* view(const QString& id) const;
     AddWidgetGallery* gallery() const { return m_gallery; }
 
-    // Where the first widget lands: near the top left of the primary screen.
-    static QPoint firstPosition();
+    // Where new widgets go: the primary screen without its panels.
+    static QRect desktopArea();
 
 private slots:
     void openLink(const QUrl& link);

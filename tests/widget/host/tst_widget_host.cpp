@@ -123,8 +123,8 @@ private slots:
 
         const QString second = rig.add(WidgetFamily::Medium);
         QCOMPARE(rig.registry.find(second)->position,
-            rig.registry.find(id)->position
-                + QPoint(InstanceRegistry::kCascadeStep, InstanceRegistry::kCascadeStep));
+            InstanceRegistry::placeNext(
+                {*rig.registry.find(id)}, WidgetFamily::Medium, WidgetHost::desktopArea()));
         rig.host.remove(id);
         QCOMPARE(rig.registry.instances().size(), 1);
         QVERIFY(!rig.host.window(id));
@@ -252,6 +252,22 @@ private slots:
         QImage picture = window->grabWindow();
         keep("small-dark", picture);
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 4), dark);
+        // The menu, the dialog and the gallery go dark with it.
+        emit window->menuRequested(QPoint(10, 10));
+        QMenu* menu = shownTopLevel<QMenu>();
+        QVERIFY(menu->palette().color(QPalette::Window).lightness() < 128);
+        keep("menu-dark", menu->grab().toImage());
+        menu->close();
+        rig.host.edit(id);
+        auto* dialog = shownTopLevel<EditWidgetDialog>();
+        QVERIFY(dialog->palette().color(QPalette::Window).lightness() < 128);
+        keep("edit-dialog-dark", dialog->grab().toImage());
+        dialog->reject();
+        rig.host.openGallery();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.host.gallery()));
+        QCOMPARE(rig.host.gallery()->cards().first()->background()->color(), dark);
+        keep("gallery-dark", rig.host.gallery()->grabWindow());
+        rig.host.gallery()->close();
 
         portal.announce("org.freedesktop.appearance", "color-scheme", 2);
         QTRY_COMPARE(window->background()->color(), WidgetBackground::containerColor(false));

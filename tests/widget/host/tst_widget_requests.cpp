@@ -1,3 +1,4 @@
+#include "InstanceRegistry.h"
 #include "WidgetBusService.h"
 #include "WidgetRequest.h"
 
@@ -144,6 +145,37 @@ private slots:
             const std::optional<WidgetRequest> request = WidgetRequest::onInstance(kind, id, placed, nullptr);
             QCOMPARE(request.has_value(), accepted);
         }
+    }
+
+    // New widgets go side by side, then in a row under the others, and
+    // back to the first place when the desktop is full.
+    void placesNewWidgetsSideBySide_data()
+    {
+        QTest::addColumn<QList<WidgetInstance>>("placed");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QPoint>("position");
+        const auto at = [](const char* family, int x, int y) {
+            return WidgetInstance {"w", family, {x, y}, {}};
+        };
+        // The area: 1000 x 700 from (0, 30), a panel above.
+        QTest::newRow("the first") << QList<WidgetInstance> {} << int(WidgetFamily::Large) << QPoint(48, 78);
+        QTest::newRow("beside the last")
+            << QList {at("medium", 48, 78)} << int(WidgetFamily::Small) << QPoint(48 + 364 + 16, 78);
+        QTest::newRow("beside, touching the edge")
+            << QList {at("small", 0, 78)} << int(WidgetFamily::ExtraLarge) << QPoint(186, 78);
+        QTest::newRow("under the lowest") << QList {at("large", 48, 78), at("medium", 428, 78)}
+                                          << int(WidgetFamily::Medium) << QPoint(48, 78 + 382 + 16);
+        QTest::newRow("a full desktop") << QList {at("extra-large-portrait", 48, 78), at("large", 428, 78)}
+                                        << int(WidgetFamily::ExtraLarge) << QPoint(48, 78);
+    }
+
+    void placesNewWidgetsSideBySide()
+    {
+        QFETCH(QList<WidgetInstance>, placed);
+        QFETCH(int, family);
+        QFETCH(QPoint, position);
+        QCOMPARE(
+            InstanceRegistry::placeNext(placed, WidgetFamily(family), QRect(0, 30, 1000, 700)), position);
     }
 
     // A second start on the same bus: what it sends is checked once more.
