@@ -1,6 +1,6 @@
 # Every outside library the project links, found once for all targets.
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-  Core Gui Qml Quick QuickControls2 Network Concurrent DBus Test HttpServer
+  Core Gui Widgets Qml Quick QuickControls2 Network Concurrent DBus Test HttpServer
   LinguistTools Svg Multimedia Positioning ShaderTools)
 qt_standard_project_setup()
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml DBus)

@@ -15,6 +15,12 @@ inline constexpr auto kWidgetCenterPath = "/me/orvane/FlutterTavlo/WidgetCenter"
 inline constexpr auto kWidgetCenterReload = "ReloadAllTimelines";
 // The bus name the running TavloWidget holds: one widget process per user.
 inline constexpr auto kWidgetBusName = "me.orvane.FlutterTavlo.Widget";
+// Where the running TavloWidget takes requests from a second start.
+inline constexpr auto kWidgetObjectPath = "/me/orvane/FlutterTavlo/Widget";
+inline constexpr auto kWidgetInterface = "me.orvane.FlutterTavlo.Widget";
+
+// Tavlo's own URL scheme: its links reach Tavlo through the desktop's handler.
+inline constexpr auto kUrlScheme = "fluttertavlo";
 
 inline constexpr auto kContainerDirEnv = "TAVLO_CONTAINER_DIR";
 

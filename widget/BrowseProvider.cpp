@@ -4,8 +4,6 @@
 
 #include "common/WidgetFolder.h"
 
-#include <QHash>
-
 #include <cmath>
 
 namespace tavlo {
@@ -27,16 +25,31 @@ int statusCount(WidgetFamily family)
     return 3;
 }
 
+QString widgetFamilyText(WidgetFamily family)
+{
+    switch (family) {
+    case WidgetFamily::Small:
+        return QStringLiteral("small");
+    case WidgetFamily::Medium:
+        return QStringLiteral("medium");
+    case WidgetFamily::Large:
+        return QStringLiteral("large");
+    case WidgetFamily::ExtraLarge:
+        return QStringLiteral("extra-large");
+    case WidgetFamily::ExtraLargePortrait:
+        return QStringLiteral("extra-large-portrait");
+    }
+    return QStringLiteral("medium");
+}
+
 std::optional<WidgetFamily> widgetFamilyFromText(const QString& text)
 {
-    static const QHash<QString, WidgetFamily> families {{QStringLiteral("small"), WidgetFamily::Small},
-        {QStringLiteral("medium"), WidgetFamily::Medium}, {QStringLiteral("large"), WidgetFamily::Large},
-        {QStringLiteral("extra-large"), WidgetFamily::ExtraLarge},
-        {QStringLiteral("extra-large-portrait"), WidgetFamily::ExtraLargePortrait}};
-    const auto it = families.constFind(text);
-    if (it == families.cend())
-        return std::nullopt;
-    return *it;
+    for (const WidgetFamily family : {WidgetFamily::Small, WidgetFamily::Medium, WidgetFamily::Large,
+             WidgetFamily::ExtraLarge, WidgetFamily::ExtraLargePortrait}) {
+        if (widgetFamilyText(family) == text)
+            return family;
+    }
+    return std::nullopt;
 }
 
 BrowseProvider::BrowseProvider(FanfouClient& client, const FeedStore& feeds, const ThumbnailCache& thumbnails,

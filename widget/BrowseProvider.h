@@ -21,6 +21,7 @@ enum class WidgetFamily { Small, Medium, Large, ExtraLarge, ExtraLargePortrait }
 // How many statuses a widget of the family shows: 1, 3, 9, 18 and 14.
 int statusCount(WidgetFamily family);
 // "small", "medium", "large", "extra-large", "extra-large-portrait".
+QString widgetFamilyText(WidgetFamily family);
 std::optional<WidgetFamily> widgetFamilyFromText(const QString& text);
 
 // What a widget draws from a date on.

@@ -56,6 +56,17 @@ void TimelineScheduler::reloadAll()
         m_reloadRequestedAt = m_clock();
 }
 
+void TimelineScheduler::reload(const QString& instanceId)
+{
+    const auto it = m_instances.find(instanceId);
+    if (it == m_instances.end())
+        return;
+    if (it->inFlight)
+        it->dirty = true;
+    else
+        it->askAfter = m_clock();
+}
+
 void TimelineScheduler::wake()
 {
     const QDateTime now = m_clock();

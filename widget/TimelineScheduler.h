@@ -45,6 +45,9 @@ public:
     void setInstances(const QStringList& instanceIds);
     // Every widget asks again, once, kCoalesceSeconds after the first request.
     void reloadAll();
+    // One widget's choices changed: it asks again at the next wake, after the
+    // call under way when there is one.
+    void reload(const QString& instanceId);
     // Does what is due now.
     void wake();
     QDateTime nextWake() const;

@@ -51,6 +51,32 @@ WidgetCommand printing(QString text)
     return command;
 }
 
+WidgetCommand requesting(const WidgetRequest& request)
+{
+    WidgetCommand command;
+    command.kind = WidgetCommand::Kind::Request;
+    command.request = request;
+    return command;
+}
+
+// One line per placed widget: id, size, position and the keys hidden in its
+// two choices ("-" for one not made), separated by tabs.
+QString placedText(const QList<WidgetInstance>& placed)
+{
+    QString text;
+    const auto key = [](const std::optional<QString>& value) {
+        return value ? printable(decodeOptionKey(*value)) : QStringLiteral("-");
+    };
+    for (const WidgetInstance& instance : placed) {
+        text += QStringLiteral("%1\t%2\t%3,%4\t%5\t%6\n")
+                    .arg(printable(instance.id), printable(instance.family))
+                    .arg(instance.position.x())
+                    .arg(instance.position.y())
+                    .arg(key(instance.configuration.accountId), key(instance.configuration.sourceKey));
+    }
+    return text;
+}
+
 std::optional<WidgetCommand> refuse(const QString& reason, QString* error)
 {
     if (error)
@@ -87,23 +113,43 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
         QStringLiteral("With --dump-timeline: a placed widget's id, whose choices and size are taken."),
         QStringLiteral("id"));
     const QCommandLineOption run(QStringLiteral("run"),
-        QStringLiteral("Keep the placed widgets' timelines due (one process per user; started at login)."));
-    parser.addOptions({options, account, encode, compose, dump, source, family, instance, run});
+        QStringLiteral("Show the placed widgets and keep their timelines due (one process per user; "
+                       "started at login)."));
+    const QCommandLineOption add(QStringLiteral("add"),
+        QStringLiteral("Place a widget of the size (small, medium, large, extra-large or "
+                       "extra-large-portrait), with --account and --source when given."),
+        QStringLiteral("size"));
+    const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print the placed widgets."));
+    const QCommandLineOption edit(QStringLiteral("edit"),
+        QStringLiteral("Open the edit dialog of a placed widget."), QStringLiteral("id"));
+    const QCommandLineOption remove(
+        QStringLiteral("remove"), QStringLiteral("Remove a placed widget."), QStringLiteral("id"));
+    const QCommandLineOption reload(
+        QStringLiteral("reload"), QStringLiteral("Make every placed widget ask for its timeline again."));
+    parser.addOptions({options, account, encode, compose, dump, source, family, instance, run, add, list,
+        edit, remove, reload});
     if (!parser.parse(arguments))
         return refuse(parser.errorText(), error);
     if (parser.isSet(help))
         return printing(parser.helpText());
 
-    const int asked = int(parser.isSet(options)) + int(parser.isSet(encode)) + int(parser.isSet(compose))
-        + int(parser.isSet(dump)) + int(parser.isSet(run));
+    int asked = 0;
+    for (const QCommandLineOption* one :
+        {&options, &encode, &compose, &dump, &run, &add, &list, &edit, &remove, &reload})
+        asked += int(parser.isSet(*one));
     if (asked != 1)
         return refuse(
-            QStringLiteral("Give one of --options, --encode-option, --compose, --dump-timeline and --run."),
+            QStringLiteral("Give one of --options, --encode-option, --compose, --dump-timeline, --run, "
+                           "--add, --list, --edit, --remove and --reload."),
             error);
-    if (parser.isSet(account) && parser.value(options) != u"source" && !parser.isSet(dump))
-        return refuse(QStringLiteral("--account goes with --options source or --dump-timeline."), error);
-    if ((parser.isSet(source) || parser.isSet(family) || parser.isSet(instance)) && !parser.isSet(dump))
-        return refuse(QStringLiteral("--source, --family and --instance go with --dump-timeline."), error);
+    if (parser.isSet(account) && parser.value(options) != u"source" && !parser.isSet(dump)
+        && !parser.isSet(add))
+        return refuse(
+            QStringLiteral("--account goes with --options source, --dump-timeline or --add."), error);
+    if (parser.isSet(source) && !parser.isSet(dump) && !parser.isSet(add))
+        return refuse(QStringLiteral("--source goes with --dump-timeline or --add."), error);
+    if ((parser.isSet(family) || parser.isSet(instance)) && !parser.isSet(dump))
+        return refuse(QStringLiteral("--family and --instance go with --dump-timeline."), error);
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(encode)) {
         if (positional.size() != 2)
@@ -112,11 +158,30 @@ std::optional<WidgetCommand> WidgetCommand::parse(const QStringList& arguments, 
     }
     if (!positional.isEmpty())
         return refuse(QStringLiteral("Unexpected argument: %1").arg(positional.first()), error);
-    if (parser.isSet(compose)) {
-        WidgetCommand command;
-        command.kind = Kind::Compose;
-        return command;
+    if (parser.isSet(compose))
+        return requesting(WidgetRequest::plain(WidgetRequest::Kind::Compose));
+    if (parser.isSet(reload))
+        return requesting(WidgetRequest::plain(WidgetRequest::Kind::Reload));
+    if (parser.isSet(add)) {
+        QString reason;
+        const std::optional<WidgetRequest> request
+            = WidgetRequest::add(parser.value(add), parser.value(account), parser.value(source), &reason);
+        if (!request)
+            return refuse(printable(reason), error);
+        return requesting(*request);
     }
+    if (parser.isSet(edit) || parser.isSet(remove)) {
+        QString reason;
+        const std::optional<WidgetRequest> request = WidgetRequest::onInstance(
+            parser.isSet(edit) ? WidgetRequest::Kind::Edit : WidgetRequest::Kind::Remove,
+            parser.isSet(edit) ? parser.value(edit) : parser.value(remove),
+            widgetInstances::read(widgetInstances::defaultPath()), &reason);
+        if (!request)
+            return refuse(printable(reason), error);
+        return requesting(*request);
+    }
+    if (parser.isSet(list))
+        return printing(placedText(widgetInstances::read(widgetInstances::defaultPath())));
     if (parser.isSet(run)) {
         WidgetCommand command;
         command.kind = Kind::Run;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrowseProvider.h"
+#include "WidgetRequest.h"
 
 #include "common/SelectFeedIntent.h"
 
@@ -19,16 +20,22 @@ namespace tavlo {
 //                                  account without it)
 //   --encode-option TEXT KEY       the option value hiding KEY behind TEXT
 //   --compose                      the new-post control
+//   --add FAMILY [--account V] [--source V], --edit ID, --remove ID, --reload
+//                                  requests to the placed widgets, handed to
+//                                  the running widget process when one runs
+//   --list                         the placed widgets
 //   --dump-timeline [--account V] [--source V] [--family F] | --instance ID
 //                                  one refresh of a widget so configured,
 //                                  its timeline printed
 //   --run                          the widget process itself
 struct WidgetCommand {
-    enum class Kind { Print, Compose, DumpTimeline, Run };
+    enum class Kind { Print, Request, DumpTimeline, Run };
 
     Kind kind = Kind::Print;
     // With Print: the text to write to standard output.
     QString text;
+    // With Request: what is asked, already checked.
+    WidgetRequest request;
     // With DumpTimeline: the widget asked about.
     SelectFeedIntent configuration;
     WidgetFamily family = WidgetFamily::Medium;

@@ -15,7 +15,7 @@ WidgetDaemon::WidgetDaemon(BrowseProvider& provider, QObject* parent)
     : QObject(parent)
     , m_provider(provider)
     , m_scheduler([this](QString id) { return timelineOf(std::move(id)); }, &QDateTime::currentDateTimeUtc,
-          nullptr, [this] { arm(); })
+          [this](const QString& id, const BrowseEntry& entry) { emit entryShown(id, entry); }, [this] { arm(); })
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WidgetDaemon::wake);
@@ -43,7 +43,21 @@ void WidgetDaemon::reloadAllTimelines()
     wake();
 }
 
+void WidgetDaemon::registryChanged(const QString& changedId)
+{
+    readInstances();
+    if (!changedId.isEmpty())
+        m_scheduler.reload(changedId);
+    wakeScheduler();
+}
+
 void WidgetDaemon::wake()
+{
+    readInstances();
+    wakeScheduler();
+}
+
+void WidgetDaemon::readInstances()
 {
     QStringList ids;
     const QList<WidgetInstance> instances = widgetInstances::read(widgetInstances::defaultPath());
@@ -51,6 +65,10 @@ void WidgetDaemon::wake()
         ids.append(instance.id);
     m_provider.setConfiguredFeedFiles(configuredFeedFileNames(instances, loadCatalog()));
     m_scheduler.setInstances(ids);
+}
+
+void WidgetDaemon::wakeScheduler()
+{
     m_scheduler.wake();
     arm();
 }

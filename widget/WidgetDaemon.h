@@ -23,9 +23,18 @@ public:
 
 public slots:
     void reloadAllTimelines();
+    // The registry changed: the placed widgets are read again, and the one
+    // whose size or choices changed (when named) asks for its timeline at once.
+    void registryChanged(const QString& changedId = QString());
+
+signals:
+    // A widget's shown entry changed: a new timeline, or the next entry's date.
+    void entryShown(const QString& instanceId, const tavlo::BrowseEntry& entry);
 
 private:
     void wake();
+    void readInstances();
+    void wakeScheduler();
     // The one timer, at the scheduler's next wake as the clock says now.
     void arm();
     QCoro::Task<BrowseTimeline> timelineOf(QString instanceId);

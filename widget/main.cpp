@@ -4,9 +4,16 @@
 #include "TimelineDump.h"
 #include "WidgetCommand.h"
 #include "WidgetDaemon.h"
+#include "WidgetRequest.h"
+
+#include "InstanceRegistry.h"
+#include "WidgetBusService.h"
+#include "WidgetHost.h"
+#include "WidgetViewFactory.h"
 
 #include "common/AppLanguage.h"
 #include "common/ContainerPath.h"
+#include "common/DesktopColorScheme.h"
 #include "common/LocaleResolution.h"
 #include "common/ServiceHosts.h"
 #include "common/TavloNames.h"
@@ -14,10 +21,11 @@
 #include "common/WidgetFolder.h"
 #include "common/WidgetInstances.h"
 
+#include <QApplication>
 #include <QCoroTask>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QTranslator>
@@ -32,14 +40,17 @@ using namespace tavlo;
 
 namespace {
 
-// Only the control needs the desktop; the questions run where there is none.
+// The widgets, their dialogs and the control need the desktop; the questions
+// and the registry's edits run where there is none.
 bool asksForDesktop(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0)
             return false;
-        if (std::strcmp(argv[i], "--compose") == 0)
-            return true;
+        for (const char* option : {"--compose", "--run", "--add", "--edit"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
     }
     return false;
 }
@@ -88,6 +99,96 @@ QCoro::Task<QString> dumpTimeline(WidgetCommand command)
     co_return timelineDumpText(timeline);
 }
 
+void openWithDesktop(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+// The views the windows draw; none yet, so the windows show their empty card.
+std::unique_ptr<WidgetViewFactory> makeViewFactory()
+{
+    return nullptr;
+}
+
+// A checked request handed to the running widget process; 0 when it took it.
+int forward(const WidgetRequest& request)
+{
+    QString error;
+    const std::optional<QString> answer = forwardRequest(QDBusConnection::sessionBus(), request, &error);
+    if (!answer) {
+        std::fprintf(stderr, "TavloWidget: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!answer->isEmpty())
+        std::printf("%s\n", qPrintable(*answer));
+    return 0;
+}
+
+// The running widget process: the placed widgets on the desktop, their
+// timelines kept due, and the requests of later starts taken over the bus.
+// first is carried out once it stands; a process that finds another one
+// running hands first to it and leaves.
+int runHost(const std::optional<WidgetRequest>& first)
+{
+    ProviderParts parts;
+    WidgetDaemon daemon(parts.provider);
+    InstanceRegistry registry(widgetInstances::defaultPath());
+    DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    const std::unique_ptr<WidgetViewFactory> factory = makeViewFactory();
+    WidgetHost host({registry, daemon, parts.provider, factory.get(), colorScheme, &openWithDesktop});
+    WidgetBusService service([&host](const WidgetRequest& request) { return host.perform(request); },
+        [&registry] { return registry.instances(); });
+    service.publish(QDBusConnection::sessionBus());
+    if (!daemon.start()) {
+        QDBusConnection::sessionBus().unregisterObject(QLatin1String(names::kWidgetObjectPath));
+        return first && widgetProcessRuns(QDBusConnection::sessionBus()) ? forward(*first) : 0;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    host.showAll();
+    if (first) {
+        try {
+            const QString id = host.perform(*first);
+            if (!id.isEmpty())
+                std::printf("%s\n", qPrintable(id));
+            std::fflush(stdout);
+        } catch (const std::runtime_error& failure) {
+            std::fprintf(stderr, "TavloWidget: %s\n", failure.what());
+        }
+    }
+    return QCoreApplication::exec();
+}
+
+// A request of the command line: to the running widget process when there
+// is one; else a new widget or an edit starts the host here, and the rest
+// is done at once.
+int carryOut(const WidgetRequest& request)
+{
+    if (widgetProcessRuns(QDBusConnection::sessionBus()))
+        return forward(request);
+    switch (request.kind) {
+    case WidgetRequest::Kind::Add:
+    case WidgetRequest::Kind::Edit:
+        return runHost(request);
+    case WidgetRequest::Kind::Remove:
+        try {
+            InstanceRegistry(widgetInstances::defaultPath()).remove(request.instanceId);
+        } catch (const std::runtime_error& failure) {
+            std::fprintf(stderr, "TavloWidget: %s\n", failure.what());
+            return 1;
+        }
+        return 0;
+    case WidgetRequest::Kind::Compose: {
+        bool opened = false;
+        ComposeControl([&opened](const QUrl& url) { opened = QDesktopServices::openUrl(url); }).press();
+        return opened ? 0 : 1;
+    }
+    case WidgetRequest::Kind::Reload:
+        // Nothing is placed on the desktop: nothing to reload.
+        return 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -95,7 +196,7 @@ int main(int argc, char* argv[])
     ::umask(S_IRWXG | S_IRWXO);
     std::unique_ptr<QCoreApplication> app;
     if (asksForDesktop(argc, argv))
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setOrganizationName(names::kOrganization);
@@ -110,19 +211,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "TavloWidget: %s\n", qPrintable(error));
         return 2;
     }
-    if (command->kind == WidgetCommand::Kind::Compose) {
-        bool opened = false;
-        ComposeControl([&opened](const QUrl& url) { opened = QDesktopServices::openUrl(url); }).press();
-        return opened ? 0 : 1;
-    }
-    if (command->kind == WidgetCommand::Kind::Run) {
-        ProviderParts parts;
-        WidgetDaemon daemon(parts.provider);
-        // Another widget process already runs, or there is no session bus.
-        if (!daemon.start())
-            return 0;
-        return QCoreApplication::exec();
-    }
+    if (command->kind == WidgetCommand::Kind::Request)
+        return carryOut(command->request);
+    if (command->kind == WidgetCommand::Kind::Run)
+        return runHost(std::nullopt);
     if (command->kind == WidgetCommand::Kind::DumpTimeline) {
         const QString text = QCoro::waitFor(dumpTimeline(*command));
         std::fputs(text.toUtf8().constData(), stdout);

@@ -1499,6 +1499,50 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Long time no see</source>
             <translation>Long time no see</translation>
         </message>
+        <message id="widget.host.edit.title">
+            <source>Edit widget</source>
+            <translation>Edit widget</translation>
+        </message>
+        <message id="widget.host.family.extraLarge">
+            <source>Extra large</source>
+            <translation>Extra large</translation>
+        </message>
+        <message id="widget.host.family.extraLargePortrait">
+            <source>Extra large portrait</source>
+            <translation>Extra large portrait</translation>
+        </message>
+        <message id="widget.host.family.large">
+            <source>Large</source>
+            <translation>Large</translation>
+        </message>
+        <message id="widget.host.family.medium">
+            <source>Medium</source>
+            <translation>Medium</translation>
+        </message>
+        <message id="widget.host.family.small">
+            <source>Small</source>
+            <translation>Small</translation>
+        </message>
+        <message id="widget.host.gallery.title">
+            <source>Add widget</source>
+            <translation>Add widget</translation>
+        </message>
+        <message id="widget.host.menu.add">
+            <source>Add widget...</source>
+            <translation>Add widget...</translation>
+        </message>
+        <message id="widget.host.menu.edit">
+            <source>Edit widget...</source>
+            <translation>Edit widget...</translation>
+        </message>
+        <message id="widget.host.menu.remove">
+            <source>Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message id="widget.host.menu.size">
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
         <message id="widget.title">
             <source>Browse around</source>
             <translation>Browse around</translation>

@@ -1491,6 +1491,50 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>Long time no see</source>
             <translation>お久しぶりです</translation>
         </message>
+        <message id="widget.host.edit.title">
+            <source>Edit widget</source>
+            <translation>ウィジェットを編集</translation>
+        </message>
+        <message id="widget.host.family.extraLarge">
+            <source>Extra large</source>
+            <translation>特大</translation>
+        </message>
+        <message id="widget.host.family.extraLargePortrait">
+            <source>Extra large portrait</source>
+            <translation>特大（縦長）</translation>
+        </message>
+        <message id="widget.host.family.large">
+            <source>Large</source>
+            <translation>大</translation>
+        </message>
+        <message id="widget.host.family.medium">
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message id="widget.host.family.small">
+            <source>Small</source>
+            <translation>小</translation>
+        </message>
+        <message id="widget.host.gallery.title">
+            <source>Add widget</source>
+            <translation>ウィジェットを追加</translation>
+        </message>
+        <message id="widget.host.menu.add">
+            <source>Add widget...</source>
+            <translation>ウィジェットを追加...</translation>
+        </message>
+        <message id="widget.host.menu.edit">
+            <source>Edit widget...</source>
+            <translation>ウィジェットを編集...</translation>
+        </message>
+        <message id="widget.host.menu.remove">
+            <source>Remove</source>
+            <translation>削除</translation>
+        </message>
+        <message id="widget.host.menu.size">
+            <source>Size</source>
+            <translation>サイズ</translation>
+        </message>
         <message id="widget.title">
             <source>Browse around</source>
             <translation>ぶらぶら見る</translation>

@@ -1491,6 +1491,50 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Long time no see</source>
             <translation>好久不见</translation>
         </message>
+        <message id="widget.host.edit.title">
+            <source>Edit widget</source>
+            <translation>编辑小组件</translation>
+        </message>
+        <message id="widget.host.family.extraLarge">
+            <source>Extra large</source>
+            <translation>特大</translation>
+        </message>
+        <message id="widget.host.family.extraLargePortrait">
+            <source>Extra large portrait</source>
+            <translation>特大（竖版）</translation>
+        </message>
+        <message id="widget.host.family.large">
+            <source>Large</source>
+            <translation>大</translation>
+        </message>
+        <message id="widget.host.family.medium">
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message id="widget.host.family.small">
+            <source>Small</source>
+            <translation>小</translation>
+        </message>
+        <message id="widget.host.gallery.title">
+            <source>Add widget</source>
+            <translation>添加小组件</translation>
+        </message>
+        <message id="widget.host.menu.add">
+            <source>Add widget...</source>
+            <translation>添加小组件...</translation>
+        </message>
+        <message id="widget.host.menu.edit">
+            <source>Edit widget...</source>
+            <translation>编辑小组件...</translation>
+        </message>
+        <message id="widget.host.menu.remove">
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message id="widget.host.menu.size">
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
         <message id="widget.title">
             <source>Browse around</source>
             <translation>随便看看</translation>

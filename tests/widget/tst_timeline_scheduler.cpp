@@ -196,6 +196,26 @@ private slots:
         QCOMPARE(rig.answers, int(calls.size()));
     }
 
+    // An edited widget asks at once, or right after the call under way.
+    void oneWidgetReloadsAfterAnEdit()
+    {
+        Rig rig;
+        rig.scheduler.setInstances({"w", "v"});
+        rig.scheduler.wake();
+        rig.scheduler.reload("w");
+        rig.scheduler.wake();
+        QCOMPARE(rig.calls, 3);
+        QCOMPARE(rig.scheduler.shownEntry("w")->feed.title, QStringLiteral("3"));
+        rig.gated = true;
+        rig.scheduler.reload("v");
+        rig.scheduler.wake();
+        rig.scheduler.reload("v");
+        rig.scheduler.wake();
+        QCOMPARE(rig.calls, 4);
+        rig.open();
+        QCOMPARE(rig.calls, 5);
+    }
+
     void aClockJumpShowsTheDueEntry()
     {
         Rig rig;

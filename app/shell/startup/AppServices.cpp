@@ -1,5 +1,6 @@
 #include "shell/startup/AppServices.h"
 
+#include "common/DesktopColorScheme.h"
 #include "common/TavloNames.h"
 #include "core/channels/HostChannelClient.h"
 #include "core/l10n/AppLocalizations.h"
@@ -23,7 +24,6 @@
 #include "shell/sound/SoundService.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/theme/AppTheme.h"
-#include "shell/theme/DesktopColorScheme.h"
 #include "shell/ui/CommonOverlays.h"
 
 #include <QDBusConnection>

@@ -1,8 +1,8 @@
 #include "shell/theme/AppTheme.h"
 
+#include "common/DesktopColorScheme.h"
 #include "core/util/HexColor.h"
 #include "shell/theme/CommonUI.h"
-#include "shell/theme/DesktopColorScheme.h"
 #include "shell/theme/TavloPalettes.h"
 
 #include <algorithm>

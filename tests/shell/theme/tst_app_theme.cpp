@@ -1,11 +1,11 @@
 #include "tests/core/util/FakeClock.h"
 
+#include "common/DesktopColorScheme.h"
 #include "core/log/Logger.h"
 #include "core/util/ColorAdjust.h"
 #include "data/store/Preferences.h"
 #include "shell/theme/AppTheme.h"
 #include "shell/theme/CommonUI.h"
-#include "shell/theme/DesktopColorScheme.h"
 #include "shell/theme/TavloPalettes.h"
 
 #include <QDBusConnection>

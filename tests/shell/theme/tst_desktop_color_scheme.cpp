@@ -1,8 +1,8 @@
-#include "FakeDesktopPortal.h"
+#include "tests/common/FakeDesktopPortal.h"
 
+#include "common/DesktopColorScheme.h"
 #include "data/store/Preferences.h"
 #include "shell/theme/AppTheme.h"
-#include "shell/theme/DesktopColorScheme.h"
 #include "shell/theme/TavloPalettes.h"
 #include "tests/core/util/FakeClock.h"
 

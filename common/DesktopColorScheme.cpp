@@ -1,6 +1,4 @@
-#include "shell/theme/DesktopColorScheme.h"
-
-#include "core/log/Logger.h"
+#include "common/DesktopColorScheme.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -50,10 +48,9 @@ void DesktopColorScheme::read()
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *finished;
-        if (reply.isError()) {
-            // No portal, or one without the setting: the desktop has no say.
-            logger().debug(QStringLiteral("No desktop colour scheme: %1").arg(reply.error().message()));
-        } else if (!m_changedSinceRead) {
+        // An error means no portal, or one without the setting: the desktop
+        // has no say and the colours stay light.
+        if (!reply.isError() && !m_changedSinceRead) {
             apply(reply.argumentAt<0>().variant());
         }
         m_readFinished = true;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace tavlo::hostTexts {
+
+// The desktop host's own texts, from the application's translations.
+QString editWidget();
+QString editWidgetTitle();
+QString size();
+QString remove();
+QString addWidget();
+QString addWidgetTitle();
+// Tavlo's own "OK" and "Cancel": the program carries no Qt translations.
+QString ok();
+QString cancel();
+
+} // namespace tavlo::hostTexts
