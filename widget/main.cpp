@@ -2,6 +2,7 @@
 #include "ComposeControl.h"
 #include "CredentialStore.h"
 #include "TimelineDump.h"
+#include "ViewCommand.h"
 #include "WidgetCommand.h"
 #include "WidgetDaemon.h"
 
@@ -88,13 +89,36 @@ QCoro::Task<QString> dumpTimeline(WidgetCommand command)
     co_return timelineDumpText(timeline);
 }
 
+// --render and --dump-view: one view drawn offscreen, from the configured
+// widget's feed file or a fixture.
+int viewCommand()
+{
+    QString error;
+    const std::optional<ViewCommand> command = ViewCommand::parse(QCoreApplication::arguments(), &error);
+    if (!command) {
+        std::fprintf(stderr, "TavloWidget: %s\n", qPrintable(error));
+        return 2;
+    }
+    ProviderParts parts;
+    return runViewCommand(
+        *command,
+        [&parts](const SelectFeedIntent& configuration, WidgetFamily family) {
+            return parts.provider.snapshot(configuration, family);
+        },
+        parts.thumbnails);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     ::umask(S_IRWXG | S_IRWXO);
     std::unique_ptr<QCoreApplication> app;
-    if (asksForDesktop(argc, argv))
+    const bool asksForView = ViewCommand::asked(argc, argv);
+    // Views are drawn offscreen wherever there is a screen or none.
+    if (asksForView && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (asksForDesktop(argc, argv) || asksForView)
         app = std::make_unique<QGuiApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -103,6 +127,9 @@ int main(int argc, char* argv[])
     QTranslator english;
     QTranslator chosen;
     installTexts(english, chosen);
+
+    if (asksForView)
+        return viewCommand();
 
     QString error;
     const std::optional<WidgetCommand> command = WidgetCommand::parse(QCoreApplication::arguments(), &error);
