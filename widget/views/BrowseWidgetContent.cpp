@@ -18,7 +18,6 @@ namespace {
 constexpr int kPictureScale = 2;
 constexpr int kThumbnailSide = 48;
 constexpr qreal kThumbnailRadius = 6;
-constexpr qreal kCornerRadius = 20;
 
 QString printable(const QString& text)
 {

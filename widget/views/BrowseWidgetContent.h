@@ -31,6 +31,7 @@ struct WidgetCell {
     Q_PROPERTY(QString thumbnail MEMBER thumbnail FINAL)
     // What a tap opens; empty when no link can be built.
     Q_PROPERTY(QUrl link MEMBER link FINAL)
+    Q_PROPERTY(bool linked READ linked FINAL)
 
 public:
     QString statusId;
@@ -40,6 +41,8 @@ public:
     bool photoSymbol = false;
     QString thumbnail;
     QUrl link;
+
+    bool linked() const { return !link.isEmpty(); }
 };
 
 // What a widget view shows of one entry, decided here so the QML only draws:
@@ -54,10 +57,12 @@ class BrowseWidgetContent : public QObject {
     Q_PROPERTY(bool twoColumns READ twoColumns CONSTANT FINAL)
     // The widget's own margins on every edge; also the gap between columns.
     Q_PROPERTY(int margin READ margin CONSTANT FINAL)
+    Q_PROPERTY(int cornerRadius READ cornerRadius CONSTANT FINAL)
     Q_PROPERTY(bool empty READ empty NOTIFY entryChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY entryChanged FINAL)
     Q_PROPERTY(QString symbol READ symbol NOTIFY entryChanged FINAL)
     Q_PROPERTY(QUrl widgetUrl READ widgetUrl NOTIFY entryChanged FINAL)
+    Q_PROPERTY(bool hasWidgetUrl READ hasWidgetUrl NOTIFY entryChanged FINAL)
     Q_PROPERTY(QString backdrop READ backdrop NOTIFY entryChanged FINAL)
     Q_PROPERTY(QVariantList cells READ cells NOTIFY entryChanged FINAL)
     // The small family's candidate line counts, 8 down to 2.
@@ -70,6 +75,7 @@ class BrowseWidgetContent : public QObject {
 
 public:
     static constexpr int kMargin = 16;
+    static constexpr int kCornerRadius = 20;
 
     BrowseWidgetContent(WidgetFamily family, const ThumbnailCache& thumbnails,
         std::shared_ptr<WidgetImageStore> images, QObject* parent = nullptr);
@@ -84,10 +90,12 @@ public:
     bool small() const { return m_family == WidgetFamily::Small; }
     bool twoColumns() const { return m_family == WidgetFamily::ExtraLarge; }
     int margin() const { return kMargin; }
+    int cornerRadius() const { return kCornerRadius; }
     bool empty() const { return m_entry.statuses.isEmpty(); }
     QString title() const { return m_title; }
     QString symbol() const { return m_symbol; }
     QUrl widgetUrl() const { return m_widgetUrl; }
+    bool hasWidgetUrl() const { return !m_widgetUrl.isEmpty(); }
     QString backdrop() const { return m_backdrop; }
     QVariantList cells() const { return m_cells; }
     QList<int> smallLineCounts() const;

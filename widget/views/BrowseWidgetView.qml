@@ -35,16 +35,24 @@ Item {
     width: content.size.width
     height: content.size.height
 
-    Component.onCompleted: Qt.callLater(view.measure)
+    Component.onCompleted: measureSoon.restart()
+
+    // Measures once after a burst of changes, on the next turn of the event loop.
+    Timer {
+        id: measureSoon
+
+        interval: 0
+        onTriggered: view.measure()
+    }
 
     Connections {
         target: view.content
-        function onEntryChanged() { Qt.callLater(view.measure); }
+        function onEntryChanged() { measureSoon.restart(); }
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 20
+        radius: view.content.cornerRadius
         color: view.dark ? "#1c1c1e" : "#ffffff"
 
         // The tertiary fill over the base colour.
@@ -66,7 +74,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        enabled: view.content.widgetUrl.toString() !== ""
+        enabled: view.content.hasWidgetUrl
         cursorShape: Qt.PointingHandCursor
         onClicked: view.opened(view.content.widgetUrl)
     }
@@ -85,7 +93,7 @@ Item {
             title: view.content.title
             symbolSource: view.content.symbolSource(view.content.symbol, view.primaryColor)
             textColor: view.primaryColor
-            onImplicitHeightChanged: Qt.callLater(view.measure)
+            onImplicitHeightChanged: measureSoon.restart()
         }
 
         Text {
@@ -136,7 +144,7 @@ Item {
                 photoSymbolSource: view.photoSymbolSource
                 primaryColor: view.primaryColor
                 secondaryColor: view.secondaryColor
-                onImplicitHeightChanged: Qt.callLater(view.measure)
+                onImplicitHeightChanged: measureSoon.restart()
             }
         }
 
@@ -163,7 +171,7 @@ Item {
                     photoSymbolSource: view.photoSymbolSource
                     primaryColor: view.primaryColor
                     secondaryColor: view.secondaryColor
-                    onImplicitHeightChanged: Qt.callLater(view.measure)
+                    onImplicitHeightChanged: measureSoon.restart()
                     onOpened: link => view.opened(link)
                 }
             }
@@ -195,7 +203,7 @@ Item {
                         photoSymbolSource: view.photoSymbolSource
                         primaryColor: view.primaryColor
                         secondaryColor: view.secondaryColor
-                        onImplicitHeightChanged: Qt.callLater(view.measure)
+                        onImplicitHeightChanged: measureSoon.restart()
                         onOpened: link => view.opened(link)
                     }
                 }

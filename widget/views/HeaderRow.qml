@@ -36,7 +36,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 14
         height: 14
-        sourceSize: Qt.size(28, 28)
+        sourceSize.width: 28
+        sourceSize.height: 28
         source: header.symbolSource
         cache: false
     }

@@ -18,14 +18,17 @@ Item {
 
     readonly property bool drawsPhoto: status.thumbnail !== ""
 
-    implicitHeight: Math.max(column.implicitHeight, drawsPhoto ? thumbnail.height : 0)
+    // From the texts' own heights, which are known at once, so the view can
+    // measure a cell before it is first laid out.
+    implicitHeight: Math.max(nameLine.height + bodyText.implicitHeight, drawsPhoto ? thumbnail.height : 0)
 
-    Column {
-        id: column
+    Item {
+        id: texts
 
         anchors.left: parent.left
         anchors.right: cell.drawsPhoto ? thumbnail.left : parent.right
         anchors.rightMargin: cell.drawsPhoto ? 8 : 0
+        height: cell.implicitHeight
 
         Item {
             id: nameLine
@@ -59,7 +62,8 @@ Item {
                 anchors.verticalCenter: nameText.verticalCenter
                 width: 13
                 height: 13
-                sourceSize: Qt.size(26, 26)
+                sourceSize.width: 26
+                sourceSize.height: 26
                 source: visible ? cell.photoSymbolSource : ""
                 cache: false
                 Accessible.role: Accessible.Graphic
@@ -83,6 +87,9 @@ Item {
         }
 
         Text {
+            id: bodyText
+
+            anchors.top: nameLine.bottom
             width: parent.width
             text: cell.status.text
             textFormat: Text.PlainText
@@ -114,7 +121,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        enabled: cell.visible && cell.status.link.toString() !== ""
+        enabled: cell.visible && cell.status.linked
         cursorShape: Qt.PointingHandCursor
         onClicked: cell.opened(cell.status.link)
     }
