@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/WidgetViewFactory.h"
+#include "WidgetViewFactory.h"
 
 #include <QQmlComponent>
 
