@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -211,6 +212,38 @@ private slots:
         newer.feed.title = QStringLiteral("Newer");
         factory.update(view.get(), newer);
         QCOMPARE(content->title(), QStringLiteral("Newer"));
+    }
+
+    void theProgramDescribesAView_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed");
+        const QString fixture = dataPath(QStringLiteral("fixture"));
+        QTest::newRow("dump") << QStringList {"--dump-view", "small", "--fixture", fixture, "--at",
+            "2026-12-15T03:00:00Z", "--language", "ja"}
+                              << 0 << "cell\t-\ts1\t晚风\tたった今\t";
+        QTest::newRow("unknown family")
+            << QStringList {"--render", "huge", "--out", "/tmp/never.png"} << 2 << "unknown family \"huge\"";
+        QTest::newRow("not a PNG") << QStringList {"--render", "small", "--out", "picture.jpg"} << 2
+                                   << "--render needs --out FILE.png";
+        QTest::newRow("no feed in the fixture")
+            << QStringList {"--dump-view", "small", "--fixture", dataPath(QStringLiteral("reference"))} << 1
+            << "no readable feed.json";
+    }
+
+    void theProgramDescribesAView()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, printed);
+        QProcess program;
+        program.start(QStringLiteral(TAVLO_WIDGET_EXECUTABLE), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString output
+            = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        QVERIFY2(output.contains(printed), qPrintable(output));
     }
 
 private:
