@@ -44,7 +44,11 @@ packages=(
   libnss3-tools openssl
   # xdg-open and xdg-mime: the widget opens links with Tavlo, scripts/install.sh registers it for them
   xdg-utils
-  libgl1-mesa-dri mesa-utils fonts-noto-cjk fonts-dejavu-core imagemagick
+  libgl1-mesa-dri mesa-utils imagemagick
+  # the widget's views draw with DejaVu Sans and Noto Sans CJK only (widget/views/WidgetFonts.cpp),
+  # so its reference pictures (tests/widget/views/reference) compare across machines;
+  # Debian 12 keeps both at one version (2.37-6 and 20220127)
+  fonts-dejavu-core fonts-noto-cjk
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "ComposeControl.h"
 #include "CredentialStore.h"
 #include "TimelineDump.h"
+#include "ViewCommand.h"
 #include "WidgetCommand.h"
 #include "WidgetDaemon.h"
 #include "WidgetRequest.h"
@@ -9,7 +10,9 @@
 #include "InstanceRegistry.h"
 #include "WidgetBusService.h"
 #include "WidgetHost.h"
-#include "WidgetViewFactory.h"
+
+#include "QmlWidgetViewFactory.h"
+#include "WidgetFonts.h"
 
 #include "common/AppLanguage.h"
 #include "common/ContainerPath.h"
@@ -28,6 +31,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QNetworkAccessManager>
+#include <QQmlEngine>
 #include <QTranslator>
 
 #include <cstdio>
@@ -104,12 +108,6 @@ void openWithDesktop(const QUrl& url)
     QDesktopServices::openUrl(url);
 }
 
-// The views the windows draw; none yet, so the windows show their empty card.
-std::unique_ptr<WidgetViewFactory> makeViewFactory()
-{
-    return nullptr;
-}
-
 // A checked request handed to the running widget process; 0 when it took it.
 int forward(const WidgetRequest& request)
 {
@@ -134,8 +132,10 @@ int runHost(const std::optional<WidgetRequest>& first)
     WidgetDaemon daemon(parts.provider);
     InstanceRegistry registry(widgetInstances::defaultPath());
     DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    const std::unique_ptr<WidgetViewFactory> factory = makeViewFactory();
-    WidgetHost host({registry, daemon, parts.provider, factory.get(), colorScheme, &openWithDesktop});
+    pinWidgetFonts(resolvePreferredLanguage(QLocale::system().uiLanguages()));
+    QQmlEngine engine;
+    QmlWidgetViewFactory factory(engine, parts.thumbnails, &colorScheme);
+    WidgetHost host({registry, daemon, parts.provider, &factory, colorScheme, &openWithDesktop});
     WidgetBusService service([&host](const WidgetRequest& request) { return host.perform(request); },
         [&registry] { return registry.instances(); });
     service.publish(QDBusConnection::sessionBus());
@@ -189,13 +189,38 @@ int carryOut(const WidgetRequest& request)
     return 0;
 }
 
+// --render and --dump-view: one view drawn offscreen, from the configured
+// widget's feed file or a fixture.
+int viewCommand()
+{
+    QString error;
+    const std::optional<ViewCommand> command = ViewCommand::parse(QCoreApplication::arguments(), &error);
+    if (!command) {
+        std::fprintf(stderr, "TavloWidget: %s\n", qPrintable(error));
+        return 2;
+    }
+    ProviderParts parts;
+    return runViewCommand(
+        *command,
+        [&parts](const SelectFeedIntent& configuration, WidgetFamily family) {
+            return parts.provider.snapshot(configuration, family);
+        },
+        parts.thumbnails);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     ::umask(S_IRWXG | S_IRWXO);
     std::unique_ptr<QCoreApplication> app;
-    if (asksForDesktop(argc, argv))
+    const bool asksForView = ViewCommand::asked(argc, argv);
+    // Views are drawn offscreen wherever there is a screen or none.
+    if (asksForView && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (asksForView)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else if (asksForDesktop(argc, argv))
         app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -204,6 +229,9 @@ int main(int argc, char* argv[])
     QTranslator english;
     QTranslator chosen;
     installTexts(english, chosen);
+
+    if (asksForView)
+        return viewCommand();
 
     QString error;
     const std::optional<WidgetCommand> command = WidgetCommand::parse(QCoreApplication::arguments(), &error);

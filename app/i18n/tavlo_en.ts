@@ -1335,6 +1335,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>via </source>
             <translation>via </translation>
         </message>
+        <message id="status.hasPhoto">
+            <source>Has a photo</source>
+            <translation>Has a photo</translation>
+        </message>
         <message id="storage-damaged-message">
             <source>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</source>
             <translation>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</translation>
@@ -1362,6 +1366,31 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="tab-search">
             <source>Search</source>
             <translation>Search</translation>
+        </message>
+        <message id="time.days" numerus="yes">
+            <source>%n days ago</source>
+            <translation>
+                <numerusform>%n day ago</numerusform>
+                <numerusform>%n days ago</numerusform>
+            </translation>
+        </message>
+        <message id="time.hours" numerus="yes">
+            <source>%n hours ago</source>
+            <translation>
+                <numerusform>%n hour ago</numerusform>
+                <numerusform>%n hours ago</numerusform>
+            </translation>
+        </message>
+        <message id="time.justNow">
+            <source>Just now</source>
+            <translation>Just now</translation>
+        </message>
+        <message id="time.minutes" numerus="yes">
+            <source>%n minutes ago</source>
+            <translation>
+                <numerusform>%n minute ago</numerusform>
+                <numerusform>%n minutes ago</numerusform>
+            </translation>
         </message>
         <message id="timeline-at-mentions">
             <source>@Mentions</source>
@@ -1498,6 +1527,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>Long time no see</translation>
+        </message>
+        <message id="widget.empty">
+            <source>Nothing here yet</source>
+            <translation>Nothing here yet</translation>
         </message>
         <message id="widget.host.edit.title">
             <source>Edit widget</source>

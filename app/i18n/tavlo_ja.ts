@@ -1327,6 +1327,10 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>via </source>
             <translation>経由 </translation>
         </message>
+        <message id="status.hasPhoto">
+            <source>Has a photo</source>
+            <translation>写真あり</translation>
+        </message>
         <message id="storage-damaged-message">
             <source>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</source>
             <translation>Tavlo は読み取れたデータをすべて残し、破損したファイルの写しを別に保存しました。</translation>
@@ -1354,6 +1358,28 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="tab-search">
             <source>Search</source>
             <translation>検索</translation>
+        </message>
+        <message id="time.days" numerus="yes">
+            <source>%n days ago</source>
+            <translation>
+                <numerusform>%n日前</numerusform>
+            </translation>
+        </message>
+        <message id="time.hours" numerus="yes">
+            <source>%n hours ago</source>
+            <translation>
+                <numerusform>%n時間前</numerusform>
+            </translation>
+        </message>
+        <message id="time.justNow">
+            <source>Just now</source>
+            <translation>たった今</translation>
+        </message>
+        <message id="time.minutes" numerus="yes">
+            <source>%n minutes ago</source>
+            <translation>
+                <numerusform>%n分前</numerusform>
+            </translation>
         </message>
         <message id="timeline-at-mentions">
             <source>@Mentions</source>
@@ -1490,6 +1516,10 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>お久しぶりです</translation>
+        </message>
+        <message id="widget.empty">
+            <source>Nothing here yet</source>
+            <translation>まだ何もありません</translation>
         </message>
         <message id="widget.host.edit.title">
             <source>Edit widget</source>

@@ -1327,6 +1327,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>via </source>
             <translation>透過</translation>
         </message>
+        <message id="status.hasPhoto">
+            <source>Has a photo</source>
+            <translation>含圖片</translation>
+        </message>
         <message id="storage-damaged-message">
             <source>Tavlo kept everything it could still read, and set a copy of the damaged file aside.</source>
             <translation>Tavlo 保留了所有仍可讀取的資料，並另存了一份損毀檔案的副本。</translation>
@@ -1354,6 +1358,28 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="tab-search">
             <source>Search</source>
             <translation>搜尋</translation>
+        </message>
+        <message id="time.days" numerus="yes">
+            <source>%n days ago</source>
+            <translation>
+                <numerusform>%n 天前</numerusform>
+            </translation>
+        </message>
+        <message id="time.hours" numerus="yes">
+            <source>%n hours ago</source>
+            <translation>
+                <numerusform>%n 小時前</numerusform>
+            </translation>
+        </message>
+        <message id="time.justNow">
+            <source>Just now</source>
+            <translation>剛剛</translation>
+        </message>
+        <message id="time.minutes" numerus="yes">
+            <source>%n minutes ago</source>
+            <translation>
+                <numerusform>%n 分鐘前</numerusform>
+            </translation>
         </message>
         <message id="timeline-at-mentions">
             <source>@Mentions</source>
@@ -1490,6 +1516,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
         <message id="welcome-title">
             <source>Long time no see</source>
             <translation>好久不見</translation>
+        </message>
+        <message id="widget.empty">
+            <source>Nothing here yet</source>
+            <translation>這裡還什麼都沒有</translation>
         </message>
         <message id="widget.host.edit.title">
             <source>Edit widget</source>
