@@ -1,0 +1,12 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import TavloSamples
+
+// The settings sheet after quick taps revealed the line height and the two
+// hidden behaviour switches, scrolled to them.
+SettingsSample {
+    required property var fixture
+
+    revealed: true
+    scrolledTo: 430
+}
