@@ -58,7 +58,6 @@ const QList<SamplePage>& samplePages()
         {"filter-sheet", "FilterSheetPage.qml", {}},
         {"filter-sheet-panels", "FilterSheetPanelsPage.qml", {"sample_accounts.json"}},
         {"settings", "SettingsTopPage.qml", {}},
-        {"settings-lower", "SettingsLowerPage.qml", {}},
         {"settings-revealed", "SettingsRevealedPage.qml", {}},
         {"settings-panels", "SettingsPanelsPage.qml", {"sample_accounts.json"}},
         {"compose-new", "ComposeNewPage.qml", {}},

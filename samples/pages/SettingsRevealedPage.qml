@@ -3,10 +3,9 @@ import QtQuick
 import TavloSamples
 
 // The settings sheet after quick taps revealed the line height and the two
-// hidden behaviour switches, scrolled to them.
+// hidden behaviour switches.
 SettingsSample {
     required property var fixture
 
     revealed: true
-    scrolledTo: 430
 }

@@ -4,12 +4,12 @@ import Tavlo
 import TavloSamples
 
 // The settings in the application's sheet over the home timeline of the
-// phone layout, scrolled down by `scrolledTo`, with the hidden rows revealed
-// when asked; made with the sample program's own settings.
+// phone layout (drawn in a tall window, the whole list shows), with the
+// hidden rows revealed when asked; made with the sample program's own
+// settings.
 Item {
     id: sample
 
-    property real scrolledTo: 0
     property bool revealed: false
 
     SampleSettings {
@@ -41,7 +41,6 @@ Item {
             router: null
             controller: settings.controller
             activity: null
-            contentY: sample.scrolledTo
         }
     }
 }

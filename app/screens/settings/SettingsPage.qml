@@ -189,6 +189,7 @@ Page {
             id: sheet
             fraction: 1
             page: WelcomePage {
+                objectName: "welcomeSheetPage"
                 importer: archiveImport
                 signInSubtitle: qsTrId("sign-in-inside-tavlo")
                 // Accounts are added on the account page.

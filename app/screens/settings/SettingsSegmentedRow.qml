@@ -108,11 +108,6 @@ Column {
                         radius: height / 2
                         color: option.chosen ? Theme.primary : option.hovered
                                ? Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.06) : "transparent"
-                        Behavior on color {
-                            ColorAnimation {
-                                duration: 150
-                            }
-                        }
                     }
                     contentItem: Item {
                         Row {

@@ -6,6 +6,7 @@
 
 #include "tests/common/PageInWindow.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/WindowItems.h"
 #include "tests/core/util/FakeClock.h"
 #include "tests/shell/router/RoutedPage.h"
 #include "tests/shell/router/RouterFixture.h"
@@ -100,6 +101,30 @@ private slots:
         QTest::keyClick(&*m_view, Qt::Key_Left);
         QTest::keyClick(&*m_view, Qt::Key_Left);
         QCOMPARE(preferences.textScaleDelta(), -1);
+    }
+
+    // The privacy row's long-press action is in its context menu, on a
+    // right click and on the menu key: the welcome page in a sheet.
+    void thePrivacyRowsMenuShowsTheWelcomePage()
+    {
+        QVERIFY(show());
+        QQuickItem* row = item("privacyRow");
+        QObject* menu = row->findChild<QObject*>("settingsRowMenu");
+        QVERIFY(menu);
+        // The row in view, towards the end of the list.
+        m_page->setProperty("contentY", 600);
+        QTest::mouseClick(&*m_view, Qt::RightButton, {},
+            row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTest::keyClick(&*m_view, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        row->forceActiveFocus();
+        QTest::keyClick(&*m_view, Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTest::keyClick(&*m_view, Qt::Key_Down);
+        QTest::keyClick(&*m_view, Qt::Key_Return);
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("welcomeSheetPage")));
     }
 
 private:
