@@ -60,7 +60,8 @@ Page {
             "actions": actions
         })
         if (alert)
-            alert.closed.connect(page.leaveSheet) // qmllint disable missing-property
+            // The alert is handed over as a plain object; the linter cannot see its closed().
+            alert.closed.connect(page.leaveSheet) // qmllint disable type
     }
 
     Component.onCompleted: {
