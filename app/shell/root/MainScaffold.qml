@@ -75,7 +75,7 @@ Item {
             if (layout.multiPanel)
                 router.pushSettingsPanel()
             else if (!scaffold.settingsSheet)
-                scaffold.settingsSheet = settingsSheetComponent.createObject(Overlay.overlay, {
+                scaffold.settingsSheet = settingsSheetComponent.createObject(scaffold.Overlay.overlay, {
                     "router": router,
                     "location": router.settingsLocation()
                 }) as BottomSheet

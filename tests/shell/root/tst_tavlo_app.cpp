@@ -7,12 +7,12 @@
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/filter/FilterCubit.h"
 #include "screens/timeline/TimelinePageObject.h"
+#include "shell/panels/SlidingPanelStack.h"
 #include "shell/root/TavloApp.h"
 #include "shell/router/ApplicationPages.h"
 #include "shell/router/PageCatalog.h"
 #include "shell/router/PanelScope.h"
 #include "shell/router/PhoneRouterLayout.h"
-#include "shell/panels/SlidingPanelStack.h"
 #include "shell/router/TabSpec.h"
 #include "shell/router/TabletPanelContainer.h"
 #include "shell/startup/AppServices.h"
@@ -220,9 +220,10 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("a page not built yet")
-            << "/home/userProfile?userId=u1" << "" << AppTexts::pageNotBuiltYet();
-        QTest::newRow("a link of another scheme") << "" << "javascript:alert(1)" << AppTexts::linkRefused();
+        QTest::newRow("a page not built yet") << "/home/userProfile?userId=u1"
+                                              << "" << AppTexts::pageNotBuiltYet();
+        QTest::newRow("a link of another scheme") << ""
+                                                  << "javascript:alert(1)" << AppTexts::linkRefused();
     }
 
     void aPlaceThatCannotBeShownIsToldInAToast()
@@ -306,6 +307,52 @@ private slots:
             mentionsTab->mapToScene(QPointF(mentionsTab->width() / 2, mentionsTab->height() / 2)).toPoint());
         QTRY_COMPARE(router->currentBranch(), Branch::Mentions);
         QVERIFY(findIn<TabletPanelContainer>(root.get())->stackOf(Branch::Mentions)->isVisible());
+        root->setParentItem(nullptr);
+    }
+
+    // Asked for from anywhere, the settings open in the sheet over the
+    // phone layout, once, and as the panel beside the others when wide.
+    void theSettingsOpenAsASheetOrAPanel()
+    {
+        registerApplicationPages(*m_pages);
+        start({accountNamed("~a")}, "~a");
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        QQuickWindow window;
+        window.resize(500, 800);
+        root->setParentItem(window.contentItem());
+        root->setSize({500, 800});
+        window.show();
+        MainRouter* router = m_app->tree()->router();
+        QTRY_VERIFY(findIn<PhoneRouterLayout>(root.get()));
+
+        // The settings lists shown in a sheet.
+        const auto sheetPages = [&window] {
+            int count = 0;
+            const std::function<void(QQuickItem*, bool)> visit = [&](QQuickItem* item, bool inSheet) {
+                inSheet = inSheet || item->objectName() == "bottomSheetPage";
+                if (inSheet && item->objectName() == "settingsList")
+                    ++count;
+                for (QQuickItem* child : item->childItems())
+                    visit(child, inSheet);
+            };
+            visit(window.contentItem(), false);
+            return count;
+        };
+        router->showSettingsSheet();
+        QTRY_COMPARE(sheetPages(), 1);
+        router->showSettingsSheet();
+        QCoreApplication::processEvents();
+        QCOMPARE(sheetPages(), 1);
+        QCOMPARE(router->location(), "/home");
+
+        root->setSize({1280, 800});
+        window.resize(1280, 800);
+        QTRY_VERIFY(findIn<TabletPanelContainer>(root.get()));
+        router->showSettingsSheet();
+        QTRY_COMPARE(router->location(), "/home/settings");
+        router->showSettingsSheet();
+        QCOMPARE(router->configuration().branches.at(Branch::Home).size(), 2);
         root->setParentItem(nullptr);
     }
 
