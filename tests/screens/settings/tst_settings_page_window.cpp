@@ -127,6 +127,16 @@ private slots:
         QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("welcomeSheetPage")));
     }
 
+    // The content filter row opens the filter page in the sheet.
+    void theFilterRowOpensTheFilterPage()
+    {
+        QVERIFY(show());
+        QQuickItem* row = item("contentFilterRow");
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+            row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("filterTabBar")));
+    }
+
 private:
     bool show()
     {
