@@ -1144,6 +1144,198 @@ After you update your profile, it may take a while to appear in Tavlo.</translat
             <source>Search %1's posts</source>
             <translation>Search %1's posts</translation>
         </message>
+        <message id="settings-appearance">
+            <source>Appearance</source>
+            <translation>Appearance</translation>
+        </message>
+        <message id="settings-auto-refresh">
+            <source>Auto refresh</source>
+            <translation>Auto refresh</translation>
+        </message>
+        <message id="settings-export-log">
+            <source>Export log</source>
+            <translation>Export log</translation>
+        </message>
+        <message id="settings-filter-footnote">
+            <source>Manage filter rules and content display</source>
+            <translation>Manage filter rules and content display</translation>
+        </message>
+        <message id="settings-full-repost-text">
+            <source>Edit full text when reposting</source>
+            <translation>Edit full text when reposting</translation>
+        </message>
+        <message id="settings-hide-avatars">
+            <source>Hide avatars in lists</source>
+            <translation>Hide avatars in lists</translation>
+        </message>
+        <message id="settings-import-archive">
+            <source>Import Tavlo 2 archive</source>
+            <translation>Import Tavlo 2 archive</translation>
+        </message>
+        <message id="settings-import-archive-footnote">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>Choose tavlo2_exported.zip</translation>
+        </message>
+        <message id="settings-keep-position">
+            <source>Keep reading position on refresh</source>
+            <translation>Keep reading position on refresh</translation>
+        </message>
+        <message id="settings-line-height">
+            <source>Line height</source>
+            <translation>Line height</translation>
+        </message>
+        <message id="settings-line-height-auto">
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message id="settings-mode-dark">
+            <source>Dark</source>
+            <translation>Dark</translation>
+        </message>
+        <message id="settings-mode-light">
+            <source>Light</source>
+            <translation>Light</translation>
+        </message>
+        <message id="settings-mode-system">
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message id="settings-needs-reload">
+            <source>Needs UI reload</source>
+            <translation>Needs UI reload</translation>
+        </message>
+        <message id="settings-palette-engine">
+            <source>Tavlo 2 theme colors</source>
+            <translation>Tavlo 2 theme colors</translation>
+        </message>
+        <message id="settings-photo-full">
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message id="settings-photo-full-description">
+            <source>Photos keep their own proportions</source>
+            <translation>Photos keep their own proportions</translation>
+        </message>
+        <message id="settings-photo-small">
+            <source>Small</source>
+            <translation>Small</translation>
+        </message>
+        <message id="settings-photo-small-description">
+            <source>A small square beside the text</source>
+            <translation>A small square beside the text</translation>
+        </message>
+        <message id="settings-photo-style">
+            <source>Photo style</source>
+            <translation>Photo style</translation>
+        </message>
+        <message id="settings-photo-wide">
+            <source>Wide</source>
+            <translation>Wide</translation>
+        </message>
+        <message id="settings-photo-wide-description">
+            <source>Every photo cropped to the same 16:9</source>
+            <translation>Every photo cropped to the same 16:9</translation>
+        </message>
+        <message id="settings-privacy-policy">
+            <source>View privacy policy</source>
+            <translation>View privacy policy</translation>
+        </message>
+        <message id="settings-reload-now">
+            <source>Reload now</source>
+            <translation>Reload now</translation>
+        </message>
+        <message id="settings-seed-color">
+            <source>Seed color</source>
+            <translation>Seed color</translation>
+        </message>
+        <message id="settings-show-welcome">
+            <source>Show the welcome page</source>
+            <translation>Show the welcome page</translation>
+        </message>
+        <message id="settings-sort-self-posts">
+            <source>Sort self posts</source>
+            <translation>Sort self posts</translation>
+        </message>
+        <message id="settings-sound-effects">
+            <source>Sound effects</source>
+            <translation>Sound effects</translation>
+        </message>
+        <message id="settings-style-frosted">
+            <source>Frosted</source>
+            <translation>Frosted</translation>
+        </message>
+        <message id="settings-style-frosted-description">
+            <source>A glass texture with a distinctive, lively feel</source>
+            <translation>A glass texture with a distinctive, lively feel</translation>
+        </message>
+        <message id="settings-style-liquid">
+            <source>Liquid</source>
+            <translation>Liquid</translation>
+        </message>
+        <message id="settings-style-liquid-description">
+            <source>The finest glass optics; uses more resources</source>
+            <translation>The finest glass optics; uses more resources</translation>
+        </message>
+        <message id="settings-style-standard">
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message id="settings-style-standard-description">
+            <source>Simple semi-transparent surfaces</source>
+            <translation>Simple semi-transparent surfaces</translation>
+        </message>
+        <message id="settings-text-size">
+            <source>Text size</source>
+            <translation>Text size</translation>
+        </message>
+        <message id="settings-text-size-footnote">
+            <source>Default size follows the system setting</source>
+            <translation>Default size follows the system setting</translation>
+        </message>
+        <message id="settings-variant-content">
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message id="settings-variant-expressive">
+            <source>Expressive</source>
+            <translation>Expressive</translation>
+        </message>
+        <message id="settings-variant-fidelity">
+            <source>Fidelity</source>
+            <translation>Fidelity</translation>
+        </message>
+        <message id="settings-variant-fruit-salad">
+            <source>Fruit salad</source>
+            <translation>Fruit salad</translation>
+        </message>
+        <message id="settings-variant-monochrome">
+            <source>Monochrome</source>
+            <translation>Monochrome</translation>
+        </message>
+        <message id="settings-variant-neutral">
+            <source>Neutral</source>
+            <translation>Neutral</translation>
+        </message>
+        <message id="settings-variant-rainbow">
+            <source>Rainbow</source>
+            <translation>Rainbow</translation>
+        </message>
+        <message id="settings-variant-tonal-spot">
+            <source>Tonal spot</source>
+            <translation>Tonal spot</translation>
+        </message>
+        <message id="settings-variant-vibrant">
+            <source>Vibrant</source>
+            <translation>Vibrant</translation>
+        </message>
+        <message id="settings-visual-style">
+            <source>Visual style</source>
+            <translation>Visual style</translation>
+        </message>
+        <message id="settings-web-style">
+            <source>Web-style post layout</source>
+            <translation>Web-style post layout</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>

@@ -1139,6 +1139,198 @@ After you update your profile, it may take a while to appear in Tavlo.</source>
             <source>Search %1's posts</source>
             <translation>%1 の投稿を検索</translation>
         </message>
+        <message id="settings-appearance">
+            <source>Appearance</source>
+            <translation>外観</translation>
+        </message>
+        <message id="settings-auto-refresh">
+            <source>Auto refresh</source>
+            <translation>自動更新</translation>
+        </message>
+        <message id="settings-export-log">
+            <source>Export log</source>
+            <translation>ログを書き出す</translation>
+        </message>
+        <message id="settings-filter-footnote">
+            <source>Manage filter rules and content display</source>
+            <translation>フィルタールールとコンテンツの表示を管理</translation>
+        </message>
+        <message id="settings-full-repost-text">
+            <source>Edit full text when reposting</source>
+            <translation>リポスト時に全文を編集する</translation>
+        </message>
+        <message id="settings-hide-avatars">
+            <source>Hide avatars in lists</source>
+            <translation>リストでアイコンを隠す</translation>
+        </message>
+        <message id="settings-import-archive">
+            <source>Import Tavlo 2 archive</source>
+            <translation>Tavlo 2 のアーカイブを読み込む</translation>
+        </message>
+        <message id="settings-import-archive-footnote">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>tavlo2_exported.zip を選んでください</translation>
+        </message>
+        <message id="settings-keep-position">
+            <source>Keep reading position on refresh</source>
+            <translation>更新時に読んでいた位置を保つ</translation>
+        </message>
+        <message id="settings-line-height">
+            <source>Line height</source>
+            <translation>行の高さ</translation>
+        </message>
+        <message id="settings-line-height-auto">
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message id="settings-mode-dark">
+            <source>Dark</source>
+            <translation>ダーク</translation>
+        </message>
+        <message id="settings-mode-light">
+            <source>Light</source>
+            <translation>ライト</translation>
+        </message>
+        <message id="settings-mode-system">
+            <source>System</source>
+            <translation>システム</translation>
+        </message>
+        <message id="settings-needs-reload">
+            <source>Needs UI reload</source>
+            <translation>UI の再読み込みが必要です</translation>
+        </message>
+        <message id="settings-palette-engine">
+            <source>Tavlo 2 theme colors</source>
+            <translation>Tavlo 2 テーマカラー</translation>
+        </message>
+        <message id="settings-photo-full">
+            <source>Full</source>
+            <translation>フル</translation>
+        </message>
+        <message id="settings-photo-full-description">
+            <source>Photos keep their own proportions</source>
+            <translation>写真は元の比率のまま表示されます</translation>
+        </message>
+        <message id="settings-photo-small">
+            <source>Small</source>
+            <translation>スモール</translation>
+        </message>
+        <message id="settings-photo-small-description">
+            <source>A small square beside the text</source>
+            <translation>テキストの横に小さな正方形</translation>
+        </message>
+        <message id="settings-photo-style">
+            <source>Photo style</source>
+            <translation>写真のスタイル</translation>
+        </message>
+        <message id="settings-photo-wide">
+            <source>Wide</source>
+            <translation>ワイド</translation>
+        </message>
+        <message id="settings-photo-wide-description">
+            <source>Every photo cropped to the same 16:9</source>
+            <translation>すべての写真を同じ 16:9 に切り抜きます</translation>
+        </message>
+        <message id="settings-privacy-policy">
+            <source>View privacy policy</source>
+            <translation>プライバシーポリシーを見る</translation>
+        </message>
+        <message id="settings-reload-now">
+            <source>Reload now</source>
+            <translation>今すぐ再読み込み</translation>
+        </message>
+        <message id="settings-seed-color">
+            <source>Seed color</source>
+            <translation>シードカラー</translation>
+        </message>
+        <message id="settings-show-welcome">
+            <source>Show the welcome page</source>
+            <translation>ようこそページを表示</translation>
+        </message>
+        <message id="settings-sort-self-posts">
+            <source>Sort self posts</source>
+            <translation>自分の投稿を並べ替える</translation>
+        </message>
+        <message id="settings-sound-effects">
+            <source>Sound effects</source>
+            <translation>効果音</translation>
+        </message>
+        <message id="settings-style-frosted">
+            <source>Frosted</source>
+            <translation>すりガラス</translation>
+        </message>
+        <message id="settings-style-frosted-description">
+            <source>A glass texture with a distinctive, lively feel</source>
+            <translation>個性的で生き生きとしたガラスの質感</translation>
+        </message>
+        <message id="settings-style-liquid">
+            <source>Liquid</source>
+            <translation>リキッド</translation>
+        </message>
+        <message id="settings-style-liquid-description">
+            <source>The finest glass optics; uses more resources</source>
+            <translation>最高のガラス表現。より多くのリソースを使います</translation>
+        </message>
+        <message id="settings-style-standard">
+            <source>Standard</source>
+            <translation>スタンダード</translation>
+        </message>
+        <message id="settings-style-standard-description">
+            <source>Simple semi-transparent surfaces</source>
+            <translation>シンプルな半透明の面</translation>
+        </message>
+        <message id="settings-text-size">
+            <source>Text size</source>
+            <translation>文字サイズ</translation>
+        </message>
+        <message id="settings-text-size-footnote">
+            <source>Default size follows the system setting</source>
+            <translation>デフォルトのサイズはシステム設定に従います</translation>
+        </message>
+        <message id="settings-variant-content">
+            <source>Content</source>
+            <translation>コンテンツ</translation>
+        </message>
+        <message id="settings-variant-expressive">
+            <source>Expressive</source>
+            <translation>エクスプレッシブ</translation>
+        </message>
+        <message id="settings-variant-fidelity">
+            <source>Fidelity</source>
+            <translation>フィデリティ</translation>
+        </message>
+        <message id="settings-variant-fruit-salad">
+            <source>Fruit salad</source>
+            <translation>フルーツサラダ</translation>
+        </message>
+        <message id="settings-variant-monochrome">
+            <source>Monochrome</source>
+            <translation>モノクローム</translation>
+        </message>
+        <message id="settings-variant-neutral">
+            <source>Neutral</source>
+            <translation>ニュートラル</translation>
+        </message>
+        <message id="settings-variant-rainbow">
+            <source>Rainbow</source>
+            <translation>レインボー</translation>
+        </message>
+        <message id="settings-variant-tonal-spot">
+            <source>Tonal spot</source>
+            <translation>トーナルスポット</translation>
+        </message>
+        <message id="settings-variant-vibrant">
+            <source>Vibrant</source>
+            <translation>ビビッド</translation>
+        </message>
+        <message id="settings-visual-style">
+            <source>Visual style</source>
+            <translation>ビジュアルスタイル</translation>
+        </message>
+        <message id="settings-web-style">
+            <source>Web-style post layout</source>
+            <translation>Web 風の投稿レイアウト</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>

@@ -1139,6 +1139,198 @@ After you update your profile, it may take a while to appear in Tavlo.</source>
             <source>Search %1's posts</source>
             <translation>搜索 %1 的消息</translation>
         </message>
+        <message id="settings-appearance">
+            <source>Appearance</source>
+            <translation>外观</translation>
+        </message>
+        <message id="settings-auto-refresh">
+            <source>Auto refresh</source>
+            <translation>自动刷新</translation>
+        </message>
+        <message id="settings-export-log">
+            <source>Export log</source>
+            <translation>导出日志</translation>
+        </message>
+        <message id="settings-filter-footnote">
+            <source>Manage filter rules and content display</source>
+            <translation>管理过滤规则与内容显示</translation>
+        </message>
+        <message id="settings-full-repost-text">
+            <source>Edit full text when reposting</source>
+            <translation>转发时编辑全文</translation>
+        </message>
+        <message id="settings-hide-avatars">
+            <source>Hide avatars in lists</source>
+            <translation>列表中隐藏头像</translation>
+        </message>
+        <message id="settings-import-archive">
+            <source>Import Tavlo 2 archive</source>
+            <translation>导入 Tavlo 2 归档</translation>
+        </message>
+        <message id="settings-import-archive-footnote">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>选择 tavlo2_exported.zip</translation>
+        </message>
+        <message id="settings-keep-position">
+            <source>Keep reading position on refresh</source>
+            <translation>刷新时保持阅读位置</translation>
+        </message>
+        <message id="settings-line-height">
+            <source>Line height</source>
+            <translation>行高</translation>
+        </message>
+        <message id="settings-line-height-auto">
+            <source>Auto</source>
+            <translation>自动</translation>
+        </message>
+        <message id="settings-mode-dark">
+            <source>Dark</source>
+            <translation>深色</translation>
+        </message>
+        <message id="settings-mode-light">
+            <source>Light</source>
+            <translation>浅色</translation>
+        </message>
+        <message id="settings-mode-system">
+            <source>System</source>
+            <translation>跟随系统</translation>
+        </message>
+        <message id="settings-needs-reload">
+            <source>Needs UI reload</source>
+            <translation>需要重新加载界面</translation>
+        </message>
+        <message id="settings-palette-engine">
+            <source>Tavlo 2 theme colors</source>
+            <translation>Tavlo 2 主题配色</translation>
+        </message>
+        <message id="settings-photo-full">
+            <source>Full</source>
+            <translation>完整</translation>
+        </message>
+        <message id="settings-photo-full-description">
+            <source>Photos keep their own proportions</source>
+            <translation>图片保持原有比例</translation>
+        </message>
+        <message id="settings-photo-small">
+            <source>Small</source>
+            <translation>小图</translation>
+        </message>
+        <message id="settings-photo-small-description">
+            <source>A small square beside the text</source>
+            <translation>文字旁的小方图</translation>
+        </message>
+        <message id="settings-photo-style">
+            <source>Photo style</source>
+            <translation>图片样式</translation>
+        </message>
+        <message id="settings-photo-wide">
+            <source>Wide</source>
+            <translation>宽幅</translation>
+        </message>
+        <message id="settings-photo-wide-description">
+            <source>Every photo cropped to the same 16:9</source>
+            <translation>所有图片统一裁切为 16:9</translation>
+        </message>
+        <message id="settings-privacy-policy">
+            <source>View privacy policy</source>
+            <translation>查看隐私政策</translation>
+        </message>
+        <message id="settings-reload-now">
+            <source>Reload now</source>
+            <translation>立即重新加载</translation>
+        </message>
+        <message id="settings-seed-color">
+            <source>Seed color</source>
+            <translation>种子颜色</translation>
+        </message>
+        <message id="settings-show-welcome">
+            <source>Show the welcome page</source>
+            <translation>显示欢迎页</translation>
+        </message>
+        <message id="settings-sort-self-posts">
+            <source>Sort self posts</source>
+            <translation>排序自己的消息</translation>
+        </message>
+        <message id="settings-sound-effects">
+            <source>Sound effects</source>
+            <translation>音效</translation>
+        </message>
+        <message id="settings-style-frosted">
+            <source>Frosted</source>
+            <translation>磨砂</translation>
+        </message>
+        <message id="settings-style-frosted-description">
+            <source>A glass texture with a distinctive, lively feel</source>
+            <translation>独特而灵动的玻璃质感</translation>
+        </message>
+        <message id="settings-style-liquid">
+            <source>Liquid</source>
+            <translation>液态</translation>
+        </message>
+        <message id="settings-style-liquid-description">
+            <source>The finest glass optics; uses more resources</source>
+            <translation>最精致的玻璃光学效果，占用更多资源</translation>
+        </message>
+        <message id="settings-style-standard">
+            <source>Standard</source>
+            <translation>标准</translation>
+        </message>
+        <message id="settings-style-standard-description">
+            <source>Simple semi-transparent surfaces</source>
+            <translation>简洁的半透明表面</translation>
+        </message>
+        <message id="settings-text-size">
+            <source>Text size</source>
+            <translation>文字大小</translation>
+        </message>
+        <message id="settings-text-size-footnote">
+            <source>Default size follows the system setting</source>
+            <translation>默认大小跟随系统设置</translation>
+        </message>
+        <message id="settings-variant-content">
+            <source>Content</source>
+            <translation>内容</translation>
+        </message>
+        <message id="settings-variant-expressive">
+            <source>Expressive</source>
+            <translation>表现力</translation>
+        </message>
+        <message id="settings-variant-fidelity">
+            <source>Fidelity</source>
+            <translation>保真</translation>
+        </message>
+        <message id="settings-variant-fruit-salad">
+            <source>Fruit salad</source>
+            <translation>水果沙拉</translation>
+        </message>
+        <message id="settings-variant-monochrome">
+            <source>Monochrome</source>
+            <translation>单色</translation>
+        </message>
+        <message id="settings-variant-neutral">
+            <source>Neutral</source>
+            <translation>中性</translation>
+        </message>
+        <message id="settings-variant-rainbow">
+            <source>Rainbow</source>
+            <translation>彩虹</translation>
+        </message>
+        <message id="settings-variant-tonal-spot">
+            <source>Tonal spot</source>
+            <translation>色调点缀</translation>
+        </message>
+        <message id="settings-variant-vibrant">
+            <source>Vibrant</source>
+            <translation>鲜艳</translation>
+        </message>
+        <message id="settings-visual-style">
+            <source>Visual style</source>
+            <translation>视觉风格</translation>
+        </message>
+        <message id="settings-web-style">
+            <source>Web-style post layout</source>
+            <translation>网页版消息布局</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>

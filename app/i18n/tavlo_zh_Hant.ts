@@ -1139,6 +1139,198 @@ After you update your profile, it may take a while to appear in Tavlo.</source>
             <source>Search %1's posts</source>
             <translation>搜尋 %1 的訊息</translation>
         </message>
+        <message id="settings-appearance">
+            <source>Appearance</source>
+            <translation>外觀</translation>
+        </message>
+        <message id="settings-auto-refresh">
+            <source>Auto refresh</source>
+            <translation>自動重新整理</translation>
+        </message>
+        <message id="settings-export-log">
+            <source>Export log</source>
+            <translation>匯出日誌</translation>
+        </message>
+        <message id="settings-filter-footnote">
+            <source>Manage filter rules and content display</source>
+            <translation>管理過濾規則與內容顯示</translation>
+        </message>
+        <message id="settings-full-repost-text">
+            <source>Edit full text when reposting</source>
+            <translation>轉發時編輯全文</translation>
+        </message>
+        <message id="settings-hide-avatars">
+            <source>Hide avatars in lists</source>
+            <translation>列表中隱藏頭像</translation>
+        </message>
+        <message id="settings-import-archive">
+            <source>Import Tavlo 2 archive</source>
+            <translation>匯入 Tavlo 2 封存</translation>
+        </message>
+        <message id="settings-import-archive-footnote">
+            <source>Choose tavlo2_exported.zip</source>
+            <translation>選擇 tavlo2_exported.zip</translation>
+        </message>
+        <message id="settings-keep-position">
+            <source>Keep reading position on refresh</source>
+            <translation>重新整理時保持閱讀位置</translation>
+        </message>
+        <message id="settings-line-height">
+            <source>Line height</source>
+            <translation>行高</translation>
+        </message>
+        <message id="settings-line-height-auto">
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message id="settings-mode-dark">
+            <source>Dark</source>
+            <translation>深色</translation>
+        </message>
+        <message id="settings-mode-light">
+            <source>Light</source>
+            <translation>淺色</translation>
+        </message>
+        <message id="settings-mode-system">
+            <source>System</source>
+            <translation>跟隨系統</translation>
+        </message>
+        <message id="settings-needs-reload">
+            <source>Needs UI reload</source>
+            <translation>需要重新載入介面</translation>
+        </message>
+        <message id="settings-palette-engine">
+            <source>Tavlo 2 theme colors</source>
+            <translation>Tavlo 2 主題配色</translation>
+        </message>
+        <message id="settings-photo-full">
+            <source>Full</source>
+            <translation>完整</translation>
+        </message>
+        <message id="settings-photo-full-description">
+            <source>Photos keep their own proportions</source>
+            <translation>圖片保持原有比例</translation>
+        </message>
+        <message id="settings-photo-small">
+            <source>Small</source>
+            <translation>小圖</translation>
+        </message>
+        <message id="settings-photo-small-description">
+            <source>A small square beside the text</source>
+            <translation>文字旁的小方圖</translation>
+        </message>
+        <message id="settings-photo-style">
+            <source>Photo style</source>
+            <translation>圖片樣式</translation>
+        </message>
+        <message id="settings-photo-wide">
+            <source>Wide</source>
+            <translation>寬幅</translation>
+        </message>
+        <message id="settings-photo-wide-description">
+            <source>Every photo cropped to the same 16:9</source>
+            <translation>所有圖片統一裁切為 16:9</translation>
+        </message>
+        <message id="settings-privacy-policy">
+            <source>View privacy policy</source>
+            <translation>查看隱私權政策</translation>
+        </message>
+        <message id="settings-reload-now">
+            <source>Reload now</source>
+            <translation>立即重新載入</translation>
+        </message>
+        <message id="settings-seed-color">
+            <source>Seed color</source>
+            <translation>種子顏色</translation>
+        </message>
+        <message id="settings-show-welcome">
+            <source>Show the welcome page</source>
+            <translation>顯示歡迎頁</translation>
+        </message>
+        <message id="settings-sort-self-posts">
+            <source>Sort self posts</source>
+            <translation>排序自己的訊息</translation>
+        </message>
+        <message id="settings-sound-effects">
+            <source>Sound effects</source>
+            <translation>音效</translation>
+        </message>
+        <message id="settings-style-frosted">
+            <source>Frosted</source>
+            <translation>磨砂</translation>
+        </message>
+        <message id="settings-style-frosted-description">
+            <source>A glass texture with a distinctive, lively feel</source>
+            <translation>獨特而靈動的玻璃質感</translation>
+        </message>
+        <message id="settings-style-liquid">
+            <source>Liquid</source>
+            <translation>液態</translation>
+        </message>
+        <message id="settings-style-liquid-description">
+            <source>The finest glass optics; uses more resources</source>
+            <translation>最精緻的玻璃光學效果，佔用更多資源</translation>
+        </message>
+        <message id="settings-style-standard">
+            <source>Standard</source>
+            <translation>標準</translation>
+        </message>
+        <message id="settings-style-standard-description">
+            <source>Simple semi-transparent surfaces</source>
+            <translation>簡潔的半透明表面</translation>
+        </message>
+        <message id="settings-text-size">
+            <source>Text size</source>
+            <translation>文字大小</translation>
+        </message>
+        <message id="settings-text-size-footnote">
+            <source>Default size follows the system setting</source>
+            <translation>預設大小跟隨系統設定</translation>
+        </message>
+        <message id="settings-variant-content">
+            <source>Content</source>
+            <translation>內容</translation>
+        </message>
+        <message id="settings-variant-expressive">
+            <source>Expressive</source>
+            <translation>表現力</translation>
+        </message>
+        <message id="settings-variant-fidelity">
+            <source>Fidelity</source>
+            <translation>保真</translation>
+        </message>
+        <message id="settings-variant-fruit-salad">
+            <source>Fruit salad</source>
+            <translation>水果沙拉</translation>
+        </message>
+        <message id="settings-variant-monochrome">
+            <source>Monochrome</source>
+            <translation>單色</translation>
+        </message>
+        <message id="settings-variant-neutral">
+            <source>Neutral</source>
+            <translation>中性</translation>
+        </message>
+        <message id="settings-variant-rainbow">
+            <source>Rainbow</source>
+            <translation>彩虹</translation>
+        </message>
+        <message id="settings-variant-tonal-spot">
+            <source>Tonal spot</source>
+            <translation>色調點綴</translation>
+        </message>
+        <message id="settings-variant-vibrant">
+            <source>Vibrant</source>
+            <translation>鮮豔</translation>
+        </message>
+        <message id="settings-visual-style">
+            <source>Visual style</source>
+            <translation>視覺風格</translation>
+        </message>
+        <message id="settings-web-style">
+            <source>Web-style post layout</source>
+            <translation>網頁版訊息佈局</translation>
+        </message>
         <message id="shell-files-not-opened" numerus="yes">
             <source>%n files could not be opened</source>
             <translation>

@@ -5,18 +5,19 @@
 #include "screens/browser/ExternalApps.h"
 #include "screens/compose/ComposePageObject.h"
 #include "screens/drafts/DraftPageObject.h"
-#include "screens/gallery/AlbumPageObject.h"
-#include "screens/gallery/GalleryPageObject.h"
 #include "screens/filter/FilterPageObject.h"
 #include "screens/filter/FilterSheetObject.h"
+#include "screens/gallery/AlbumPageObject.h"
+#include "screens/gallery/GalleryPageObject.h"
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/paged/PagedUserTimelinePageObject.h"
 #include "screens/profile/ProfilePageObject.h"
-#include "screens/status/StatusDetailPageObject.h"
 #include "screens/search/SearchPageObject.h"
 #include "screens/search/SearchResultPageObject.h"
 #include "screens/search/SearchUserTimelinePageObject.h"
+#include "screens/settings/SettingsPageObject.h"
+#include "screens/status/StatusDetailPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/trimmer/TrimmerPageObject.h"
 #include "screens/userlist/UserListPageObject.h"
@@ -82,8 +83,8 @@ void registerApplicationPages(PageCatalog& catalog)
         screen("filter/FilterSheet.qml"), [](const FilterSheetRequest& request, const PageContext& context) {
             return std::make_unique<FilterSheetObject>(request, context);
         });
-    catalog.registerPage<TrimmerPageRequest>(screen("trimmer/TrimmerPage.qml"),
-        [](const TrimmerPageRequest& request, const PageContext& context) {
+    catalog.registerPage<TrimmerPageRequest>(
+        screen("trimmer/TrimmerPage.qml"), [](const TrimmerPageRequest& request, const PageContext& context) {
             return std::make_unique<TrimmerPageObject>(request, context);
         });
     catalog.registerPage<BrowserPageRequest>(screen("browser/CustomInAppBrowser.qml"),
@@ -109,6 +110,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<PagedUserTimelinePageRequest>(screen("paged/PagedUserTimelinePage.qml"),
         [](const PagedUserTimelinePageRequest& request, const PageContext& context) {
             return std::make_unique<PagedUserTimelinePageObject>(request, context);
+        });
+    catalog.registerPage<SettingsPageRequest>(
+        screen("settings/SettingsPage.qml"), [](const SettingsPageRequest&, const PageContext& context) {
+            return std::make_unique<SettingsPageObject>(context);
         });
 }
 

@@ -21,4 +21,15 @@ void DebounceCount::run(std::function<void()> action)
     m_pending = m_clock.startTimer(m_gap, std::move(action));
 }
 
+void DebounceCount::countTap(std::function<void()> action)
+{
+    run([this, action = std::move(action)] {
+        // The threshold resets the count before running; a pause leaves it.
+        if (m_count == 0)
+            action();
+        else
+            m_count = 0;
+    });
+}
+
 } // namespace tavlo

@@ -21,6 +21,11 @@ public:
     // unless another call comes first.
     void run(std::function<void()> action);
 
+    // Counts a tap of a series, for a hidden control: the action runs on the
+    // tap that takes the count past the threshold, and a pause of the gap
+    // ends the series (the count starts again) without running anything.
+    void countTap(std::function<void()> action);
+
     int count() const { return m_count; }
 
 private:

@@ -102,8 +102,11 @@ Preferences::~Preferences() = default;
 
 void Preferences::setShaderFiltersSupported(bool supported)
 {
+    const bool changed = supported != m_shaderFiltersSupported;
     m_shaderFiltersSupported = supported;
     reload();
+    if (changed)
+        emit shaderFiltersSupportedChanged();
 }
 
 void Preferences::write(const char* key, const QVariant& value, Removal removal, const QVariant& fallback)

@@ -65,6 +65,8 @@ public:                                                                         
 // when true).
 class Preferences : public QObject {
     Q_OBJECT
+    // Whether the renderer draws shader image filters, which the liquid glass needs.
+    Q_PROPERTY(bool shaderFiltersSupported READ shaderFiltersSupported NOTIFY shaderFiltersSupportedChanged)
 
 public:
     enum class ThemeMode { System = 0, Light = 1, Dark = 2 };
@@ -128,6 +130,11 @@ public:
     // once the renderer is known; until then it is assumed it can. Without
     // them "frosted-glass" reads as true whatever is stored.
     void setShaderFiltersSupported(bool supported);
+    bool shaderFiltersSupported() const
+    {
+        return m_shaderFiltersSupported;
+    }
+    Q_SIGNAL void shaderFiltersSupportedChanged();
 
     TAVLO_PREFERENCES(TAVLO_DECLARE_PREFERENCE)
 

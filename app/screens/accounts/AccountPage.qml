@@ -93,22 +93,9 @@ Page {
 
     // Here and not on the welcome page: the first imported account swaps that page for the list
     // while the import still runs.
-    Connections {
+    ArchiveImportNotices {
         target: archiveImport
-        function onProgressed(text) {
-            CommonUI.showLoading(page, text)
-        }
-        function onFinished(contentType, title, description) {
-            CommonUI.hideLoading()
-            CommonUI.showSnackBar(page, title, {
-                "contentType": contentType,
-                "description": description
-            })
-        }
-        function onFailed(notice) {
-            CommonUI.hideLoading()
-            CommonUI.showNotice(page, notice)
-        }
+        shownOver: page
     }
 
     SignInListener {

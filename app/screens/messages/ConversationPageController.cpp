@@ -1,9 +1,9 @@
 #include "screens/messages/ConversationPageController.h"
 
-#include "common/ServiceHosts.h"
 #include "core/errors/Detach.h"
 #include "core/l10n/AppTexts.h"
 #include "core/util/FanfouDateString.h"
+#include "screens/feedback/FeedbackAlert.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/WebPageLocation.h"
 #include "shell/ui/dialogs/AlertButtonItem.h"
@@ -13,21 +13,6 @@
 #include <QUuid>
 
 namespace tavlo {
-
-namespace {
-
-// The two accounts the feedback notice names.
-const QString kTavloAccount = QStringLiteral("tavloapp");
-const QString kFanfouAccount = QStringLiteral("offsec");
-
-QString profileAddress(const QString& userId)
-{
-    QUrl address = serviceWebBaseUrl();
-    address.setPath(u'/' + userId);
-    return address.toString();
-}
-
-} // namespace
 
 ConversationPageController::ConversationPageController(Parts parts, const Clock& clock, QObject* parent)
     : QObject(parent)
@@ -208,26 +193,14 @@ void ConversationPageController::askToDelete(const QString& messageId)
 
 void ConversationPageController::report()
 {
-    auto* tavlo = new AlertButtonItem(AppTexts::messagesContactTavlo(), AlertButtonType::Primary, this);
-    connect(tavlo, &AlertButtonItem::triggered, this, [this] { pushWebPage(kTavloAccount); });
-    auto* fanfou = new AlertButtonItem(AppTexts::messagesContactFanfou(), AlertButtonType::Normal, this);
-    connect(fanfou, &AlertButtonItem::triggered, this, [this] { pushWebPage(kFanfouAccount); });
-    const QString message = AppTexts::messagesFeedbackTavlo(profileAddress(kTavloAccount))
-        + QStringLiteral("\n\n") + AppTexts::messagesFeedbackFanfou(profileAddress(kFanfouAccount));
-    emit alertShown(AppTexts::commonFeedbackAndReports(), message,
-        {QVariant::fromValue<QObject*>(tavlo), QVariant::fromValue<QObject*>(fanfou)});
+    const FeedbackAlert alert = FeedbackAlert::make(m_router, this);
+    emit alertShown(alert.title, alert.message, alert.actions);
 }
 
 void ConversationPageController::openProfile(QQuickItem* page)
 {
     if (m_router)
         m_router->pushPanelFrom(page, webPageLocation(m_router->webHost(), {m_userId}));
-}
-
-void ConversationPageController::pushWebPage(const QString& userId)
-{
-    if (m_router)
-        m_router->push(webPageLocation(m_router->webHost(), {userId}));
 }
 
 } // namespace tavlo

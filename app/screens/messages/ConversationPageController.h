@@ -113,7 +113,6 @@ signals:
     void alertShown(const QString& title, const QString& message, const QVariantList& actions);
 
 private:
-    void pushWebPage(const QString& userId);
     std::optional<Message> shownMessage(const QString& messageId) const;
 
     QPointer<MessageCubit> m_messages;

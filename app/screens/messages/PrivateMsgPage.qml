@@ -181,8 +181,7 @@ Page {
             Accessible.name: qsTrId("common-settings")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("common-settings")
-            // The settings are not built yet; say so where the user looks.
-            onClicked: CommonUI.showSnackBar(root, qsTrId("page-not-built-yet"))
+            onClicked: root.router && root.router.showSettingsSheet()
         }
     }
 

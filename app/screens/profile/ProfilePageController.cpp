@@ -552,7 +552,8 @@ void ProfilePageController::showCompleteBio()
 
 void ProfilePageController::openSettings()
 {
-    emit snackBarShown(AppTexts::pageNotBuiltYet());
+    if (m_services.router)
+        m_services.router->showSettingsSheet();
 }
 
 void ProfilePageController::choosePostsMenuEntry(int entry)

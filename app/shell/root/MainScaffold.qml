@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tavlo
 
 // The routed application of one account state; the application lock is
@@ -57,10 +58,31 @@ Item {
         enabled: !scaffold.locked
     }
 
+    // The settings: a panel beside the others in the multi-panel layout, a
+    // sheet over the phone layout (one at a time).
+    property BottomSheet settingsSheet: null
+    Component {
+        id: settingsSheetComponent
+        BottomSheet {
+            fraction: 1
+        }
+    }
+
     // A location whose page could not be built, or a link the application
     // does not open: the router stayed, say why.
     Connections {
         target: scaffold.tree.router
+
+        function onSettingsRequested() {
+            const router = scaffold.tree.router
+            if (layout.multiPanel)
+                router.pushSettingsPanel()
+            else if (!scaffold.settingsSheet)
+                scaffold.settingsSheet = settingsSheetComponent.createObject(scaffold.Overlay.overlay, {
+                    "router": router,
+                    "location": router.settingsLocation()
+                }) as BottomSheet
+        }
 
         function onPageFailed(failure) {
             CommonUI.showFailureOutsidePage(layout, failure)

@@ -108,6 +108,7 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
         route(QStringLiteral("followers"), userList(List::Followers), {kUserId}),
         route(QStringLiteral("blocking"), userList(List::Blocking)),
         route(QStringLiteral("followRequest"), userList(List::FollowRequests)),
+        route(QStringLiteral("settings"), [](const RouteMatch&) { return SettingsPageRequest {}; }),
         route(
             QStringLiteral("gallery"),
             [](const RouteMatch& match) {

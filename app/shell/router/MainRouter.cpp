@@ -331,6 +331,28 @@ void MainRouter::releaseSheetPage(QQuickItem* page)
         m_pageCache->release(page);
 }
 
+void MainRouter::showSettingsSheet()
+{
+    if (!m_context.accounts.selected) {
+        logger().info(QStringLiteral("The settings wait for an account"));
+        return;
+    }
+    emit settingsRequested();
+}
+
+QString MainRouter::settingsLocation() const
+{
+    return currentTabPath() + QStringLiteral("/settings");
+}
+
+void MainRouter::pushSettingsPanel()
+{
+    const RouteMatch* top = m_configuration.branchTop(m_configuration.currentBranch);
+    if (top && std::holds_alternative<SettingsPageRequest>(top->request))
+        return;
+    pushPanel(settingsLocation());
+}
+
 bool MainRouter::pop()
 {
     if (m_configuration.isEmpty())

@@ -146,6 +146,17 @@ public:
     Q_INVOKABLE QQuickItem* holdSheetPage(const QString& location, const QVariant& extra = {});
     Q_INVOKABLE void releaseSheetPage(QQuickItem* page);
 
+    // Opens the settings, from wherever asks (a button, the host's menu
+    // command, a key): the layout shown answers settingsRequested, with a
+    // sheet of settingsLocation() or pushSettingsPanel(). Nothing without a
+    // selected account.
+    Q_INVOKABLE void showSettingsSheet();
+    // The settings' location under the current tab.
+    Q_INVOKABLE QString settingsLocation() const;
+    // The settings as the panel right of the others, unless they are the
+    // last panel already.
+    Q_INVOKABLE void pushSettingsPanel();
+
     // The compose card's way out: pop() after setNextPopUpwards() slides it
     // up (after posting), otherwise down.
     PopConfig& popConfig() { return m_popConfig; }
@@ -182,6 +193,8 @@ signals:
     void refusedLink(const QUrl& url, const tavlo::Failure& failure);
     // A location was not shown: its page is not built yet or failed to build.
     void pageFailed(const tavlo::Failure& failure);
+    // Someone asked for the settings (showSettingsSheet).
+    void settingsRequested();
 
 private:
     enum class Origin { Inside, Outside };

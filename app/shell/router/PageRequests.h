@@ -172,11 +172,16 @@ struct FilterSheetRequest {
     Status status;
 };
 
+// The settings: in a sheet over the phone layout, a panel beside the others.
+struct SettingsPageRequest {
+    static constexpr const char* kName = "SettingsPage";
+};
+
 using PageRequest = std::variant<EmptyPageRequest, AccountPageRequest, TimelinePageRequest, DraftsPageRequest,
     BrowserPageRequest, ComposePageRequest, ProfilePageRequest, SearchPageRequest, MessagesPageRequest,
     SearchResultPageRequest, SearchUserTimelinePageRequest, PagedUserTimelinePageRequest, AlbumPageRequest,
     UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest,
-    TrimmerPageRequest, FilterPageRequest, FilterSheetRequest>;
+    TrimmerPageRequest, FilterPageRequest, FilterSheetRequest, SettingsPageRequest>;
 
 inline QString pageNameOf(const PageRequest& request)
 {

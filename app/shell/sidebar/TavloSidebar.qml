@@ -181,8 +181,8 @@ Rectangle {
                 Accessible.name: qsTrId("common-settings")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("common-settings")
-                // The settings are not built yet; say so where the user looks.
-                onClicked: CommonUI.showSnackBar(root, qsTrId("page-not-built-yet"))
+                objectName: "sidebarSettings"
+                onClicked: root.router && root.router.showSettingsSheet()
             }
             ToolButton {
                 id: compose

@@ -4,27 +4,30 @@
 #include "shell/router/TabSpec.h"
 
 #include <array>
-#include <optional>
 
 namespace tavlo {
 
 namespace {
 
+enum class Action { ShowTab, Compose, Settings };
+
 struct KeyCommand {
     const char* sequence;
-    // The branch the key shows; none opens the compose card.
-    std::optional<Branch::Index> branch;
+    Action action;
+    // The branch ShowTab shows.
+    Branch::Index branch = Branch::Home;
 };
 
-const std::array<KeyCommand, 6>& keyCommands()
+const std::array<KeyCommand, 7>& keyCommands()
 {
-    static const std::array<KeyCommand, 6> commands {{
-        {"Ctrl+1", homeTab().branch},
-        {"Ctrl+2", mentionsTab().branch},
-        {"Ctrl+3", searchTab().branch},
-        {"Ctrl+4", profileTab().branch},
-        {"Ctrl+5", messagesTab().branch},
-        {"Ctrl+N", std::nullopt},
+    static const std::array<KeyCommand, 7> commands {{
+        {"Ctrl+1", Action::ShowTab, homeTab().branch},
+        {"Ctrl+2", Action::ShowTab, mentionsTab().branch},
+        {"Ctrl+3", Action::ShowTab, searchTab().branch},
+        {"Ctrl+4", Action::ShowTab, profileTab().branch},
+        {"Ctrl+5", Action::ShowTab, messagesTab().branch},
+        {"Ctrl+N", Action::Compose},
+        {"Ctrl+,", Action::Settings},
     }};
     return commands;
 }
@@ -56,11 +59,18 @@ void TabKeyCommands::activate(int command)
 {
     if (!m_router || command < 0 || command >= int(keyCommands().size()))
         return;
-    const std::optional<Branch::Index> branch = keyCommands().at(command).branch;
-    if (branch)
-        m_router->showTab(*branch);
-    else
+    const KeyCommand& key = keyCommands().at(command);
+    switch (key.action) {
+    case Action::ShowTab:
+        m_router->showTab(key.branch);
+        return;
+    case Action::Compose:
         m_router->composeFromSystem();
+        return;
+    case Action::Settings:
+        m_router->showSettingsSheet();
+        return;
+    }
 }
 
 } // namespace tavlo

@@ -10,7 +10,7 @@ namespace tavlo {
 class MainRouter;
 
 // The keys of the tab shell: Ctrl+1 to Ctrl+5 show home, mentions, search,
-// my space and messages; Ctrl+N opens the compose card.
+// my space and messages; Ctrl+N opens the compose card, Ctrl+, the settings.
 class TabKeyCommands : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -193,8 +193,8 @@ void TabNavigationShell::initPlatformState()
     scheduleNotificationCheck();
     const QPointer<TabNavigationShell> self(this);
     m_host.setMenuCommandHandler([self] {
-        if (self)
-            logger().info(QStringLiteral("showSettings: there is no settings sheet to show yet"));
+        if (self && self->m_router)
+            self->m_router->showSettingsSheet();
     });
     m_host.setOpenFilesHandler([self](const QStringList& paths) {
         if (self)

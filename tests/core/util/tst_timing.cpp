@@ -78,6 +78,32 @@ private slots:
         QCOMPARE(debounce.count(), 0);
     }
 
+    // A hidden control: ten quick taps do nothing, the eleventh acts, and a
+    // pause over the gap starts the count again.
+    void tapSeriesActsOnTheEleventhQuickTap()
+    {
+        FakeClock clock;
+        DebounceCount taps(300ms, 10, clock);
+        int runs = 0;
+        const auto tap = [&] { taps.countTap([&runs] { ++runs; }); };
+        for (int i = 0; i < 10; ++i) {
+            tap();
+            clock.advance(299ms);
+        }
+        QCOMPARE(runs, 0);
+        tap();
+        QCOMPARE(runs, 1);
+        for (int i = 0; i < 10; ++i)
+            tap();
+        clock.advance(301ms);
+        QCOMPARE(runs, 1);
+        QCOMPARE(taps.count(), 0);
+        tap();
+        QCOMPARE(runs, 1);
+        clock.advance(1000ms);
+        QCOMPARE(runs, 1);
+    }
+
     void destroyedDebounceNeverRuns()
     {
         FakeClock clock;

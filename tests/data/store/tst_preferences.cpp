@@ -71,7 +71,8 @@ void TestPreferences::everyRowIsABindableProperty()
 {
     const QMetaObject& meta = Preferences::staticMetaObject;
     QCOMPARE(Preferences::table().size(), 25);
-    QCOMPARE(meta.propertyCount() - meta.propertyOffset(), Preferences::table().size());
+    // Besides the rows, what the renderer can draw (never stored).
+    QCOMPARE(meta.propertyCount() - meta.propertyOffset(), Preferences::table().size() + 1);
     QSet<QString> keys;
     for (const Preferences::Entry& entry : Preferences::table()) {
         const QMetaProperty property = meta.property(meta.indexOfProperty(entry.property));
@@ -210,10 +211,13 @@ void TestPreferences::frostedGlassWithoutShaderFilters()
     const auto preferences = open();
     preferences->setFrostedGlass(false);
     QSignalSpy changed(preferences.get(), &Preferences::frostedGlassChanged);
+    QSignalSpy renderer(preferences.get(), &Preferences::shaderFiltersSupportedChanged);
 
     preferences->setShaderFiltersSupported(false);
     QCOMPARE(preferences->frostedGlass(), true);
     QCOMPARE(changed.count(), 1);
+    QVERIFY(!preferences->shaderFiltersSupported());
+    QCOMPARE(renderer.count(), 1);
 
     preferences->setFrostedGlass(false);
     QCOMPARE(preferences->frostedGlass(), true);

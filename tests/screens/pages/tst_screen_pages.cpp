@@ -108,7 +108,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 19);
+        QCOMPARE(catalog.registrations().size(), 20);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);
@@ -304,6 +304,7 @@ private:
         context.drafts = &m_private->services->recordBoxes().drafts();
         context.draftImagesFolder = AppDirectories::draftImages();
         context.documentsFolder = AppDirectories::documents();
+        context.preferences = &m_private->services->preferences();
         auto pages = std::make_shared<PageSubtreeKeys>(*m_engine, catalog, [context] { return context; });
         m_caches.append(pages);
         if (fixture.router)

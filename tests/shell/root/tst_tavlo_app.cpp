@@ -326,6 +326,52 @@ private slots:
         root->setParentItem(nullptr);
     }
 
+    // Asked for from anywhere, the settings open in the sheet over the
+    // phone layout, once, and as the panel beside the others when wide.
+    void theSettingsOpenAsASheetOrAPanel()
+    {
+        registerApplicationPages(*m_pages);
+        start({accountNamed("~a")}, "~a");
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        QQuickWindow window;
+        window.resize(500, 800);
+        root->setParentItem(window.contentItem());
+        root->setSize({500, 800});
+        window.show();
+        MainRouter* router = m_app->tree()->router();
+        QTRY_VERIFY(findIn<PhoneRouterLayout>(root.get()));
+
+        // The settings lists shown in a sheet.
+        const auto sheetPages = [&window] {
+            int count = 0;
+            const std::function<void(QQuickItem*, bool)> visit = [&](QQuickItem* item, bool inSheet) {
+                inSheet = inSheet || item->objectName() == "bottomSheetPage";
+                if (inSheet && item->objectName() == "settingsList")
+                    ++count;
+                for (QQuickItem* child : item->childItems())
+                    visit(child, inSheet);
+            };
+            visit(window.contentItem(), false);
+            return count;
+        };
+        router->showSettingsSheet();
+        QTRY_COMPARE(sheetPages(), 1);
+        router->showSettingsSheet();
+        QCoreApplication::processEvents();
+        QCOMPARE(sheetPages(), 1);
+        QCOMPARE(router->location(), "/home");
+
+        root->setSize({1280, 800});
+        window.resize(1280, 800);
+        QTRY_VERIFY(findIn<TabletPanelContainer>(root.get()));
+        router->showSettingsSheet();
+        QTRY_COMPARE(router->location(), "/home/settings");
+        router->showSettingsSheet();
+        QCOMPARE(router->configuration().branches.at(Branch::Home).size(), 2);
+        root->setParentItem(nullptr);
+    }
+
     void rebuildsTheTree_data()
     {
         QTest::addColumn<bool>("switchAccount");

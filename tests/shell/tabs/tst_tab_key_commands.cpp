@@ -53,6 +53,21 @@ private slots:
         QCOMPARE(router.configuration().entries.size(), opened.entries.size());
     }
 
+    // The layout shown answers the request with a sheet or a panel.
+    void settingsKeyAsksForTheSettings()
+    {
+        RouterFixture fixture;
+        MainRouter& router = fixture.build();
+        TabKeyCommands keys;
+        keys.setRouter(&router);
+        int asked = 0;
+        connect(&router, &MainRouter::settingsRequested, this, [&asked] { ++asked; });
+        keys.activate(int(keys.sequences().indexOf("Ctrl+,")));
+        QCOMPARE(asked, 1);
+        QCOMPARE(router.location(), "/home");
+        QCOMPARE(router.settingsLocation(), "/home/settings");
+    }
+
     // While the panels are shown, their branch switch takes the key.
     void panelsTakeTheTab()
     {
