@@ -4,19 +4,20 @@
 #include "screens/browser/BrowserPageObject.h"
 #include "screens/browser/ExternalApps.h"
 #include "screens/compose/ComposePageObject.h"
+#include "screens/console/LogConsolePageObject.h"
 #include "screens/drafts/DraftPageObject.h"
-#include "screens/gallery/AlbumPageObject.h"
-#include "screens/gallery/GalleryPageObject.h"
 #include "screens/filter/FilterPageObject.h"
 #include "screens/filter/FilterSheetObject.h"
+#include "screens/gallery/AlbumPageObject.h"
+#include "screens/gallery/GalleryPageObject.h"
 #include "screens/messages/ConversationPageObject.h"
 #include "screens/messages/PrivateMsgPageObject.h"
 #include "screens/paged/PagedUserTimelinePageObject.h"
 #include "screens/profile/ProfilePageObject.h"
-#include "screens/status/StatusDetailPageObject.h"
 #include "screens/search/SearchPageObject.h"
 #include "screens/search/SearchResultPageObject.h"
 #include "screens/search/SearchUserTimelinePageObject.h"
+#include "screens/status/StatusDetailPageObject.h"
 #include "screens/timeline/TimelinePageObject.h"
 #include "screens/trimmer/TrimmerPageObject.h"
 #include "screens/userlist/UserListPageObject.h"
@@ -74,6 +75,10 @@ void registerApplicationPages(PageCatalog& catalog)
         screen("gallery/AlbumPage.qml"), [](const AlbumPageRequest& request, const PageContext& context) {
             return std::make_unique<AlbumPageObject>(request, context);
         });
+    catalog.registerPage<LogConsoleRequest>(
+        screen("console/LogConsolePage.qml"), [](const LogConsoleRequest&, const PageContext& context) {
+            return std::make_unique<LogConsolePageObject>(context);
+        });
     catalog.registerPage<FilterPageRequest>(
         screen("filter/FilterPage.qml"), [](const FilterPageRequest&, const PageContext& context) {
             return std::make_unique<FilterPageObject>(context);
@@ -82,8 +87,8 @@ void registerApplicationPages(PageCatalog& catalog)
         screen("filter/FilterSheet.qml"), [](const FilterSheetRequest& request, const PageContext& context) {
             return std::make_unique<FilterSheetObject>(request, context);
         });
-    catalog.registerPage<TrimmerPageRequest>(screen("trimmer/TrimmerPage.qml"),
-        [](const TrimmerPageRequest& request, const PageContext& context) {
+    catalog.registerPage<TrimmerPageRequest>(
+        screen("trimmer/TrimmerPage.qml"), [](const TrimmerPageRequest& request, const PageContext& context) {
             return std::make_unique<TrimmerPageObject>(request, context);
         });
     catalog.registerPage<BrowserPageRequest>(screen("browser/CustomInAppBrowser.qml"),

@@ -16,6 +16,7 @@
 #include "logic/search/SearchCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/badge/AppIconBadgeSync.h"
+#include "shell/lock/PasscodeEntry.h"
 #include "shell/router/RouterLinkHandler.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/startup/AppServices.h"
@@ -130,7 +131,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             messages = messages.get(), search = search.get(), friendship = friendship.get(),
             sounds = &m_services.sounds(), favUsers = &m_services.recordBoxes().favUsers(),
             accounts = &accounts, imageCache = &m_services.imageCache(), clock = &m_clock,
-            drafts = &m_services.recordBoxes().drafts(), &preferences, host = &m_services.hostChannels()] {
+            drafts = &m_services.recordBoxes().drafts(), &preferences, host = &m_services.hostChannels(),
+            lock = &m_lock] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -159,8 +161,10 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.documentsFolder = AppDirectories::documents();
             context.accountWithId
                 = [accounts](const QString& uniqueId) { return accounts->getAccountWithId(uniqueId); };
+            context.accounts = [accounts] { return accounts->state().accounts; };
             context.preferences = &preferences;
             context.host = host;
+            context.lock = *lock;
             return context;
         });
     pageCache->follow(*router);

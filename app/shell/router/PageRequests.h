@@ -172,11 +172,16 @@ struct FilterSheetRequest {
     Status status;
 };
 
+// The logger's recent events.
+struct LogConsoleRequest {
+    static constexpr const char* kName = "LogConsole";
+};
+
 using PageRequest = std::variant<EmptyPageRequest, AccountPageRequest, TimelinePageRequest, DraftsPageRequest,
     BrowserPageRequest, ComposePageRequest, ProfilePageRequest, SearchPageRequest, MessagesPageRequest,
     SearchResultPageRequest, SearchUserTimelinePageRequest, PagedUserTimelinePageRequest, AlbumPageRequest,
     UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest,
-    TrimmerPageRequest, FilterPageRequest, FilterSheetRequest>;
+    TrimmerPageRequest, FilterPageRequest, FilterSheetRequest, LogConsoleRequest>;
 
 inline QString pageNameOf(const PageRequest& request)
 {

@@ -108,7 +108,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 19);
+        QCOMPARE(catalog.registrations().size(), 20);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);
