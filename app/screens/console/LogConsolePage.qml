@@ -95,6 +95,13 @@ Page {
         id: events
         objectName: "consoleEvents"
 
+        // A list shorter than the view is at its end; one not laid out yet
+        // says nothing.
+        function reportPosition() {
+            if (events.height > 0)
+                page.logConsole.reportScrollPosition(events.atYEnd || events.contentHeight <= events.height);
+        }
+
         function scrollToEnd() {
             page.logConsole.beginScrollToEnd();
             toEnd.to = Math.max(events.originY, events.originY + events.contentHeight - events.height);
@@ -110,8 +117,9 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         ScrollBar.horizontal: ScrollBar {}
-        onContentYChanged: page.logConsole.reportScrollPosition(events.atYEnd)
-        onHeightChanged: page.logConsole.reportScrollPosition(events.atYEnd)
+        onContentYChanged: events.reportPosition()
+        onHeightChanged: events.reportPosition()
+        onContentHeightChanged: events.reportPosition()
 
         delegate: Text {
             required property string richText

@@ -55,6 +55,11 @@ FilterCubit& TavloApp::filters()
     return *m_filters;
 }
 
+void TavloApp::setLock(PasscodeEntry* lock)
+{
+    m_lock = lock;
+}
+
 void TavloApp::rebuild()
 {
     // The account's holders read their state while the tree is built; until

@@ -58,7 +58,7 @@ public:
     FilterCubit& filters();
     // The application lock the settings' pages work with; none by default.
     // Trees built from now on hand it to their pages.
-    void setLock(PasscodeEntry* lock) { m_lock = lock; }
+    void setLock(PasscodeEntry* lock);
 
 signals:
     void treeChanged();

@@ -170,6 +170,9 @@ private slots:
         QQuickItem* list = nullptr;
         QTRY_VERIFY((list = findShownItem(windowRoot(*m_view), named("consoleEvents"))));
         QTRY_COMPARE(list->property("count").toInt(), 3);
+        // All of it fits: the list is at its end, with no button to go there.
+        QVERIFY(state->followsEnd());
+        QTRY_VERIFY(!findShownItem(windowRoot(*m_view), named("consoleToEnd")));
 
         QQuickItem* field = findShownItem(windowRoot(*m_view), named("consoleFilter"));
         field->forceActiveFocus();
