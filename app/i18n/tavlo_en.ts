@@ -816,6 +816,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>This link can't be opened</translation>
         </message>
+        <message id="local-caches-clear-now">
+            <source>Clear now</source>
+            <translation>Clear now</translation>
+        </message>
+        <message id="local-caches-sizes">
+            <source>Image cache: %1 MB · Data cache: %2 MB</source>
+            <translation>Image cache: %1 MB · Data cache: %2 MB</translation>
+        </message>
         <message id="lock-backspace">
             <source>Delete the last digit</source>
             <translation>Delete the last digit</translation>
@@ -885,6 +893,34 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
                 <numerusform>%n second</numerusform>
                 <numerusform>%n seconds</numerusform>
             </translation>
+        </message>
+        <message id="log-console-filter">
+            <source>Filter</source>
+            <translation>Filter</translation>
+        </message>
+        <message id="log-console-larger">
+            <source>Larger text</source>
+            <translation>Larger text</translation>
+        </message>
+        <message id="log-console-level">
+            <source>Lowest level shown</source>
+            <translation>Lowest level shown</translation>
+        </message>
+        <message id="log-console-refresh">
+            <source>Show the latest events</source>
+            <translation>Show the latest events</translation>
+        </message>
+        <message id="log-console-smaller">
+            <source>Smaller text</source>
+            <translation>Smaller text</translation>
+        </message>
+        <message id="log-console-title">
+            <source>Console</source>
+            <translation>Console</translation>
+        </message>
+        <message id="log-console-to-end">
+            <source>Scroll to the end</source>
+            <translation>Scroll to the end</translation>
         </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
@@ -973,6 +1009,66 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="paged-page-of">
             <source>Page %1 of %2</source>
             <translation>Page %1 of %2</translation>
+        </message>
+        <message id="passcode-lock-biometric">
+            <source>Biometric</source>
+            <translation>Biometric</translation>
+        </message>
+        <message id="passcode-lock-biometric-off">
+            <source>Passcode set · %1 recognition off</source>
+            <translation>Passcode set · %1 recognition off</translation>
+        </message>
+        <message id="passcode-lock-biometric-on">
+            <source>Passcode set · %1 recognition on</source>
+            <translation>Passcode set · %1 recognition on</translation>
+        </message>
+        <message id="passcode-lock-biometric-unavailable">
+            <source>Passcode set · %1 recognition unavailable</source>
+            <translation>Passcode set · %1 recognition unavailable</translation>
+        </message>
+        <message id="passcode-lock-change">
+            <source>Change passcode</source>
+            <translation>Change passcode</translation>
+        </message>
+        <message id="passcode-lock-clear">
+            <source>Clear passcode</source>
+            <translation>Clear passcode</translation>
+        </message>
+        <message id="passcode-lock-face">
+            <source>Face</source>
+            <translation>Face</translation>
+        </message>
+        <message id="passcode-lock-fingerprint">
+            <source>Fingerprint</source>
+            <translation>Fingerprint</translation>
+        </message>
+        <message id="passcode-lock-none">
+            <source>No passcode set — tap to create</source>
+            <translation>No passcode set — tap to create</translation>
+        </message>
+        <message id="passcode-lock-options">
+            <source>Passcode options</source>
+            <translation>Passcode options</translation>
+        </message>
+        <message id="passcode-lock-recognition">
+            <source>%1 recognition</source>
+            <translation>%1 recognition</translation>
+        </message>
+        <message id="passcode-lock-reset">
+            <source>Passcode reset</source>
+            <translation>Passcode reset</translation>
+        </message>
+        <message id="passcode-lock-set">
+            <source>Passcode set</source>
+            <translation>Passcode set</translation>
+        </message>
+        <message id="passcode-lock-title">
+            <source>Passcode lock</source>
+            <translation>Passcode lock</translation>
+        </message>
+        <message id="passcode-lock-updated">
+            <source>Passcode updated</source>
+            <translation>Passcode updated</translation>
         </message>
         <message id="privacy-agree">
             <source>Agree</source>

@@ -813,6 +813,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>このリンクは開けません</translation>
         </message>
+        <message id="local-caches-clear-now">
+            <source>Clear now</source>
+            <translation>今すぐ消去</translation>
+        </message>
+        <message id="local-caches-sizes">
+            <source>Image cache: %1 MB · Data cache: %2 MB</source>
+            <translation>画像キャッシュ: %1 MB · データキャッシュ: %2 MB</translation>
+        </message>
         <message id="lock-backspace">
             <source>Delete the last digit</source>
             <translation>最後の数字を削除</translation>
@@ -880,6 +888,34 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <translation>
                 <numerusform>%n 秒</numerusform>
             </translation>
+        </message>
+        <message id="log-console-filter">
+            <source>Filter</source>
+            <translation>フィルター</translation>
+        </message>
+        <message id="log-console-larger">
+            <source>Larger text</source>
+            <translation>文字を大きく</translation>
+        </message>
+        <message id="log-console-level">
+            <source>Lowest level shown</source>
+            <translation>表示する最低レベル</translation>
+        </message>
+        <message id="log-console-refresh">
+            <source>Show the latest events</source>
+            <translation>最新のイベントを表示</translation>
+        </message>
+        <message id="log-console-smaller">
+            <source>Smaller text</source>
+            <translation>文字を小さく</translation>
+        </message>
+        <message id="log-console-title">
+            <source>Console</source>
+            <translation>コンソール</translation>
+        </message>
+        <message id="log-console-to-end">
+            <source>Scroll to the end</source>
+            <translation>末尾へ移動</translation>
         </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
@@ -968,6 +1004,66 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="paged-page-of">
             <source>Page %1 of %2</source>
             <translation>%1 / %2 ページ</translation>
+        </message>
+        <message id="passcode-lock-biometric">
+            <source>Biometric</source>
+            <translation>生体</translation>
+        </message>
+        <message id="passcode-lock-biometric-off">
+            <source>Passcode set · %1 recognition off</source>
+            <translation>パスコード設定済み · %1認証オフ</translation>
+        </message>
+        <message id="passcode-lock-biometric-on">
+            <source>Passcode set · %1 recognition on</source>
+            <translation>パスコード設定済み · %1認証オン</translation>
+        </message>
+        <message id="passcode-lock-biometric-unavailable">
+            <source>Passcode set · %1 recognition unavailable</source>
+            <translation>パスコード設定済み · %1認証は利用できません</translation>
+        </message>
+        <message id="passcode-lock-change">
+            <source>Change passcode</source>
+            <translation>パスコードを変更</translation>
+        </message>
+        <message id="passcode-lock-clear">
+            <source>Clear passcode</source>
+            <translation>パスコードを解除</translation>
+        </message>
+        <message id="passcode-lock-face">
+            <source>Face</source>
+            <translation>顔</translation>
+        </message>
+        <message id="passcode-lock-fingerprint">
+            <source>Fingerprint</source>
+            <translation>指紋</translation>
+        </message>
+        <message id="passcode-lock-none">
+            <source>No passcode set — tap to create</source>
+            <translation>パスコード未設定 — タップして作成</translation>
+        </message>
+        <message id="passcode-lock-options">
+            <source>Passcode options</source>
+            <translation>パスコードのオプション</translation>
+        </message>
+        <message id="passcode-lock-recognition">
+            <source>%1 recognition</source>
+            <translation>%1認証</translation>
+        </message>
+        <message id="passcode-lock-reset">
+            <source>Passcode reset</source>
+            <translation>パスコードをリセットしました</translation>
+        </message>
+        <message id="passcode-lock-set">
+            <source>Passcode set</source>
+            <translation>パスコードを設定しました</translation>
+        </message>
+        <message id="passcode-lock-title">
+            <source>Passcode lock</source>
+            <translation>パスコードロック</translation>
+        </message>
+        <message id="passcode-lock-updated">
+            <source>Passcode updated</source>
+            <translation>パスコードを更新しました</translation>
         </message>
         <message id="privacy-agree">
             <source>Agree</source>

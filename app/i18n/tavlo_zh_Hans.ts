@@ -813,6 +813,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>无法打开此链接</translation>
         </message>
+        <message id="local-caches-clear-now">
+            <source>Clear now</source>
+            <translation>立即清除</translation>
+        </message>
+        <message id="local-caches-sizes">
+            <source>Image cache: %1 MB · Data cache: %2 MB</source>
+            <translation>图片缓存：%1 MB · 数据缓存：%2 MB</translation>
+        </message>
         <message id="lock-backspace">
             <source>Delete the last digit</source>
             <translation>删除最后一位</translation>
@@ -880,6 +888,34 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <translation>
                 <numerusform>%n 秒</numerusform>
             </translation>
+        </message>
+        <message id="log-console-filter">
+            <source>Filter</source>
+            <translation>筛选</translation>
+        </message>
+        <message id="log-console-larger">
+            <source>Larger text</source>
+            <translation>放大文字</translation>
+        </message>
+        <message id="log-console-level">
+            <source>Lowest level shown</source>
+            <translation>显示的最低级别</translation>
+        </message>
+        <message id="log-console-refresh">
+            <source>Show the latest events</source>
+            <translation>显示最新事件</translation>
+        </message>
+        <message id="log-console-smaller">
+            <source>Smaller text</source>
+            <translation>缩小文字</translation>
+        </message>
+        <message id="log-console-title">
+            <source>Console</source>
+            <translation>控制台</translation>
+        </message>
+        <message id="log-console-to-end">
+            <source>Scroll to the end</source>
+            <translation>滚动到底部</translation>
         </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
@@ -968,6 +1004,66 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="paged-page-of">
             <source>Page %1 of %2</source>
             <translation>第 %1 页，共 %2 页</translation>
+        </message>
+        <message id="passcode-lock-biometric">
+            <source>Biometric</source>
+            <translation>生物</translation>
+        </message>
+        <message id="passcode-lock-biometric-off">
+            <source>Passcode set · %1 recognition off</source>
+            <translation>已设置密码 · %1识别已关闭</translation>
+        </message>
+        <message id="passcode-lock-biometric-on">
+            <source>Passcode set · %1 recognition on</source>
+            <translation>已设置密码 · %1识别已开启</translation>
+        </message>
+        <message id="passcode-lock-biometric-unavailable">
+            <source>Passcode set · %1 recognition unavailable</source>
+            <translation>已设置密码 · %1识别不可用</translation>
+        </message>
+        <message id="passcode-lock-change">
+            <source>Change passcode</source>
+            <translation>更改密码</translation>
+        </message>
+        <message id="passcode-lock-clear">
+            <source>Clear passcode</source>
+            <translation>清除密码</translation>
+        </message>
+        <message id="passcode-lock-face">
+            <source>Face</source>
+            <translation>面容</translation>
+        </message>
+        <message id="passcode-lock-fingerprint">
+            <source>Fingerprint</source>
+            <translation>指纹</translation>
+        </message>
+        <message id="passcode-lock-none">
+            <source>No passcode set — tap to create</source>
+            <translation>未设置密码 — 点按以创建</translation>
+        </message>
+        <message id="passcode-lock-options">
+            <source>Passcode options</source>
+            <translation>密码选项</translation>
+        </message>
+        <message id="passcode-lock-recognition">
+            <source>%1 recognition</source>
+            <translation>%1识别</translation>
+        </message>
+        <message id="passcode-lock-reset">
+            <source>Passcode reset</source>
+            <translation>密码已重置</translation>
+        </message>
+        <message id="passcode-lock-set">
+            <source>Passcode set</source>
+            <translation>密码已设置</translation>
+        </message>
+        <message id="passcode-lock-title">
+            <source>Passcode lock</source>
+            <translation>密码锁</translation>
+        </message>
+        <message id="passcode-lock-updated">
+            <source>Passcode updated</source>
+            <translation>密码已更新</translation>
         </message>
         <message id="privacy-agree">
             <source>Agree</source>

@@ -813,6 +813,14 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <source>This link can't be opened</source>
             <translation>無法開啟此連結</translation>
         </message>
+        <message id="local-caches-clear-now">
+            <source>Clear now</source>
+            <translation>立即清除</translation>
+        </message>
+        <message id="local-caches-sizes">
+            <source>Image cache: %1 MB · Data cache: %2 MB</source>
+            <translation>圖片快取：%1 MB · 資料快取：%2 MB</translation>
+        </message>
         <message id="lock-backspace">
             <source>Delete the last digit</source>
             <translation>刪除最後一位</translation>
@@ -880,6 +888,34 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
             <translation>
                 <numerusform>%n 秒</numerusform>
             </translation>
+        </message>
+        <message id="log-console-filter">
+            <source>Filter</source>
+            <translation>篩選</translation>
+        </message>
+        <message id="log-console-larger">
+            <source>Larger text</source>
+            <translation>放大文字</translation>
+        </message>
+        <message id="log-console-level">
+            <source>Lowest level shown</source>
+            <translation>顯示的最低級別</translation>
+        </message>
+        <message id="log-console-refresh">
+            <source>Show the latest events</source>
+            <translation>顯示最新事件</translation>
+        </message>
+        <message id="log-console-smaller">
+            <source>Smaller text</source>
+            <translation>縮小文字</translation>
+        </message>
+        <message id="log-console-title">
+            <source>Console</source>
+            <translation>主控台</translation>
+        </message>
+        <message id="log-console-to-end">
+            <source>Scroll to the end</source>
+            <translation>捲動到底部</translation>
         </message>
         <message id="message-delete-failed">
             <source>Failed to delete — please try again</source>
@@ -968,6 +1004,66 @@ If this keeps happening, please report it — or the Fanfou API may be temporari
         <message id="paged-page-of">
             <source>Page %1 of %2</source>
             <translation>第 %1 頁，共 %2 頁</translation>
+        </message>
+        <message id="passcode-lock-biometric">
+            <source>Biometric</source>
+            <translation>生物</translation>
+        </message>
+        <message id="passcode-lock-biometric-off">
+            <source>Passcode set · %1 recognition off</source>
+            <translation>已設定密碼 · %1辨識已關閉</translation>
+        </message>
+        <message id="passcode-lock-biometric-on">
+            <source>Passcode set · %1 recognition on</source>
+            <translation>已設定密碼 · %1辨識已開啟</translation>
+        </message>
+        <message id="passcode-lock-biometric-unavailable">
+            <source>Passcode set · %1 recognition unavailable</source>
+            <translation>已設定密碼 · %1辨識無法使用</translation>
+        </message>
+        <message id="passcode-lock-change">
+            <source>Change passcode</source>
+            <translation>更改密碼</translation>
+        </message>
+        <message id="passcode-lock-clear">
+            <source>Clear passcode</source>
+            <translation>清除密碼</translation>
+        </message>
+        <message id="passcode-lock-face">
+            <source>Face</source>
+            <translation>面容</translation>
+        </message>
+        <message id="passcode-lock-fingerprint">
+            <source>Fingerprint</source>
+            <translation>指紋</translation>
+        </message>
+        <message id="passcode-lock-none">
+            <source>No passcode set — tap to create</source>
+            <translation>未設定密碼 — 點按以建立</translation>
+        </message>
+        <message id="passcode-lock-options">
+            <source>Passcode options</source>
+            <translation>密碼選項</translation>
+        </message>
+        <message id="passcode-lock-recognition">
+            <source>%1 recognition</source>
+            <translation>%1辨識</translation>
+        </message>
+        <message id="passcode-lock-reset">
+            <source>Passcode reset</source>
+            <translation>密碼已重設</translation>
+        </message>
+        <message id="passcode-lock-set">
+            <source>Passcode set</source>
+            <translation>密碼已設定</translation>
+        </message>
+        <message id="passcode-lock-title">
+            <source>Passcode lock</source>
+            <translation>密碼鎖</translation>
+        </message>
+        <message id="passcode-lock-updated">
+            <source>Passcode updated</source>
+            <translation>密碼已更新</translation>
         </message>
         <message id="privacy-agree">
             <source>Agree</source>

@@ -4,6 +4,7 @@
 #include "screens/browser/BrowserPageObject.h"
 #include "screens/browser/ExternalApps.h"
 #include "screens/compose/ComposePageObject.h"
+#include "screens/console/LogConsolePageObject.h"
 #include "screens/drafts/DraftPageObject.h"
 #include "screens/filter/FilterPageObject.h"
 #include "screens/filter/FilterSheetObject.h"
@@ -74,6 +75,10 @@ void registerApplicationPages(PageCatalog& catalog)
     catalog.registerPage<AlbumPageRequest>(
         screen("gallery/AlbumPage.qml"), [](const AlbumPageRequest& request, const PageContext& context) {
             return std::make_unique<AlbumPageObject>(request, context);
+        });
+    catalog.registerPage<LogConsoleRequest>(
+        screen("console/LogConsolePage.qml"), [](const LogConsoleRequest&, const PageContext& context) {
+            return std::make_unique<LogConsolePageObject>(context);
         });
     catalog.registerPage<FilterPageRequest>(
         screen("filter/FilterPage.qml"), [](const FilterPageRequest&, const PageContext& context) {

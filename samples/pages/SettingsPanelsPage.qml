@@ -17,6 +17,7 @@ PanelsLayout {
     // The panels make the page in the layout's context, where `layout` is
     // this same object and this file's other ids are unknown.
     readonly property SampleSettings settingsSample: SampleSettings {}
+    readonly property SampleSettingsRows rowsSample: SampleSettingsRows {}
     readonly property SampleTimeline timelineSample: SampleTimeline {
         fixture: "home_timeline_sample.json"
     }
@@ -54,6 +55,8 @@ PanelsLayout {
                     router: null
                     controller: layout.settingsSample.controller
                     activity: null
+                    lock: layout.rowsSample.fingerprint
+                    storage: layout.rowsSample.storage
                 }
             }
         }

@@ -16,6 +16,9 @@ Item {
         id: settings
         revealed: sample.revealed
     }
+    SampleSettingsRows {
+        id: rows
+    }
     SampleTimeline {
         id: timeline
         fixture: "home_timeline_sample.json"
@@ -41,6 +44,8 @@ Item {
             router: null
             controller: settings.controller
             activity: null
+            lock: rows.fingerprint
+            storage: rows.storage
         }
     }
 }

@@ -18,7 +18,7 @@ class LogConsoleState : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(LogEventModel* events READ events CONSTANT)
+    Q_PROPERTY(tavlo::LogEventModel* events READ events CONSTANT)
     // The level names of the level menu, trace first.
     Q_PROPERTY(QStringList levelNames READ levelNames CONSTANT)
     // Index into levelNames of the lowest level shown.

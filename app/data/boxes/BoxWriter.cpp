@@ -1,6 +1,11 @@
 #include "data/boxes/BoxWriter.h"
 
+#include <QCoroFuture>
+#include <QFuture>
+#include <QPromise>
+
 #include <exception>
+#include <memory>
 
 namespace tavlo {
 
@@ -39,6 +44,27 @@ void BoxWriter::run(const std::function<void()>& work)
         Qt::BlockingQueuedConnection);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+QCoro::Task<> BoxWriter::runLater(std::function<void()> work)
+{
+    if (!m_thread.isRunning())
+        co_return;
+    auto promise = std::make_shared<QPromise<void>>();
+    auto failure = std::make_shared<std::exception_ptr>();
+    QFuture<void> done = promise->future();
+    promise->start();
+    post([promise, failure, work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+        promise->finish();
+    });
+    co_await done;
+    if (*failure)
+        std::rethrow_exception(*failure);
 }
 
 void BoxWriter::stop()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -26,6 +27,10 @@ public:
     // Runs work after everything handed over before, waits for it and
     // rethrows its failure.
     void run(const std::function<void()>& work);
+    // Runs work after everything handed over before, and resumes the
+    // awaiting coroutine once it ran, rethrowing its failure there; the
+    // owner's thread goes on meanwhile. Once stopped, nothing runs.
+    QCoro::Task<> runLater(std::function<void()> work);
     // Runs what is still queued, then stops the thread; later work is not run.
     void stop();
 

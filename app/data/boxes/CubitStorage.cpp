@@ -195,32 +195,38 @@ void CubitStorage::land(const QList<std::pair<QString, Encoder>>& batch)
     }
 }
 
-void CubitStorage::clearExcept(const QStringList& keep)
+QCoro::Task<> CubitStorage::clearExcept(QStringList keep)
 {
     if (!m_open)
-        return;
-    flush();
-    m_writer.run([this, &keep] {
-        QStringList doomed;
-        for (const QString& key : file().keys()) {
-            const bool kept = std::any_of(
-                keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
-            if (!kept)
-                doomed.append(key);
-        }
-        file().remove(doomed);
-        const QMutexLocker lock(&m_valuesMutex);
-        for (const QString& key : std::as_const(doomed))
-            m_values.remove(key);
-    });
+        co_return;
+    dispatch();
+    // Named: g++ 12 destroys a lambda written inside a co_await expression twice.
+    std::function<void()> work = [this, keep = std::move(keep)] { removeAllExcept(keep); };
+    co_await m_writer.runLater(std::move(work));
 }
 
-void CubitStorage::compact()
+void CubitStorage::removeAllExcept(const QStringList& keep)
+{
+    QStringList doomed;
+    for (const QString& key : file().keys()) {
+        const bool kept
+            = std::any_of(keep.begin(), keep.end(), [&](const QString& text) { return keeps(text, key); });
+        if (!kept)
+            doomed.append(key);
+    }
+    file().remove(doomed);
+    const QMutexLocker lock(&m_valuesMutex);
+    for (const QString& key : std::as_const(doomed))
+        m_values.remove(key);
+}
+
+QCoro::Task<> CubitStorage::compact()
 {
     if (!m_open)
-        return;
-    flush();
-    m_writer.run([this] { file().compact(); });
+        co_return;
+    dispatch();
+    std::function<void()> work = [this] { file().compact(); };
+    co_await m_writer.runLater(std::move(work));
 }
 
 void CubitStorage::close()

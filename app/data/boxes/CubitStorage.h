@@ -3,6 +3,7 @@
 #include "data/boxes/BoxWriter.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
@@ -89,11 +90,12 @@ public:
     // Hands the queue to the writer and waits until it has landed, and with
     // it whatever the writer was handed before (a check).
     void flush();
-    // Deletes every key that no text of keep passes (see keeps()). Throws
-    // StoreFailure.
-    void clearExcept(const QStringList& keep);
-    // Throws StoreFailure.
-    void compact();
+    // Deletes every key that no text of keep passes (see keeps()), after the
+    // writes queued before; the awaiting coroutine resumes once it is done,
+    // and the UI thread goes on meanwhile. Throws StoreFailure.
+    QCoro::Task<> clearExcept(QStringList keep);
+    // Shrinks the box's file to what it holds, the same way. Throws StoreFailure.
+    QCoro::Task<> compact();
     // Lands the queue, then closes; later calls do nothing.
     void close();
     // Has the writer check the box file, once it is read, and replace it
@@ -116,6 +118,8 @@ private:
     void storeAgainWhatIsMissing(const QList<std::pair<QString, QByteArray>>& salvaged);
     // Writer thread: the open box file, or StoreFailure when it did not open.
     BoxFile& file();
+    // Writer thread.
+    void removeAllExcept(const QStringList& keep);
     // Hands what is queued to the writer without waiting.
     void dispatch();
     // Writer thread: encodes and stores one batch.

@@ -10,6 +10,10 @@ class AppDirectories {
 public:
     // The name of the documents folder inside application support.
     static constexpr auto kDocumentsFolder = "Documents";
+    // The documents' folders of the GIF maker's output and of picked photos,
+    // which clearing the caches empties.
+    static constexpr auto kTrimmerFolder = "Trimmer";
+    static constexpr auto kPickedImagesFolder = "picked_images";
 
     // $XDG_DATA_HOME/me.orvane/Tavlo, created when missing.
     static QString applicationSupport();

@@ -35,8 +35,9 @@ public:
     {
     }
 
-    // The key of the holder's entry: its prefix followed by its id.
-    QString storageToken() const { return storagePrefix() + id(); }
+    // The key of the holder's entry: its prefix followed by its id, unless a
+    // holder names it with a function of its own (one that others use too).
+    virtual QString storageToken() const { return storagePrefix() + id(); }
 
 protected:
     // The holder's type name, unless the holder says otherwise.

@@ -315,9 +315,14 @@ QString MessageCubit::storagePrefix() const
     return QStringLiteral("MessageCubit");
 }
 
-QString MessageCubit::id() const
+QString MessageCubit::storageKey()
 {
-    return QStringLiteral("threads");
+    return QStringLiteral("MessageCubitthreads");
+}
+
+QString MessageCubit::storageToken() const
+{
+    return storageKey();
 }
 
 HydratedCubit<MessageState>::Encoder MessageCubit::encoder() const

@@ -30,6 +30,10 @@ public:
         QObject* parent = nullptr);
     ~MessageCubit() override;
 
+    // The key the threads are stored under in the account's storage.
+    static QString storageKey();
+    QString storageToken() const override;
+
     // Pages through all threads: until a page is empty or adds no thread
     // not seen before, or kMaxThreadPages were read. The threads, or nothing
     // when already fetching, failed or closed.
@@ -55,7 +59,6 @@ public:
 
 protected:
     QString storagePrefix() const override;
-    QString id() const override;
     Encoder encoder() const override;
     std::optional<MessageState> fromJson(const QJsonValue& json) const override;
 

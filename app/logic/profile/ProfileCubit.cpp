@@ -81,9 +81,14 @@ QString ProfileCubit::storagePrefix() const
     return QStringLiteral("ProfileCubit");
 }
 
-QString ProfileCubit::id() const
+QString ProfileCubit::storageKey(const QString& userId)
 {
-    return QStringLiteral("profile-") + m_userId;
+    return QStringLiteral("ProfileCubitprofile-") + userId;
+}
+
+QString ProfileCubit::storageToken() const
+{
+    return storageKey(m_userId);
 }
 
 HydratedCubit<ProfileState>::Encoder ProfileCubit::encoder() const

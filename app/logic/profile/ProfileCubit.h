@@ -26,6 +26,9 @@ public:
         QObject* parent = nullptr);
 
     const QString& userId() const { return m_userId; }
+    // The key the profile of a user is stored under in the account's storage.
+    static QString storageKey(const QString& userId);
+    QString storageToken() const override;
 
     // Unless a fetch runs: fetches the profile; a failure is kept in the
     // state beside the last profile.
@@ -34,7 +37,6 @@ public:
 
 protected:
     QString storagePrefix() const override;
-    QString id() const override;
     Encoder encoder() const override;
     std::optional<ProfileState> fromJson(const QJsonValue& json) const override;
     bool storedPartChanged(const ProfileState& previous, const ProfileState& next) const override;

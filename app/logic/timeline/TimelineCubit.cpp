@@ -333,9 +333,14 @@ QString TimelineCubit::storagePrefix() const
     return m_account.uniqueId;
 }
 
-QString TimelineCubit::id() const
+QString TimelineCubit::storageKey(const QString& uniqueId, const QString& timelineId, const QString& userId)
 {
-    return m_timelineId + CubitStorage::kKeySeparator + m_source.userId;
+    return uniqueId + timelineId + CubitStorage::kKeySeparator + userId;
+}
+
+QString TimelineCubit::storageToken() const
+{
+    return storageKey(m_account.uniqueId, m_timelineId, m_source.userId);
 }
 
 HydratedCubit<TimelineState>::Encoder TimelineCubit::encoder() const

@@ -79,6 +79,11 @@ public:
     Q_INVOKABLE void load(bool isRefresh, bool detectGapOnRefresh = false);
     Q_INVOKABLE void fillGap(const QString& gapKey);
 
+    // The key a timeline of the account is stored under: the account's
+    // unique id, the timeline id, "-" and the user whose timeline it is.
+    static QString storageKey(const QString& uniqueId, const QString& timelineId, const QString& userId);
+    QString storageToken() const override;
+
     const TimelineSource& source() const { return m_source; }
     const QString& timelineId() const { return m_timelineId; }
     // The page the next load asks for, for timelines that page by number.
@@ -87,7 +92,6 @@ public:
 
 protected:
     QString storagePrefix() const override;
-    QString id() const override;
     Encoder encoder() const override;
     std::optional<TimelineState> fromJson(const QJsonValue& json) const override;
     bool storedPartChanged(const TimelineState& previous, const TimelineState& next) const override;

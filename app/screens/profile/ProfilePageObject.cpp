@@ -2,6 +2,7 @@
 
 #include "logic/profile/ProfileCubit.h"
 #include "logic/timeline/TimelineCubit.h"
+#include "logic/timeline/TimelineIds.h"
 #include "shell/router/TimelineHolders.h"
 
 namespace tavlo {
@@ -13,7 +14,7 @@ using Operation = TimelineSource::Operation;
 TimelineHolderSpec postsSpec(const QString& userId)
 {
     return {.source = {.operation = Operation::UserTimeline, .userId = userId},
-        .timelineId = QStringLiteral("userTimeline"),
+        .timelineId = QLatin1String(TimelineIds::kUser),
         .initialItems = std::nullopt};
 }
 

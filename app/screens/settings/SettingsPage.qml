@@ -16,6 +16,9 @@ Page {
     required property MainRouter router
     required property SettingsPageController controller
     required property AccountActivityCubit activity
+    // None where no lock runs: the passcode row is then left out.
+    required property SettingsLockController lock
+    required property SettingsStorageController storage
 
     // Inside a sheet: a close button instead of back.
     property bool modal: false
@@ -23,8 +26,6 @@ Page {
     property alias contentY: list.contentY
 
     signal closeRequested
-    // A long press on the feedback row (or its menu): the log export answers it.
-    signal exportLogRequested
 
     function close() {
         if (page.modal)
@@ -110,6 +111,18 @@ Page {
         onClicked: AccountCubit.forceReload()
     }
 
+    LogExporter {
+        id: logExporter
+        onSnackBarShown: (title, type) => CommonUI.showSnackBar(page, title, {"contentType": type})
+    }
+
+    Connections {
+        target: page.storage
+        function onLogConsoleOpened() {
+            page.leaveSheet()
+        }
+    }
+
     ArchiveImportController {
         id: archiveImport
         accounts: AccountCubit
@@ -150,7 +163,19 @@ Page {
             CommonDivider {
                 width: parent.width
             }
-            // The passcode lock row goes here, between the content filter and feedback.
+            Repeater {
+                model: page.lock ? 1 : 0
+                delegate: Column {
+                    width: sections.width
+                    SettingsPasscodeRow {
+                        width: parent.width
+                        controller: page.lock
+                    }
+                    CommonDivider {
+                        width: parent.width
+                    }
+                }
+            }
             SettingsActionRow {
                 id: feedbackRow
                 objectName: "feedbackRow"
@@ -158,7 +183,7 @@ Page {
                 textButton: true
                 holdActionText: qsTrId("settings-export-log")
                 onClicked: page.controller.showFeedback()
-                onHeld: page.exportLogRequested()
+                onHeld: logExporter.exportLog()
             }
             CommonDivider {
                 width: parent.width
@@ -170,7 +195,13 @@ Page {
                 onWelcomeRequested: page.showWelcome()
                 onNavigated: page.leaveSheet()
             }
-            // The storage row goes here, last.
+            CommonDivider {
+                width: parent.width
+            }
+            SettingsStorageRow {
+                width: parent.width
+                controller: page.storage
+            }
             Item {
                 width: parent.width
                 height: 116

@@ -18,6 +18,8 @@ SettingsPageObject::SettingsPageObject(const PageContext& context)
     : m_router(context.router)
     , m_controller(new SettingsPageController(preferencesOf(context), context.router, context.clock, this))
     , m_activity(context.activity)
+    , m_lock(SettingsLockController::fromContext(context, this))
+    , m_storage(SettingsStorageController::fromContext(context, this))
 {
 }
 

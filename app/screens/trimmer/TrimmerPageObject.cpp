@@ -1,6 +1,7 @@
 #include "screens/trimmer/TrimmerPageObject.h"
 
 #include "core/util/ExportedGif.h"
+#include "data/store/AppDirectories.h"
 
 #include <QDir>
 
@@ -14,7 +15,7 @@ QString gifFolder(const PageContext& context)
 {
     if (context.documentsFolder.isEmpty())
         throw std::invalid_argument("The GIF maker needs the documents folder");
-    return QDir(context.documentsFolder).filePath(QStringLiteral("Trimmer"));
+    return QDir(context.documentsFolder).filePath(QLatin1String(AppDirectories::kTrimmerFolder));
 }
 
 } // namespace

@@ -18,6 +18,10 @@ public:
     // check of what is there itself failed.
     virtual QCoro::Task<QList<BiometricKind::Kind>> enrolledKinds() = 0;
 
+    // The enrolled kinds, or none when the check itself failed (logged as
+    // a warning): unlocking then goes without them.
+    QCoro::Task<QList<BiometricKind::Kind>> usableKinds();
+
     enum class Result { Matched, NotMatched, Unavailable };
     // Asks the user for a check; reason says what for. Unavailable when the
     // reader could not be used (busy, gone): the user still has the keypad.

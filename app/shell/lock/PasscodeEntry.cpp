@@ -142,12 +142,7 @@ void PasscodeEntry::raiseForStore(const QString& why, bool keyringLocked)
 QCoro::Task<> PasscodeEntry::refreshBiometricInfo()
 {
     const QPointer<PasscodeEntry> alive(this);
-    QList<BiometricKind::Kind> kinds;
-    try {
-        kinds = co_await m_services.biometric.enrolledKinds();
-    } catch (...) {
-        logger().warning(QStringLiteral("biometric availability check failed"), std::current_exception());
-    }
+    const QList<BiometricKind::Kind> kinds = co_await m_services.biometric.usableKinds();
     if (!alive)
         co_return;
     m_biometricAllowed = m_services.preferences.biometric() && !kinds.isEmpty();
@@ -323,18 +318,38 @@ void PasscodeEntry::retryStore()
 
 PasscodeSheetModel* PasscodeEntry::passcodeCreateSheet()
 {
-    PasscodeSheetModel* sheet = m_sheets.passcodeCreateSheet([this] { closeSettingSheet(); }, this);
-    connect(sheet, &PasscodeSheetModel::dismissed, this, &PasscodeEntry::closeSettingSheet);
-    return sheet;
+    return passcodeCreateSheet({});
 }
 
 PasscodeSheetModel* PasscodeEntry::passcodeVerifySheet()
 {
-    PasscodeSheets::VerifyOptions options {.canDismiss = true};
-    const auto close = [this] { closeSettingSheet(); };
-    PasscodeSheetModel* sheet = m_sheets.passcodeVerifySheet(close, close, options, this);
+    return passcodeVerifySheet({}, {});
+}
+
+PasscodeSheetModel* PasscodeEntry::passcodeCreateSheet(std::function<void()> onCreated)
+{
+    PasscodeSheetModel* sheet = m_sheets.passcodeCreateSheet(closingThen(std::move(onCreated)), this);
     connect(sheet, &PasscodeSheetModel::dismissed, this, &PasscodeEntry::closeSettingSheet);
     return sheet;
+}
+
+PasscodeSheetModel* PasscodeEntry::passcodeVerifySheet(
+    std::function<void()> onCorrect, std::function<void()> onReset)
+{
+    PasscodeSheets::VerifyOptions options {.canDismiss = true};
+    PasscodeSheetModel* sheet = m_sheets.passcodeVerifySheet(
+        closingThen(std::move(onCorrect)), closingThen(std::move(onReset)), options, this);
+    connect(sheet, &PasscodeSheetModel::dismissed, this, &PasscodeEntry::closeSettingSheet);
+    return sheet;
+}
+
+std::function<void()> PasscodeEntry::closingThen(std::function<void()> then)
+{
+    return [this, then = std::move(then)] {
+        closeSettingSheet();
+        if (then)
+            then();
+    };
 }
 
 void PasscodeEntry::showPasscodeSheet(PasscodeSheetModel* sheet)

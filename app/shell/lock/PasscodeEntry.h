@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace tavlo {
 
 class AccountCubit;
@@ -69,6 +71,9 @@ public:
     explicit PasscodeEntry(Services services, QObject* parent = nullptr);
     ~PasscodeEntry() override;
 
+    // What the lock was made with, for the settings' passcode row.
+    const Services& services() const { return m_services; }
+
     // Follows the account holder: once its accounts are read, the passcode
     // is read and the lock opens or shows its keypad; until then everything
     // is covered. A read that finds no accounts removes the passcode.
@@ -101,9 +106,14 @@ public:
     Q_INVOKABLE void unlockKeyring();
     Q_INVOKABLE void retryStore();
 
-    // The sheets of the settings.
+    // The sheets of the settings. Each closes once it is done, and then
+    // runs what the settings gave it: onCreated once a new passcode is
+    // stored; onCorrect after the right passcode, onReset after a sign-in
+    // removed it.
     Q_INVOKABLE tavlo::PasscodeSheetModel* passcodeCreateSheet();
     Q_INVOKABLE tavlo::PasscodeSheetModel* passcodeVerifySheet();
+    PasscodeSheetModel* passcodeCreateSheet(std::function<void()> onCreated);
+    PasscodeSheetModel* passcodeVerifySheet(std::function<void()> onCorrect, std::function<void()> onReset);
     // Shows a passcode sheet from the settings and takes it over; nothing
     // (the sheet goes) while one is showing.
     Q_INVOKABLE void showPasscodeSheet(tavlo::PasscodeSheetModel* sheet);
@@ -132,6 +142,8 @@ private:
     void offerBiometricOnKeypad();
     void dropKeypad();
     void raiseForStore(const QString& why, bool keyringLocked);
+    // Closes the settings' sheet, then runs then (when given).
+    std::function<void()> closingThen(std::function<void()> then);
     // Whether an announced AppAwakeEvent is left to the lock now.
     bool takesOverAwake() const;
 

@@ -16,6 +16,7 @@
 #include "logic/search/SearchCubit.h"
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/badge/AppIconBadgeSync.h"
+#include "shell/lock/PasscodeEntry.h"
 #include "shell/router/RouterLinkHandler.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/startup/AppServices.h"
@@ -52,6 +53,11 @@ FilterCubit& TavloApp::filters()
     if (!m_filters)
         m_filters = std::make_unique<FilterCubit>(m_services.recordBoxes().filters());
     return *m_filters;
+}
+
+void TavloApp::setLock(PasscodeEntry* lock)
+{
+    m_lock = lock;
 }
 
 void TavloApp::rebuild()
@@ -130,7 +136,8 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             messages = messages.get(), search = search.get(), friendship = friendship.get(),
             sounds = &m_services.sounds(), favUsers = &m_services.recordBoxes().favUsers(),
             accounts = &accounts, imageCache = &m_services.imageCache(), clock = &m_clock,
-            drafts = &m_services.recordBoxes().drafts(), &preferences, host = &m_services.hostChannels()] {
+            drafts = &m_services.recordBoxes().drafts(), &preferences, host = &m_services.hostChannels(),
+            lock = &m_lock] {
             PageContext context;
             if (account) {
                 context.account = *account;
@@ -159,8 +166,10 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
             context.documentsFolder = AppDirectories::documents();
             context.accountWithId
                 = [accounts](const QString& uniqueId) { return accounts->getAccountWithId(uniqueId); };
+            context.accounts = [accounts] { return accounts->state().accounts; };
             context.preferences = &preferences;
             context.host = host;
+            context.lock = *lock;
             return context;
         });
     pageCache->follow(*router);

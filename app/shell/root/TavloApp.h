@@ -7,6 +7,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqml.h>
 
 #include <memory>
@@ -22,6 +23,7 @@ class AppServices;
 class CubitStorage;
 class FilterCubit;
 class PageCatalog;
+class PasscodeEntry;
 class RouterLinkHandler;
 
 // The root of the application: the three process-wide holders (the
@@ -54,6 +56,9 @@ public:
     AccountActivityCubit& activity() const { return *m_activity; }
     // Made on first use.
     FilterCubit& filters();
+    // The application lock the settings' pages work with; none by default.
+    // Trees built from now on hand it to their pages.
+    void setLock(PasscodeEntry* lock);
 
 signals:
     void treeChanged();
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<AppIconBadgeSync> m_badge;
     std::unique_ptr<RouterLinkHandler> m_linkHandler;
     std::unique_ptr<AccountTree> m_tree;
+    QPointer<PasscodeEntry> m_lock;
     // The selected account's storage that the next tree waits for.
     std::weak_ptr<CubitStorage> m_awaitedStorage;
 };

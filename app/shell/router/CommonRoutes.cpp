@@ -1,3 +1,4 @@
+#include "logic/timeline/TimelineIds.h"
 #include "shell/router/RouteMatch.h"
 #include "shell/router/RouteTable.h"
 
@@ -100,7 +101,7 @@ QList<RouteRef> commonRoutes(const QString& branch, const RouteTableContext& con
                 return TimelinePageRequest {.titleId = QStringLiteral("common-posts-they-follow"),
                     .timeline
                     = {.source = {.operation = Operation::HomeTimeline, .userId = match.query.text(kUserId)},
-                        .timelineId = QStringLiteral("userview")}};
+                        .timelineId = QLatin1String(TimelineIds::kFollowedByUser)}};
             },
             {kUserId}),
         route(QStringLiteral("context"), statusDetail, {QStringLiteral("targetId")}),

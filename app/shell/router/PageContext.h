@@ -2,6 +2,7 @@
 
 #include "data/store/UserAccount.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,7 @@ class FriendshipCubit;
 class HostChannelClient;
 class MainRouter;
 class MessageCubit;
+class PasscodeEntry;
 class SearchCubit;
 class Preferences;
 class SoundService;
@@ -44,7 +46,8 @@ template<typename Record> class RecordBox;
 // change (the widget catalog), what to do with a freshly fetched profile
 // (the stored account follows its own), the image cache and the clock; the
 // draft box with the only folder whose draft photos may be read; the stored
-// account of a unique id, the settings, and the host (for converting images).
+// account of a unique id and every stored account, the settings, the host
+// (for converting images) and the application lock (null where none runs).
 struct PageContext {
     MainRouter* router = nullptr;
     QString pageKey;
@@ -70,8 +73,10 @@ struct PageContext {
     // The application's own documents folder (the GIF maker writes into it).
     QString documentsFolder;
     std::function<std::optional<UserAccount>(const QString& uniqueId)> accountWithId;
+    std::function<QList<UserAccount>()> accounts;
     Preferences* preferences = nullptr;
     HostChannelClient* host = nullptr;
+    PasscodeEntry* lock = nullptr;
 };
 
 } // namespace tavlo

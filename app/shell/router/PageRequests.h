@@ -177,11 +177,16 @@ struct SettingsPageRequest {
     static constexpr const char* kName = "SettingsPage";
 };
 
+// The logger's recent events.
+struct LogConsoleRequest {
+    static constexpr const char* kName = "LogConsole";
+};
+
 using PageRequest = std::variant<EmptyPageRequest, AccountPageRequest, TimelinePageRequest, DraftsPageRequest,
     BrowserPageRequest, ComposePageRequest, ProfilePageRequest, SearchPageRequest, MessagesPageRequest,
     SearchResultPageRequest, SearchUserTimelinePageRequest, PagedUserTimelinePageRequest, AlbumPageRequest,
     UserListPageRequest, StatusDetailPageRequest, GalleryPageRequest, ConversationPageRequest,
-    TrimmerPageRequest, FilterPageRequest, FilterSheetRequest, SettingsPageRequest>;
+    TrimmerPageRequest, FilterPageRequest, FilterSheetRequest, SettingsPageRequest, LogConsoleRequest>;
 
 inline QString pageNameOf(const PageRequest& request)
 {

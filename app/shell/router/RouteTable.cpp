@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 
+#include "logic/timeline/TimelineIds.h"
 #include "shell/router/ComposeRoute.h"
 #include "shell/router/LinkRoutes.h"
 #include "shell/router/RouteMatch.h"
@@ -62,12 +63,12 @@ PageRequest branchPage(Branch::Index branch, const QString& me)
         return TimelinePageRequest {.titleId = QStringLiteral("tab-home"),
             .tabIndex = Branch::Home,
             .timeline = {.source = {.operation = Operation::HomeTimeline, .userId = me},
-                .timelineId = QStringLiteral("homeTimeline")}};
+                .timelineId = QLatin1String(TimelineIds::kHome)}};
     case Branch::Mentions:
         return TimelinePageRequest {.titleId = QStringLiteral("timeline-at-mentions"),
             .tabIndex = Branch::Mentions,
             .timeline = {.source = {.operation = Operation::Mentions, .userId = me},
-                .timelineId = QStringLiteral("mentions")}};
+                .timelineId = QLatin1String(TimelineIds::kMentions)}};
     case Branch::ComposePlaceholder:
         // The compose slot of the tab bar never shows its branch.
         return EmptyPageRequest {};
@@ -112,6 +113,8 @@ QList<RouteRef> routerRoutes(const RouteTableContext& context)
             [](const RouteMatch&) { return DraftsPageRequest {}; }),
         KeyedGoRoute(QStringLiteral("filter"), QStringLiteral("/filter"),
             [](const RouteMatch&) { return FilterPageRequest {}; }),
+        KeyedGoRoute(QStringLiteral("console"), QStringLiteral("/console"),
+            [](const RouteMatch&) { return LogConsoleRequest {}; }),
         filterSheetRoute(),
         browserRoute(),
         trimmerRoute(),

@@ -9,9 +9,9 @@
 namespace tavlo {
 
 // The routes of one router, in matching order: "/accounts", "/drafts",
-// "/filter", "/filter/status" (with the status handed along),
-// "/launchUrl", "/trimmer", the compose card (with an account selected and the account
-// list not empty), the shell of six tab branches (with an account selected)
+// "/filter", "/console" (the log console), "/filter/status" (with the status
+// handed along), "/launchUrl", "/trimmer", the compose card (with an account
+// selected and the account list not empty), the shell of six tab branches (with an account selected)
 // and the link routes. The context must outlive the routes.
 QList<RouteRef> routerRoutes(const RouteTableContext& context);
 

@@ -1,6 +1,7 @@
 #include "shell/router/TimelineHolders.h"
 
 #include "logic/timeline/TimelineCubit.h"
+#include "logic/timeline/TimelineIds.h"
 
 #include <stdexcept>
 
@@ -17,7 +18,7 @@ TimelineCubit* makeTimelineHolder(const TimelineHolderSpec& spec, const PageCont
 TimelineHolderSpec photoTimelineSpec(const QString& userId)
 {
     return {.source = {.operation = TimelineSource::Operation::PhotoTimeline, .userId = userId},
-        .timelineId = QStringLiteral("photoTimeline"),
+        .timelineId = QLatin1String(TimelineIds::kPhotos),
         .initialItems = std::nullopt};
 }
 

@@ -119,6 +119,7 @@ void AppStartupSteps::startRoot()
     setUpQmlEngine(*m_view.engine(), *m_services);
     m_app
         = std::make_unique<TavloApp>(*m_services, *m_pages, *m_view.engine(), QDBusConnection::sessionBus());
+    m_app->setLock(m_lock.get());
     // The root shows its progress ring until the accounts are read.
     m_view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(m_app.get())},
         {QStringLiteral("lock"), QVariant::fromValue(m_lock.get())}});

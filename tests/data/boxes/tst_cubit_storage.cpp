@@ -1,6 +1,7 @@
 #include "data/boxes/CubitStorage.h"
 #include "data/boxes/KeyedJsonTable.h"
 #include "data/boxes/SqliteDatabase.h"
+#include "tests/common/AwaitTask.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,8 +73,8 @@ void TestCubitStorage::writeAfterCloseDoesNothing()
     storage->write("kept", 1);
     storage->close();
     storage->write("late", 2);
-    storage->clearExcept({});
-    storage->compact();
+    awaitTask(storage->clearExcept({}));
+    awaitTask(storage->compact());
     QVERIFY(!storage->isOpen());
     QVERIFY(storage->read("kept").isUndefined());
 
@@ -116,8 +117,8 @@ void TestCubitStorage::clearExceptKeepsNamedStates()
         auto storage = CubitStorage::build(dir.path());
         for (const QString& key : keys)
             storage->write(key, QJsonObject {{"key", key}});
-        storage->clearExcept(keep);
-        storage->compact();
+        awaitTask(storage->clearExcept(keep));
+        awaitTask(storage->compact());
         for (const QString& key : keys)
             QCOMPARE(!storage->read(key).isUndefined(), remaining.contains(key));
     }
@@ -207,7 +208,7 @@ void TestCubitStorage::queuedWritesLandBeforeClearExcept()
     auto storage = CubitStorage::build(dir.path(), kNoTimelyWrite);
     storage->write("~idhomeTimeline-42", 1);
     storage->write("~idsearch-42", 2);
-    storage->clearExcept({"~idhomeTimeline"});
+    awaitTask(storage->clearExcept({"~idhomeTimeline"}));
     QCOMPARE(onDisk(dir.path(), "~idhomeTimeline-42"), QByteArray("1"));
     QVERIFY(!onDisk(dir.path(), "~idsearch-42"));
     QVERIFY(storage->read("~idsearch-42").isUndefined());
@@ -248,9 +249,9 @@ void TestCubitStorage::storageStaysOffTheUiThread()
     QTRY_COMPARE(storage->read("counter"), QJsonValue(9));
     storage->write("counter", 10);
     storage->write("last", "x");
-    storage->clearExcept({"counter", "last"});
+    awaitTask(storage->clearExcept({"counter", "last"}));
     storage->write("afterClear", true);
-    storage->compact();
+    awaitTask(storage->compact());
     storage->close();
     QCOMPARE(SqliteDatabase::uiThreadUseCount(), uiThreadUses);
 

@@ -108,7 +108,7 @@ private slots:
         RouterFixture fixture;
         PageCatalog catalog;
         registerApplicationPages(catalog);
-        QCOMPARE(catalog.registrations().size(), 20);
+        QCOMPARE(catalog.registrations().size(), 21);
         for (const PageRegistration* registration : catalog.registrations()) {
             QQuickItem* item = nullptr;
             const std::optional<Failure> failure = build(catalog, registration->plainRequest, fixture, &item);

@@ -26,6 +26,7 @@ private slots:
         row("accounts", true, "/accounts", "accounts", "AccountPage");
         row("drafts", true, "/drafts", "drafts", "DraftPage");
         row("filter rules", true, "/filter", "filter", "FilterPage");
+        row("log console", true, "/console", "console", "LogConsole");
         row("filter sheet without its status", true, "/filter/status", "filterSheet", "FilterSheet status=");
         row("browser", true, "/launchUrl?url=https%3A%2F%2Fexample.org%2Fa", "launchUrl",
             "CustomInAppBrowser url=https://example.org/a");
