@@ -74,6 +74,23 @@ Page {
         }
     }
 
+    // The gallery closes on another photo than the one tapped: its cell, if
+    // the grid shows it, is where it flies back to.
+    Connections {
+        target: root.router ? root.router.photoHero : null
+
+        function onTileWanted(tag) {
+            // qmllint disable missing-property
+            for (const cell of grid.contentItem.children) {
+                if (cell.key === tag) {
+                    root.router.photoHero.offerTile(cell, tag);
+                    return;
+                }
+            }
+            // qmllint enable missing-property
+        }
+    }
+
     GridView {
         id: grid
         objectName: "albumGrid"
@@ -104,9 +121,9 @@ Page {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("common-photos")
-            Keys.onReturnPressed: root.controller.open(thumb.key)
-            Keys.onSpacePressed: root.controller.open(thumb.key)
-            onTapped: root.controller.open(thumb.key)
+            Keys.onReturnPressed: root.controller.open(thumb.key, thumb)
+            Keys.onSpacePressed: root.controller.open(thumb.key, thumb)
+            onTapped: root.controller.open(thumb.key, thumb)
 
             Rectangle {
                 anchors.fill: parent

@@ -5,7 +5,7 @@
 #include "data/store/Preferences.h"
 #include "shell/theme/AppTheme.h"
 #include "shell/theme/CommonUI.h"
-#include "shell/theme/DesktopColorScheme.h"
+#include "shell/theme/DesktopAppearance.h"
 #include "shell/theme/TavloPalettes.h"
 
 #include <QDBusConnection>
@@ -131,7 +131,7 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     FakeClock m_clock;
     // A bus that is not there: the desktop has no say.
-    DesktopColorScheme m_noDesktop {QDBusConnection(QStringLiteral("no bus"))};
+    DesktopAppearance m_noDesktop {QDBusConnection(QStringLiteral("no bus"))};
 };
 
 QTEST_GUILESS_MAIN(TestAppTheme)
