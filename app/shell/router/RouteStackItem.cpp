@@ -81,7 +81,7 @@ void RouteStackItem::setPages(const QList<StackPage>& pages, PopConfig* popConfi
     for (const StackPage& page : old) {
         if (indexOf(m_pages, page.key) >= 0 || !page.item)
             continue;
-        if (page.key == oldTop && !newTop.isEmpty()) {
+        if (page.key == oldTop && (!newTop.isEmpty() || m_overOtherContent)) {
             const PopDirection direction = popConfig && page.attributes.kind == PageKind::FloatingCard
                 ? popConfig->directionFor(page.key)
                 : PopDirection::Down;
@@ -93,7 +93,8 @@ void RouteStackItem::setPages(const QList<StackPage>& pages, PopConfig* popConfi
         if (popConfig)
             popConfig->forget(page.key);
     }
-    if (!newTop.isEmpty() && newTop != oldTop && indexOf(old, newTop) < 0 && !old.isEmpty())
+    if (!newTop.isEmpty() && newTop != oldTop && indexOf(old, newTop) < 0
+        && (!old.isEmpty() || m_overOtherContent))
         enter(m_pages.last().item, m_pages.last().attributes.kind);
 
     if (m_transition.animationCount() > 0) {
