@@ -81,9 +81,10 @@ Page {
 
         function onTileWanted(tag) {
             // qmllint disable missing-property
-            for (const cell of grid.contentItem.children) {
-                if (cell.key === tag) {
-                    root.router.photoHero.offerTile(cell, tag);
+            const cells = grid.contentItem.children;
+            for (let i = 0; i < cells.length; ++i) {
+                if (cells[i].key === tag) {
+                    root.router.photoHero.offerTile(cells[i], tag);
                     return;
                 }
             }

@@ -109,8 +109,8 @@ void PhotoHero::open()
         setPhase(Phase::Open);
         return;
     }
-    setPhase(Phase::Opening);
     hideTile(true);
+    setPhase(Phase::Opening);
     m_spring.jumpTo(0);
     frame();
     m_spring.setTarget(1);
@@ -132,8 +132,8 @@ void PhotoHero::close()
         setPhase(Phase::Idle);
         return;
     }
-    setPhase(Phase::Closing);
     hideTile(true);
+    setPhase(Phase::Closing);
     m_spring.jumpTo(1);
     frame();
     m_spring.setTarget(0);

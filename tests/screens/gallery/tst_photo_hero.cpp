@@ -27,6 +27,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -80,8 +81,10 @@ private slots:
         const QUrl wide = serve("/photos/wide.jpg", test::jpegBytes(800, 400));
         const QUrl tall = serve("/photos/tall.jpg", test::jpegBytes(300, 600));
         // A wide photo over a tall one.
-        m_api.service().setAnswer("GET", kHome,
-            FakeAnswer::json(200, QJsonDocument(QJsonArray {statusJson(2, wide), statusJson(1, tall)})));
+        const FakeAnswer photos
+            = FakeAnswer::json(200, QJsonDocument(QJsonArray {statusJson(2, wide), statusJson(1, tall)}));
+        m_api.service().setAnswer("GET", kHome, photos);
+        m_api.service().setAnswer("GET", "/photos/user_timeline.json", photos);
     }
 
     void cleanup()
@@ -173,6 +176,40 @@ private slots:
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Idle);
         QCOMPARE(phases, (QList {PhotoHero::Phase::Waiting, PhotoHero::Phase::Open, PhotoHero::Phase::Idle}));
         QCOMPARE(m_fixture->router->location(), QStringLiteral("/home"));
+    }
+
+    void anAlbumPhotoFliesBackToItsOwnCell()
+    {
+        QVERIFY(show(false));
+        m_fixture->router->push(QStringLiteral("/home/album?userId=me"));
+        QList<QQuickItem*> cells;
+        QTRY_COMPARE((cells = albumCells()).size(), 2);
+        for (QQuickItem* cell : std::as_const(cells))
+            QTRY_VERIFY(cell->property("picture").value<QQuickItem*>()->implicitWidth() > 0);
+        // The album has slid in.
+        QTRY_COMPARE(sceneRect(cells.at(0)).x(), 0.0);
+        PhotoHero* hero = m_fixture->router->photoHero();
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, sceneRect(cells.at(0)).center().toPoint());
+        QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Open);
+
+        // Stepped on to the second photo, the gallery's close button (at the
+        // top left) closes it onto the second cell.
+        QQuickItem* pages = findShownItem(windowRoot(*m_view), named(QStringLiteral("galleryPages")));
+        QVERIFY(pages);
+        pages->setProperty("currentIndex", 1);
+        QTRY_VERIFY(galleryPhoto() && !galleryPhoto()->size().isEmpty());
+        bool secondAway = false;
+        connect(hero, &PhotoHero::flightChanged, this, [&] {
+            if (hero->phase() == PhotoHero::Phase::Closing)
+                secondAway = cells.at(1)->property("heroAway").toBool()
+                    && !cells.at(0)->property("heroAway").toBool();
+        });
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Idle);
+        QVERIFY(secondAway);
+        QCOMPARE(m_fixture->router->location(), QStringLiteral("/home/album?userId=me"));
+        for (QQuickItem* cell : std::as_const(cells))
+            QVERIFY(!cell->property("heroAway").toBool());
     }
 
     void aPhotoDraggedDownClosesTheGallery()
@@ -274,6 +311,23 @@ private:
             return tile != nullptr;
         });
         return found ? tile : nullptr;
+    }
+
+    // The album grid's cells, in its order.
+    QList<QQuickItem*> albumCells()
+    {
+        QQuickItem* grid = findShownItem(windowRoot(*m_view), named(QStringLiteral("albumGrid")));
+        QList<QQuickItem*> cells;
+        if (!grid)
+            return cells;
+        for (QQuickItem* cell : grid->property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (cell->property("heroAway").isValid() && cell->isVisible())
+                cells.append(cell);
+        }
+        std::sort(cells.begin(), cells.end(), [](QQuickItem* a, QQuickItem* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        return cells;
     }
 
     // The gallery's photo as it draws it now.
