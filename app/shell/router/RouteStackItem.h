@@ -51,6 +51,8 @@ private:
     void place(QQuickItem* item) const;
     // Shows the top page and the pages seen through the overlays above them.
     void settle();
+    // The lowest of the pages shown at rest.
+    int firstShownIndex() const;
 
     QList<StackPage> m_pages;
     QList<QPointer<QQuickItem>> m_leaving;

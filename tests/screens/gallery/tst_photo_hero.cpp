@@ -194,9 +194,7 @@ private slots:
 
         // Stepped on to the second photo, the gallery's close button (at the
         // top left) closes it onto the second cell.
-        QQuickItem* pages = findShownItem(windowRoot(*m_view), named(QStringLiteral("galleryPages")));
-        QVERIFY(pages);
-        pages->setProperty("currentIndex", 1);
+        QTest::keyClick(&*m_view, Qt::Key_Right);
         QTRY_VERIFY(galleryPhoto() && !galleryPhoto()->size().isEmpty());
         bool secondAway = false;
         connect(hero, &PhotoHero::flightChanged, this, [&] {
