@@ -80,7 +80,6 @@ Page {
         target: root.router ? root.router.photoHero : null
 
         function onTileWanted(tag) {
-            // qmllint disable missing-property
             const cells = grid.contentItem.children;
             for (let i = 0; i < cells.length; ++i) {
                 if (cells[i].key === tag) {
@@ -88,7 +87,6 @@ Page {
                     return;
                 }
             }
-            // qmllint enable missing-property
         }
     }
 
