@@ -16,7 +16,7 @@
 
 #include "common/AppLanguage.h"
 #include "common/ContainerPath.h"
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 #include "common/LocaleResolution.h"
 #include "common/ServiceHosts.h"
 #include "common/TavloNames.h"
@@ -131,7 +131,7 @@ int runHost(const std::optional<WidgetRequest>& first)
     ProviderParts parts;
     WidgetDaemon daemon(parts.provider);
     InstanceRegistry registry(widgetInstances::defaultPath());
-    DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    DesktopAppearance colorScheme(QDBusConnection::sessionBus());
     pinWidgetFonts(resolvePreferredLanguage(QLocale::system().uiLanguages()));
     QQmlEngine engine;
     QmlWidgetViewFactory factory(engine, parts.thumbnails, &colorScheme);

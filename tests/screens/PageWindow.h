@@ -18,6 +18,20 @@
 
 namespace tavlo {
 
+// The page cache of the fixture's router, as the application's: every page
+// gets a service client of its own from newRepository, and closes it when it goes.
+inline std::unique_ptr<PageSubtreeKeys> followingPageCache(QQmlEngine& engine, RouterFixture& fixture,
+    const PageContext& context, std::function<std::shared_ptr<ApiRepository>()> newRepository)
+{
+    auto pages = std::make_unique<PageSubtreeKeys>(engine, fixture.catalog, [context, newRepository] {
+        PageContext own = context;
+        own.repository = newRepository();
+        return own;
+    });
+    pages->follow(*fixture.router);
+    return pages;
+}
+
 // The page a location leads to, built by the page cache as the router builds
 // it (each page with a service client of its own) and shown alone in a
 // window of 500 by 720.
@@ -29,12 +43,7 @@ struct PageWindow {
         std::function<std::shared_ptr<ApiRepository>()> newRepository,
         const std::function<void(PageRequest&)>& adjust = {})
     {
-        pages = std::make_unique<PageSubtreeKeys>(engine, fixture.catalog, [context, newRepository] {
-            PageContext own = context;
-            own.repository = newRepository();
-            return own;
-        });
-        pages->follow(*fixture.router);
+        pages = followingPageCache(engine, fixture, context, std::move(newRepository));
         page = routedPage(*pages, *fixture.router, location, adjust);
         if (!page)
             return false;

@@ -10,7 +10,7 @@
 #include "WidgetViewFactory.h"
 #include "WidgetWindow.h"
 
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 #include "common/TavloNames.h"
 #include "common/WidgetTexts.h"
 
@@ -48,7 +48,7 @@ WidgetHost::WidgetHost(Services services, QObject* parent)
     , m_services(std::move(services))
 {
     connect(&m_services.daemon, &WidgetDaemon::entryShown, this, &WidgetHost::showEntry);
-    connect(&m_services.colorScheme, &DesktopColorScheme::prefersDarkChanged, this,
+    connect(&m_services.colorScheme, &DesktopAppearance::prefersDarkChanged, this,
         &WidgetHost::applyColorScheme);
     applyColorScheme();
 }

@@ -17,7 +17,7 @@ class QQuickItem;
 
 namespace tavlo {
 
-class DesktopColorScheme;
+class DesktopAppearance;
 class WidgetDaemon;
 class WidgetViewFactory;
 class WidgetWindow;
@@ -36,7 +36,7 @@ public:
         const BrowseProvider& provider;
         // Nothing: the windows show their empty card.
         WidgetViewFactory* factory;
-        const DesktopColorScheme& colorScheme;
+        const DesktopAppearance& colorScheme;
         // Hands a link to the desktop (QDesktopServices::openUrl in the program).
         std::function<void(const QUrl&)> openUrl;
     };

@@ -3,7 +3,7 @@
 #include "BrowseWidgetContent.h"
 #include "WidgetImages.h"
 
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,7 +16,7 @@ void qml_register_types_Tavlo_WidgetViews();
 namespace tavlo {
 
 QmlWidgetViewFactory::QmlWidgetViewFactory(
-    QQmlEngine& engine, const ThumbnailCache& thumbnails, const DesktopColorScheme* scheme)
+    QQmlEngine& engine, const ThumbnailCache& thumbnails, const DesktopAppearance* scheme)
     : m_engine(engine)
     , m_thumbnails(thumbnails)
     , m_scheme(scheme)
@@ -56,7 +56,7 @@ QQuickItem* QmlWidgetViewFactory::create(QQuickItem* parent, WidgetFamily family
     view->setParent(parent);
     if (m_scheme) {
         setDark(view, m_scheme->prefersDark());
-        QObject::connect(m_scheme, &DesktopColorScheme::prefersDarkChanged, view,
+        QObject::connect(m_scheme, &DesktopAppearance::prefersDarkChanged, view,
             [view, scheme = m_scheme] { setDark(view, scheme->prefersDark()); });
     }
     return view;

@@ -11,7 +11,7 @@ class QQmlEngine;
 namespace tavlo {
 
 class BrowseWidgetContent;
-class DesktopColorScheme;
+class DesktopAppearance;
 class ThumbnailCache;
 class WidgetImageStore;
 
@@ -23,7 +23,7 @@ public:
     // thumbnails (and the scheme, when given) must outlive the views. With a
     // scheme, every view is dark or light as the desktop prefers.
     QmlWidgetViewFactory(
-        QQmlEngine& engine, const ThumbnailCache& thumbnails, const DesktopColorScheme* scheme = nullptr);
+        QQmlEngine& engine, const ThumbnailCache& thumbnails, const DesktopAppearance* scheme = nullptr);
     ~QmlWidgetViewFactory() override;
 
     QQuickItem* create(QQuickItem* parent, WidgetFamily family, const BrowseEntry& entry) override;
@@ -37,7 +37,7 @@ public:
 private:
     QQmlEngine& m_engine;
     const ThumbnailCache& m_thumbnails;
-    const DesktopColorScheme* m_scheme;
+    const DesktopAppearance* m_scheme;
     std::shared_ptr<WidgetImageStore> m_images;
     QQmlComponent m_component;
 };

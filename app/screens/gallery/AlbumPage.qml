@@ -74,6 +74,22 @@ Page {
         }
     }
 
+    // The gallery closes on another photo than the one tapped: its cell, if
+    // the grid shows it, is where it flies back to.
+    Connections {
+        target: root.router ? root.router.photoHero : null
+
+        function onTileWanted(tag) {
+            const cells = grid.contentItem.children;
+            for (let i = 0; i < cells.length; ++i) {
+                if (cells[i].key === tag) {
+                    root.router.photoHero.offerTile(cells[i], tag);
+                    return;
+                }
+            }
+        }
+    }
+
     GridView {
         id: grid
         objectName: "albumGrid"
@@ -104,9 +120,9 @@ Page {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("common-photos")
-            Keys.onReturnPressed: root.controller.open(thumb.key)
-            Keys.onSpacePressed: root.controller.open(thumb.key)
-            onTapped: root.controller.open(thumb.key)
+            Keys.onReturnPressed: root.controller.open(thumb.key, thumb)
+            Keys.onSpacePressed: root.controller.open(thumb.key, thumb)
+            onTapped: root.controller.open(thumb.key, thumb)
 
             Rectangle {
                 anchors.fill: parent

@@ -4,6 +4,7 @@
 #include "logic/timeline/TimelineListModel.h"
 #include "screens/gallery/GalleryItem.h"
 #include "shell/router/MainRouter.h"
+#include "shell/router/PhotoHero.h"
 #include "shell/router/WebPageLocation.h"
 
 namespace tavlo {
@@ -83,10 +84,10 @@ QString AlbumPageController::photoLocation(const QString& key) const
     return webPageLocation(m_router->webHost(), {QStringLiteral("photo"), item->status().id});
 }
 
-void AlbumPageController::open(const QString& key)
+void AlbumPageController::open(const QString& key, QQuickItem* tile)
 {
     const QString location = photoLocation(key);
-    if (location.isEmpty())
+    if (location.isEmpty() || !m_router->photoHero()->takeOff(tile, key))
         return;
     m_router->push(location, QVariant::fromValue(galleryItemsOf(loadedItems(m_photos))));
 }

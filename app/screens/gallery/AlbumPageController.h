@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -37,7 +38,9 @@ public:
     // its own size), or a photo not yet uploaded's file.
     Q_INVOKABLE QString thumbnailUrl(const QString& key) const;
     Q_INVOKABLE bool thumbnailIsLocal(const QString& key) const;
-    Q_INVOKABLE void open(const QString& key);
+    // Opens the gallery on the row's photo, flying from its tile when given;
+    // nothing while a photo is in flight.
+    Q_INVOKABLE void open(const QString& key, QQuickItem* tile = nullptr);
     // Where a tap on the row with this key goes.
     Q_INVOKABLE QString photoLocation(const QString& key) const;
 

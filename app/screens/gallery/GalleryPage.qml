@@ -26,10 +26,20 @@ Page {
     readonly property bool overlayShown: controller ? controller.overlayShown : false
     readonly property bool loading: controller ? controller.loading : false
     readonly property string emptyText: controller ? controller.emptyText : ""
+    // The photo flying in from the tile that opened the gallery, and back.
+    readonly property PhotoHero hero: router ? router.photoHero : null
 
     function close() {
         if (root.router)
             root.router.pop();
+    }
+    // Tells the hero which photo shows and where, so that it lands there and
+    // flies back from there.
+    function showHero() {
+        if (!root.hero || !root.controller || root.count === 0)
+            return;
+        root.hero.showing(root.pageKey, root.controller.itemAt(root.currentIndex).key,
+            root.currentView ? root.currentView.photoItem : null, pages);
     }
     function step(delta) {
         root.controller.currentIndex = Math.max(0, Math.min(root.count - 1, root.currentIndex + delta));
@@ -44,9 +54,16 @@ Page {
     Component.onCompleted: {
         root.controller.start();
         root.forceActiveFocus();
+        root.showHero();
     }
+    onCurrentViewChanged: root.showHero()
+    onCurrentIndexChanged: root.showHero()
+    onCountChanged: root.showHero()
 
-    // The keys are the page's while it shows.
+    // The keys are the page's while it shows: once a layout puts it into the
+    // window (it was made outside it), and whenever it shows again.
+    readonly property QtObject shownIn: Window.window
+    onShownInChanged: if (shownIn) root.forceActiveFocus()
     onVisibleChanged: if (visible) root.forceActiveFocus()
 
     Keys.onLeftPressed: root.step(-1)
@@ -128,6 +145,10 @@ Page {
             height: pages.height
             image: root.controller ? root.controller.imageAt(index) : null
             doubleClickInterval: root.controller ? root.controller.doubleClickInterval : 400
+            heroCovered: root.hero !== null && root.hero.hiddenTag.length > 0 && root.controller !== null
+                && root.hero.hiddenTag === root.controller.itemAt(index).key
+            dragWouldClose: root.controller ? root.controller.dragCloses(photoView.dragDown, photoView.height) : false
+            onDragClosed: root.close()
             maxScale: !root.controller ? 5
                 : root.controller.maxScale(photoView.image ? photoView.image.size : Qt.size(0, 0),
                     Qt.size(photoView.width, photoView.height), Screen.devicePixelRatio)

@@ -17,6 +17,8 @@
 #include <QQmlEngine>
 #include <QStyleHints>
 
+#include <algorithm>
+
 namespace tavlo {
 
 namespace {
@@ -177,6 +179,13 @@ void GalleryPageController::followImage(GalleryImage* image)
 double GalleryPageController::maxScale(QSize photo, QSizeF viewport, double devicePixelRatio)
 {
     return GalleryZoom::maxScale(photo, viewport, devicePixelRatio);
+}
+
+bool GalleryPageController::dragCloses(double dragDown, double viewHeight)
+{
+    // A sixth of the view, and never more than a thumb's easy reach.
+    constexpr double kMostNeeded = 120;
+    return dragDown > 0 && viewHeight > 0 && dragDown >= std::min(kMostNeeded, viewHeight / 6);
 }
 
 bool GalleryPageController::canSaveAt(int index) const

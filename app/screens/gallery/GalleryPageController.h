@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE tavlo::GalleryImage* imageAt(int index);
     // How far a photo of this size zooms (an invalid size: not known yet).
     Q_INVOKABLE static double maxScale(QSize photo, QSizeF viewport, double devicePixelRatio);
+    // Whether a fitted photo dragged down this far, in a view this high, is
+    // let go to close the gallery (else it settles back).
+    Q_INVOKABLE static bool dragCloses(double dragDown, double viewHeight);
     Q_INVOKABLE bool canSaveAt(int index) const;
     // Saves the photo: "Saved to Downloads" or "Save failed".
     Q_INVOKABLE void save(int index);

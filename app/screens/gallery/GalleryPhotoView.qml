@@ -13,9 +13,18 @@ Item {
 
     required property GalleryImage image
     required property real maxScale
+    // Whether the drag down so far closes the gallery once let go, from the page.
+    property bool dragWouldClose: false
     property real zoom: 1
     // The desktop's, from the page.
     property int doubleClickInterval: 400
+    // A photo flying in or out stands for this one, which waits hidden.
+    property bool heroCovered: false
+    // How far a fitted photo is dragged down to close the gallery; it stays
+    // there once let go to close, so the photo flies back from where it is.
+    property real dragDown: 0
+    // The photo as drawn now: fitted, zoomed and dragged.
+    readonly property Item photoItem: photo
     readonly property bool zoomed: zoom > 1.001
     // How the full-size photo is drawn, once it is there: 0 whole, 1 as an
     // animation, 2 in strips; -1 before.
@@ -30,6 +39,8 @@ Item {
     signal tapped
     signal longPressed
     signal menuRequested(point position)
+    // Dragged down far enough to close the gallery.
+    signal dragClosed
 
     // The photo's own size once known, else the smaller photo's shape.
     readonly property size photoSize: image && image.size.width > 0 ? image.size
@@ -105,9 +116,10 @@ Item {
         Item {
             id: photo
             x: (view.contentWidth - width) / 2
-            y: (view.contentHeight - height) / 2
+            y: (view.contentHeight - height) / 2 + root.dragDown
             width: root.fittedWidth * root.zoom
             height: root.fittedHeight * root.zoom
+            opacity: root.heroCovered ? 0 : 1
 
             Image {
                 id: preview
@@ -171,6 +183,23 @@ Item {
         visible: root.failed
         source: "image://icon/error?color=" + encodeURIComponent(Theme.forcedDark.onSurfaceVariant.toString())
         Accessible.name: qsTrId("gallery-photo-failed")
+    }
+
+    // A fitted photo dragged down closes the gallery; zoomed, the drag pans.
+    DragHandler {
+        id: closingDrag
+        target: null
+        xAxis.enabled: false
+        enabled: !root.zoomed
+        onTranslationChanged: if (active) root.dragDown = Math.max(0, translation.y)
+        onActiveChanged: {
+            if (active)
+                return;
+            if (root.dragWouldClose)
+                root.dragClosed();
+            else
+                root.dragDown = 0;
+        }
     }
 
     PinchArea {

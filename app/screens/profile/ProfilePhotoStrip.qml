@@ -78,7 +78,7 @@ Column {
                 ? Preferences.SmallThumbnail : Preferences.WideThumbnail
             url: root.controller.photoUrl(key)
             isLocalFile: root.controller.photoIsLocal(key)
-            onTapped: root.builder.openPhoto(root.controller.photoItem(thumb.key))
+            onTapped: root.builder.openPhoto(root.controller.photoItem(thumb.key), thumb)
         }
         onAtXEndChanged: if (atXEnd && count > 0) root.controller.loadMorePhotos()
     }

@@ -88,6 +88,7 @@ Item {
             }
 
             TimelineImage {
+                id: smallPhoto
                 Layout.preferredWidth: 72
                 Layout.alignment: Qt.AlignTop
                 visible: root.showsSmallPhoto
@@ -97,18 +98,19 @@ Item {
                 // Only the photo the tile shows is fetched and decoded.
                 url: root.showsSmallPhoto ? root.photoUrl : ""
                 isLocalFile: root.photoIsLocal
-                onTapped: root.builder.openPhoto(root.item)
+                onTapped: root.builder.openPhoto(root.item, smallPhoto)
             }
         }
 
         TimelineImage {
+            id: largePhoto
             Layout.fillWidth: true
             visible: root.showsLargePhoto
             builder: root.builder
             photoStyle: root.layout.photoStyle
             url: root.showsLargePhoto ? root.photoUrl : ""
             isLocalFile: root.photoIsLocal
-            onTapped: root.builder.openPhoto(root.item)
+            onTapped: root.builder.openPhoto(root.item, largePhoto)
         }
 
         TimelineReposts {

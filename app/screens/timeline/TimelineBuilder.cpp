@@ -3,6 +3,8 @@
 #include "logic/parser/StatusParser.h"
 #include "screens/gallery/GalleryItem.h"
 #include "screens/timeline/TallPhoto.h"
+#include "shell/router/MainRouter.h"
+#include "shell/router/PhotoHero.h"
 #include "shell/router/WebPageLocation.h"
 
 namespace tavlo {
@@ -109,10 +111,12 @@ QString TimelineBuilder::userRoute(const QString& userId) const
     return webPageLocation(m_webHost, {userId});
 }
 
-void TimelineBuilder::openPhoto(const StatusListItem& item)
+void TimelineBuilder::openPhoto(const StatusListItem& item, QQuickItem* tile)
 {
-    if (MainRouter* router = m_links.router())
-        router->push(photoRoute(item), QVariant::fromValue(QList {GalleryItem {item}}));
+    MainRouter* router = m_links.router();
+    if (!router || !router->photoHero()->takeOff(tile, item.key()))
+        return;
+    router->push(photoRoute(item), QVariant::fromValue(QList {GalleryItem {item}}));
 }
 
 void TimelineBuilder::openRepost(const StatusListItem& item)

@@ -81,10 +81,12 @@ public:
     Q_INVOKABLE QString statusRoute(const tavlo::StatusListItem& item) const;
     Q_INVOKABLE QString userRoute(const QString& userId) const;
 
-    // The default taps: the photo on top of the page with the status, the
-    // original of a repost card and the status itself as the panel after the
-    // page's, and a user's profile unless the current tab shows it already.
-    Q_INVOKABLE void openPhoto(const tavlo::StatusListItem& item);
+    // The default taps: the photo on top of the page with the status (flying
+    // from its tile, a TimelineImage, when one is given; nothing while a photo
+    // is in flight), the original of a repost card and the status itself as
+    // the panel after the page's, and a user's profile unless the current tab
+    // shows it already.
+    Q_INVOKABLE void openPhoto(const tavlo::StatusListItem& item, QQuickItem* tile = nullptr);
     Q_INVOKABLE void openRepost(const tavlo::StatusListItem& item);
     Q_INVOKABLE void openStatus(const tavlo::StatusListItem& item);
     Q_INVOKABLE void openUser(const QString& userId);

@@ -17,19 +17,25 @@ Item {
     property real radius: 12
     property size windowSize: Qt.size(Window.width, Window.height)
     property bool expanded: false
+    // The decoded photo, which a photo flying to the gallery is drawn from.
+    readonly property Image picture: decoded
+    // The photo is away in the gallery (or flying there and back): its place
+    // stays empty meanwhile.
+    property bool heroAway: false
 
     signal tapped
 
     // The decoded size, or the one remembered from an earlier view of the
     // photo, so that a row built again has the photo's shape at once.
-    readonly property size imageSize: picture.status === Image.Ready
-        ? Qt.size(picture.implicitWidth, picture.implicitHeight)
+    readonly property size imageSize: decoded.status === Image.Ready
+        ? Qt.size(decoded.implicitWidth, decoded.implicitHeight)
         : knownSize.size.width > 0 ? knownSize.size : Qt.size(0, 0)
     readonly property real shownShare: photoStyle === Preferences.FullAspect && !expanded
         ? builder.photoShownShare(imageSize, windowSize) : 1
     readonly property real naturalHeight: imageSize.width > 0
         ? width * imageSize.height / imageSize.width : width * 9 / 16
 
+    opacity: heroAway ? 0 : 1
     implicitHeight: photoStyle === Preferences.SmallThumbnail ? 72
         : photoStyle === Preferences.WideThumbnail ? width * 9 / 16
         : naturalHeight * shownShare
@@ -38,13 +44,13 @@ Item {
     // backing.
     Rectangle {
         anchors.fill: parent
-        visible: picture.status !== Image.Ready
+        visible: decoded.status !== Image.Ready
         radius: root.radius
         color: Theme.secondaryBackground
     }
 
     Image {
-        id: picture
+        id: decoded
         anchors.fill: parent
         visible: false
         // Asked for only once laid out: without a width it would be decoded
@@ -63,7 +69,7 @@ Item {
 
     RoundedClip {
         anchors.fill: parent
-        image: picture
+        image: decoded
         radius: root.radius
         fill: Theme.secondaryBackground
     }
@@ -85,7 +91,7 @@ Item {
         width: 64
         height: 64
         radius: 16
-        visible: picture.status === Image.Loading
+        visible: decoded.status === Image.Loading
         color: Theme.surfaceContainer
         border.width: 1
         border.color: Qt.alpha(Theme.shadow, 0.08)
@@ -101,7 +107,7 @@ Item {
         anchors.centerIn: parent
         width: 48
         height: 48
-        visible: picture.status === Image.Error
+        visible: decoded.status === Image.Error
         source: "image://icon/error?color=" + encodeURIComponent(Theme.secondaryText)
     }
 

@@ -53,6 +53,13 @@ Item {
     }
     // qmllint enable unqualified
 
+    // Over the pages, the tab bar and the toasts.
+    PhotoHeroLayer {
+        anchors.fill: parent
+        z: 1
+        hero: scaffold.tree.router.photoHero
+    }
+
     TabShortcuts {
         router: scaffold.tree.router
         enabled: !scaffold.locked

@@ -1,5 +1,6 @@
 #include "shell/root/TavloApp.h"
 
+#include "common/DesktopAppearance.h"
 #include "common/ServiceHosts.h"
 #include "core/errors/Detach.h"
 #include "data/boxes/CubitStorage.h"
@@ -17,6 +18,7 @@
 #include "logic/widget/HomeWidgetFeed.h"
 #include "shell/badge/AppIconBadgeSync.h"
 #include "shell/lock/PasscodeEntry.h"
+#include "shell/router/PhotoHero.h"
 #include "shell/router/RouterLinkHandler.h"
 #include "shell/startup/AccountSession.h"
 #include "shell/startup/AppServices.h"
@@ -102,6 +104,13 @@ std::unique_ptr<AccountTree> TavloApp::build(const AccountState& state)
     auto router = std::make_unique<MainRouter>(routerAccounts, m_shared, m_services.events(), m_pages,
         MainRouter::Options {.webBase = serviceWebBaseUrl(),
             .fullRepostTextSetting = [&preferences] { return preferences.fullRepostText(); }});
+    // Where the desktop asks for less motion, a photo fades into the gallery
+    // instead of flying from its tile.
+    const DesktopAppearance& desktop = m_services.desktopAppearance();
+    PhotoHero* hero = router->photoHero();
+    hero->setReducedMotion(desktop.prefersReducedMotion());
+    connect(&desktop, &DesktopAppearance::prefersReducedMotionChanged, hero,
+        [hero, &desktop] { hero->setReducedMotion(desktop.prefersReducedMotion()); });
 
     // Taken now: the pages of this tree write into this account's storage
     // only, even while the next account's session opens.

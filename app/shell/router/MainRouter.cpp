@@ -7,6 +7,7 @@
 #include "shell/router/PageCatalog.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/PanelScope.h"
+#include "shell/router/PhotoHero.h"
 #include "shell/router/RouteMatcher.h"
 #include "shell/router/RouteTable.h"
 
@@ -76,6 +77,7 @@ MainRouter::MainRouter(RouterAccounts accounts, RouterSharedState& shared, Event
     , m_shared(shared)
     , m_events(events)
     , m_catalog(catalog)
+    , m_photoHero(new PhotoHero(*this, this))
 {
     m_context.accounts = std::move(accounts);
     m_context.shared = &m_shared;

@@ -24,6 +24,7 @@ namespace tavlo {
 class EventStreamService;
 class PageCatalog;
 class PageSubtreeKeys;
+class PhotoHero;
 
 // How a link found in content opens inside the application: pushed on the
 // current tab, or by going to its place (a whole tab).
@@ -45,11 +46,14 @@ class MainRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application root builds the router for each account state")
+    Q_MOC_INCLUDE("shell/router/PhotoHero.h")
     Q_PROPERTY(QString location READ location NOTIFY changed)
     Q_PROPERTY(tavlo::Branch::Index currentBranch READ currentBranch NOTIFY changed)
     Q_PROPERTY(QString currentTabPath READ currentTabPath NOTIFY changed)
     Q_PROPERTY(bool tabBarHidden READ isTabBarHidden NOTIFY changed)
     Q_PROPERTY(QString webHost READ webHost CONSTANT)
+    // The photo flying between a tapped tile and the gallery it opens.
+    Q_PROPERTY(tavlo::PhotoHero* photoHero READ photoHero CONSTANT)
 
 public:
     struct Options {
@@ -79,6 +83,7 @@ public:
     // The service's web host, the first segment of its links' locations;
     // every builder of such a location asks for it here.
     const QString& webHost() const { return m_context.webHost; }
+    PhotoHero* photoHero() const { return m_photoHero; }
     // The selected account's user id; empty without an account.
     QString selectedUserId() const { return m_context.accounts.selectedUserId(); }
     // While the top of the current branch is a route that hides the tab bar.
@@ -237,6 +242,7 @@ private:
     quint64 m_pushCount = 0;
     quint64 m_sheetCount = 0;
     PageResults m_results;
+    PhotoHero* m_photoHero;
 };
 
 } // namespace tavlo

@@ -81,7 +81,7 @@ void RouteStackItem::setPages(const QList<StackPage>& pages, PopConfig* popConfi
     for (const StackPage& page : old) {
         if (indexOf(m_pages, page.key) >= 0 || !page.item)
             continue;
-        if (page.key == oldTop && !newTop.isEmpty()) {
+        if (page.key == oldTop && (!newTop.isEmpty() || m_overOtherContent)) {
             const PopDirection direction = popConfig && page.attributes.kind == PageKind::FloatingCard
                 ? popConfig->directionFor(page.key)
                 : PopDirection::Down;
@@ -93,13 +93,17 @@ void RouteStackItem::setPages(const QList<StackPage>& pages, PopConfig* popConfi
         if (popConfig)
             popConfig->forget(page.key);
     }
-    if (!newTop.isEmpty() && newTop != oldTop && indexOf(old, newTop) < 0 && !old.isEmpty())
+    if (!newTop.isEmpty() && newTop != oldTop && indexOf(old, newTop) < 0
+        && (!old.isEmpty() || m_overOtherContent))
         enter(m_pages.last().item, m_pages.last().attributes.kind);
 
     if (m_transition.animationCount() > 0) {
-        // Both ends of the move are seen while it runs.
-        for (const StackPage& page : std::as_const(m_pages)) {
-            if (page.item)
+        // Both ends of the move are seen while it runs, and nothing below
+        // them (a page shown again takes the keys).
+        const int firstShown = firstShownIndex();
+        for (int i = 0; i < m_pages.size(); ++i) {
+            const StackPage& page = m_pages.at(i);
+            if (page.item && (i >= firstShown || page.key == oldTop))
                 page.item->setVisible(true);
         }
         const bool cardMoves
@@ -174,10 +178,7 @@ void RouteStackItem::settle()
     }
     m_leaving.clear();
 
-    // From the top down to the first page that hides what lies below it.
-    int firstShown = int(m_pages.size()) - 1;
-    while (firstShown > 0 && m_pages.at(firstShown).attributes.presentation == Presentation::Overlay)
-        --firstShown;
+    const int firstShown = firstShownIndex();
     m_barrier->setVisible(false);
     for (int i = 0; i < m_pages.size(); ++i) {
         QQuickItem* item = m_pages.at(i).item;
@@ -190,6 +191,15 @@ void RouteStackItem::settle()
             m_barrier->setZ(2 * i);
         }
     }
+}
+
+int RouteStackItem::firstShownIndex() const
+{
+    // From the top down to the first page that hides what lies below it.
+    int firstShown = int(m_pages.size()) - 1;
+    while (firstShown > 0 && m_pages.at(firstShown).attributes.presentation == Presentation::Overlay)
+        --firstShown;
+    return firstShown;
 }
 
 void RouteStackItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -33,6 +33,10 @@ public:
 
     // popConfig: where a leaving card takes its direction; may be null.
     void setPages(const QList<StackPage>& pages, PopConfig* popConfig = nullptr);
+    // A stack over other content (the multi-panel layout's full-screen
+    // pages) moves its first page in and its last page out too; a stack that
+    // is all there is shows its first page at once.
+    void setOverOtherContent(bool over) { m_overOtherContent = over; }
     const QList<StackPage>& pages() const { return m_pages; }
     // The transition running between the last two page lists (tests advance
     // it); finished when nothing moves.
@@ -47,11 +51,14 @@ private:
     void place(QQuickItem* item) const;
     // Shows the top page and the pages seen through the overlays above them.
     void settle();
+    // The lowest of the pages shown at rest.
+    int firstShownIndex() const;
 
     QList<StackPage> m_pages;
     QList<QPointer<QQuickItem>> m_leaving;
     QQuickItem* m_barrier;
     QParallelAnimationGroup m_transition;
+    bool m_overOtherContent = false;
 };
 
 } // namespace tavlo

@@ -56,6 +56,8 @@ TabletPanelContainer::TabletPanelContainer(QQuickItem* parent)
     m_overlays = new RouteStackItem(m_base);
     m_overlays->setZ(2);
     m_overlays->setVisible(false);
+    // The gallery fades in over the panels and out again.
+    m_overlays->setOverOtherContent(true);
     connect(&m_overlays->transition(), &QAbstractAnimation::finished, this,
         [this] { m_overlays->setVisible(!m_overlays->pages().isEmpty()); });
     connect(m_base, &QQuickItem::widthChanged, this, &TabletPanelContainer::layoutBase);
@@ -220,7 +222,8 @@ void TabletPanelContainer::showRouter()
         if (!match.showsPage())
             break;
         if (CachedPage* page = m_pageCache->of(match); page && page->item)
-            overlays.append(StackPage {.key = match.pageKey, .item = page->item, .attributes = match.route->attributes});
+            overlays.append(
+                StackPage {.key = match.pageKey, .item = page->item, .attributes = match.route->attributes});
     }
     if (!overlays.isEmpty())
         m_overlays->setVisible(true);
@@ -233,7 +236,8 @@ void TabletPanelContainer::showRouter()
             continue;
         }
         if (CachedPage* page = m_pageCache->of(match); page && page->item)
-            entries.append(StackPage {.key = match.pageKey, .item = page->item, .attributes = match.route->attributes});
+            entries.append(
+                StackPage {.key = match.pageKey, .item = page->item, .attributes = match.route->attributes});
     }
     m_rootStack->setPages(entries, &m_router->popConfig());
     if (!configuration.shellIndex())
@@ -253,7 +257,8 @@ void TabletPanelContainer::selectBranch(int index)
     // Whether the branch was at its root is known only before it changes.
     const bool wasAtRoot = m_panelsByBranch.at(*branch).size() < 2;
     m_router->selectBranch(index, index == previous);
-    m_router->events().fireEvent(TabSelectionEvent {.index = index, .previousIndex = previous, .wasAtRoot = wasAtRoot});
+    m_router->events().fireEvent(
+        TabSelectionEvent {.index = index, .previousIndex = previous, .wasAtRoot = wasAtRoot});
 }
 
 bool TabletPanelContainer::back()

@@ -1,6 +1,6 @@
 #include "shell/startup/AppServices.h"
 
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 #include "common/TavloNames.h"
 #include "core/channels/HostChannelClient.h"
 #include "core/l10n/AppLocalizations.h"
@@ -61,8 +61,8 @@ AppServices::AppServices(HostMessenger& messenger, Secrets secrets, QObject* par
     , m_network(std::make_unique<NetworkTransport>())
     , m_imageCache(CacheManagerSingleton::open(*m_network, m_damagedFiles.get()))
     , m_sounds(std::make_unique<SoundService>(*m_preferences, &SoundEffectsLibrary::create))
-    , m_desktopColorScheme(std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus()))
-    , m_theme(std::make_unique<AppTheme>(*m_preferences, *m_desktopColorScheme))
+    , m_desktopAppearance(std::make_unique<DesktopAppearance>(QDBusConnection::sessionBus()))
+    , m_theme(std::make_unique<AppTheme>(*m_preferences, *m_desktopAppearance))
     , m_overlays(std::make_unique<CommonOverlays>(*m_events, *m_sounds))
     , m_widgetFeed(std::make_unique<HomeWidgetFeed>(
           messenger, *m_secretItems, *m_preferences, *m_recordBoxes, *m_network, Clock::system()))

@@ -15,7 +15,7 @@ class CacheManager;
 class CommonOverlays;
 class CubitStorage;
 class DamagedFiles;
-class DesktopColorScheme;
+class DesktopAppearance;
 class EventStreamService;
 class HomeWidgetFeed;
 class HostChannelClient;
@@ -70,6 +70,8 @@ public:
     SoundService& sounds() const { return *m_sounds; }
     // The colours of every screen, following the appearance settings and the desktop.
     AppTheme& theme() const { return *m_theme; }
+    // Dark colours and reduced motion, as the desktop prefers them.
+    const DesktopAppearance& desktopAppearance() const { return *m_desktopAppearance; }
     // The shared alerts, toasts and loading overlay, one set for every window.
     CommonOverlays& overlays() const { return *m_overlays; }
     // The widget's data in the shared container.
@@ -105,7 +107,7 @@ private:
     std::unique_ptr<NetworkTransport> m_network;
     std::unique_ptr<CacheManager> m_imageCache;
     std::unique_ptr<SoundService> m_sounds;
-    std::unique_ptr<DesktopColorScheme> m_desktopColorScheme;
+    std::unique_ptr<DesktopAppearance> m_desktopAppearance;
     std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<CommonOverlays> m_overlays;
     std::unique_ptr<HomeWidgetFeed> m_widgetFeed;

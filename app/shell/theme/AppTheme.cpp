@@ -1,6 +1,6 @@
 #include "shell/theme/AppTheme.h"
 
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 #include "core/util/HexColor.h"
 #include "shell/theme/CommonUI.h"
 #include "shell/theme/TavloPalettes.h"
@@ -29,7 +29,7 @@ TavloTheme themeOf(const ThemeSettings& settings, Preferences::ThemeMode mode, b
 
 } // namespace
 
-AppTheme::AppTheme(Preferences& preferences, const DesktopColorScheme& desktop, Clock& clock, QObject* parent)
+AppTheme::AppTheme(Preferences& preferences, const DesktopAppearance& desktop, Clock& clock, QObject* parent)
     : ThemeColors(TavloTheme {TavloPalettes::clean().toColorScheme(), TavloPalettes::clean()}, parent)
     , m_preferences(preferences)
     , m_desktop(desktop)
@@ -50,7 +50,7 @@ AppTheme::AppTheme(Preferences& preferences, const DesktopColorScheme& desktop, 
     for (const auto signal : {&Preferences::themeModeChanged, &Preferences::themeEngineChanged,
              &Preferences::themeSchemeVariantChanged, &Preferences::themePaletteIdChanged})
         connect(&m_preferences, signal, this, &AppTheme::rebuild);
-    connect(&m_desktop, &DesktopColorScheme::prefersDarkChanged, this, &AppTheme::rebuild);
+    connect(&m_desktop, &DesktopAppearance::prefersDarkChanged, this, &AppTheme::rebuild);
 }
 
 AppTheme::~AppTheme() = default;

@@ -10,7 +10,7 @@
 
 namespace tavlo {
 
-class DesktopColorScheme;
+class DesktopAppearance;
 
 // The one theme of the application, for QML (as the singleton Theme) and C++:
 // the colours of the theme the appearance settings and the desktop choose,
@@ -25,7 +25,7 @@ class AppTheme : public tavlo::ThemeColors {
 public:
     static constexpr std::chrono::milliseconds kTransition {200};
 
-    AppTheme(Preferences& preferences, const DesktopColorScheme& desktop, Clock& clock = Clock::system(),
+    AppTheme(Preferences& preferences, const DesktopAppearance& desktop, Clock& clock = Clock::system(),
         QObject* parent = nullptr);
     ~AppTheme() override;
 
@@ -51,7 +51,7 @@ private:
     TavloTheme shown(const ThemeColors& colors) const;
 
     Preferences& m_preferences;
-    const DesktopColorScheme& m_desktop;
+    const DesktopAppearance& m_desktop;
     Clock& m_clock;
     ThemeSettings m_settings;
     TavloTheme m_theme;

@@ -1,6 +1,6 @@
 #include "tests/core/util/FakeClock.h"
 
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 #include "core/log/Logger.h"
 #include "core/util/ColorAdjust.h"
 #include "data/store/Preferences.h"
@@ -131,7 +131,7 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     FakeClock m_clock;
     // A bus that is not there: the desktop has no say.
-    DesktopColorScheme m_noDesktop {QDBusConnection(QStringLiteral("no bus"))};
+    DesktopAppearance m_noDesktop {QDBusConnection(QStringLiteral("no bus"))};
 };
 
 QTEST_GUILESS_MAIN(TestAppTheme)

@@ -9,7 +9,7 @@
 
 #include "common/AppLanguage.h"
 #include "common/AtomicFile.h"
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 #include "common/OptionKey.h"
 #include "common/TavloNames.h"
 #include "common/WidgetCatalogFile.h"
@@ -44,7 +44,7 @@ struct Rig {
     BrowseProvider provider {client, feeds, thumbnails, &readCatalog, &QDateTime::currentDateTimeUtc};
     WidgetDaemon daemon {provider};
     InstanceRegistry registry {widgetInstances::defaultPath()};
-    DesktopColorScheme colorScheme {QDBusConnection::connectToBus(QDBusConnection::SessionBus, "reader")};
+    DesktopAppearance colorScheme {QDBusConnection::connectToBus(QDBusConnection::SessionBus, "reader")};
     TitleViewFactory factory;
     QList<QUrl> opened;
     WidgetHost host {{registry, daemon, provider, &factory, colorScheme,

@@ -1,6 +1,6 @@
 #include "tests/common/FakeDesktopPortal.h"
 
-#include "common/DesktopColorScheme.h"
+#include "common/DesktopAppearance.h"
 #include "data/store/Preferences.h"
 #include "shell/theme/AppTheme.h"
 #include "shell/theme/TavloPalettes.h"
@@ -11,11 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace tavlo;
+
+Q_DECLARE_METATYPE(std::optional<uint>)
 
 // Runs on the session bus of scripts/test.sh: the fake portal serves on the
 // test's own connection, the reader talks to it over a second one.
-class TestDesktopColorScheme : public QObject {
+class TestDesktopAppearance : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -44,16 +48,39 @@ private slots:
         QFETCH(bool, dark);
         m_portal->setColorScheme(value);
         QVERIFY(m_portal->start());
-        DesktopColorScheme desktop(readerBus());
-        QSignalSpy finished(&desktop, &DesktopColorScheme::readFinished);
+        DesktopAppearance desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopAppearance::readFinished);
         QVERIFY(finished.wait());
         QCOMPARE(desktop.prefersDark(), dark);
     }
 
+    void readsReducedMotion_data()
+    {
+        QTest::addColumn<std::optional<uint>>("value");
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("1 reduces") << std::optional<uint>(1) << true;
+        QTest::newRow("0 has no preference") << std::optional<uint>(0) << false;
+        QTest::newRow("unknown value") << std::optional<uint>(4) << false;
+        QTest::newRow("a portal without the setting") << std::optional<uint>() << false;
+    }
+
+    void readsReducedMotion()
+    {
+        QFETCH(std::optional<uint>, value);
+        QFETCH(bool, reduced);
+        if (value)
+            m_portal->setReducedMotion(*value);
+        QVERIFY(m_portal->start());
+        DesktopAppearance desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopAppearance::readFinished);
+        QVERIFY(finished.wait());
+        QCOMPARE(desktop.prefersReducedMotion(), reduced);
+    }
+
     void noPortalIsLight()
     {
-        DesktopColorScheme desktop(readerBus());
-        QSignalSpy finished(&desktop, &DesktopColorScheme::readFinished);
+        DesktopAppearance desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopAppearance::readFinished);
         QVERIFY(finished.wait());
         QVERIFY(!desktop.prefersDark());
     }
@@ -61,10 +88,10 @@ private slots:
     void followsChanges()
     {
         QVERIFY(m_portal->start());
-        DesktopColorScheme desktop(readerBus());
-        QSignalSpy finished(&desktop, &DesktopColorScheme::readFinished);
+        DesktopAppearance desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopAppearance::readFinished);
         QVERIFY(finished.wait());
-        QSignalSpy changed(&desktop, &DesktopColorScheme::prefersDarkChanged);
+        QSignalSpy changed(&desktop, &DesktopAppearance::prefersDarkChanged);
 
         m_portal->announce("org.freedesktop.appearance", "color-scheme", 1);
         QVERIFY(changed.wait());
@@ -76,6 +103,13 @@ private slots:
         QVERIFY(changed.wait());
         QCOMPARE(changed.count(), 2);
         QVERIFY(!desktop.prefersDark());
+
+        // Reduced motion is followed the same way, apart from the colours.
+        QSignalSpy motion(&desktop, &DesktopAppearance::prefersReducedMotionChanged);
+        m_portal->announce("org.freedesktop.appearance", "reduced-motion", 1);
+        QVERIFY(motion.wait());
+        QVERIFY(desktop.prefersReducedMotion());
+        QCOMPARE(changed.count(), 2);
     }
 
     void systemModeFollowsTheDesktop()
@@ -85,7 +119,7 @@ private slots:
         QTemporaryDir dir;
         Preferences preferences(
             std::make_unique<QSettings>(dir.filePath("Tavlo.conf"), QSettings::IniFormat));
-        DesktopColorScheme desktop(readerBus());
+        DesktopAppearance desktop(readerBus());
         FakeClock clock;
         AppTheme theme(preferences, desktop, clock);
         QVERIFY(!theme.isDark());
@@ -119,5 +153,5 @@ private:
     std::unique_ptr<FakeDesktopPortal> m_portal;
 };
 
-QTEST_GUILESS_MAIN(TestDesktopColorScheme)
-#include "tst_desktop_color_scheme.moc"
+QTEST_GUILESS_MAIN(TestDesktopAppearance)
+#include "tst_desktop_appearance.moc"
