@@ -204,16 +204,17 @@ private slots:
         rig.scheduler.wake();
         rig.scheduler.reload("w");
         rig.scheduler.wake();
-        QCOMPARE(rig.calls, 3);
+        QCOMPARE(rig.calls.size(), 3);
         QCOMPARE(rig.scheduler.shownEntry("w")->feed.title, QStringLiteral("3"));
-        rig.gated = true;
+        rig.callMs = kNever;
         rig.scheduler.reload("v");
         rig.scheduler.wake();
         rig.scheduler.reload("v");
         rig.scheduler.wake();
-        QCOMPARE(rig.calls, 4);
+        QCOMPARE(rig.calls.size(), 4);
+        rig.callMs = 0;
         rig.open();
-        QCOMPARE(rig.calls, 5);
+        QTRY_COMPARE(rig.calls.size(), 5);
     }
 
     void aClockJumpShowsTheDueEntry()
