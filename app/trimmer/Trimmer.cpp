@@ -54,6 +54,8 @@ QCoro::Task<void> Trimmer::loadVideo(QString path)
     m_durationMs = info->durationMs;
     m_aspect = double(info->displaySize.width()) / info->displaySize.height();
     m_player->setSource(QUrl::fromLocalFile(path));
+    // A stopped player draws nothing; a paused one shows its frame.
+    m_player->pause();
     emit initialized();
 }
 
@@ -82,6 +84,8 @@ bool Trimmer::videoPlaybackControl(qint64 startMs, qint64 endMs)
 
 void Trimmer::seekTo(qint64 timeMs)
 {
+    if (m_player->playbackState() == QMediaPlayer::StoppedState)
+        m_player->pause();
     m_player->setPosition(timeMs);
 }
 

@@ -10,6 +10,7 @@
 // Each side runs in a process of its own under /usr/bin/time, so the peak
 // memory is that process's alone.
 
+#include "core/log/Logger.h"
 #include "tests/common/TestClip.h"
 #include "trimmer/GifMaking.h"
 #include "trimmer/GifSizeModel.h"
@@ -118,6 +119,9 @@ double psnr(const QString& gif, const QString& clip, int fps, const GifShape& sh
 
 int encodeOne(const QString& clip, const QString& folder)
 {
+    // As in the app: the log's frames are named later, not by a helper
+    // program on the pipeline's own time.
+    logger().deferStackFrames();
     const VideoInfo info = VideoFrameReader::probe(clip);
     const double aspect = double(info.displaySize.width()) / info.displaySize.height();
     // However long it takes: a busy machine makes a full-HD clip slow.
