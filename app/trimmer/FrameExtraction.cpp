@@ -4,6 +4,9 @@
 #include "trimmer/GifFrameTimes.h"
 #include "trimmer/VideoFrameReader.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <thread>
@@ -15,6 +18,37 @@ namespace {
 
 constexpr int maximumWorkers = 4;
 
+struct Run {
+    qsizetype first = 0;
+    qsizetype end = 0;
+};
+
+// Neighbouring times that decode forward from the same key frame, so that
+// each part of the video is decoded once and the runs can be decoded side by
+// side. Without key frames, the times in even runs.
+QList<Run> runsOf(const QList<qint64>& times, const QList<qint64>& keyFrames)
+{
+    QList<Run> runs;
+    const qsizetype count = times.size();
+    if (keyFrames.isEmpty()) {
+        const qsizetype length = std::max<qsizetype>(1, (count + maximumWorkers - 1) / maximumWorkers);
+        for (qsizetype first = 0; first < count; first += length)
+            runs.append({first, std::min(first + length, count)});
+        return runs;
+    }
+    const auto keyFrameOf
+        = [&](qint64 time) { return std::upper_bound(keyFrames.begin(), keyFrames.end(), time); };
+    for (qsizetype i = 0; i < count; ++i) {
+        const bool sameRun
+            = i > 0 && times[i] >= times[i - 1] && keyFrameOf(times[i]) == keyFrameOf(times[i - 1]);
+        if (sameRun)
+            runs.last().end = i + 1;
+        else
+            runs.append({i, i + 1});
+    }
+    return runs;
+}
+
 } // namespace
 
 ExtractedFrames extractFrames(const FrameRequest& request)
@@ -24,10 +58,10 @@ ExtractedFrames extractFrames(const FrameRequest& request)
         = request.times ? *request.times : GifFrameTimes::grid(request.startMs, request.endMs, request.fps);
     const qsizetype count = times.size();
     std::vector<QImage> images(static_cast<size_t>(count));
-    const int workers = int(std::clamp<qsizetype>(count, 1, maximumWorkers));
-    // Each worker takes a run of neighbouring times, so its reader decodes
-    // forward instead of seeking for every frame.
-    const qsizetype run = std::max<qsizetype>(1, (count + workers - 1) / workers);
+    const QList<Run> runs = runsOf(times, VideoFrameReader::keyFrameTimes(request.videoPath));
+    const int workers = int(std::clamp<qsizetype>(runs.size(), 1, maximumWorkers));
+    // The decoders share the cores between them.
+    const int decodeThreads = std::max(2, QThread::idealThreadCount() / workers);
     std::atomic<qsizetype> next {0};
     const QSize bounds(request.width, request.height);
 
@@ -35,15 +69,14 @@ ExtractedFrames extractFrames(const FrameRequest& request)
         std::unique_ptr<VideoFrameReader> reader;
         QString openFailure;
         try {
-            reader = std::make_unique<VideoFrameReader>(request.videoPath);
+            reader = std::make_unique<VideoFrameReader>(request.videoPath, decodeThreads);
         } catch (const std::exception& error) {
             openFailure = QString::fromUtf8(error.what());
         }
-        while (true) {
-            const qsizetype first = next.fetch_add(run);
-            if (first >= count)
-                return;
-            for (qsizetype i = first; i < std::min(first + run, count); ++i) {
+        for (qsizetype r = next++; r < runs.size(); r = next++) {
+            if (reader)
+                reader->planTimes(times.mid(runs[r].first, runs[r].end - runs[r].first));
+            for (qsizetype i = runs[r].first; i < runs[r].end; ++i) {
                 try {
                     if (!reader)
                         throw std::runtime_error(openFailure.toStdString());

@@ -26,8 +26,8 @@ struct FrameRequest {
     std::optional<QList<qint64>> times;
 };
 
-// Blocking: four readers decode side by side, each a run of neighbouring
-// times. Throws GifFailure for a rate above 30.
+// Blocking: up to four readers decode side by side, each the runs of times
+// that begin at one key frame. Throws GifFailure for a rate above 30.
 ExtractedFrames extractFrames(const FrameRequest& request);
 
 } // namespace tavlo

@@ -1,13 +1,29 @@
 #include "trimmer/GifDither.h"
 
-#include "trimmer/NeuQuant.h"
+#include "trimmer/NearestColourCache.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tavlo {
 
+namespace {
+
+// lround, for the range a dithered channel can reach: halves away from zero,
+// and anything below zero clamps to 0 either way.
+int roundedChannel(float value)
+{
+    return std::clamp(int(double(value) + 0.5), 0, 255);
+}
+
+} // namespace
+
 IndexedFrame ditherFloydSteinberg(const QImage& source, const NeuQuant& quantiser)
+{
+    NearestColourCache nearest(quantiser);
+    return ditherFloydSteinberg(source, nearest);
+}
+
+IndexedFrame ditherFloydSteinberg(const QImage& source, NearestColourCache& nearest)
 {
     const QImage image
         = source.format() == QImage::Format_RGB888 ? source : source.convertToFormat(QImage::Format_RGB888);
@@ -24,17 +40,17 @@ IndexedFrame ditherFloydSteinberg(const QImage& source, const NeuQuant& quantise
     };
     if (height > 0)
         load(current, 0);
-    const auto& palette = quantiser.colorMap();
+    const auto& palette = nearest.quantiser().colorMap();
     for (int y = 0; y < height; ++y) {
         const bool hasNext = y + 1 < height;
         if (hasNext)
             load(next, y + 1);
         for (int x = 0; x < width; ++x) {
             float* pixel = &current[size_t(x) * 3];
-            const int red = std::clamp(int(std::lround(pixel[0])), 0, 255);
-            const int green = std::clamp(int(std::lround(pixel[1])), 0, 255);
-            const int blue = std::clamp(int(std::lround(pixel[2])), 0, 255);
-            const int index = quantiser.lookup(blue, green, red);
+            const int red = roundedChannel(pixel[0]);
+            const int green = roundedChannel(pixel[1]);
+            const int blue = roundedChannel(pixel[2]);
+            const int index = nearest.lookup(red, green, blue);
             frame.indices[size_t(y) * width + x] = uint8_t(index);
             const float error[3] = {float(red - palette[index * 3]), float(green - palette[index * 3 + 1]),
                 float(blue - palette[index * 3 + 2])};

@@ -4,12 +4,17 @@
 #include "trimmer/GifFrameTimes.h"
 #include "trimmer/GifLossy.h"
 #include "trimmer/GifWriter.h"
+#include "trimmer/NearestColourCache.h"
 #include "trimmer/NeuQuant.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -18,7 +23,6 @@ namespace tavlo {
 
 namespace {
 
-constexpr int ditherWorkers = 4;
 constexpr int probeFrameDelay = 10;
 
 struct UniformFrames {
@@ -49,27 +53,43 @@ UniformFrames uniformFrames(const GifEncodeRequest& request)
     return result;
 }
 
-// Dithers every frame onto the palette (and merges its colours), a few
-// frames at a time.
-std::vector<IndexedFrame> indexFrames(
-    const QList<QImage>& frames, const NeuQuant& quantiser, const std::optional<LossyMaps>& lossy)
+// Dithers every frame onto the palette (and merges its colours) on every
+// core, and hands the frames to `take` in order as they are done, on the
+// calling thread, so that writing overlaps dithering.
+void indexFrames(const QList<QImage>& frames, const NeuQuant& quantiser,
+    const std::optional<LossyMaps>& lossy, const std::function<void(const IndexedFrame&)>& take)
 {
-    std::vector<IndexedFrame> indexed(size_t(frames.size()));
-    std::atomic<qsizetype> next {0};
+    const size_t count = size_t(frames.size());
+    std::vector<IndexedFrame> indexed(count);
+    std::vector<bool> done(count, false);
+    std::mutex lock;
+    std::condition_variable doneChanged;
+    std::atomic<size_t> next {0};
     const auto work = [&] {
-        for (qsizetype i = next++; i < frames.size(); i = next++) {
-            indexed[size_t(i)] = ditherFloydSteinberg(frames[i], quantiser);
+        NearestColourCache nearest(quantiser);
+        for (size_t i = next++; i < count; i = next++) {
+            IndexedFrame frame = ditherFloydSteinberg(frames[qsizetype(i)], nearest);
             if (lossy)
-                lossy->apply(indexed[size_t(i)]);
+                lossy->apply(frame);
+            const std::lock_guard guard(lock);
+            indexed[i] = std::move(frame);
+            done[i] = true;
+            doneChanged.notify_one();
         }
     };
-    {
-        std::vector<std::jthread> threads;
-        for (qsizetype i = 1; i < std::min<qsizetype>(ditherWorkers, frames.size()); ++i)
-            threads.emplace_back(work);
-        work();
+    const size_t workers = std::min<size_t>(std::max(1, QThread::idealThreadCount()), count);
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < workers; ++i)
+        threads.emplace_back(work);
+    for (size_t i = 0; i < count; ++i) {
+        IndexedFrame frame;
+        {
+            std::unique_lock guard(lock);
+            doneChanged.wait(guard, [&] { return done[i]; });
+            frame = std::move(indexed[i]);
+        }
+        take(frame);
     }
-    return indexed;
 }
 
 std::optional<LossyMaps> lossyMapsFor(const NeuQuant& quantiser, int quality)
@@ -99,11 +119,11 @@ GifEncodeResult encodeGifGlobalPalette(const GifEncodeRequest& request)
     const std::optional<LossyMaps> lossy = lossyMapsFor(quantiser, request.quality);
     result.lossyMs = clock.restart();
 
-    const std::vector<IndexedFrame> indexed = indexFrames(frames, quantiser, lossy);
     const QList<int> delays = GifFrameTimes::delays(times, request.fps);
     GifWriter writer(frames.first().width(), frames.first().height(), quantiser.colorMap());
-    for (size_t i = 0; i < indexed.size(); ++i)
-        writer.addFrame(indexed[i], delays[qsizetype(i)]);
+    qsizetype written = 0;
+    indexFrames(frames, quantiser, lossy,
+        [&](const IndexedFrame& frame) { writer.addFrame(frame, delays[written++]); });
     result.bytes = writer.finish();
     result.encodeMs = clock.restart();
     return result;
@@ -119,11 +139,11 @@ QList<qint64> probePerFrameSizes(const GifEncodeRequest& request)
         quantiser.addImage(frames[i]);
     const std::optional<LossyMaps> lossy = lossyMapsFor(quantiser, request.quality);
     QList<qint64> sizes;
-    for (const IndexedFrame& frame : indexFrames(frames, quantiser, lossy)) {
+    indexFrames(frames, quantiser, lossy, [&](const IndexedFrame& frame) {
         GifWriter writer(frame.width, frame.height, quantiser.colorMap());
         writer.addFrame(frame, probeFrameDelay);
         sizes.append(writer.finish().size());
-    }
+    });
     return sizes;
 }
 

@@ -169,7 +169,7 @@ QCoro::Task<QString> makeGif(Clip clip, Choice choice, double aspect, QString fo
         co_return path;
 
     // The model only estimates: fit again with what this GIF showed.
-    fitInput.ratio = GifSizeModel::measuredRatio(
+    fitInput.ratio = GifSizeModel::refitRatio(
         bytes, fit.width, fit.height, choice.quality, GifSizeModel::frameCount(fit.fps, durationMs));
     const GifSizeModel::GifFit refit = GifSizeModel::fitGifToBudget(fitInput);
     logger().debug(QStringLiteral("GIF of %1 bytes is over the budget; fitting again").arg(bytes));

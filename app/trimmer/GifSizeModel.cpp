@@ -110,4 +110,10 @@ double measuredRatio(qint64 bytes, int width, int height, int quality, int frame
     return width * double(height) / (perFrame * qualityFactor(quality));
 }
 
+double refitRatio(qint64 bytes, int width, int height, int quality, int frames)
+{
+    const double ratio = measuredRatio(bytes, width, height, quality, frames);
+    return bytes > byteBudget ? ratio * byteBudget / double(bytes) : ratio;
+}
+
 } // namespace tavlo::GifSizeModel

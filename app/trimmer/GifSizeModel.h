@@ -71,6 +71,12 @@ TargetSize targetSize(int side, double aspect);
 // The ratio a written GIF shows, read back through the estimate.
 double measuredRatio(qint64 bytes, int width, int height, int quality, int frames);
 
+// The ratio to fit again with after a GIF came out over the budget: the one
+// it showed, lowered by as much as the GIF overshot, since a smaller picture
+// compresses a little worse again and a fit to the measured ratio alone lands
+// just over the budget once more.
+double refitRatio(qint64 bytes, int width, int height, int quality, int frames);
+
 } // namespace GifSizeModel
 
 } // namespace tavlo

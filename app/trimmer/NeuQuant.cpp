@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tavlo {
@@ -205,49 +206,70 @@ void NeuQuant::buildIndex()
     m_greenIndex[previousGreen] = (start + netSize - 1) >> 1;
     for (int g = previousGreen + 1; g < 256; ++g)
         m_greenIndex[g] = netSize - 1;
+    for (int i = 0; i < netSize; ++i) {
+        m_blue[i] = int16_t(m_sorted[i][0]);
+        m_green[i] = int16_t(m_sorted[i][1]);
+        m_red[i] = int16_t(m_sorted[i][2]);
+    }
 }
 
 int NeuQuant::lookup(int blue, int green, int red) const
 {
-    // Search outwards from the neurons of this green, and stop each way once
-    // the green difference alone is no better than the best found.
-    int bestDistance = 1000;
-    int best = 0;
-    const auto consider = [&](const std::array<int, 4>& n, int greenDistance) {
-        int distance = greenDistance + std::abs(n[0] - blue);
-        if (distance >= bestDistance)
-            return;
-        distance += std::abs(n[2] - red);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = n[3];
-        }
+    // The search outwards from the neurons of this green (up one, down one,
+    // and so on) keeps the first neuron of the least distance it meets. The
+    // same neuron, found without branching: every neuron's distance, eight
+    // at a time, then of those at the least distance the one that search
+    // meets first.
+    using Lanes = int16_t __attribute__((vector_size(16)));
+    constexpr int lanes = 8;
+    const Lanes b = Lanes {} + int16_t(blue);
+    const Lanes g = Lanes {} + int16_t(green);
+    const Lanes r = Lanes {} + int16_t(red);
+    const auto distanceAt = [&](int i) {
+        Lanes nb, ng, nr;
+        std::memcpy(&nb, &m_blue[i], sizeof nb);
+        std::memcpy(&ng, &m_green[i], sizeof ng);
+        std::memcpy(&nr, &m_red[i], sizeof nr);
+        const Lanes db = nb - b, dg = ng - g, dr = nr - r;
+        const Lanes ab = db > 0 ? db : -db;
+        const Lanes ag = dg > 0 ? dg : -dg;
+        const Lanes ar = dr > 0 ? dr : -dr;
+        return Lanes(ab + ag + ar);
     };
-    int up = m_greenIndex[std::clamp(green, 0, 255)];
-    int down = up - 1;
-    while (up < netSize || down >= 0) {
-        if (up < netSize) {
-            const auto& n = m_sorted[up];
-            const int distance = n[1] - green;
-            if (distance >= bestDistance) {
-                up = netSize;
-            } else {
-                ++up;
-                consider(n, std::abs(distance));
-            }
-        }
-        if (down >= 0) {
-            const auto& n = m_sorted[down];
-            const int distance = green - n[1];
-            if (distance >= bestDistance) {
-                down = -1;
-            } else {
-                --down;
-                consider(n, std::abs(distance));
+    Lanes nearest = Lanes {} + int16_t(0x7fff);
+    alignas(16) std::array<Lanes, netSize / lanes> distances;
+    for (int i = 0; i < netSize; i += lanes) {
+        const Lanes d = distanceAt(i);
+        distances[i / lanes] = d;
+        nearest = d < nearest ? d : nearest;
+    }
+    int16_t best = nearest[0];
+    for (int l = 1; l < lanes; ++l)
+        best = std::min<int16_t>(best, nearest[l]);
+    const Lanes bestLanes = Lanes {} + best;
+    const int origin = m_greenIndex[std::clamp(green, 0, 255)];
+    int bestRank = 1 << 20;
+    int bestIndex = 0;
+    for (int v = 0; v < netSize / lanes; ++v) {
+        const Lanes equal = distances[v] == bestLanes;
+        uint64_t halves[2];
+        std::memcpy(halves, &equal, sizeof halves);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        for (int l = 0; l < lanes; ++l) {
+            if (!equal[l])
+                continue;
+            // The search's turn at this place: up from the origin on even
+            // turns, down on odd ones.
+            const int p = v * lanes + l;
+            const int rank = p >= origin ? 2 * (p - origin) : 2 * (origin - 1 - p) + 1;
+            if (rank < bestRank) {
+                bestRank = rank;
+                bestIndex = m_sorted[p][3];
             }
         }
     }
-    return best;
+    return bestIndex;
 }
 
 } // namespace tavlo

@@ -45,6 +45,10 @@ private:
     // sorted on green.
     std::array<std::array<int, 4>, netSize> m_sorted {};
     std::array<int, 256> m_greenIndex {};
+    // The sorted network's channels apart, for searches eight at a time.
+    alignas(16) std::array<int16_t, netSize> m_blue {};
+    alignas(16) std::array<int16_t, netSize> m_green {};
+    alignas(16) std::array<int16_t, netSize> m_red {};
     std::array<uint8_t, netSize * 3> m_colorMap {};
 };
 

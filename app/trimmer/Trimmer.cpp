@@ -13,10 +13,26 @@ namespace tavlo {
 
 namespace {
 
-std::optional<VideoInfo> probeQuietly(const QString& path)
+// The preview's still is no larger than this.
+constexpr QSize stillBounds(1280, 1280);
+
+struct ReadVideo {
+    VideoInfo info;
+    QImage still;
+};
+
+std::optional<ReadVideo> readQuietly(const QString& path)
 {
     try {
-        return VideoFrameReader::probe(path);
+        VideoFrameReader reader(path);
+        ReadVideo read {reader.info(), {}};
+        try {
+            read.still = reader.frameAt(0, stillBounds);
+        } catch (const std::exception& error) {
+            logger().warning(
+                QStringLiteral("The video's first frame cannot be read: ") + QString::fromUtf8(error.what()));
+        }
+        return read;
     } catch (const std::exception& error) {
         logger().warning(QStringLiteral("The video cannot be read: ") + QString::fromUtf8(error.what()));
         return std::nullopt;
@@ -40,7 +56,13 @@ Trimmer::Trimmer(QObject* parent)
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &Trimmer::playingChanged);
 }
 
-Trimmer::~Trimmer() = default;
+Trimmer::~Trimmer()
+{
+    // The player's pipeline runs on threads of its own; it stops before the
+    // player and its output go.
+    m_player->stop();
+    m_player->setVideoOutput(nullptr);
+}
 
 QCoro::Task<void> Trimmer::loadVideo(QString path)
 {
@@ -48,12 +70,16 @@ QCoro::Task<void> Trimmer::loadVideo(QString path)
     m_path = path;
     if (!QFileInfo::exists(path))
         co_return;
-    const std::optional<VideoInfo> info = co_await runOnWorker(&probeQuietly, path);
-    if (!self || !info || info->durationMs <= 0 || info->displaySize.isEmpty())
+    const std::optional<ReadVideo> read = co_await runOnWorker(&readQuietly, path);
+    if (!self || !read || read->info.durationMs <= 0 || read->info.displaySize.isEmpty())
         co_return;
-    m_durationMs = info->durationMs;
-    m_aspect = double(info->displaySize.width()) / info->displaySize.height();
+    const VideoInfo& info = read->info;
+    m_durationMs = info.durationMs;
+    m_aspect = double(info.displaySize.width()) / info.displaySize.height();
+    m_still = read->still;
     m_player->setSource(QUrl::fromLocalFile(path));
+    // A stopped player draws nothing; a paused one shows its frame.
+    m_player->pause();
     emit initialized();
 }
 
@@ -82,6 +108,8 @@ bool Trimmer::videoPlaybackControl(qint64 startMs, qint64 endMs)
 
 void Trimmer::seekTo(qint64 timeMs)
 {
+    if (m_player->playbackState() == QMediaPlayer::StoppedState)
+        m_player->pause();
     m_player->setPosition(timeMs);
 }
 

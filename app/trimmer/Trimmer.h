@@ -3,6 +3,7 @@
 #include "trimmer/GifMaking.h"
 
 #include <QCoroTask>
+#include <QImage>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,9 @@ public:
     double aspect() const { return m_aspect; }
     qint64 positionMs() const;
     bool playing() const;
+    // The video's first frame, read by our own decoder: the preview shows it
+    // until the player draws, and instead of the player when it cannot.
+    QImage still() const { return m_still; }
 
     // Pauses (false) or plays the range from its start when the preview
     // stands at or past its end (true).
@@ -61,6 +65,7 @@ private:
     QString m_path;
     qint64 m_durationMs = 0;
     double m_aspect = 1.0;
+    QImage m_still;
     qint64 m_playEndMs = -1;
 };
 

@@ -20,7 +20,8 @@ namespace tavlo {
 
 namespace {
 
-// Beyond this gap ahead a seek is cheaper than decoding forward.
+// Without an index: beyond this gap ahead a seek is cheaper than decoding
+// forward.
 constexpr qint64 forwardDecodeLimitMs = 2500;
 
 QString errorText(int code)
@@ -40,6 +41,31 @@ FramePtr newFrame()
     return FramePtr(av_frame_alloc());
 }
 
+qint64 startOf(const AVStream* stream)
+{
+    return stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+}
+
+qint64 streamMs(const AVStream* stream, qint64 pts)
+{
+    if (pts == AV_NOPTS_VALUE)
+        return 0;
+    return av_rescale_q(pts - startOf(stream), stream->time_base, AVRational {1, 1000});
+}
+
+QList<qint64> indexedKeyFrames(AVStream* stream)
+{
+    QList<qint64> times;
+    const int entries = avformat_index_get_entries_count(stream);
+    for (int i = 0; i < entries; ++i) {
+        const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
+        if (entry && (entry->flags & AVINDEX_KEYFRAME))
+            times.append(streamMs(stream, entry->timestamp));
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
 } // namespace
 
 struct VideoFrameReader::Private {
@@ -49,6 +75,8 @@ struct VideoFrameReader::Private {
     SwsContext* scaler = nullptr;
     int stream = -1;
     VideoInfo info;
+    QList<qint64> keyFrames;
+    QList<qint64> planned;
     AVRational timeBase {1, 1000};
     qint64 startPts = 0;
     // The newest decoded frame at or before the last time asked, and one
@@ -65,14 +93,20 @@ struct VideoFrameReader::Private {
         avformat_close_input(&format);
     }
 
-    qint64 toMs(qint64 pts) const
+    qint64 frameMs(const AVFrame* frame) const
     {
-        if (pts == AV_NOPTS_VALUE)
-            return 0;
-        return av_rescale_q(pts - startPts, timeBase, AVRational {1, 1000});
+        return streamMs(format->streams[stream], frame->best_effort_timestamp);
     }
 
-    qint64 frameMs(const AVFrame* frame) const { return toMs(frame->best_effort_timestamp); }
+    // Whether decoding forward from the frame at knownMs to timeMs costs more
+    // than a seek: with an index, when a key frame lies between them.
+    bool seekIsCheaper(qint64 knownMs, qint64 timeMs) const
+    {
+        if (keyFrames.isEmpty())
+            return timeMs - knownMs > forwardDecodeLimitMs;
+        const auto after = std::upper_bound(keyFrames.begin(), keyFrames.end(), knownMs);
+        return after != keyFrames.end() && *after <= timeMs;
+    }
 
     void seek(qint64 timeMs)
     {
@@ -82,6 +116,22 @@ struct VideoFrameReader::Private {
         shown.reset();
         ahead.reset();
         draining = false;
+    }
+
+    // Whether the packet's frame is shown at one of the planned times: it
+    // starts at or before such a time and the next frame after it. Other
+    // frames that no frame refers to need not be decoded. (A frame shown
+    // before its time, at the very start of the stream, is a key frame,
+    // which is always decoded.)
+    bool isShown(const AVPacket* packet) const
+    {
+        if (planned.isEmpty() || packet->pts == AV_NOPTS_VALUE || packet->duration <= 0)
+            return true;
+        const AVStream* video = format->streams[stream];
+        const qint64 begins = streamMs(video, packet->pts);
+        const qint64 ends = streamMs(video, packet->pts + packet->duration);
+        const auto time = std::lower_bound(planned.begin(), planned.end(), begins);
+        return time != planned.end() && *time < ends;
     }
 
     // The next decoded frame, or nothing at the end of the stream.
@@ -104,8 +154,10 @@ struct VideoFrameReader::Private {
                 avcodec_send_packet(codec, nullptr);
                 continue;
             }
-            if (packet->stream_index == stream)
+            if (packet->stream_index == stream) {
+                codec->skip_frame = isShown(packet) ? AVDISCARD_DEFAULT : AVDISCARD_NONREF;
                 avcodec_send_packet(codec, packet);
+            }
             av_packet_unref(packet);
         }
     }
@@ -146,7 +198,7 @@ struct VideoFrameReader::Private {
     }
 };
 
-VideoFrameReader::VideoFrameReader(const QString& path)
+VideoFrameReader::VideoFrameReader(const QString& path, int decodeThreads)
     : d(std::make_unique<Private>())
 {
     const QByteArray file = path.toUtf8();
@@ -161,14 +213,13 @@ VideoFrameReader::VideoFrameReader(const QString& path)
     AVStream* stream = d->format->streams[d->stream];
     d->codec = avcodec_alloc_context3(decoder);
     avcodec_parameters_to_context(d->codec, stream->codecpar);
-    // Readers run side by side, one per worker; each decodes with two threads
-    // so that a full-HD clip keeps up.
-    d->codec->thread_count = 2;
+    d->codec->thread_count = std::max(1, decodeThreads);
     if (const int opened = avcodec_open2(d->codec, decoder, nullptr); opened < 0)
         throw GifFailure(QStringLiteral("cannot open the decoder: ") + errorText(opened));
     d->packet = av_packet_alloc();
     d->timeBase = stream->time_base;
-    d->startPts = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+    d->startPts = startOf(stream);
+    d->keyFrames = indexedKeyFrames(stream);
 
     if (const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr)) {
         // The matrix turns counter-clockwise; images turn clockwise.
@@ -194,12 +245,19 @@ const VideoInfo& VideoFrameReader::info() const
     return d->info;
 }
 
+void VideoFrameReader::planTimes(QList<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    d->planned = std::move(times);
+}
+
 QImage VideoFrameReader::frameAt(qint64 timeMs, QSize bounds)
 {
-    const qint64 known = d->shown ? d->frameMs(d->shown.get()) : -1;
+    const AVFrame* last = d->shown ? d->shown.get() : d->ahead.get();
+    const qint64 known = last ? d->frameMs(last) : -1;
     const bool behind = d->shown && known > timeMs;
-    const bool farAhead = timeMs - known > forwardDecodeLimitMs;
-    if (behind || farAhead || (!d->shown && !d->ahead))
+    const bool farAhead = last && d->seekIsCheaper(known, timeMs);
+    if (behind || farAhead || !last)
         d->seek(timeMs);
 
     while (true) {
@@ -216,6 +274,21 @@ QImage VideoFrameReader::frameAt(qint64 timeMs, QSize bounds)
     if (!frame)
         throw GifFailure(QStringLiteral("no frame decodes at this time"));
     return d->convert(frame, bounds);
+}
+
+QList<qint64> VideoFrameReader::keyFrameTimes(const QString& path)
+{
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.toUtf8().constData(), nullptr, nullptr) < 0)
+        return {};
+    QList<qint64> times;
+    // The container's header lists the streams and the index; nothing needs
+    // decoding.
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (stream >= 0)
+        times = indexedKeyFrames(format->streams[stream]);
+    avformat_close_input(&format);
+    return times;
 }
 
 VideoInfo VideoFrameReader::probe(const QString& path)

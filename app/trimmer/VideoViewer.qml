@@ -4,11 +4,19 @@ import QtMultimedia
 import Tavlo
 
 // The trimmer's video, centred at its own shape; nothing before it is loaded.
+// The first frame lies beneath the player's picture, which covers it once the
+// player draws; where the platform's video output cannot start, the frame
+// stays.
 Item {
     id: root
 
     required property Trimmer trimmer
 
+    VideoStill {
+        anchors.fill: parent
+        trimmer: root.trimmer
+        visible: root.trimmer.loaded
+    }
     VideoOutput {
         id: output
         anchors.fill: parent
@@ -16,4 +24,9 @@ Item {
         visible: root.trimmer.loaded
     }
     Component.onCompleted: root.trimmer.showIn(output)
+    // The player must not draw into an output that is gone.
+    Component.onDestruction: {
+        if (root.trimmer)
+            root.trimmer.showIn(null)
+    }
 }

@@ -10,6 +10,7 @@
 // Each side runs in a process of its own under /usr/bin/time, so the peak
 // memory is that process's alone.
 
+#include "core/log/Logger.h"
 #include "tests/common/TestClip.h"
 #include "trimmer/GifMaking.h"
 #include "trimmer/GifSizeModel.h"
@@ -98,11 +99,13 @@ GifShape shapeOf(const QString& gif)
 }
 
 // PSNR (average over Y, U, V as ffmpeg reports it) of the GIF against the
-// clip's frames at its rate and size.
+// clip's frames at its rate and size. Rounding up takes the frames shown at
+// 0, 1/fps, 2/fps ... s, the ones our GIF holds; the fps filter's default
+// takes those one source frame later.
 double psnr(const QString& gif, const QString& clip, int fps, const GifShape& shape)
 {
     QProcess ffmpeg;
-    const QString graph = QString("[1:v]fps=%1,scale=%2:%3:flags=area,format=rgb24[ref];"
+    const QString graph = QString("[1:v]fps=%1:round=up,scale=%2:%3:flags=area,format=rgb24[ref];"
                                   "[0:v]format=rgb24[gif];[gif][ref]psnr")
                               .arg(fps)
                               .arg(shape.width)
@@ -118,6 +121,9 @@ double psnr(const QString& gif, const QString& clip, int fps, const GifShape& sh
 
 int encodeOne(const QString& clip, const QString& folder)
 {
+    // As in the app: the log's frames are named later, not by a helper
+    // program on the pipeline's own time.
+    logger().deferStackFrames();
     const VideoInfo info = VideoFrameReader::probe(clip);
     const double aspect = double(info.displaySize.width()) / info.displaySize.height();
     // However long it takes: a busy machine makes a full-HD clip slow.
@@ -169,11 +175,11 @@ int main(int argc, char* argv[])
         const int fps = qMax(1, (shape.frames - 1) / 10);
 
         const QString theirGif = QString("%1/%2-ffmpeg.gif").arg(folder, clip.name);
-        const QString graph
-            = QString("fps=%1,scale=%2:%3:flags=lanczos,split[a][b];[a]palettegen[p];[b][p]paletteuse")
-                  .arg(fps)
-                  .arg(shape.width)
-                  .arg(shape.height);
+        const QString graph = QString(
+            "fps=%1:round=up,scale=%2:%3:flags=lanczos,split[a][b];[a]palettegen[p];[b][p]paletteuse")
+                                  .arg(fps)
+                                  .arg(shape.width)
+                                  .arg(shape.height);
         const Measured theirs = measure("ffmpeg",
             {"-v", "error", "-y", "-i", video, "-filter_complex", graph, "-frames:v",
                 QString::number(shape.frames), theirGif});

@@ -94,6 +94,29 @@ private slots:
         QCOMPARE(large.frames.first().size(), QSize(640, 480));
     }
 
+    void framesDecodedInRunsAreTheFramesASeekFinds()
+    {
+        // A key frame every 0.4 s: the times fall into several runs, and
+        // readers side by side decode them.
+        const QString clip = m_folder.filePath("short gops.mp4");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", "3", "-g", "10",
+            "-pix_fmt", "yuv420p", clip}));
+        QVERIFY(VideoFrameReader::keyFrameTimes(clip).size() >= 7);
+        const QSize bounds(160, 160);
+        const ExtractedFrames frames = extractFrames({.videoPath = clip,
+            .fps = 10,
+            .width = bounds.width(),
+            .height = bounds.height(),
+            .startMs = 0,
+            .endMs = 3000,
+            .times = std::nullopt});
+        QCOMPARE(frames.frames.size(), 31);
+        for (qsizetype i = 0; i < frames.frames.size(); ++i) {
+            VideoFrameReader alone(clip);
+            QCOMPARE(frames.frames[i], alone.frameAt(frames.timestamps[i], bounds));
+        }
+    }
+
     void framesAreShownUpright()
     {
         const QString turned = m_folder.filePath("turned.mp4");

@@ -4,6 +4,7 @@
 #include "trimmer/GifLossy.h"
 #include "trimmer/GifMaking.h"
 #include "trimmer/GifSizeModel.h"
+#include "trimmer/NearestColourCache.h"
 #include "trimmer/NeuQuant.h"
 
 #include <QPainter>
@@ -180,6 +181,67 @@ private slots:
                 QCOMPARE(drawn, exact.pixelColor(x, y));
             }
         }
+    }
+
+    void theLookupFindsTheNearestPaletteColour()
+    {
+        QImage learnt(64, 64, QImage::Format_RGB888);
+        QPainter painter(&learnt);
+        for (int i = 0; i < 16; ++i)
+            painter.fillRect(i * 4, 0, 4, 64, QColor::fromHsv(i * 22, 40 + i * 13, 250 - i * 9));
+        painter.end();
+        const NeuQuant quantiser(learnt, 1);
+        const auto& palette = quantiser.colorMap();
+        const auto distance = [&](int index, int red, int green, int blue) {
+            return std::abs(palette[index * 3] - red) + std::abs(palette[index * 3 + 1] - green)
+                + std::abs(palette[index * 3 + 2] - blue);
+        };
+        int wrong = 0;
+        for (int red = 0; red < 256; red += 15) {
+            for (int green = 0; green < 256; green += 5) {
+                for (int blue = 0; blue < 256; blue += 15) {
+                    int nearest = distance(0, red, green, blue);
+                    for (int i = 1; i < NeuQuant::netSize; ++i)
+                        nearest = std::min(nearest, distance(i, red, green, blue));
+                    wrong += distance(quantiser.lookup(blue, green, red), red, green, blue) != nearest;
+                }
+            }
+        }
+        QCOMPARE(wrong, 0);
+    }
+
+    void theColourCacheAnswersAsTheQuantiser()
+    {
+        QImage learnt(64, 64, QImage::Format_RGB888);
+        QPainter painter(&learnt);
+        for (int i = 0; i < 8; ++i)
+            painter.fillRect(i * 8, 0, 8, 64, QColor::fromHsv(i * 45, 200, 60 + i * 20));
+        painter.fillRect(0, 0, 8, 8, Qt::white);
+        painter.end();
+        const NeuQuant quantiser(learnt, 1);
+        NearestColourCache nearest(quantiser);
+        int wrong = 0;
+        // The second pass answers from the table, whose slots many colours
+        // share; white and black are among them.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int red = 0; red < 256; red += 3) {
+                for (int green = 0; green < 256; green += 5) {
+                    for (int blue = 0; blue < 256; blue += 5)
+                        wrong += nearest.lookup(red, green, blue) != quantiser.lookup(blue, green, red);
+                }
+            }
+        }
+        QCOMPARE(wrong, 0);
+    }
+
+    void aGifOverTheBudgetIsFittedAgainWithAMargin()
+    {
+        // 2 % over: the refit's ratio is the measured one lowered by 2 %.
+        const qint64 over = qint64(GifSizeModel::byteBudget * 1.02);
+        const double measured = GifSizeModel::measuredRatio(over, 416, 234, 85, 101);
+        QVERIFY(qAbs(GifSizeModel::refitRatio(over, 416, 234, 85, 101) - measured / 1.02) < 1e-6 * measured);
+        QCOMPARE(GifSizeModel::refitRatio(1000000, 416, 234, 85, 101),
+            GifSizeModel::measuredRatio(1000000, 416, 234, 85, 101));
     }
 
     void theOutputNameIsOneFileName_data()

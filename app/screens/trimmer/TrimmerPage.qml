@@ -98,6 +98,7 @@ Page {
     }
 
     VideoViewer {
+        objectName: "trimmerPreview"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right

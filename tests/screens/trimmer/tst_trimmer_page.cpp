@@ -69,6 +69,20 @@ private slots:
         QTRY_VERIFY(!findShownItem(windowRoot(*m_view), named("trimmerRangeLabel")));
     }
 
+    void thePreviewShowsTheVideoBeforeItPlays()
+    {
+        showPage(m_clip);
+        QTRY_VERIFY(m_state->trimmer()->loaded());
+        QVERIFY(!m_state->trimmer()->still().isNull());
+        QQuickItem* preview = findShownItem(windowRoot(*m_view), named("trimmerPreview"));
+        QVERIFY(preview);
+        const QPoint centre
+            = preview->mapToScene(QPointF(preview->width() / 2, preview->height() / 2)).toPoint();
+        // testsrc2 has no black in the middle of its picture.
+        QTRY_VERIFY(
+            m_view->grabWindow().pixelColor(centre * m_view->devicePixelRatio()) != QColor(Qt::black));
+    }
+
     void cancelInThePromptMakesNothing()
     {
         showPage(m_clip);
