@@ -86,12 +86,18 @@ AbstractButton {
     Menu {
         id: menu
 
+        // Wide enough for its longest entry: a menu is 200 wide by default.
+        width: Math.max(200, changeItem.implicitWidth, clearItem.implicitWidth, biometricItem.implicitWidth)
+               + leftPadding + rightPadding
+
         PopupMenuItem {
+            id: changeItem
             objectName: "changePasscodeItem"
             text: qsTrId("passcode-lock-change")
             onTriggered: root.controller.changePasscode()
         }
         PopupMenuItem {
+            id: clearItem
             objectName: "clearPasscodeItem"
             text: qsTrId("passcode-lock-clear")
             onTriggered: root.controller.clearPasscode()
@@ -105,6 +111,8 @@ AbstractButton {
             onToggled: root.controller.setBiometricEnabled(biometricItem.checked)
             contentItem: Row {
                 spacing: 8
+                // The switch sits at the right, beside the text, never over it.
+                rightPadding: biometricItem.indicator ? biometricItem.indicator.width + biometricItem.spacing : 0
                 BiometricIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     kind: root.controller.biometricKind
