@@ -29,6 +29,9 @@ Item {
     }
     TapHandler {
         id: tap
+        // Takes the press, so a row in a sheet never also taps what lies
+        // under the sheet; a list around it can still take a drag over.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.clicked()
         onLongPressed: root.pressAndHold()
     }
