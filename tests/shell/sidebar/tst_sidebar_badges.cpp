@@ -1,14 +1,11 @@
 #include "logic/accounts/AccountCubit.h"
 #include "shell/sidebar/SidebarState.h"
-#include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/AwaitTask.h"
-#include "tests/common/PrivateServices.h"
+#include "tests/common/ServicesView.h"
 #include "tests/common/WindowItems.h"
 #include "tests/logic/widget/WidgetFeedWorld.h"
 
-#include <QQmlComponent>
-#include <QQuickView>
 #include <QTest>
 
 #include <memory>
@@ -21,16 +18,13 @@ using namespace tavlo;
 class TestSidebarBadges : public QObject {
     Q_OBJECT
 
-    std::optional<PrivateServices> m_private;
-    std::optional<QQuickView> m_view;
+    std::optional<ServicesView> m_window;
 
 private slots:
     void initTestCase()
     {
-        m_private.emplace();
-        m_view.emplace();
-        setUpQmlEngine(*m_view->engine(), *m_private->services);
-        AccountCubit& accounts = m_private->services->accounts();
+        m_window.emplace();
+        AccountCubit& accounts = m_window->privateServices.services->accounts();
         awaitTask(accounts.init());
         const UserAccount account = testAccount("~me", "me", "Me");
         awaitTask(accounts.addAccount(account.uniqueId, account.credentials, account.profile));
@@ -40,11 +34,9 @@ private slots:
     void aNewNotificationRecountsTheTabs()
     {
         for (const qint64 mentions : {3, 5}) {
-            QQmlComponent component(m_view->engine());
-            component.setData("import Tavlo\nTavloSidebar { width: 220; height: 720 }", QUrl());
-            std::unique_ptr<QQuickItem> sidebar(qobject_cast<QQuickItem*>(component.create()));
-            QVERIFY2(sidebar, qPrintable(component.errorString()));
-            sidebar->setParentItem(m_view->contentItem());
+            const std::unique_ptr<QQuickItem> sidebar
+                = m_window->show("import Tavlo\nTavloSidebar { width: 220; height: 720 }", {220, 720});
+            QVERIFY(sidebar);
             auto* state = sidebar->findChild<SidebarState*>();
             QVERIFY(state);
             const auto mentionsCount = [&sidebar] {

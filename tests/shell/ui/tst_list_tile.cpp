@@ -1,13 +1,7 @@
-#include "shell/startup/QmlEngineSetup.h"
+#include "tests/common/ServicesView.h"
 
-#include "tests/common/PrivateServices.h"
-
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 using namespace tavlo;
@@ -17,21 +11,14 @@ using namespace tavlo;
 class TestListTile : public QObject {
     Q_OBJECT
 
-    std::optional<PrivateServices> m_private;
-    std::optional<QQuickView> m_view;
+    std::optional<ServicesView> m_window;
 
 private slots:
-    void initTestCase()
-    {
-        m_private.emplace();
-        m_view.emplace();
-        setUpQmlEngine(*m_view->engine(), *m_private->services);
-    }
+    void initTestCase() { m_window.emplace(); }
 
     void aClickInASheetStaysInTheSheet()
     {
-        QQmlComponent component(m_view->engine());
-        component.setData(R"(
+        const std::unique_ptr<QQuickItem> root = m_window->show(R"(
 import QtQuick
 import QtQuick.Controls
 import Tavlo
@@ -59,23 +46,17 @@ Item {
     }
 }
 )",
-            QUrl());
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        m_view->resize(400, 400);
-        root->setParentItem(m_view->contentItem());
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
+            {400, 400});
+        QVERIFY(root);
 
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(200, 30));
+        QTest::mouseClick(&m_window->view, Qt::LeftButton, {}, QPoint(200, 30));
         QTRY_COMPARE(root->property("rows").toInt(), 1);
         QCOMPARE(root->property("underneath").toInt(), 0);
     }
 
     void aDragFromARowScrollsTheList()
     {
-        QQmlComponent component(m_view->engine());
-        component.setData(R"(
+        const std::unique_ptr<QQuickItem> list = m_window->show(R"(
 import QtQuick
 import Tavlo
 ListView {
@@ -88,21 +69,16 @@ ListView {
     }
 }
 )",
-            QUrl());
-        std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(list, qPrintable(component.errorString()));
-        m_view->resize(400, 400);
-        list->setParentItem(m_view->contentItem());
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&*m_view));
+            {400, 400});
+        QVERIFY(list);
 
         QPoint at(200, 300);
-        QTest::mousePress(&*m_view, Qt::LeftButton, {}, at);
+        QTest::mousePress(&m_window->view, Qt::LeftButton, {}, at);
         for (int step = 0; step < 10; ++step) {
             at.ry() -= 20;
-            QTest::mouseMove(&*m_view, at, 16);
+            QTest::mouseMove(&m_window->view, at, 16);
         }
-        QTest::mouseRelease(&*m_view, Qt::LeftButton, {}, at, 16);
+        QTest::mouseRelease(&m_window->view, Qt::LeftButton, {}, at, 16);
         QTRY_VERIFY(list->property("contentY").toDouble() > 50);
     }
 };
