@@ -25,6 +25,23 @@ int statusCount(WidgetFamily family)
     return 3;
 }
 
+QSize widgetFamilySize(WidgetFamily family)
+{
+    switch (family) {
+    case WidgetFamily::Small:
+        return {170, 170};
+    case WidgetFamily::Medium:
+        return {364, 170};
+    case WidgetFamily::Large:
+        return {364, 382};
+    case WidgetFamily::ExtraLarge:
+        return {752, 382};
+    case WidgetFamily::ExtraLargePortrait:
+        return {364, 752};
+    }
+    return {364, 170};
+}
+
 QString widgetFamilyText(WidgetFamily family)
 {
     switch (family) {

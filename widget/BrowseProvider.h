@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
+#include <QSize>
 
 #include <functional>
 
@@ -20,6 +21,8 @@ enum class WidgetFamily { Small, Medium, Large, ExtraLarge, ExtraLargePortrait }
 
 // How many statuses a widget of the family shows: 1, 3, 9, 18 and 14.
 int statusCount(WidgetFamily family);
+// The drawn size of a widget of the family, in device-independent pixels.
+QSize widgetFamilySize(WidgetFamily family);
 // "small", "medium", "large", "extra-large", "extra-large-portrait".
 QString widgetFamilyText(WidgetFamily family);
 std::optional<WidgetFamily> widgetFamilyFromText(const QString& text);

@@ -16,7 +16,7 @@ GalleryCard::GalleryCard(WidgetFamily family, qreal scale, QQuickItem* parent)
     , m_family(family)
     , m_background(new WidgetBackground(this))
 {
-    const QSize full = widgetFamilies::size(family);
+    const QSize full = widgetFamilySize(family);
     m_background->setSize(full);
     m_background->setTransformOrigin(QQuickItem::TopLeft);
     m_background->setScale(scale);

@@ -45,9 +45,9 @@ QPoint InstanceRegistry::placeNext(
     if (placed.isEmpty())
         return first;
     const auto sizeOf = [](const WidgetInstance& instance) {
-        return widgetFamilies::size(widgetFamilyFromText(instance.family).value_or(WidgetFamily::Medium));
+        return widgetFamilySize(widgetFamilyFromText(instance.family).value_or(WidgetFamily::Medium));
     };
-    const QSize size = widgetFamilies::size(family);
+    const QSize size = widgetFamilySize(family);
     const WidgetInstance& last = placed.last();
     const QPoint beside = last.position + QPoint(sizeOf(last).width() + kGap, 0);
     if (beside.x() + size.width() <= area.right() + 1)

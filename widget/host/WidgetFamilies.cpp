@@ -11,23 +11,6 @@ const QList<WidgetFamily>& all()
     return families;
 }
 
-QSize size(WidgetFamily family)
-{
-    switch (family) {
-    case WidgetFamily::Small:
-        return {170, 170};
-    case WidgetFamily::Medium:
-        return {364, 170};
-    case WidgetFamily::Large:
-        return {364, 382};
-    case WidgetFamily::ExtraLarge:
-        return {752, 382};
-    case WidgetFamily::ExtraLargePortrait:
-        return {364, 752};
-    }
-    return {364, 170};
-}
-
 QString title(WidgetFamily family)
 {
     switch (family) {

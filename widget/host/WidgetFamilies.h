@@ -10,8 +10,6 @@ namespace tavlo::widgetFamilies {
 
 // The five sizes, smallest first, as the menu and the gallery offer them.
 const QList<WidgetFamily>& all();
-// The window of a placed widget, in device-independent pixels.
-QSize size(WidgetFamily family);
 // The translated name shown in the menu and the gallery.
 QString title(WidgetFamily family);
 

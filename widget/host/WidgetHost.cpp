@@ -48,8 +48,8 @@ WidgetHost::WidgetHost(Services services, QObject* parent)
     , m_services(std::move(services))
 {
     connect(&m_services.daemon, &WidgetDaemon::entryShown, this, &WidgetHost::showEntry);
-    connect(&m_services.colorScheme, &DesktopAppearance::prefersDarkChanged, this,
-        &WidgetHost::applyColorScheme);
+    connect(
+        &m_services.colorScheme, &DesktopAppearance::prefersDarkChanged, this, &WidgetHost::applyColorScheme);
     applyColorScheme();
 }
 
@@ -196,7 +196,7 @@ void WidgetHost::sync()
         }
         Placed& placed = it->second;
         placed.family = family;
-        placed.window->resize(widgetFamilies::size(family));
+        placed.window->resize(widgetFamilySize(family));
         showView(placed, m_services.provider.snapshot(instance.configuration, family));
         placed.window->show();
     }
@@ -211,7 +211,7 @@ void WidgetHost::showView(Placed& placed, const BrowseEntry& entry)
     QQuickItem* made = m_services.factory->create(placed.window->background(), placed.family, entry);
     if (!made)
         return;
-    made->setSize(widgetFamilies::size(placed.family));
+    made->setSize(widgetFamilySize(placed.family));
     placed.view = made;
     if (made->metaObject()->indexOfSignal("opened(QUrl)") >= 0)
         connect(made, SIGNAL(opened(QUrl)), this, SLOT(openLink(QUrl)));

@@ -24,23 +24,6 @@ QString printable(const QString& text)
     return escapedControls(text, LineBreaks::Escaped);
 }
 
-QString familyName(WidgetFamily family)
-{
-    switch (family) {
-    case WidgetFamily::Small:
-        return QStringLiteral("small");
-    case WidgetFamily::Medium:
-        return QStringLiteral("medium");
-    case WidgetFamily::Large:
-        return QStringLiteral("large");
-    case WidgetFamily::ExtraLarge:
-        return QStringLiteral("extra-large");
-    case WidgetFamily::ExtraLargePortrait:
-        return QStringLiteral("extra-large-portrait");
-    }
-    return {};
-}
-
 } // namespace
 
 BrowseWidgetContent::BrowseWidgetContent(WidgetFamily family, const ThumbnailCache& thumbnails,
@@ -55,23 +38,6 @@ BrowseWidgetContent::BrowseWidgetContent(WidgetFamily family, const ThumbnailCac
 BrowseWidgetContent::~BrowseWidgetContent()
 {
     releaseImages();
-}
-
-QSize BrowseWidgetContent::familySize(WidgetFamily family)
-{
-    switch (family) {
-    case WidgetFamily::Small:
-        return {170, 170};
-    case WidgetFamily::Medium:
-        return {364, 170};
-    case WidgetFamily::Large:
-        return {364, 382};
-    case WidgetFamily::ExtraLarge:
-        return {752, 382};
-    case WidgetFamily::ExtraLargePortrait:
-        return {364, 752};
-    }
-    return {364, 170};
 }
 
 void BrowseWidgetContent::setEntry(const BrowseEntry& entry)
@@ -157,7 +123,7 @@ QString BrowseWidgetContent::symbolSource(const QString& name, const QColor& col
 QString BrowseWidgetContent::dumpText() const
 {
     QString text;
-    text += QStringLiteral("family\t%1\n").arg(familyName(m_family));
+    text += QStringLiteral("family\t%1\n").arg(widgetFamilyText(m_family));
     text += QStringLiteral("title\t%1\n").arg(printable(m_title));
     text += QStringLiteral("symbol\t%1\n").arg(m_symbol);
     text += QStringLiteral("url\t%1\n").arg(QString::fromUtf8(m_widgetUrl.toEncoded()));

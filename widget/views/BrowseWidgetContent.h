@@ -81,12 +81,10 @@ public:
         std::shared_ptr<WidgetImageStore> images, QObject* parent = nullptr);
     ~BrowseWidgetContent() override;
 
-    static QSize familySize(WidgetFamily family);
-
     void setEntry(const BrowseEntry& entry);
 
     WidgetFamily family() const { return m_family; }
-    QSize size() const { return familySize(m_family); }
+    QSize size() const { return widgetFamilySize(m_family); }
     bool small() const { return m_family == WidgetFamily::Small; }
     bool twoColumns() const { return m_family == WidgetFamily::ExtraLarge; }
     int margin() const { return kMargin; }

@@ -54,7 +54,7 @@ std::optional<RenderedView> renderView(QQmlEngine& engine, WidgetFamily family, 
     if (!content)
         return std::nullopt;
     QmlWidgetViewFactory::setDark(view.get(), dark);
-    window.resize(BrowseWidgetContent::familySize(family));
+    window.resize(widgetFamilySize(family));
     window.show();
     if (!content->arranged()) {
         QEventLoop waiting;

@@ -114,7 +114,7 @@ private slots:
         const std::optional<RenderedView> rendered
             = renderView(m_engine, kind, fixtureEntry(QStringLiteral("fixture"), kind), m_thumbnails, false);
         QVERIFY(rendered);
-        QCOMPARE(rendered->image.size(), BrowseWidgetContent::familySize(kind));
+        QCOMPARE(rendered->image.size(), widgetFamilySize(kind));
         const QImage reference(dataPath(QStringLiteral("reference/%1.png").arg(family)));
         QVERIFY2(!reference.isNull(), qPrintable(family));
         const double share = differingShare(rendered->image, reference);
