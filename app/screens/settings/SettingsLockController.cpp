@@ -77,7 +77,9 @@ QString SettingsLockController::biometricSwitchText() const
 
 void SettingsLockController::updateAuthUI()
 {
-    detach(refresh(), this, [](const Failure&) {});
+    detach(refresh(), this, [](const Failure& failure) {
+        logger().warning(QStringLiteral("the lock state cannot be read"), failure);
+    });
 }
 
 QCoro::Task<> SettingsLockController::refresh()
@@ -131,7 +133,9 @@ void SettingsLockController::clearPasscode()
     const QPointer<SettingsLockController> self(this);
     const auto onCorrect = [self] {
         if (self)
-            detach(self->removePasscode(), self, [](const Failure&) {});
+            detach(self->removePasscode(), self, [](const Failure& failure) {
+                logger().error(QStringLiteral("the passcode cannot be removed"), failure);
+            });
     };
     const auto onReset = [self] {
         if (self)
@@ -160,7 +164,14 @@ QCoro::Task<> SettingsLockController::removePasscode()
 
 void SettingsLockController::setBiometricEnabled(bool enabled)
 {
-    m_services.preferences.setBiometric(enabled);
+    // A setting that cannot be stored must not throw into the menu.
+    try {
+        m_services.preferences.setBiometric(enabled);
+    } catch (...) {
+        const Failure failure = Failure::of(std::current_exception());
+        logger().error(QStringLiteral("fingerprint unlocking cannot be stored"), failure);
+        emit snackBarShown(failure.message, SnackBarContentType::Error);
+    }
     updateAuthUI();
 }
 

@@ -3,6 +3,7 @@
 #include "core/errors/Detach.h"
 #include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
+#include "core/log/Logger.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/cache/CacheManager.h"
 #include "shell/router/MainRouter.h"
@@ -58,12 +59,16 @@ QString SettingsStorageController::sizeText() const
 
 void SettingsStorageController::updateImageCacheSize()
 {
-    detach(measureImages(), this, [](const Failure&) {});
+    detach(measureImages(), this, [](const Failure& failure) {
+        logger().warning(QStringLiteral("The image cache could not be measured"), failure);
+    });
 }
 
 void SettingsStorageController::updateCubitStorageSize()
 {
-    detach(measureData(), this, [](const Failure&) {});
+    detach(measureData(), this, [](const Failure& failure) {
+        logger().warning(QStringLiteral("The stored states could not be measured"), failure);
+    });
 }
 
 QCoro::Task<> SettingsStorageController::measureImages()
@@ -93,7 +98,13 @@ void SettingsStorageController::clearNow()
 {
     if (m_clearing)
         return;
-    detach(clear(), this, [this](const Failure&) { setClearing(false); });
+    detach(clear(), this, [this](const Failure& failure) {
+        logger().warning(QStringLiteral("Clearing the caches stopped"), failure);
+        // The row shows what is left.
+        setClearing(false);
+        updateImageCacheSize();
+        updateCubitStorageSize();
+    });
 }
 
 QCoro::Task<> SettingsStorageController::clear()
