@@ -55,6 +55,15 @@ QImage ImageFileDecoder::decode(const QString& path, QSize targetSize)
     return scaledTo(reader.read(), targetSize);
 }
 
+QImage ImageFileDecoder::decodeCovering(const QString& path, QSize area)
+{
+    const QSize upright = readSize(path);
+    if (!upright.isValid() || !area.isValid())
+        return decode(path);
+    const QSize covering = upright.scaled(area, Qt::KeepAspectRatioByExpanding);
+    return decode(path, covering.width() < upright.width() ? covering : QSize());
+}
+
 QSize ImageFileDecoder::readSize(const QString& path)
 {
     raiseAllocationLimit();

@@ -18,6 +18,11 @@ public:
     // for JPEG, which decodes at a reduced scale).
     static QImage decode(const QString& path, QSize targetSize = {});
 
+    // The image at the smallest size that covers area with its own aspect
+    // (JPEG decoding at a reduced scale), for a picture drawn scaled to fill
+    // area; a picture no larger than that comes back whole.
+    static QImage decodeCovering(const QString& path, QSize area);
+
     // The upright size from the file's header alone; invalid when unknown.
     static QSize readSize(const QString& path);
 

@@ -150,11 +150,11 @@ void ThumbnailCache::trimThumbnails() const
         QFile::remove(files[i].filePath());
 }
 
-std::optional<QImage> ThumbnailCache::loadThumbnail(const QString& statusId) const
+std::optional<QImage> ThumbnailCache::loadThumbnail(const QString& statusId, QSize filled) const
 {
     if (!m_folder || !isSafeFileName(statusId))
         return std::nullopt;
-    const QImage image = ImageFileDecoder::decode(QDir(*m_folder).filePath(statusId));
+    const QImage image = ImageFileDecoder::decodeCovering(QDir(*m_folder).filePath(statusId), filled);
     if (image.isNull())
         return std::nullopt;
     return image;

@@ -51,8 +51,9 @@ public:
     // Keeps the 120 most recently written files; never touches a write in progress.
     void trimThumbnails() const;
 
-    // Nothing when there is no file, or it does not decode.
-    std::optional<QImage> loadThumbnail(const QString& statusId) const;
+    // Nothing when there is no file, or it does not decode. With a size, the
+    // photo is decoded only as large as it needs to be to fill it.
+    std::optional<QImage> loadThumbnail(const QString& statusId, QSize filled = {}) const;
 
     // Status ids name files only when they are [A-Za-z0-9_-]{1,64}.
     static bool isSafeFileName(const QString& statusId);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -329,6 +330,42 @@ private slots:
         const QStringList left = QDir(dir.path()).entryList(QDir::Files);
         QCOMPARE(left.size(), 121);
         QVERIFY(!left.contains("t0") && !left.contains("t1") && left.contains("t2"));
+    }
+
+    // A photo is decoded no larger than it must be to fill the size drawn,
+    // upright; a smaller one comes whole.
+    void loadsThumbnailsAtTheSizeDrawn_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<QSize>("filled");
+        QTest::addColumn<QSize>("loaded");
+        QTest::newRow("wide") << QSize(400, 300) << false << QSize(96, 96) << QSize(128, 96);
+        QTest::newRow("tall") << QSize(300, 400) << false << QSize(96, 96) << QSize(96, 128);
+        QTest::newRow("turned by its tag") << QSize(400, 200) << true << QSize(20, 20) << QSize(20, 40);
+        QTest::newRow("smaller than drawn") << QSize(60, 40) << false << QSize(96, 96) << QSize(60, 40);
+        QTest::newRow("no size asked") << QSize(400, 300) << false << QSize() << QSize(400, 300);
+    }
+
+    void loadsThumbnailsAtTheSizeDrawn()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(bool, turned);
+        QFETCH(QSize, filled);
+        QFETCH(QSize, loaded);
+        QTemporaryDir dir;
+        QNetworkAccessManager network;
+        const ThumbnailCache cache(network, dir.path(), false);
+        QImage photo(stored, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        QImageWriter writer(dir.filePath("s1"), "jpeg");
+        if (turned)
+            writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        QVERIFY(writer.write(photo));
+        const std::optional<QImage> image = cache.loadThumbnail("s1", filled);
+        QVERIFY(image);
+        QCOMPARE(image->size(), loaded);
+        QVERIFY(!cache.loadThumbnail("s2", filled));
     }
 
     void selectsDownloads()

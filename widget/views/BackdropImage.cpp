@@ -25,10 +25,10 @@ std::optional<QImage> backdropImage(
 {
     if (family != WidgetFamily::Small || entry.statuses.isEmpty())
         return std::nullopt;
-    const std::optional<QImage> photo = thumbnails.loadThumbnail(entry.statuses.first().id);
+    // Decoded no larger than it is drawn: a photo is not kept whole for a small widget.
+    const std::optional<QImage> photo = thumbnails.loadThumbnail(entry.statuses.first().id, size);
     if (!photo || photo->isNull())
         return std::nullopt;
-    // Scaled first: a large photo is not kept whole for a small widget.
     const QImage filled = photo->scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return darkenedBackdrop(filled.copy(
         QRect(QPoint((filled.width() - size.width()) / 2, (filled.height() - size.height()) / 2), size)));

@@ -66,11 +66,9 @@ void BrowseWidgetContent::setEntry(const BrowseEntry& entry)
         cell.name = status.name.isEmpty() ? status.userId : status.name;
         cell.text = status.text;
         if (!small()) {
-            if (const auto photo = m_thumbnails.loadThumbnail(status.id); photo && !photo->isNull()) {
-                const int side = kThumbnailSide * kPictureScale;
-                cell.thumbnail
-                    = keep(roundedFill(*photo, QSize(side, side), kThumbnailRadius * kPictureScale));
-            }
+            const QSize drawn(kThumbnailSide * kPictureScale, kThumbnailSide * kPictureScale);
+            if (const auto photo = m_thumbnails.loadThumbnail(status.id, drawn); photo && !photo->isNull())
+                cell.thumbnail = keep(roundedFill(*photo, drawn, kThumbnailRadius * kPictureScale));
             if (const auto link = widgetOpenURL(m_entry.feed, {{QStringLiteral("statusId"), status.id}}))
                 cell.link = *link;
         }

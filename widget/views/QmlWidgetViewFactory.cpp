@@ -3,6 +3,8 @@
 #include "BrowseWidgetContent.h"
 #include "WidgetImages.h"
 
+#include "FreedMemory.h"
+
 #include "common/DesktopAppearance.h"
 
 #include <QQmlEngine>
@@ -32,6 +34,9 @@ QmlWidgetViewFactory::QmlWidgetViewFactory(
         engine.addImageProvider(providerName, new WidgetImageProvider(m_images));
     }
     m_component.loadUrl(QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/WidgetViews/BrowseWidgetView.qml")));
+    m_releaseFreedMemory.setSingleShot(true);
+    m_releaseFreedMemory.setInterval(0);
+    QObject::connect(&m_releaseFreedMemory, &QTimer::timeout, &releaseFreedMemory);
 }
 
 QmlWidgetViewFactory::~QmlWidgetViewFactory() = default;
@@ -66,6 +71,7 @@ void QmlWidgetViewFactory::update(QQuickItem* view, const BrowseEntry& entry)
 {
     if (BrowseWidgetContent* content = contentOf(view))
         content->setEntry(entry);
+    m_releaseFreedMemory.start();
 }
 
 BrowseWidgetContent* QmlWidgetViewFactory::contentOf(QQuickItem* view)

@@ -3,6 +3,7 @@
 #include "WidgetViewFactory.h"
 
 #include <QQmlComponent>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ private:
     const DesktopAppearance* m_scheme;
     std::shared_ptr<WidgetImageStore> m_images;
     QQmlComponent m_component;
+    // Once the views have taken a burst of updates and dropped what they drew before.
+    QTimer m_releaseFreedMemory;
 };
 
 } // namespace tavlo
