@@ -12,6 +12,7 @@
 #include "WidgetHost.h"
 
 #include "QmlWidgetViewFactory.h"
+#include "ViewRendering.h"
 #include "WidgetFonts.h"
 
 #include "common/AppLanguage.h"
@@ -128,6 +129,11 @@ int forward(const WidgetRequest& request)
 // running hands first to it and leaves.
 int runHost(const std::optional<WidgetRequest>& first)
 {
+    // Small windows drawn at most once a minute: the software scene graph
+    // draws them as their reference pictures do, and spares this all-session
+    // process the GL driver, its contexts and the distance-field glyph caches,
+    // about two thirds of its memory.
+    useSoftwareRendering();
     ProviderParts parts;
     WidgetDaemon daemon(parts.provider);
     InstanceRegistry registry(widgetInstances::defaultPath());
