@@ -126,16 +126,20 @@ Item {
         webHost: root.router ? root.router.webHost : ""
     }
 
-    FileDialog {
+    FilePicker {
         id: photoPicker
+        objectName: "composePhotoPicker"
+        shownOn: root
         title: qsTrId("compose-photo-library")
         fileMode: FileDialog.OpenFiles
         nameFilters: ["Images (*.jpg *.jpeg *.png *.gif *.heic *.heif *.webp *.bmp *.tif *.tiff *.arw *.cr2 *.cr3 *.nef *.dng *.raf *.orf *.rw2)"]
         onAccepted: root.controller.attachment.imagesPicked(selectedFiles)
     }
 
-    FileDialog {
+    FilePicker {
         id: videoPicker
+        objectName: "composeVideoPicker"
+        shownOn: root
         title: qsTrId("compose-gif")
         fileMode: FileDialog.OpenFile
         nameFilters: ["Videos (*.avi *.flv *.mkv *.mov *.mp4 *.m4v *.mpeg *.webm *.wmv)"]
