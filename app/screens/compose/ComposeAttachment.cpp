@@ -200,8 +200,9 @@ void ComposeAttachment::handleVideo(const QString& path)
     logger().debug(QStringLiteral("showGIFEditor"));
     m_services.router->pushForResult<ExportedGif>(
         trimmerLocation(path), {}, this, [this](const std::optional<ExportedGif>& gif) {
+            emit gifMakerLeft();
             if (gif)
-                receiveGif(gif->path);
+                detach(receiveGif(gif->path));
         });
 }
 

@@ -82,6 +82,8 @@ public:
 signals:
     void photoChanged();
     void sizeChanged();
+    // The GIF maker pushed over the card is gone, with a GIF or without.
+    void gifMakerLeft();
 
 private:
     // The photo made ready within the budget, or none after telling why.

@@ -117,6 +117,15 @@ Item {
         }
     }
 
+    // The GIF maker took the keys; the editor has them back when it goes.
+    Connections {
+        target: root.controller?.attachment ?? null
+
+        function onGifMakerLeft() {
+            editor.forceActiveFocus();
+        }
+    }
+
     TimelineBuilder {
         id: tileBuilder
         photoStyle: Preferences.timelinePhotoStyle

@@ -274,6 +274,22 @@ private slots:
         QCOMPARE(QImage(attached).size(), QSize(64, 48));
     }
 
+    // The GIF maker pushed over the card takes the keys; once it goes, with
+    // a GIF or without, the editor has them back.
+    void theEditorHasTheKeysAfterTheGifMaker()
+    {
+        QVERIFY(open("/compose/new"));
+        controller()->attachment()->handleVideo(m_dir->filePath("no such clip.mp4"));
+        QTRY_VERIFY(m_fixture->router->location().startsWith("/trimmer"));
+        m_view->contentItem()->forceActiveFocus();
+        QVERIFY(!item("composeEditor")->hasActiveFocus());
+        m_fixture->router->pop();
+        QTRY_COMPARE(m_fixture->router->location(), "/compose/new");
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "back");
+        QCOMPARE(item("composeEditor")->property("text").toString(), "back");
+    }
+
     void aReplySelectsTheOtherMentions()
     {
         const Status replied = statusBy("s1", userNamed("author", "Author"),
