@@ -179,11 +179,12 @@ QCoro::Task<Status> uploadDraftPhoto(ApiClient& api, QString draftImagesFolder, 
     std::optional<QString> text, std::optional<QString> inReplyToStatusId,
     std::optional<QString> repostStatusId, std::optional<QString> location)
 {
-    if (!co_await runOnWorker(&isReadableDraftPhoto, std::move(draftImagesFolder), path))
+    const bool readable = co_await runOnWorker(&isReadableDraftPhoto, draftImagesFolder, path);
+    if (!readable)
         throw AppError(Failure::withMessage(Failure::Kind::Media, AppTexts::composePhotoUnreadable(),
             QStringLiteral("The photo file is missing, empty or outside the draft images folder")));
-    co_return co_await api.uploadPhoto(std::move(path), std::move(text), std::move(inReplyToStatusId),
-        std::move(repostStatusId), std::move(location));
+    Status posted = co_await api.uploadPhoto(path, text, inReplyToStatusId, repostStatusId, location);
+    co_return posted;
 }
 
 } // namespace

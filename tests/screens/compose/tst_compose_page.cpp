@@ -20,6 +20,7 @@
 #include "tests/common/FakeApi.h"
 #include "tests/common/NoisyImages.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/TestClip.h"
 #include "tests/common/WindowItems.h"
 #include "tests/shell/router/RouterFixture.h"
 
@@ -248,6 +249,8 @@ private slots:
         QVERIFY(findShownItem(windowRoot(*m_view), showingText("Cancel")));
         QVERIFY(clickShownItem(*m_view, showingText("Cancel")));
         QTRY_VERIFY(!dialog->property("visible").toBool());
+        // The editor has the keys again.
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
     }
 
     // The photo chosen in the picker is attached, made ready for upload.
@@ -272,16 +275,26 @@ private slots:
         const QString attached = controller()->attachment()->photoPath();
         QVERIFY(attached.startsWith(m_images));
         QCOMPARE(QImage(attached).size(), QSize(64, 48));
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "picked");
+        QCOMPARE(item("composeEditor")->property("text").toString(), "picked");
     }
 
     // The GIF maker pushed over the card takes the keys; once it goes, with
     // a GIF or without, the editor has them back.
     void theEditorHasTheKeysAfterTheGifMaker()
     {
+        const QString clip = m_dir->filePath("clip.mp4");
+        QVERIFY(makeTestClip(clip, "testsrc2=size=160x120:rate=10", 1));
         QVERIFY(open("/compose/new"));
-        controller()->attachment()->handleVideo(m_dir->filePath("no such clip.mp4"));
-        QTRY_VERIFY(m_fixture->router->location().startsWith("/trimmer"));
-        m_view->contentItem()->forceActiveFocus();
+        QSignalSpy refused(m_fixture->router.get(), &MainRouter::pageFailed);
+        controller()->attachment()->handleVideo(clip);
+        QTRY_VERIFY(m_fixture->router->location().startsWith("/trimmer") || !refused.isEmpty());
+        QVERIFY2(refused.isEmpty(),
+            refused.isEmpty() ? "" : qPrintable(refused.first().first().value<Failure>().detail));
+        // What the GIF maker's page does.
+        QQuickItem maker(m_view->contentItem());
+        maker.forceActiveFocus();
         QVERIFY(!item("composeEditor")->hasActiveFocus());
         m_fixture->router->pop();
         QTRY_COMPARE(m_fixture->router->location(), "/compose/new");
@@ -506,6 +519,9 @@ private slots:
         const QString attached = controller()->attachment()->photoPath();
         QVERIFY(attached.startsWith(m_images));
         QCOMPARE(QImage(attached).size(), QSize(64, 48));
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "picked");
+        QCOMPARE(item("composeEditor")->property("text").toString(), "picked");
     }
 
     // The GIF the maker hands back is copied into the draft images folder and
@@ -586,6 +602,8 @@ private:
             context.activity = m_activity.get();
             context.preferences = &m_private->services->preferences();
             context.host = &m_private->services->hostChannels();
+            // Where the GIF maker writes.
+            context.documentsFolder = m_dir->filePath("documents");
             context.accountWithId = [](const QString& id) -> std::optional<UserAccount> {
                 if (id != u"~me")
                     return std::nullopt;
