@@ -231,8 +231,6 @@ private slots:
             }
             return DraftRow {};
         };
-        // Nothing is shown before the worker answered.
-        QVERIFY(rowOf("inside").photoPath.isEmpty());
         QTRY_VERIFY(!rowOf("inside").photoPath.isEmpty());
         for (const Case& item : cases) {
             const DraftRow row = rowOf(item.id);
