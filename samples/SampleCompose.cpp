@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickItem>
+#include <QUrl>
 
 namespace tavlo::samples {
 namespace {
@@ -121,6 +122,19 @@ void SampleCompose::openPhotoMenu(QQuickItem* page)
 {
     if (QObject* menu = page ? page->findChild<QObject*>(QStringLiteral("composePhotoMenu")) : nullptr)
         QMetaObject::invokeMethod(menu, "open");
+}
+
+void SampleCompose::openPhotoPicker(QQuickItem* page)
+{
+    QObject* picker = page ? page->findChild<QObject*>(QStringLiteral("composePhotoPicker")) : nullptr;
+    if (!picker)
+        return;
+    const QString folder = m_folder.filePath(QStringLiteral("Pictures"));
+    QDir().mkpath(folder);
+    drawPhoto(QDir(folder).filePath(QStringLiteral("Bridge at dusk.jpg")));
+    drawPhoto(QDir(folder).filePath(QStringLiteral("River.jpg")));
+    picker->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+    QMetaObject::invokeMethod(picker, "open");
 }
 
 } // namespace tavlo::samples

@@ -42,6 +42,9 @@ public:
 
     // Opens the attached photo's menu of the card under the item.
     Q_INVOKABLE static void openPhotoMenu(QQuickItem* page);
+    // Opens the photo picker of the card under the item on a folder of two
+    // drawn photos.
+    Q_INVOKABLE void openPhotoPicker(QQuickItem* page);
 
 signals:
     void built();

@@ -65,6 +65,7 @@ const QList<SamplePage>& samplePages()
         {"compose-repost", "ComposeRepostPage.qml", {}},
         {"compose-draft", "ComposeDraftPage.qml", {}},
         {"compose-photo-menu", "ComposePhotoMenuPage.qml", {}},
+        {"compose-photo-picker", "ComposePhotoPickerPage.qml", {}},
         {"compose-mentions", "ComposeMentionsPage.qml", {}},
         {"compose-panels", "ComposePanelsPage.qml", {"sample_accounts.json"}},
         {"gallery-photos", "GalleryPhotosPage.qml", {}},

@@ -12,6 +12,7 @@ Item {
     property bool fullRepostText: false
     property string typed: ""
     property bool photoMenu: false
+    property bool photoPicker: false
 
     SampleCompose {
         id: draft
@@ -39,6 +40,8 @@ Item {
             draft.controller.insertAtCursor(root.typed, 0, 0);
         if (root.photoMenu)
             draft.openPhotoMenu(page);
+        if (root.photoPicker)
+            draft.openPhotoPicker(page);
     }
     // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
     Component.onCompleted: Qt.callLater(root.settle) // qmllint disable type

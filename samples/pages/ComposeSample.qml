@@ -13,6 +13,7 @@ Item {
     // Typed into the editor once the card stands.
     property string typed: ""
     property bool photoMenu: false
+    property bool photoPicker: false
 
     SampleTimeline {
         id: timeline
@@ -39,5 +40,6 @@ Item {
         fullRepostText: sample.fullRepostText
         typed: sample.typed
         photoMenu: sample.photoMenu
+        photoPicker: sample.photoPicker
     }
 }

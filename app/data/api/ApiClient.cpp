@@ -2,6 +2,7 @@
 
 #include "common/PercentEncoding.h"
 #include "core/errors/DecodingFailure.h"
+#include "core/util/RunOnWorker.h"
 #include "data/api/MultipartForm.h"
 #include "data/auth/OrderedParameters.h"
 #include "data/http/HttpClient.h"
@@ -20,6 +21,15 @@ namespace {
 
 const QString kHtml = QStringLiteral("html");
 const QString kLite = QStringLiteral("lite");
+
+// Blocking: the photo's bytes for its upload.
+QByteArray readPhotoFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The photo file can't be read: " + file.errorString().toStdString());
+    return file.readAll();
+}
 
 // Builds query and form fields in the documented order, leaving out every
 // absent value.
@@ -262,11 +272,9 @@ QCoro::Task<Status> ApiClient::postStatus(
 QCoro::Task<Status> ApiClient::uploadPhoto(
     QString photoPath, Text status, Text inReplyToStatusId, Text repostStatusId, Text location)
 {
-    QFile file(photoPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The photo file can't be read: " + file.errorString().toStdString());
+    const QByteArray bytes = co_await runOnWorker(&readPhotoFile, photoPath);
     MultipartForm form = statusForm(status, inReplyToStatusId, repostStatusId, location);
-    form.setFile(QStringLiteral("photo"), lastPathComponent(photoPath), file.readAll());
+    form.setFile(QStringLiteral("photo"), lastPathComponent(photoPath), bytes);
     const Response response = co_await postMultipart(QStringLiteral("/photos/upload.json"), form);
     co_return decodeOne<Status>(response);
 }

@@ -6,6 +6,7 @@
 #include "core/l10n/AppTexts.h"
 #include "core/log/FailureLogging.h"
 #include "core/log/Logger.h"
+#include "core/util/RunOnWorker.h"
 #include "data/boxes/JsonText.h"
 #include "data/events/EventStreamService.h"
 #include "data/events/StatusActivityEvent.h"
@@ -165,18 +166,37 @@ QCoro::Task<std::optional<Status>> AccountActivityCubit::postStatus(Status statu
     co_return posted;
 }
 
+namespace {
+
+// Blocking.
+bool isReadableDraftPhoto(const QString& draftImagesFolder, const QString& path)
+{
+    return DraftPhotoFile(draftImagesFolder, path).isReadable();
+}
+
+// The upload of a draft's photo, which is looked at on a worker first.
+QCoro::Task<Status> uploadDraftPhoto(ApiClient& api, QString draftImagesFolder, QString path,
+    std::optional<QString> text, std::optional<QString> inReplyToStatusId,
+    std::optional<QString> repostStatusId, std::optional<QString> location)
+{
+    const bool readable = co_await runOnWorker(&isReadableDraftPhoto, draftImagesFolder, path);
+    if (!readable)
+        throw AppError(Failure::withMessage(Failure::Kind::Media, AppTexts::composePhotoUnreadable(),
+            QStringLiteral("The photo file is missing, empty or outside the draft images folder")));
+    Status posted = co_await api.uploadPhoto(path, text, inReplyToStatusId, repostStatusId, location);
+    co_return posted;
+}
+
+} // namespace
+
 QCoro::Task<Status> AccountActivityCubit::postRequest(
     ApiClient& api, const Status& status, const std::optional<QString>& text) const
 {
     if (!status.photo || !status.photo->filePath)
         return api.postStatus(
             text.value_or(QString()), status.inReplyToStatusId, status.repostStatusId, status.location);
-    const DraftPhotoFile photo(m_draftImagesFolder, *status.photo->filePath);
-    if (!photo.isReadable())
-        throw AppError(Failure::withMessage(Failure::Kind::Media, AppTexts::composePhotoUnreadable(),
-            QStringLiteral("The photo file is missing, empty or outside the draft images folder")));
-    return api.uploadPhoto(
-        photo.path(), text, status.inReplyToStatusId, status.repostStatusId, status.location);
+    return uploadDraftPhoto(api, m_draftImagesFolder, *status.photo->filePath, text, status.inReplyToStatusId,
+        status.repostStatusId, status.location);
 }
 
 std::optional<Failure> AccountActivityCubit::deleteDraft(const Draft& draft)

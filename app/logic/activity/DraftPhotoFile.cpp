@@ -31,6 +31,13 @@ bool DraftPhotoFile::isReadable() const
     return isInsideFolder() && file.isFile() && file.size() > 0;
 }
 
+DraftPhotoFile::State DraftPhotoFile::state() const
+{
+    if (isReadable())
+        return State::Readable;
+    return QFileInfo::exists(m_path) ? State::Unreadable : State::Missing;
+}
+
 void DraftPhotoFile::remove() const
 {
     if (!isInsideFolder())

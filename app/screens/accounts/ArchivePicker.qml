@@ -4,7 +4,7 @@ import QtQuick.Dialogs
 import Tavlo
 
 // Picks the previous generation's archive and hands it to the importer.
-FileDialog {
+FilePicker {
     id: picker
 
     required property ArchiveImportController importer

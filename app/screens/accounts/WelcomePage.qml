@@ -51,7 +51,8 @@ Flickable {
     function handleTavlo2Exported() {
         if (!archivePicker.item)
             archivePicker.setSource("ArchivePicker.qml", {
-                "importer": root.importer
+                "importer": root.importer,
+                "shownOn": root
             });
         // The loader hands the picker over as a plain object, and naming its type here would
         // load the dialogs module with this page; the linter cannot see the picker's open().

@@ -8,6 +8,7 @@
 #include "core/util/MediaFiles.h"
 #include "core/util/MotionDetection.h"
 #include "core/util/PhotoPreparation.h"
+#include "core/util/RunOnWorker.h"
 #include "logic/compose/GifSizeCheck.h"
 #include "shell/router/MainRouter.h"
 #include "shell/router/TrimmerRoute.h"
@@ -26,10 +27,28 @@ QString mebibytesText(qint64 bytes)
     return QString::number(double(bytes) / 1024 / 1024, 'f', 2);
 }
 
-void removeFile(const QString& path)
+// Blocking: the file's size in bytes, 0 for a file that is not there.
+qint64 sizeOf(const QString& path)
+{
+    return QFileInfo(path).size();
+}
+
+// Blocking.
+void removeExportedGif(const QString& path)
 {
     if (QFile::exists(path) && !QFile::remove(path))
         logger().warning(QStringLiteral("Could not delete the exported GIF"));
+}
+
+// Blocking: the GIF copied into the folder as <milliseconds>.gif, empty when
+// the copy failed; the exported file is deleted either way.
+QString copyIntoFolder(const QString& path, const QString& folder, qint64 milliseconds)
+{
+    QDir().mkpath(folder);
+    const QString copy = QDir(folder).filePath(QString::number(milliseconds) + QStringLiteral(".gif"));
+    const bool copied = QFile::copy(path, copy);
+    removeExportedGif(path);
+    return copied ? copy : QString();
 }
 
 } // namespace
@@ -48,9 +67,9 @@ bool ComposeAttachment::isGif() const
 
 QString ComposeAttachment::sizeText() const
 {
-    if (!m_photoPath)
+    if (!m_photoPath || !m_photoBytes)
         return {};
-    const QString size = mebibytesText(QFileInfo(*m_photoPath).size());
+    const QString size = mebibytesText(*m_photoBytes);
     return isGif() ? AppTexts::composeGifSize(size) : AppTexts::composePhotoSize(size);
 }
 
@@ -61,7 +80,21 @@ void ComposeAttachment::setPhoto(std::optional<QString> path)
     if (m_photoPath == path)
         return;
     m_photoPath = std::move(path);
+    m_photoBytes.reset();
     emit photoChanged();
+    emit sizeChanged();
+    if (m_photoPath)
+        detach(measure(*m_photoPath));
+}
+
+QCoro::Task<> ComposeAttachment::measure(QString path)
+{
+    QPointer<ComposeAttachment> self(this);
+    const qint64 bytes = co_await runOnWorker(&sizeOf, path);
+    if (!self || m_photoPath != path)
+        co_return;
+    m_photoBytes = bytes;
+    emit sizeChanged();
 }
 
 void ComposeAttachment::imagesPicked(const QList<QUrl>& files)
@@ -167,8 +200,9 @@ void ComposeAttachment::handleVideo(const QString& path)
     logger().debug(QStringLiteral("showGIFEditor"));
     m_services.router->pushForResult<ExportedGif>(
         trimmerLocation(path), {}, this, [this](const std::optional<ExportedGif>& gif) {
+            emit gifMakerLeft();
             if (gif)
-                receiveGif(gif->path);
+                detach(receiveGif(gif->path));
         });
 }
 
@@ -193,32 +227,37 @@ void ComposeAttachment::consumeMediaFiles(const QList<DroppedMedia>& media)
     }
 }
 
-void ComposeAttachment::receiveGif(const QString& path)
+QCoro::Task<> ComposeAttachment::receiveGif(QString path)
 {
-    const qint64 bytes = QFileInfo(path).size();
+    QPointer<ComposeAttachment> self(this);
+    const qint64 bytes = co_await runOnWorker(&sizeOf, path);
+    if (!self) {
+        co_await runOnWorker(&removeExportedGif, path);
+        co_return;
+    }
     logger().debug(QStringLiteral("gif file size %1").arg(bytes));
     if (GifSizeCheck::verdict(bytes) == GifSizeCheck::Verdict::Fits) {
-        adoptGif(path);
-        return;
+        co_await adoptGif(path);
+        co_return;
     }
     m_notices.alert(AppTexts::composeGifTooLarge(), GifSizeCheck::message(bytes),
-        {{AppTexts::composeUseAnyway(), AlertButtonType::Primary, [this, path] { adoptGif(path); }},
-            {AppTexts::commonCancel(), AlertButtonType::Normal, [path] { removeFile(path); }}});
+        {{AppTexts::composeUseAnyway(), AlertButtonType::Primary, [this, path] { detach(adoptGif(path)); }},
+            {AppTexts::commonCancel(), AlertButtonType::Normal,
+                [path] { detach(runOnWorker(&removeExportedGif, path)); }}});
 }
 
-void ComposeAttachment::adoptGif(const QString& path)
+QCoro::Task<> ComposeAttachment::adoptGif(QString path)
 {
-    QDir().mkpath(m_services.draftImagesFolder);
-    const QString copy
-        = QDir(m_services.draftImagesFolder)
-              .filePath(QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".gif"));
-    const bool copied = QFile::copy(path, copy);
-    removeFile(path);
-    if (!copied) {
+    QPointer<ComposeAttachment> self(this);
+    const QString copy = co_await runOnWorker(
+        &copyIntoFolder, path, m_services.draftImagesFolder, QDateTime::currentMSecsSinceEpoch());
+    if (!self)
+        co_return;
+    if (copy.isEmpty()) {
         logger().error(QStringLiteral("Could not copy the GIF into the draft images folder"));
         m_notices.alert(AppTexts::composeCantAddPhoto(), AppTexts::composeCantAddPhotoMessage(),
             {{AppTexts::commonOk(), AlertButtonType::Normal, {}}});
-        return;
+        co_return;
     }
     setPhoto(copy);
 }
@@ -246,8 +285,10 @@ QCoro::Task<> ComposeAttachment::compressFurther()
         co_return;
     QPointer<ComposeAttachment> self(this);
     const QString current = *m_photoPath;
-    const std::optional<QString> smaller
-        = co_await prepareImage(current, 0.8 * double(QFileInfo(current).size()));
+    const qint64 bytes = co_await runOnWorker(&sizeOf, current);
+    if (!self)
+        co_return;
+    const std::optional<QString> smaller = co_await prepareImage(current, 0.8 * double(bytes));
     if (self && smaller)
         setPhoto(*smaller);
 }

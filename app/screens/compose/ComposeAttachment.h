@@ -31,8 +31,9 @@ class ComposeAttachment : public QObject {
     Q_PROPERTY(QString photoPath READ photoPath NOTIFY photoChanged)
     Q_PROPERTY(QUrl photoUrl READ photoUrl NOTIFY photoChanged)
     Q_PROPERTY(bool isGif READ isGif NOTIFY photoChanged)
-    // "Photo size 1.25 MB" or "GIF size 2.50 MB"; empty without a photo.
-    Q_PROPERTY(QString sizeText READ sizeText NOTIFY photoChanged)
+    // "Photo size 1.25 MB" or "GIF size 2.50 MB"; empty without a photo
+    // and until the file's size is known.
+    Q_PROPERTY(QString sizeText READ sizeText NOTIFY sizeChanged)
 
 public:
     struct Services {
@@ -70,8 +71,9 @@ public:
 
     // A GIF the maker wrote: checked against the upload limit, then copied
     // into the draft images folder as <milliseconds>.gif and attached; the
-    // maker's file is deleted in every case.
-    void receiveGif(const QString& path);
+    // maker's file is deleted in every case. The files are handled on a
+    // worker.
+    QCoro::Task<> receiveGif(QString path);
 
     // The running preparation, for tests to await.
     QCoro::Task<> prepareImages(QStringList paths);
@@ -79,6 +81,9 @@ public:
 
 signals:
     void photoChanged();
+    void sizeChanged();
+    // The GIF maker pushed over the card is gone, with a GIF or without.
+    void gifMakerLeft();
 
 private:
     // The photo made ready within the budget, or none after telling why.
@@ -86,12 +91,15 @@ private:
     QCoro::Task<> prepareOne(QString path);
     QCoro::Task<> stitch(QStringList paths);
     QCoro::Task<> save(QString path);
-    void adoptGif(const QString& path);
+    QCoro::Task<> adoptGif(QString path);
+    // Learns the attached file's size on a worker.
+    QCoro::Task<> measure(QString path);
     void offerGifOfLivePhoto(const QString& videoPath);
 
     ComposeNotices& m_notices;
     Services m_services;
     std::optional<QString> m_photoPath;
+    std::optional<qint64> m_photoBytes;
 };
 
 } // namespace tavlo

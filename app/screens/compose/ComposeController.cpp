@@ -4,6 +4,7 @@
 #include "core/errors/Failure.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
+#include "core/util/RunOnWorker.h"
 #include "data/events/EventStreamService.h"
 #include "data/store/Preferences.h"
 #include "logic/activity/AccountActivityCubit.h"
@@ -14,7 +15,6 @@
 #include "logic/timeline/StatusListItem.h"
 #include "shell/router/MainRouter.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +28,23 @@ std::optional<QString> photoOf(const Status& status)
     if (status.photo && status.photo->filePath && !status.photo->filePath->isEmpty())
         return status.photo->filePath;
     return std::nullopt;
+}
+
+// Blocking.
+void removeReplacedPhoto(const QString& draftImagesFolder, const QString& path)
+{
+    try {
+        DraftPhotoFile(draftImagesFolder, path).remove();
+    } catch (...) {
+        logger().warning(
+            QStringLiteral("The draft's replaced photo was not deleted"), std::current_exception());
+    }
+}
+
+// Blocking.
+DraftPhotoFile::State stateOfDraftPhoto(const QString& draftImagesFolder, const QString& path)
+{
+    return DraftPhotoFile(draftImagesFolder, path).state();
 }
 
 } // namespace
@@ -71,7 +88,8 @@ ComposeController::ComposeController(ComposeCubit& compose, Services services, Q
     m_initialAccountId = reopensDraft ? m_compose.draft()->accountId : m_account.uniqueId;
     if (reopensDraft) {
         validateAccount();
-        validateLocalPhoto();
+        if (m_initialPhoto)
+            detach(validateLocalPhoto(*m_initialPhoto));
     }
     updateDraft();
 
@@ -109,12 +127,14 @@ void ComposeController::validateAccount()
     m_accountChanged = true;
 }
 
-void ComposeController::validateLocalPhoto()
+QCoro::Task<> ComposeController::validateLocalPhoto(QString photo)
 {
-    const std::optional<QString> photo = m_attachment.photo();
-    if (!photo || DraftPhotoFile(m_services.draftImagesFolder, *photo).isReadable())
-        return;
-    if (!QFileInfo::exists(*photo)) {
+    QPointer<ComposeController> self(this);
+    const DraftPhotoFile::State state
+        = co_await runOnWorker(&stateOfDraftPhoto, m_services.draftImagesFolder, photo);
+    if (!self || state == DraftPhotoFile::State::Readable || m_attachment.photo() != photo)
+        co_return;
+    if (state == DraftPhotoFile::State::Missing) {
         logger().error(QStringLiteral("validateLocalPhoto PathNotFoundException"));
         m_photoMissingReason = AppTexts::composePhotoNoLongerExists();
     } else {
@@ -124,19 +144,27 @@ void ComposeController::validateLocalPhoto()
     }
     // The draft goes on without it, so nothing tries to read or post it.
     m_attachment.setPhoto(std::nullopt);
+    if (m_shown)
+        tellPhotoMissing();
+}
+
+void ComposeController::tellPhotoMissing()
+{
+    if (m_photoMissingReason.isEmpty())
+        return;
+    m_notices.alert(AppTexts::composePhotoMissing(),
+        AppTexts::composePhotoGone(std::exchange(m_photoMissingReason, QString())),
+        {{AppTexts::commonOk(), AlertButtonType::Normal, {}}});
 }
 
 void ComposeController::shown()
 {
+    m_shown = true;
     if (std::exchange(m_accountChanged, false)) {
         m_notices.alert(AppTexts::composeAccountChanged(), AppTexts::composeAccountChangedMessage(),
             {{AppTexts::commonOk(), AlertButtonType::Normal, {}}});
     }
-    if (!m_photoMissingReason.isEmpty()) {
-        m_notices.alert(AppTexts::composePhotoMissing(),
-            AppTexts::composePhotoGone(std::exchange(m_photoMissingReason, QString())),
-            {{AppTexts::commonOk(), AlertButtonType::Normal, {}}});
-    }
+    tellPhotoMissing();
     if (!m_compose.media().isEmpty())
         m_attachment.consumeMediaFiles(m_compose.media());
 }
@@ -340,14 +368,8 @@ void ComposeController::close()
 void ComposeController::save()
 {
     updateDraft();
-    if (m_compose.draft() && m_initialPhoto && m_initialPhoto != m_attachment.photo()) {
-        try {
-            DraftPhotoFile(m_services.draftImagesFolder, *m_initialPhoto).remove();
-        } catch (...) {
-            logger().warning(
-                QStringLiteral("The draft's replaced photo was not deleted"), std::current_exception());
-        }
-    }
+    if (m_compose.draft() && m_initialPhoto && m_initialPhoto != m_attachment.photo())
+        detach(runOnWorker(&removeReplacedPhoto, m_services.draftImagesFolder, *m_initialPhoto));
     if (m_services.activity) {
         try {
             m_services.activity->saveDraft(

@@ -10,6 +10,7 @@
 #include "screens/compose/ComposeAttachment.h"
 #include "screens/compose/ComposeNotices.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -143,7 +144,10 @@ signals:
 private:
     void openWithDraft();
     void validateAccount();
-    void validateLocalPhoto();
+    // The draft's photo is checked on a worker; one that cannot be read is
+    // dropped and told about once the card shows.
+    QCoro::Task<> validateLocalPhoto(QString photo);
+    void tellPhotoMissing();
     void updateDraft();
     void save();
     void leave(bool upwards);
@@ -166,6 +170,7 @@ private:
     std::optional<QString> m_initialLocation;
     QString m_initialAccountId;
     // Told after the first frame.
+    bool m_shown = false;
     bool m_accountChanged = false;
     QString m_photoMissingReason;
     std::optional<MentionCompletion::Query> m_mentionQuery;

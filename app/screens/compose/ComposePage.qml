@@ -39,8 +39,15 @@ Item {
 
     readonly property bool shownInWindow: visible && Window.window !== null
 
-    // Once the card is in its window the editor takes the keys.
-    onShownInWindowChanged: if (shownInWindow) editor.forceActiveFocus()
+    // Once the card is in its window the editor takes the keys, later than a
+    // page below it shown again at the same time (after the GIF maker), which
+    // takes them too.
+    function takeKeys() {
+        if (root.shownInWindow)
+            editor.forceActiveFocus();
+    }
+    // The linter of Qt 6.4 takes Qt.callLater for a property, not the method it is.
+    onShownInWindowChanged: if (shownInWindow) Qt.callLater(root.takeKeys) // qmllint disable type
     onCardTopChanged: moveCard()
     Component.onCompleted: {
         card.y = root.cardTop;
@@ -117,6 +124,16 @@ Item {
         }
     }
 
+    // A picker or the GIF maker took the keys; the editor has them back when
+    // it goes.
+    Connections {
+        target: root.controller?.attachment ?? null
+
+        function onGifMakerLeft() {
+            Qt.callLater(root.takeKeys); // qmllint disable type
+        }
+    }
+
     TimelineBuilder {
         id: tileBuilder
         photoStyle: Preferences.timelinePhotoStyle
@@ -126,20 +143,32 @@ Item {
         webHost: root.router ? root.router.webHost : ""
     }
 
-    FileDialog {
+    FilePicker {
         id: photoPicker
+        objectName: "composePhotoPicker"
+        shownOn: root
         title: qsTrId("compose-photo-library")
         fileMode: FileDialog.OpenFiles
         nameFilters: ["Images (*.jpg *.jpeg *.png *.gif *.heic *.heif *.webp *.bmp *.tif *.tiff *.arw *.cr2 *.cr3 *.nef *.dng *.raf *.orf *.rw2)"]
-        onAccepted: root.controller.attachment.imagesPicked(selectedFiles)
+        onAccepted: {
+            editor.forceActiveFocus();
+            root.controller.attachment.imagesPicked(selectedFiles);
+        }
+        onRejected: editor.forceActiveFocus()
     }
 
-    FileDialog {
+    FilePicker {
         id: videoPicker
+        objectName: "composeVideoPicker"
+        shownOn: root
         title: qsTrId("compose-gif")
         fileMode: FileDialog.OpenFile
         nameFilters: ["Videos (*.avi *.flv *.mkv *.mov *.mp4 *.m4v *.mpeg *.webm *.wmv)"]
-        onAccepted: root.controller.attachment.videoPicked(selectedFile)
+        onAccepted: {
+            editor.forceActiveFocus();
+            root.controller.attachment.videoPicked(selectedFile);
+        }
+        onRejected: editor.forceActiveFocus()
     }
 
     Rectangle {

@@ -1,14 +1,32 @@
 #include "screens/drafts/DraftListModel.h"
 
+#include "core/errors/Detach.h"
 #include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
 #include "core/log/Logger.h"
+#include "core/util/RunOnWorker.h"
+#include "logic/activity/DraftPhotoFile.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
 
 namespace tavlo {
+namespace {
+
+// Blocking: those of the photos readable inside the draft images folder.
+QSet<QString> readableAmong(const QString& imagesFolder, const QStringList& photos)
+{
+    QSet<QString> readable;
+    for (const QString& photo : photos) {
+        if (DraftPhotoFile(imagesFolder, photo).isReadable())
+            readable.insert(photo);
+    }
+    return readable;
+}
+
+} // namespace
 
 DraftListModel::DraftListModel(RecordBox<Draft>& drafts, QString imagesFolder, DeleteDraft deleteDraft,
     QString accountId, QString avatarUrl, QObject* parent)
@@ -111,14 +129,40 @@ void DraftListModel::reload()
     std::stable_sort(drafts.begin(), drafts.end(),
         [](const Draft& a, const Draft& b) { return a.lastModified < b.lastModified; });
     std::reverse(drafts.begin(), drafts.end());
+    setItems(rowsOf(drafts));
+    detach(checkPhotos());
+}
+
+QList<DraftRow> DraftListModel::rowsOf(const QList<Draft>& drafts) const
+{
     QList<DraftRow> rows;
     rows.reserve(drafts.size());
-    for (const Draft& draft : std::as_const(drafts)) {
+    for (const Draft& draft : drafts) {
         const auto activity = m_activities.constFind(draft.uuid);
         rows.append(DraftRow::of(draft,
-            activity == m_activities.cend() ? std::nullopt : std::optional(*activity), m_imagesFolder));
+            activity == m_activities.cend() ? std::nullopt : std::optional(*activity), m_readablePhotos));
     }
-    setItems(rows);
+    return rows;
+}
+
+QCoro::Task<> DraftListModel::checkPhotos()
+{
+    QStringList named;
+    for (const DraftRow& row : items()) {
+        if (!row.namedPhoto.isEmpty())
+            named.append(row.namedPhoto);
+    }
+    const quint64 check = ++m_photoChecks;
+    QPointer<DraftListModel> self(this);
+    const QSet<QString> readable = co_await runOnWorker(&readableAmong, m_imagesFolder, named);
+    // A later reload asked again; its answer is the one to show.
+    if (!self || check != m_photoChecks || readable == m_readablePhotos)
+        co_return;
+    m_readablePhotos = readable;
+    QList<Draft> drafts;
+    for (const DraftRow& row : items())
+        drafts.append(row.draft);
+    setItems(rowsOf(drafts));
 }
 
 const DraftRow* DraftListModel::rowOf(const QString& uuid) const

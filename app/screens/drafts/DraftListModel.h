@@ -9,8 +9,10 @@
 #include "shell/ui/FailureNotice.h"
 #include "shell/ui/list/SwipeRelease.h"
 
+#include <QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -100,6 +102,10 @@ protected:
 
 private:
     const DraftRow* rowOf(const QString& uuid) const;
+    QList<DraftRow> rowsOf(const QList<Draft>& drafts) const;
+    // Which of the shown drafts' photos can be read, asked on a worker; the
+    // rows show them once known.
+    QCoro::Task<> checkPhotos();
 
     RecordBox<Draft>& m_drafts;
     QString m_imagesFolder;
@@ -107,6 +113,9 @@ private:
     QString m_accountId;
     QString m_avatarUrl;
     QHash<QString, StatusActivity> m_activities;
+    // The photos found readable by the last check.
+    QSet<QString> m_readablePhotos;
+    quint64 m_photoChecks = 0;
 };
 
 } // namespace tavlo

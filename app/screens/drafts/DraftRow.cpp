@@ -5,7 +5,6 @@
 #include "core/util/FanfouDateString.h"
 #include "data/boxes/JsonText.h"
 #include "data/models/Status.h"
-#include "logic/activity/DraftPhotoFile.h"
 
 #include <QDateTime>
 
@@ -49,7 +48,8 @@ DraftState::State stateOf(std::optional<StatusActivity> activity)
 
 } // namespace
 
-DraftRow DraftRow::of(const Draft& draft, std::optional<StatusActivity> activity, const QString& imagesFolder)
+DraftRow DraftRow::of(
+    const Draft& draft, std::optional<StatusActivity> activity, const QSet<QString>& readablePhotos)
 {
     DraftRow row;
     row.draft = draft;
@@ -89,9 +89,9 @@ DraftRow DraftRow::of(const Draft& draft, std::optional<StatusActivity> activity
     row.text = status->text.value_or(QString());
     if (status->photo && status->photo->filePath) {
         row.hasThumbnail = true;
-        const DraftPhotoFile photo(imagesFolder, *status->photo->filePath);
-        if (photo.isReadable())
-            row.photoPath = photo.path();
+        row.namedPhoto = *status->photo->filePath;
+        if (readablePhotos.contains(row.namedPhoto))
+            row.photoPath = row.namedPhoto;
     }
     return row;
 }

@@ -4,6 +4,7 @@
 #include "data/events/StatusActivity.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,18 +45,21 @@ struct DraftRow {
     QString text;
     // The draft names a photo, or its record cannot be read: the row shows a thumbnail.
     bool hasThumbnail = false;
-    // The photo's file when it can be read inside the draft images folder;
-    // empty where the placeholder shows instead.
+    // The photo file the draft names, read or not; empty for none.
+    QString namedPhoto;
+    // The photo's file when it was found readable inside the draft images
+    // folder; empty where the placeholder shows instead.
     QString photoPath;
 
     // While it is being posted a draft can be neither opened nor deleted.
     bool locked() const { return state == DraftState::Posting; }
 
-    // The row of a stored draft in the given posting activity. Its photo is
-    // looked at only inside imagesFolder; a status that does not decode
-    // still gets a row, with the placeholder.
+    // The row of a stored draft in the given posting activity. Its photo
+    // shows when it is among the files found readable (the file system is
+    // not asked here); a status that does not decode still gets a row, with
+    // the placeholder.
     static DraftRow of(
-        const Draft& draft, std::optional<StatusActivity> activity, const QString& imagesFolder);
+        const Draft& draft, std::optional<StatusActivity> activity, const QSet<QString>& readablePhotos);
 
     bool operator==(const DraftRow&) const = default;
 };

@@ -19,7 +19,8 @@ Column {
     function importArchive() {
         if (!archivePicker.item)
             archivePicker.setSource("qrc:/qt/qml/Tavlo/screens/accounts/ArchivePicker.qml", {
-                "importer": root.importer
+                "importer": root.importer,
+                "shownOn": root
             });
         // The loader hands the picker over as a plain object, and naming its type here would
         // load the dialogs module with this page; the linter cannot see the picker's open().

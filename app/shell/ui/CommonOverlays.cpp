@@ -66,6 +66,10 @@ QObject* CommonOverlays::create(QQuickItem* context, const QString& file, QVaria
         qWarning("%s", qPrintable(component.errorString()));
         return nullptr;
     }
+    // It destroys itself once closed; until then the window holds it, so the
+    // collector does not take a popup that nothing in JavaScript refers to
+    // while it shows (its visual parent does not keep it).
+    object->setParent(context->window()->contentItem());
     QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
     return object;
 }

@@ -20,6 +20,8 @@
 #include "tests/common/FakeApi.h"
 #include "tests/common/NoisyImages.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/TestClip.h"
+#include "tests/common/WindowItems.h"
 #include "tests/shell/router/RouterFixture.h"
 
 #include <QDir>
@@ -34,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -220,6 +223,86 @@ private slots:
         QTRY_VERIFY(m_private->services->recordBoxes().drafts().keys().isEmpty());
     }
 
+    // Each picker opens from its button, a real click, over the card (the
+    // card is made before it is in a window), with its Open and Cancel.
+    void aPickerOpensFromItsButton_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("picker");
+        QTest::newRow("photos") << "photo"
+                                << "composePhotoPicker";
+        QTest::newRow("a video") << "gif"
+                                 << "composeVideoPicker";
+    }
+
+    void aPickerOpensFromItsButton()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, picker);
+        QVERIFY(open("/compose/new"));
+        QObject* dialog = m_page->findChild<QObject*>(picker);
+        QVERIFY(dialog);
+        QVERIFY(clickButton(icon));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("fileDialogListView")));
+        QVERIFY(findShownItem(windowRoot(*m_view), showingText("Open")));
+        QVERIFY(findShownItem(windowRoot(*m_view), showingText("Cancel")));
+        QVERIFY(clickShownItem(*m_view, showingText("Cancel")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        // The editor has the keys again.
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+    }
+
+    // The photo chosen in the picker is attached, made ready for upload.
+    void thePhotoChosenInThePickerIsAttached()
+    {
+        QVERIFY(!writeImage(noisyImage({64, 48}), m_dir->filePath("picked.jpg")).isEmpty());
+        QVERIFY(open("/compose/new"));
+        QObject* dialog = m_page->findChild<QObject*>("composePhotoPicker");
+        QVERIFY(dialog);
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(m_dir->path()));
+        QVERIFY(clickButton("photo"));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        const auto pickedFile = [](QQuickItem* item) {
+            return item->objectName().startsWith("fileDialogDelegate")
+                && item->property("fileName").toString() == "picked.jpg";
+        };
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), pickedFile));
+        QVERIFY(clickShownItem(*m_view, pickedFile));
+        QVERIFY(clickShownItem(*m_view, showingText("Open")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller()->attachment()->photoPath().isEmpty(), 20000);
+        const QString attached = controller()->attachment()->photoPath();
+        QVERIFY(attached.startsWith(m_images));
+        QCOMPARE(QImage(attached).size(), QSize(64, 48));
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "picked");
+        QCOMPARE(item("composeEditor")->property("text").toString(), "picked");
+    }
+
+    // The GIF maker pushed over the card takes the keys; once it goes, with
+    // a GIF or without, the editor has them back.
+    void theEditorHasTheKeysAfterTheGifMaker()
+    {
+        const QString clip = m_dir->filePath("clip.mp4");
+        QVERIFY(makeTestClip(clip, "testsrc2=size=160x120:rate=10", 1));
+        QVERIFY(open("/compose/new"));
+        QSignalSpy refused(m_fixture->router.get(), &MainRouter::pageFailed);
+        controller()->attachment()->handleVideo(clip);
+        QTRY_VERIFY(m_fixture->router->location().startsWith("/trimmer") || !refused.isEmpty());
+        QVERIFY2(refused.isEmpty(),
+            refused.isEmpty() ? "" : qPrintable(refused.first().first().value<Failure>().detail));
+        // What the GIF maker's page does.
+        QQuickItem maker(m_view->contentItem());
+        maker.forceActiveFocus();
+        QVERIFY(!item("composeEditor")->hasActiveFocus());
+        m_fixture->router->pop();
+        QTRY_COMPARE(m_fixture->router->location(), "/compose/new");
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "back");
+        QCOMPARE(item("composeEditor")->property("text").toString(), "back");
+    }
+
     void aReplySelectsTheOtherMentions()
     {
         const Status replied = statusBy("s1", userNamed("author", "Author"),
@@ -300,7 +383,8 @@ private slots:
                                                 : qtTrId("common-back");
         QVERIFY(alerts.press(button));
 
-        QCOMPARE(QFile::exists(former), choice != "save");
+        // The replaced photo goes on a worker.
+        QTRY_COMPARE(QFile::exists(former), choice != "save");
         QVERIFY(QFile::exists(replacement));
         QVERIFY(QFile::exists(outside));
         QTRY_COMPARE(
@@ -311,18 +395,48 @@ private slots:
         QCOMPARE(saved.photo->filePath.value_or(""), choice == "save" ? replacement : former);
     }
 
-    void aDraftWhosePhotoIsGoneGoesOnWithoutIt()
+    // The draft's photo is looked at on a worker: one that is gone or cannot
+    // be read is told once the card shows and the draft goes on without it;
+    // a readable one stays.
+    void aDraftsPhotoIsChecked_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("gone") << QByteArray() << AppTexts::composePhotoNoLongerExists();
+        QTest::newRow("empty") << QByteArray("") << AppTexts::composePhotoCantBeRead();
+        QTest::newRow("readable") << QByteArray("jpeg") << QString();
+    }
+
+    void aDraftsPhotoIsChecked()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString photo = m_images + "/draft.jpg";
+        if (!bytes.isNull()) {
+            QFile file(photo);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
         Status status = statusBy("d2", userNamed("me", "Me"), "kept text");
         status.photo = StatusPhoto {};
-        status.photo->filePath = m_images + "/gone.jpg";
+        status.photo->filePath = photo;
         QVERIFY(open("/compose/draft", QVariant::fromValue(storedDraft(status))));
         Alerts& alerts = *m_alerts;
+        QCOMPARE(item("composeEditor")->property("text").toString(), "kept text");
+        if (reason.isEmpty()) {
+            // Every worker answered: the check, and the size the menu shows.
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+            QVERIFY(!controller()->attachment()->sizeText().isEmpty());
+            QCOMPARE(controller()->attachment()->photoPath(), photo);
+            QVERIFY(compose()->state().status.photo);
+            QCOMPARE(alerts.spy.size(), 0);
+            return;
+        }
         QTRY_COMPARE(alerts.lastTitle(), qtTrId("compose-photo-missing"));
-        QCOMPARE(alerts.lastMessage(), AppTexts::composePhotoGone(AppTexts::composePhotoNoLongerExists()));
+        QCOMPARE(alerts.lastMessage(), AppTexts::composePhotoGone(reason));
         QVERIFY(controller()->attachment()->photoPath().isEmpty());
         QVERIFY(!compose()->state().status.photo);
-        QCOMPARE(item("composeEditor")->property("text").toString(), "kept text");
     }
 
     // A failed post stays a draft marked failed, and reopens with its text.
@@ -405,6 +519,9 @@ private slots:
         const QString attached = controller()->attachment()->photoPath();
         QVERIFY(attached.startsWith(m_images));
         QCOMPARE(QImage(attached).size(), QSize(64, 48));
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "picked");
+        QCOMPARE(item("composeEditor")->property("text").toString(), "picked");
     }
 
     // The GIF the maker hands back is copied into the draft images folder and
@@ -431,12 +548,14 @@ private slots:
         file.write(QByteArray(bytes, 'g'));
         file.close();
         Alerts& alerts = *m_alerts;
-        controller()->attachment()->receiveGif(exported);
+        awaitTask(controller()->attachment()->receiveGif(exported));
         if (!answer.isEmpty()) {
             QCOMPARE(alerts.lastTitle(), AppTexts::composeGifTooLarge());
             QVERIFY(alerts.press(answer == "use" ? AppTexts::composeUseAnyway() : AppTexts::commonCancel()));
         }
-        QVERIFY(!QFile::exists(exported));
+        // The files are handled on a worker.
+        QTRY_VERIFY(!QFile::exists(exported));
+        QTRY_COMPARE(!controller()->attachment()->photoPath().isEmpty(), attached);
         const QString photo = controller()->attachment()->photoPath();
         QCOMPARE(!photo.isEmpty(), attached);
         if (attached) {
@@ -444,6 +563,8 @@ private slots:
             QVERIFY(QFileInfo(photo).fileName().endsWith(".gif"));
             QCOMPARE(QFileInfo(photo).size(), bytes);
             QVERIFY(controller()->attachment()->isGif());
+            QTRY_COMPARE(controller()->attachment()->sizeText(),
+                AppTexts::composeGifSize(QString::number(double(bytes) / 1024 / 1024, 'f', 2)));
         }
     }
 
@@ -481,6 +602,8 @@ private:
             context.activity = m_activity.get();
             context.preferences = &m_private->services->preferences();
             context.host = &m_private->services->hostChannels();
+            // Where the GIF maker writes.
+            context.documentsFolder = m_dir->filePath("documents");
             context.accountWithId = [](const QString& id) -> std::optional<UserAccount> {
                 if (id != u"~me")
                     return std::nullopt;
@@ -516,6 +639,13 @@ private:
         m_page->setSize({500, 720});
         return QTest::qWaitFor(
             [this] { return item("composeEditor") && item("composeEditor")->hasActiveFocus(); });
+    }
+
+    // Clicks the accessory bar's button with this icon.
+    bool clickButton(const QString& icon)
+    {
+        return clickShownItem(
+            *m_view, [icon](QQuickItem* item) { return item->property("iconName").toString() == icon; });
     }
 
     QString plainPage()

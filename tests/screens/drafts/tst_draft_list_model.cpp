@@ -195,41 +195,55 @@ private slots:
     }
 
     // The photo shows only from a readable file inside the draft images
-    // folder; a draft naming another, or whose status cannot be read, shows
-    // the placeholder.
-    void thumbnails_data()
-    {
-        QTest::addColumn<QString>("photo");
-        QTest::addColumn<QString>("statusJson");
-        QTest::addColumn<bool>("hasThumbnail");
-        QTest::addColumn<bool>("readable");
-        QTest::newRow("inside") << "draft_images/a.jpg" << QString() << true << true;
-        QTest::newRow("gone") << "draft_images/gone.jpg" << QString() << true << false;
-        QTest::newRow("outside the folder") << "outside.jpg" << QString() << true << false;
-        QTest::newRow("no photo") << QString() << QString() << false << false;
-        QTest::newRow("status unreadable") << QString() << "not json" << true << false;
-    }
+    // folder, once a worker found it so; a draft naming another, an empty
+    // one or one that is gone, or whose status cannot be read, shows the
+    // placeholder.
     void thumbnails()
     {
-        QFETCH(QString, photo);
-        QFETCH(QString, statusJson);
-        QFETCH(bool, hasThumbnail);
-        QFETCH(bool, readable);
-        for (const char* name : {"draft_images/a.jpg", "outside.jpg"}) {
+        for (const auto& [name, bytes] : {std::pair {"draft_images/a.jpg", "jpeg"},
+                 std::pair {"draft_images/empty.jpg", ""}, std::pair {"outside.jpg", "jpeg"}}) {
             QFile file(m_dir->filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("jpeg");
+            file.write(bytes);
         }
-        Draft draft = draftOf("d", "~me", 1, "hello", photo.isNull() ? QString() : m_dir->filePath(photo));
-        if (!statusJson.isNull())
-            draft.statusJson = statusJson;
-        m_boxes->drafts().put(draft);
+        struct Case {
+            QString id;
+            QString photo;
+            bool hasThumbnail;
+            bool readable;
+        };
+        const QList<Case> cases {{"inside", "draft_images/a.jpg", true, true},
+            {"gone", "draft_images/gone.jpg", true, false}, {"empty", "draft_images/empty.jpg", true, false},
+            {"outside the folder", "outside.jpg", true, false}, {"no photo", QString(), false, false},
+            {"status unreadable", QString(), true, false}};
+        for (const Case& item : cases) {
+            Draft draft = draftOf(
+                item.id, "~me", 1, "hello", item.photo.isNull() ? QString() : m_dir->filePath(item.photo));
+            if (item.id == "status unreadable")
+                draft.statusJson = "not json";
+            m_boxes->drafts().put(draft);
+        }
         makeModel("~me");
-        const DraftRow& row = m_model->items().at(0);
-        QCOMPARE(row.hasThumbnail, hasThumbnail);
-        QCOMPARE(!row.photoPath.isEmpty(), readable);
-        if (!statusJson.isNull())
-            QCOMPARE(row.kindLabel, "New post");
+        const auto rowOf = [this](const QString& id) {
+            for (const DraftRow& row : m_model->items()) {
+                if (row.draft.uuid == id)
+                    return row;
+            }
+            return DraftRow {};
+        };
+        QTRY_VERIFY(!rowOf("inside").photoPath.isEmpty());
+        for (const Case& item : cases) {
+            const DraftRow row = rowOf(item.id);
+            QVERIFY2(row.draft.uuid == item.id, qPrintable(item.id));
+            QVERIFY2(row.hasThumbnail == item.hasThumbnail, qPrintable(item.id));
+            QVERIFY2(!row.photoPath.isEmpty() == item.readable, qPrintable(item.id));
+        }
+        QCOMPARE(rowOf("status unreadable").kindLabel, "New post");
+
+        // The file goes: the next reload shows the placeholder.
+        QVERIFY(QFile::remove(m_dir->filePath("draft_images/a.jpg")));
+        m_model->reload();
+        QTRY_VERIFY(rowOf("inside").photoPath.isEmpty());
     }
 
 private:

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tavlo
@@ -17,10 +16,13 @@ T.DialogButtonBox {
     topPadding: 8
     alignment: count === 1 ? Qt.AlignRight : undefined
 
+    // Made by the box in a context of its own: the box is reached through
+    // the attached property, not by its id.
     delegate: Button {
-        width: control.count === 1 ? control.availableWidth / 2 : undefined
-        // The linter of Qt 6.4 does not find the button roles on DialogButtonBox.
+        // The linter of Qt 6.4 does not find the attached properties of DialogButtonBox.
         // qmllint disable type
+        width: T.DialogButtonBox.buttonBox && T.DialogButtonBox.buttonBox.count === 1
+               ? T.DialogButtonBox.buttonBox.availableWidth / 2 : undefined
         highlighted: T.DialogButtonBox.buttonRole === T.DialogButtonBox.AcceptRole
                      || T.DialogButtonBox.buttonRole === T.DialogButtonBox.YesRole
         // qmllint enable type
