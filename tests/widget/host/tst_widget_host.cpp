@@ -323,6 +323,13 @@ private slots:
         QCOMPARE(rig.registry.instances().first().family, QStringLiteral("medium"));
         QVERIFY(rig.opened.isEmpty());
         QTRY_VERIFY(!rig.host.gallery());
+
+        // Escape leaves it without placing one.
+        rig.host.openGallery();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.host.gallery()));
+        QTest::keyClick(rig.host.gallery(), Qt::Key_Escape);
+        QTRY_VERIFY(!rig.host.gallery());
+        QCOMPARE(rig.registry.instances().size(), 1);
     }
 
     // Dark when the portal says 1, light otherwise, following its changes.
