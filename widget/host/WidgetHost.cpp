@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tavlo {
@@ -161,6 +162,12 @@ void WidgetHost::openGallery()
                 gallery->deleteLater();
         });
     }
+    // In the middle of the desktop, its left edge kept on it when wider;
+    // a desktop without a window manager would leave it in the corner.
+    const QRect area = desktopArea();
+    const QSize size = m_gallery->size();
+    m_gallery->setPosition(area.left() + std::max(0, (area.width() - size.width()) / 2),
+        area.top() + std::max(0, (area.height() - size.height()) / 2));
     m_gallery->show();
     m_gallery->raise();
     m_gallery->requestActivate();

@@ -17,8 +17,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -308,6 +311,31 @@ private slots:
         QVERIFY(window->grabWindow().pixelColor(0, 0) != WidgetBackground::containerColor(false));
     }
 
+    // With no account in the catalog the dialog says where one comes from,
+    // and offers nothing to save.
+    void withoutAnAccountTheDialogAsksToSignIn()
+    {
+        const QString catalog = m_home.filePath("container/home_widget/catalog.json");
+        QFile file(catalog);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray kept = file.readAll();
+        file.close();
+        AtomicFile::write(catalog, R"({"version":2,"accounts":[]})");
+        Rig rig;
+        const QString id = rig.add(WidgetFamily::Medium);
+        rig.host.edit(id);
+        EditWidgetDialog* dialog = rig.host.editDialog(id);
+        QVERIFY(dialog);
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts.append(label->text());
+        QVERIFY(texts.contains("Sign in to Tavlo to choose what this widget shows."));
+        QVERIFY(!dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        keep("edit-dialog-no-account", dialog->grab().toImage());
+        dialog->reject();
+        AtomicFile::write(catalog, kept);
+    }
+
     void theGalleryPlacesTheChosenSize()
     {
         Rig rig;
@@ -315,6 +343,9 @@ private slots:
         AddWidgetGallery* gallery = rig.host.gallery();
         QVERIFY(QTest::qWaitForWindowExposed(gallery));
         QCOMPARE(rig.factory.made.size(), 5);
+        const QRect area = WidgetHost::desktopArea();
+        QVERIFY(area.contains(gallery->position()));
+        QVERIFY(qAbs(gallery->geometry().center().y() - area.center().y()) <= 1);
         keep("gallery", gallery->grabWindow());
         const GalleryCard* medium = gallery->cards().at(1);
         QTest::mouseClick(gallery, Qt::LeftButton, {},
