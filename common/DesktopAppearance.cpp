@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace tavlo {
@@ -32,10 +33,27 @@ DesktopAppearance::DesktopAppearance(QDBusConnection bus, QObject* parent)
         m_readFinished = true;
         return;
     }
-    m_bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
-        QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-    read(m_dark);
-    read(m_reducedMotion);
+    // The portal may come later than this process, or again after it ended.
+    auto* watcher = new QDBusServiceWatcher(
+        QLatin1String(kService), m_bus, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &DesktopAppearance::listen);
+    listen();
+}
+
+void DesktopAppearance::listen()
+{
+    // Subscribed again, so the bus matches the portal that is there now.
+    const QString service = QLatin1String(kService);
+    const QString path = QLatin1String(kPath);
+    const QString interface = QLatin1String(kInterface);
+    const QString signal = QStringLiteral("SettingChanged");
+    const char* slot = SLOT(onSettingChanged(QString, QString, QDBusVariant));
+    m_bus.disconnect(service, path, interface, signal, this, slot);
+    m_bus.connect(service, path, interface, signal, this, slot);
+    for (Setting* setting : {&m_dark, &m_reducedMotion}) {
+        setting->changedSinceRead = false;
+        read(*setting);
+    }
 }
 
 void DesktopAppearance::read(Setting& setting)
@@ -53,7 +71,7 @@ void DesktopAppearance::read(Setting& setting)
             // desktop has no say.
             if (!reply.isError() && !setting.changedSinceRead)
                 apply(setting, reply.argumentAt<0>().variant());
-            if (--m_readsUnanswered == 0) {
+            if (--m_readsUnanswered == 0 && !m_readFinished) {
                 m_readFinished = true;
                 emit readFinished();
             }

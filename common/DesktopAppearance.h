@@ -9,11 +9,10 @@ namespace tavlo {
 
 // What the desktop prefers of the application's looks: dark colours and
 // reduced motion, the "color-scheme" and "reduced-motion" settings of
-// "org.freedesktop.appearance" that xdg-desktop-portal offers, read once and
-// then followed. A colour scheme of 1 is dark; 0 (no preference), 2 (light),
-// anything else and no portal at all count as light. A reduced motion of 1
-// asks for it; anything else, a portal without the setting (Debian 12's) and
-// no portal at all leave motion as it is.
+// "org.freedesktop.appearance" that xdg-desktop-portal offers, read at the
+// start and whenever the portal comes on the bus, and followed. A colour scheme of 1 is dark; 0 (no
+// preference), 2 (light), anything else and no portal at all count as light. A reduced motion of 1 asks for
+// it; anything else, a portal without the setting (Debian 12's) and no portal at all leave motion as it is.
 class DesktopAppearance : public QObject {
     Q_OBJECT
 
@@ -47,6 +46,8 @@ private:
         bool changedSinceRead = false;
     };
 
+    // Follows the portal's changes and reads both settings.
+    void listen();
     void read(Setting& setting);
     void apply(Setting& setting, const QVariant& value);
 

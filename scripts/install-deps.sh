@@ -27,6 +27,8 @@ packages=(
   # the dialogs module's own file dialog, where the desktop offers none
   qml6-module-qt-labs-folderlistmodel
   libgl-dev libegl-dev libxkbcommon-dev
+  # the widget asks the X server whether a compositing manager runs
+  libxcb1-dev
   # libraries
   qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libwebp-dev libgumbo-dev libzip-dev libssl-dev libcurl4-openssl-dev

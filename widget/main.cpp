@@ -7,6 +7,7 @@
 #include "WidgetDaemon.h"
 #include "WidgetRequest.h"
 
+#include "DesktopCompositing.h"
 #include "InstanceRegistry.h"
 #include "WidgetBusService.h"
 #include "WidgetHost.h"
@@ -141,7 +142,8 @@ int runHost(const std::optional<WidgetRequest>& first)
     pinWidgetFonts(resolvePreferredLanguage(QLocale::system().uiLanguages()));
     QQmlEngine engine;
     QmlWidgetViewFactory factory(engine, parts.thumbnails, &colorScheme);
-    WidgetHost host({registry, daemon, parts.provider, &factory, colorScheme, &openWithDesktop});
+    WidgetHost host(
+        {registry, daemon, parts.provider, &factory, colorScheme, &openWithDesktop, &desktopComposites});
     WidgetBusService service([&host](const WidgetRequest& request) { return host.perform(request); },
         [&registry] { return registry.instances(); });
     service.publish(QDBusConnection::sessionBus());

@@ -1820,6 +1820,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Nothing here yet</source>
             <translation>Nothing here yet</translation>
         </message>
+        <message id="widget.host.edit.noAccount">
+            <source>Sign in to Tavlo to choose what this widget shows.</source>
+            <translation>Sign in to Tavlo to choose what this widget shows.</translation>
+        </message>
         <message id="widget.host.edit.title">
             <source>Edit widget</source>
             <translation>Edit widget</translation>

@@ -1809,6 +1809,10 @@ Tavlo 内でサインインすることもできます。ユーザー名とパ�
             <source>Nothing here yet</source>
             <translation>まだ何もありません</translation>
         </message>
+        <message id="widget.host.edit.noAccount">
+            <source>Sign in to Tavlo to choose what this widget shows.</source>
+            <translation>ウィジェットに表示する内容を選ぶには、Tavlo でサインインしてください。</translation>
+        </message>
         <message id="widget.host.edit.title">
             <source>Edit widget</source>
             <translation>ウィジェットを編集</translation>

@@ -1809,6 +1809,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Nothing here yet</source>
             <translation>这里还什么都没有</translation>
         </message>
+        <message id="widget.host.edit.noAccount">
+            <source>Sign in to Tavlo to choose what this widget shows.</source>
+            <translation>登录 Tavlo 后即可选择此小组件显示的内容。</translation>
+        </message>
         <message id="widget.host.edit.title">
             <source>Edit widget</source>
             <translation>编辑小组件</translation>

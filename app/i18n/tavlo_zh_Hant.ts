@@ -1809,6 +1809,10 @@ You can also sign in inside Tavlo: your username and password go only to Fanfou,
             <source>Nothing here yet</source>
             <translation>這裡還什麼都沒有</translation>
         </message>
+        <message id="widget.host.edit.noAccount">
+            <source>Sign in to Tavlo to choose what this widget shows.</source>
+            <translation>登入 Tavlo 後即可選擇此小工具顯示的內容。</translation>
+        </message>
         <message id="widget.host.edit.title">
             <source>Edit widget</source>
             <translation>編輯小工具</translation>

@@ -6,6 +6,8 @@
 #include "WidgetFamilies.h"
 #include "WidgetViewFactory.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace tavlo {
@@ -42,6 +44,16 @@ AddWidgetGallery::AddWidgetGallery(WidgetViewFactory* factory, const Snapshot& s
     setMinimumSize(needed);
     setMaximumSize(needed);
     m_cards.first()->forceActiveFocus();
+}
+
+void AddWidgetGallery::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QQuickWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    close();
 }
 
 } // namespace tavlo

@@ -12,7 +12,8 @@ class GalleryCard;
 class WidgetViewFactory;
 
 // "Add widget": one card per size, each a shrunken snapshot of a new widget
-// with its name under it; a click, Enter or Space on a card places one.
+// with its name under it; a click, Enter or Space on a card places one;
+// Escape closes it without a frame's close button (a desktop may have none).
 class AddWidgetGallery : public QQuickWindow {
     Q_OBJECT
 
@@ -29,6 +30,9 @@ public:
 
 signals:
     void chosen(tavlo::WidgetFamily family);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QList<GalleryCard*> m_cards;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -78,6 +79,13 @@ EditWidgetDialog::EditWidgetDialog(const SelectFeedIntent& configuration, QWidge
     if (const std::optional<QString> account = current(m_accounts))
         m_configuration.accountId = account;
     fillSources();
+    // Empty lists alone would leave the user guessing.
+    if (m_accounts->count() == 0) {
+        auto* notice = new QLabel(hostTexts::signInToChoose(), this);
+        notice->setWordWrap(true);
+        form->insertRow(0, notice);
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
+    }
     connect(m_accounts, &QComboBox::currentIndexChanged, this, [this] {
         if (const std::optional<QString> account = current(m_accounts))
             m_configuration.chooseAccount(*account);

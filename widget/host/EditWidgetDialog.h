@@ -10,7 +10,8 @@ namespace tavlo {
 
 // A placed widget's two choices, from the same account and source lists the
 // command line prints (common/WidgetOptions.h). Choosing another account
-// lists that account's sources and starts at its public timeline.
+// lists that account's sources and starts at its public timeline. Without an
+// account it asks the user to sign in to Tavlo and has nothing to save.
 class EditWidgetDialog : public QDialog {
     Q_OBJECT
 

@@ -14,6 +14,11 @@ QString editWidgetTitle()
     return qtTrId("widget.host.edit.title");
 }
 
+QString signInToChoose()
+{
+    return qtTrId("widget.host.edit.noAccount");
+}
+
 QString size()
 {
     return qtTrId("widget.host.menu.size");

@@ -7,6 +7,8 @@ namespace tavlo::hostTexts {
 // The desktop host's own texts, from the application's translations.
 QString editWidget();
 QString editWidgetTitle();
+// The edit dialog's line while the catalog lists no account.
+QString signInToChoose();
 QString size();
 QString remove();
 QString addWidget();

@@ -42,23 +42,39 @@ QPoint InstanceRegistry::placeNext(
     const QList<WidgetInstance>& placed, WidgetFamily family, const QRect& area)
 {
     const QPoint first = area.topLeft() + QPoint(kMargin, kMargin);
-    if (placed.isEmpty())
-        return first;
-    const auto sizeOf = [](const WidgetInstance& instance) {
-        return widgetFamilySize(widgetFamilyFromText(instance.family).value_or(WidgetFamily::Medium));
-    };
     const QSize size = widgetFamilySize(family);
-    const WidgetInstance& last = placed.last();
-    const QPoint beside = last.position + QPoint(sizeOf(last).width() + kGap, 0);
-    if (beside.x() + size.width() <= area.right() + 1)
-        return beside;
-    int bottom = area.top();
-    for (const WidgetInstance& instance : placed)
-        bottom = std::max(bottom, instance.position.y() + sizeOf(instance).height());
-    const QPoint below(first.x(), bottom + kGap);
-    if (below.y() + size.height() <= area.bottom() + 1)
-        return below;
-    return first;
+    // Each placed widget with the gap kept free around it.
+    QList<QRect> taken;
+    QList<int> columns {first.x()};
+    QList<int> rows {first.y()};
+    for (const WidgetInstance& instance : placed) {
+        const QRect rect(instance.position,
+            widgetFamilySize(widgetFamilyFromText(instance.family).value_or(WidgetFamily::Medium)));
+        taken.append(rect.adjusted(-(kGap - 1), -(kGap - 1), kGap - 1, kGap - 1));
+        columns.append(rect.right() + 1 + kGap);
+        rows.append(rect.bottom() + 1 + kGap);
+    }
+    std::sort(columns.begin(), columns.end());
+    std::sort(rows.begin(), rows.end());
+    const auto isFree = [&](QPoint position) {
+        const QRect rect(position, size);
+        return area.contains(rect) && std::none_of(taken.begin(), taken.end(), [&rect](const QRect& other) {
+            return other.intersects(rect);
+        });
+    };
+    for (const int y : rows) {
+        for (const int x : columns) {
+            if (isFree(QPoint(x, y)))
+                return QPoint(x, y);
+        }
+    }
+    // A full desktop: down and to the right of the first place, past every
+    // widget already standing exactly there, so the new one shows its edge.
+    QPoint cascaded = first;
+    while (std::any_of(placed.begin(), placed.end(),
+        [&cascaded](const WidgetInstance& instance) { return instance.position == cascaded; }))
+        cascaded += QPoint(kCascade, kCascade);
+    return cascaded;
 }
 
 bool InstanceRegistry::remove(const QString& id)

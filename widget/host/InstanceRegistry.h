@@ -30,14 +30,16 @@ public:
     bool setConfiguration(const QString& id, const SelectFeedIntent& configuration);
     bool setPosition(const QString& id, QPoint position);
 
-    // Where a new widget goes: right of the last one placed when it fits in
-    // the area, else at the area's left under the lowest one, else (a full
-    // desktop) at the area's top left, where the first one went.
+    // Where a new widget goes: the first free place in the area, row by row
+    // from the top left, each row and column starting a gap after a placed
+    // widget, clear of every placed widget by the gap; on a full desktop, a
+    // step down and right of the top left for each widget already there.
     static QPoint placeNext(const QList<WidgetInstance>& placed, WidgetFamily family, const QRect& area);
 
     // Between the area's edge and the first widget, and between widgets.
     static constexpr int kMargin = 48;
     static constexpr int kGap = 16;
+    static constexpr int kCascade = 24;
 
 private:
     template<typename Change> bool change(const QString& id, Change change);

@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tavlo {
@@ -111,8 +112,17 @@ void WidgetHost::edit(const QString& id)
     const std::optional<WidgetInstance> instance = m_services.registry.find(id);
     if (!instance)
         return;
+    QPointer<EditWidgetDialog>& open = m_editing[id];
+    // A dialog just answered is hidden until its deletion comes round.
+    if (open && open->isVisible()) {
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* dialog = new EditWidgetDialog(instance->configuration);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    open = dialog;
     connect(dialog, &QDialog::accepted, this, [this, id, dialog] {
         const SelectFeedIntent chosen = dialog->configuration();
         quietly([&] {
@@ -127,6 +137,12 @@ void WidgetHost::edit(const QString& id)
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+EditWidgetDialog* WidgetHost::editDialog(const QString& id) const
+{
+    const auto it = m_editing.find(id);
+    return it == m_editing.end() ? nullptr : it->second.data();
 }
 
 void WidgetHost::openGallery()
@@ -146,6 +162,12 @@ void WidgetHost::openGallery()
                 gallery->deleteLater();
         });
     }
+    // In the middle of the desktop, its left edge kept on it when wider;
+    // a desktop without a window manager would leave it in the corner.
+    const QRect area = desktopArea();
+    const QSize size = m_gallery->size();
+    m_gallery->setPosition(area.left() + std::max(0, (area.width() - size.width()) / 2),
+        area.top() + std::max(0, (area.height() - size.height()) / 2));
     m_gallery->show();
     m_gallery->raise();
     m_gallery->requestActivate();
@@ -179,7 +201,9 @@ void WidgetHost::sync()
         auto it = m_placed.find(instance.id);
         if (it == m_placed.end()) {
             it = m_placed
-                     .emplace(instance.id, Placed {std::make_unique<WidgetWindow>(instance.id), family, {}})
+                     .emplace(instance.id,
+                         Placed {
+                             std::make_unique<WidgetWindow>(instance.id, m_services.composites), family, {}})
                      .first;
             WidgetWindow* created = it->second.window.get();
             created->background()->setColor(
@@ -201,6 +225,14 @@ void WidgetHost::sync()
         placed.window->show();
     }
     std::erase_if(m_placed, [&kept](const auto& placed) { return !kept.contains(placed.first); });
+    // A removed widget's dialog has nothing left to edit.
+    std::erase_if(m_editing, [&kept](const auto& editing) {
+        if (kept.contains(editing.first) && editing.second)
+            return false;
+        if (editing.second)
+            editing.second->close();
+        return true;
+    });
 }
 
 void WidgetHost::showView(Placed& placed, const BrowseEntry& entry)

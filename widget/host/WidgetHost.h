@@ -18,6 +18,7 @@ class QQuickItem;
 namespace tavlo {
 
 class DesktopAppearance;
+class EditWidgetDialog;
 class WidgetDaemon;
 class WidgetViewFactory;
 class WidgetWindow;
@@ -39,6 +40,9 @@ public:
         const DesktopAppearance& colorScheme;
         // Hands a link to the desktop (QDesktopServices::openUrl in the program).
         std::function<void(const QUrl&)> openUrl;
+        // Whether see-through corners are blended (desktopComposites in the
+        // program); nothing: always.
+        std::function<bool()> composites = {};
     };
 
     explicit WidgetHost(Services services, QObject* parent = nullptr);
@@ -54,12 +58,14 @@ public:
     // the registry cannot be written, remove throws as perform does.
     void resize(const QString& id, WidgetFamily family);
     void remove(const QString& id);
+    // One dialog per widget: asked again, the open one comes to the front.
     void edit(const QString& id);
     void openGallery();
 
     WidgetWindow* window(const QString& id) const;
     QQuickItem* view(const QString& id) const;
     AddWidgetGallery* gallery() const { return m_gallery; }
+    EditWidgetDialog* editDialog(const QString& id) const;
 
     // Where new widgets go: the primary screen without its panels.
     static QRect desktopArea();
@@ -84,6 +90,7 @@ private:
 
     Services m_services;
     std::map<QString, Placed> m_placed;
+    std::map<QString, QPointer<EditWidgetDialog>> m_editing;
     QPointer<AddWidgetGallery> m_gallery;
 };
 

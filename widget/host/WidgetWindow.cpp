@@ -16,12 +16,15 @@ constexpr QPointF kNowhere(-100000, -100000);
 
 } // namespace
 
-WidgetWindow::WidgetWindow(QString instanceId, QWindow* parent)
+WidgetWindow::WidgetWindow(QString instanceId, Composites composites, QWindow* parent)
     : QQuickWindow(parent)
     , m_instanceId(std::move(instanceId))
+    , m_composites(std::move(composites))
     , m_background(new WidgetBackground(contentItem()))
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    // Fixed before the window exists: a change of its alpha later leaves the
+    // window black.
     setColor(Qt::transparent);
 }
 
@@ -98,10 +101,27 @@ void WidgetWindow::keyPressEvent(QKeyEvent* event)
     emit menuRequested(mapToGlobal(QPoint(width() / 2, height() / 2)));
 }
 
+void WidgetWindow::exposeEvent(QExposeEvent* event)
+{
+    fitShape();
+    QQuickWindow::exposeEvent(event);
+}
+
 void WidgetWindow::resizeEvent(QResizeEvent* event)
 {
     QQuickWindow::resizeEvent(event);
     m_background->setSize(size());
+    fitShape();
+}
+
+void WidgetWindow::fitShape()
+{
+    const bool shaped = m_composites && !m_composites();
+    m_background->setRounded(!shaped);
+    const QRegion shape = shaped ? WidgetBackground::shape(size()) : QRegion();
+    if (mask() != shape)
+        setMask(shape);
+    m_shapedByMask = shaped;
 }
 
 } // namespace tavlo

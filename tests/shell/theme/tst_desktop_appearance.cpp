@@ -112,6 +112,31 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // A portal that comes after the start (started late, or again after it
+    // ended) is read then and followed from then on.
+    void followsAPortalThatComesLater()
+    {
+        DesktopAppearance desktop(readerBus());
+        QSignalSpy finished(&desktop, &DesktopAppearance::readFinished);
+        QVERIFY(finished.wait());
+        QVERIFY(!desktop.prefersDark());
+
+        m_portal->setColorScheme(1);
+        QVERIFY(m_portal->start());
+        QTRY_VERIFY(desktop.prefersDark());
+        m_portal->announce("org.freedesktop.appearance", "color-scheme", 2);
+        QTRY_VERIFY(!desktop.prefersDark());
+        QCOMPARE(finished.count(), 1);
+
+        // Started again, it is read again and followed again.
+        m_portal = std::make_unique<FakeDesktopPortal>(QDBusConnection::sessionBus());
+        m_portal->setColorScheme(1);
+        QVERIFY(m_portal->start());
+        QTRY_VERIFY(desktop.prefersDark());
+        m_portal->announce("org.freedesktop.appearance", "color-scheme", 2);
+        QTRY_VERIFY(!desktop.prefersDark());
+    }
+
     void systemModeFollowsTheDesktop()
     {
         m_portal->setColorScheme(1);

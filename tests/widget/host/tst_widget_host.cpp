@@ -17,8 +17,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,8 +50,10 @@ struct Rig {
     DesktopAppearance colorScheme {QDBusConnection::connectToBus(QDBusConnection::SessionBus, "reader")};
     TitleViewFactory factory;
     QList<QUrl> opened;
+    // Whether the desktop blends see-through corners.
+    bool composites = true;
     WidgetHost host {{registry, daemon, provider, &factory, colorScheme,
-        [this](const QUrl& link) { opened.append(link); }}};
+        [this](const QUrl& link) { opened.append(link); }, [this] { return composites; }}};
 
     QString add(WidgetFamily family, const SelectFeedIntent& configuration = {})
     {
@@ -64,13 +69,20 @@ SelectFeedIntent searchOfAnn()
     return {encodeOptionKey("ann", "~a"), encodeOptionKey("cats", "~a|search|cats")};
 }
 
-template<typename Widget> Widget* shownTopLevel()
+template<typename Widget> QList<Widget*> shownTopLevels()
 {
+    QList<Widget*> shown;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* found = qobject_cast<Widget*>(widget); found && found->isVisible())
-            return found;
+            shown.append(found);
     }
-    return nullptr;
+    return shown;
+}
+
+template<typename Widget> Widget* shownTopLevel()
+{
+    const QList<Widget*> shown = shownTopLevels<Widget>();
+    return shown.isEmpty() ? nullptr : shown.first();
 }
 
 // With TAVLO_WIDGET_PICTURES set, the pictures the test looks at are kept
@@ -219,6 +231,111 @@ private slots:
         QCOMPARE(decodeOptionKey(*chosen.sourceKey), QStringLiteral("~b|browse|"));
     }
 
+    // Asked again (a second --edit), the open dialog comes forward; another
+    // widget gets its own; removing a widget closes its dialog.
+    void oneDialogPerWidget()
+    {
+        Rig rig;
+        const QString first = rig.add(WidgetFamily::Medium);
+        const QString second = rig.add(WidgetFamily::Small);
+        rig.host.perform({.kind = WidgetRequest::Kind::Edit, .instanceId = first});
+        EditWidgetDialog* dialog = rig.host.editDialog(first);
+        QVERIFY(dialog && dialog->isVisible());
+        rig.host.perform({.kind = WidgetRequest::Kind::Edit, .instanceId = first});
+        QCOMPARE(shownTopLevels<EditWidgetDialog>(), QList<EditWidgetDialog*> {dialog});
+
+        rig.host.edit(second);
+        QCOMPARE(shownTopLevels<EditWidgetDialog>().size(), 2);
+        QVERIFY(rig.host.editDialog(second) != dialog);
+
+        rig.host.remove(first);
+        QVERIFY(!rig.host.editDialog(first));
+        QCOMPARE(shownTopLevels<EditWidgetDialog>(), QList<EditWidgetDialog*> {rig.host.editDialog(second)});
+        rig.host.editDialog(second)->reject();
+        rig.host.edit(second);
+        QVERIFY(rig.host.editDialog(second) && rig.host.editDialog(second)->isVisible());
+    }
+
+    void theCardsOutline_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("top left corner") << QPoint(0, 0) << false;
+        QTest::newRow("arc's first pixel on the top edge") << QPoint(16, 0) << true;
+        QTest::newRow("just outside it") << QPoint(15, 0) << false;
+        QTest::newRow("top right, mirrored") << QPoint(153, 0) << true;
+        QTest::newRow("outside it on the right") << QPoint(154, 0) << false;
+        QTest::newRow("bottom left, mirrored") << QPoint(16, 169) << true;
+        QTest::newRow("outside it at the bottom") << QPoint(15, 169) << false;
+        QTest::newRow("bottom right corner") << QPoint(169, 169) << false;
+        QTest::newRow("left edge near the arc's end") << QPoint(0, 19) << true;
+        QTest::newRow("left edge, straight part") << QPoint(0, 85) << true;
+        QTest::newRow("inside the corner's diagonal") << QPoint(6, 6) << true;
+        QTest::newRow("outside the corner's diagonal") << QPoint(5, 5) << false;
+        QTest::newRow("middle") << QPoint(85, 85) << true;
+    }
+
+    void theCardsOutline()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(bool, inside);
+        QCOMPARE(WidgetBackground::shape(QSize(170, 170)).contains(pixel), inside);
+    }
+
+    // Where see-through corners would show black, the window is cut to the
+    // card and the card fills it to the cut, through resizes, until a
+    // compositing manager comes.
+    void withoutCompositingTheWindowTakesTheCardsShape()
+    {
+        Rig rig;
+        rig.composites = false;
+        const QString id = rig.add(WidgetFamily::Small);
+        WidgetWindow* window = rig.host.window(id);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->shapedByMask());
+        QCOMPARE(window->mask(), WidgetBackground::shape(QSize(170, 170)));
+        QVERIFY(!window->background()->rounded());
+        const QImage picture = window->grabWindow();
+        keep("small-shaped", picture);
+        QCOMPARE(picture.pixelColor(0, 0), WidgetBackground::containerColor(false));
+
+        rig.host.resize(id, WidgetFamily::Medium);
+        QTRY_COMPARE(window->mask(), WidgetBackground::shape(QSize(364, 170)));
+
+        rig.composites = true;
+        window->hide();
+        window->show();
+        QTRY_VERIFY(!window->shapedByMask());
+        QVERIFY(window->mask().isEmpty());
+        QVERIFY(window->background()->rounded());
+        QVERIFY(window->grabWindow().pixelColor(0, 0) != WidgetBackground::containerColor(false));
+    }
+
+    // With no account in the catalog the dialog says where one comes from,
+    // and offers nothing to save.
+    void withoutAnAccountTheDialogAsksToSignIn()
+    {
+        const QString catalog = m_home.filePath("container/home_widget/catalog.json");
+        QFile file(catalog);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray kept = file.readAll();
+        file.close();
+        AtomicFile::write(catalog, R"({"version":2,"accounts":[]})");
+        Rig rig;
+        const QString id = rig.add(WidgetFamily::Medium);
+        rig.host.edit(id);
+        EditWidgetDialog* dialog = rig.host.editDialog(id);
+        QVERIFY(dialog);
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts.append(label->text());
+        QVERIFY(texts.contains("Sign in to Tavlo to choose what this widget shows."));
+        QVERIFY(!dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        keep("edit-dialog-no-account", dialog->grab().toImage());
+        dialog->reject();
+        AtomicFile::write(catalog, kept);
+    }
+
     void theGalleryPlacesTheChosenSize()
     {
         Rig rig;
@@ -226,6 +343,9 @@ private slots:
         AddWidgetGallery* gallery = rig.host.gallery();
         QVERIFY(QTest::qWaitForWindowExposed(gallery));
         QCOMPARE(rig.factory.made.size(), 5);
+        const QRect area = WidgetHost::desktopArea();
+        QVERIFY(area.contains(gallery->position()));
+        QVERIFY(qAbs(gallery->geometry().center().y() - area.center().y()) <= 1);
         keep("gallery", gallery->grabWindow());
         const GalleryCard* medium = gallery->cards().at(1);
         QTest::mouseClick(gallery, Qt::LeftButton, {},
@@ -234,6 +354,13 @@ private slots:
         QCOMPARE(rig.registry.instances().first().family, QStringLiteral("medium"));
         QVERIFY(rig.opened.isEmpty());
         QTRY_VERIFY(!rig.host.gallery());
+
+        // Escape leaves it without placing one.
+        rig.host.openGallery();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.host.gallery()));
+        QTest::keyClick(rig.host.gallery(), Qt::Key_Escape);
+        QTRY_VERIFY(!rig.host.gallery());
+        QCOMPARE(rig.registry.instances().size(), 1);
     }
 
     // Dark when the portal says 1, light otherwise, following its changes.

@@ -147,8 +147,8 @@ private slots:
         }
     }
 
-    // New widgets go side by side, then in a row under the others, and
-    // back to the first place when the desktop is full.
+    // New widgets go to the first free place, row by row, clear of every
+    // placed widget, and step over the first place when the desktop is full.
     void placesNewWidgetsSideBySide_data()
     {
         QTest::addColumn<QList<WidgetInstance>>("placed");
@@ -163,10 +163,18 @@ private slots:
             << QList {at("medium", 48, 78)} << int(WidgetFamily::Small) << QPoint(48 + 364 + 16, 78);
         QTest::newRow("beside, touching the edge")
             << QList {at("small", 0, 78)} << int(WidgetFamily::ExtraLarge) << QPoint(186, 78);
-        QTest::newRow("under the lowest") << QList {at("large", 48, 78), at("medium", 428, 78)}
-                                          << int(WidgetFamily::Medium) << QPoint(48, 78 + 382 + 16);
+        QTest::newRow("under the shorter one") << QList {at("large", 48, 78), at("medium", 428, 78)}
+                                               << int(WidgetFamily::Medium) << QPoint(428, 78 + 170 + 16);
+        QTest::newRow("not over one beside the last")
+            << QList {at("large", 428, 78), at("small", 48, 78)} << int(WidgetFamily::Medium)
+            << QPoint(48, 78 + 170 + 16);
+        QTest::newRow("a gap the user left") << QList {at("small", 48, 78), at("small", 448, 78)}
+                                             << int(WidgetFamily::Small) << QPoint(48 + 170 + 16, 78);
         QTest::newRow("a full desktop") << QList {at("extra-large-portrait", 48, 78), at("large", 428, 78)}
-                                        << int(WidgetFamily::ExtraLarge) << QPoint(48, 78);
+                                        << int(WidgetFamily::ExtraLarge) << QPoint(72, 102);
+        QTest::newRow("a full desktop, twice")
+            << QList {at("extra-large-portrait", 48, 78), at("large", 428, 78), at("extra-large", 72, 102)}
+            << int(WidgetFamily::ExtraLarge) << QPoint(96, 126);
     }
 
     void placesNewWidgetsSideBySide()
