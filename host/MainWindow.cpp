@@ -20,8 +20,8 @@ MainWindow::MainWindow()
     resize(initialSizeFor(screen() ? screen()->availableGeometry() : QRect()));
     restoreFrame();
 
-    auto* settings = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
-    connect(settings, &QShortcut::activated, this, &MainWindow::settingsRequested);
+    // Ctrl+, is the application's (the tabs' keys): a second shortcut on the
+    // same keys would make both ambiguous, and neither would fire.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &MainWindow::quitRequested);
 }

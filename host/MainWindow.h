@@ -5,8 +5,8 @@
 namespace tavlo {
 
 // The one window of Tavlo. Its frame is saved under "MainFlutterWindow" and
-// wins over the initial size on the next launch. Ctrl+, asks for the settings,
-// Ctrl+Q for the end of the program.
+// wins over the initial size on the next launch. Ctrl+Q asks for the end of
+// the program.
 class MainWindow : public QQuickView {
     Q_OBJECT
 public:
@@ -28,7 +28,6 @@ public:
     void present();
 
 signals:
-    void settingsRequested();
     void quitRequested();
 
 protected:

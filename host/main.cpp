@@ -97,7 +97,6 @@ int main(int argc, char* argv[])
     window = std::make_unique<MainWindow>();
     QObject::connect(&service, &ApplicationService::activationRequested, window.get(), &MainWindow::present);
     QObject::connect(&service, &ApplicationService::quitRequested, app.get(), &QCoreApplication::quit);
-    QObject::connect(window.get(), &MainWindow::settingsRequested, &channels, &HostChannels::presentSettings);
     QObject::connect(window.get(), &MainWindow::quitRequested, app.get(), &QCoreApplication::quit);
 
     startApplication(*window, messenger,

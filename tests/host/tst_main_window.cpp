@@ -1,8 +1,14 @@
 #include "MainWindow.h"
 
+#include "shell/router/MainRouter.h"
+#include "shell/tabs/TabKeyCommands.h"
+
+#include <QQmlComponent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace tavlo;
 
@@ -27,31 +33,40 @@ class TestMainWindow : public QObject {
 private slots:
     void init() { QSettings().clear(); }
 
-    void shortcuts_data()
+    void quitKey()
     {
-        QTest::addColumn<QKeySequence>("keys");
-        QTest::addColumn<bool>("settings");
-        QTest::addColumn<bool>("quit");
-
-        QTest::newRow("Ctrl+, asks for the settings")
-            << QKeySequence(Qt::CTRL | Qt::Key_Comma) << true << false;
-        QTest::newRow("Ctrl+Q asks to quit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << false << true;
-    }
-
-    void shortcuts()
-    {
-        QFETCH(QKeySequence, keys);
-        QFETCH(bool, settings);
-        QFETCH(bool, quit);
-
         MainWindow window;
-        QSignalSpy settingsSpy(&window, &MainWindow::settingsRequested);
         QSignalSpy quitSpy(&window, &MainWindow::quitRequested);
         window.present();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keySequence(&window, keys);
-        QCOMPARE(settingsSpy.size(), settings ? 1 : 0);
-        QCOMPARE(quitSpy.size(), quit ? 1 : 0);
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(quitSpy.size(), 1);
+    }
+
+    // The window takes none of the application's keys: two shortcuts on one
+    // key are ambiguous, and neither fires.
+    void leavesTheApplicationItsKeys_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        for (const QString& sequence : TabKeyCommands().sequences())
+            QTest::newRow(qPrintable(sequence)) << sequence;
+    }
+
+    void leavesTheApplicationItsKeys()
+    {
+        QFETCH(QString, sequence);
+        MainWindow window;
+        QQmlComponent component(window.engine());
+        component.setData("import QtQuick\nShortcut { context: Qt.ApplicationShortcut }", QUrl());
+        std::unique_ptr<QObject> shortcut(component.createWithInitialProperties({{"sequence", sequence}}));
+        QVERIFY2(shortcut, qPrintable(component.errorString()));
+        QSignalSpy activated(shortcut.get(), SIGNAL(activated()));
+        QSignalSpy ambiguous(shortcut.get(), SIGNAL(activatedAmbiguously()));
+        window.present();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, QKeySequence(sequence));
+        QCOMPARE(ambiguous.size(), 0);
+        QCOMPARE(activated.size(), 1);
     }
 
     void initialSizeFitsTheScreen_data()

@@ -73,7 +73,20 @@ Item {
             visible: !root.twoLines
             x: name.width + 6
             width: Math.min(implicitWidth, parent.width - name.width - 6)
-            y: name.baselineOffset - baselineOffset
+            // On the name's baseline, as both lines are laid out: a name in
+            // Chinese or Japanese sets its line lower than the item reports.
+            y: nameBaseline.offset - timeBaseline.offset
+        }
+
+        RichTextBaseline {
+            id: nameBaseline
+            text: name.text
+            font: name.font
+        }
+        RichTextBaseline {
+            id: timeBaseline
+            text: time.text
+            font: time.font
         }
 
         TimeText {

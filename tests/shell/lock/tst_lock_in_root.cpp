@@ -1,3 +1,5 @@
+#include "MainWindow.h"
+
 #include "core/l10n/AppTexts.h"
 #include "data/store/Preferences.h"
 #include "data/store/SecretItems.h"
@@ -19,7 +21,7 @@
 #include "tests/shell/lock/FakeBiometricAuth.h"
 
 #include <QQmlComponent>
-#include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -31,9 +33,10 @@ using Phase = PasscodeEntry::Phase;
 // Long enough for the passcode's hash on a busy machine.
 constexpr int kHashing = 60000;
 
-// The lock in the application's root window, as the user meets it: the
-// keypad at start, typed passcodes, and the keypad again after the window
-// was hidden.
+// The lock in the application's root window, as the user meets it (the
+// host's window with its own keys): the keypad at start, typed passcodes,
+// the keypad again after the window was hidden, and the keys of the tabs
+// after it.
 class TestLockInRoot : public QObject {
     Q_OBJECT
 
@@ -42,7 +45,7 @@ class TestLockInRoot : public QObject {
     PageCatalog m_pages;
     FakeClock m_clock;
     FakeBiometricAuth m_biometric;
-    std::optional<QQuickView> m_view;
+    std::optional<MainWindow> m_view;
     std::unique_ptr<TavloApp> m_app;
     std::unique_ptr<PasscodeCheck> m_check;
     std::unique_ptr<AwakeGate> m_awake;
@@ -152,6 +155,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&*m_view));
         QTRY_COMPARE(m_entry->phase(), Phase::Keypad);
         QTRY_VERIFY(findShownItem(windowRoot(*m_view), drawnText(AppTexts::lockUnlockTitle())));
+    }
+
+    // Ctrl+, waits under the lock with the other keys of the tabs, and opens
+    // the settings once the passcode is typed.
+    void settingsKeyAfterUnlocking()
+    {
+        QCOMPARE(m_entry->phase(), Phase::Keypad);
+        QSignalSpy asked(m_app->tree()->router(), &MainRouter::settingsRequested);
+        QTest::keyClick(&*m_view, Qt::Key_Comma, Qt::ControlModifier);
+        QCOMPARE(asked.count(), 0);
+        type(QStringLiteral("1234"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_entry->phase(), Phase::Open, kHashing);
+        QTest::keyClick(&*m_view, Qt::Key_Comma, Qt::ControlModifier);
+        QCOMPARE(asked.count(), 1);
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), [](QQuickItem* item) {
+            return QByteArray(item->metaObject()->className()).startsWith("SettingsPage");
+        }));
     }
 };
 
