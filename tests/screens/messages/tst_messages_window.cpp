@@ -17,6 +17,7 @@
 #include <QUrlQuery>
 
 #include <optional>
+#include <utility>
 
 using namespace tavlo;
 using namespace tavlo::fake;
@@ -80,8 +81,17 @@ private slots:
         QTRY_COMPARE(list->property("count").toInt(), 3);
         QTRY_VERIFY(!messages().state().isFetching);
 
+        // The first row, once the list has come to rest.
+        QQuickItem* row = nullptr;
+        QPointF last(-1, -1);
+        QTRY_VERIFY([&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+            const QPointF now = row ? row->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+            return row && row->height() > 0 && std::exchange(last, now) == now;
+        }());
         QSignalSpy navigations(m_window.fixture->router.get(), &MainRouter::changed);
-        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, QPoint(300, 56 + 30));
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
+            row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
         QTRY_COMPARE(navigations.count(), 1);
         QVERIFY2(m_window.fixture->router->location().startsWith("/privatemsg/conversation?userId=wangxing"),
             qPrintable(m_window.fixture->router->location()));
