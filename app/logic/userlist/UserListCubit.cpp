@@ -5,9 +5,27 @@
 #include "core/log/FailureLogging.h"
 #include "logic/base/CubitGuard.h"
 
+#include <QSet>
+
 namespace tavlo {
 
 namespace {
+
+// The list and then the page's users it does not hold yet: a user listed once
+// is shown and counted once.
+QList<UserProfile> withNewUsers(QList<UserProfile> list, const QList<UserProfile>& page)
+{
+    QSet<QString> listed;
+    for (const UserProfile& user : std::as_const(list))
+        listed.insert(user.id);
+    for (const UserProfile& user : page) {
+        if (!listed.contains(user.id)) {
+            listed.insert(user.id);
+            list.append(user);
+        }
+    }
+    return list;
+}
 
 // Asking again will not change these answers.
 bool endsPaging(const Failure& failure)
@@ -46,8 +64,10 @@ QCoro::Task<> UserListCubit::fetchUserList()
     UserListState next = state();
     next.isLoadingMore = false;
     ++m_page;
+    // A page of users already listed (the list moved on the service meanwhile)
+    // still leads on: only an empty page ends the list.
     next.hasMoreItems = !page.value().isEmpty();
-    next.userList = next.userList.value_or(QList<UserProfile>()) + page.value();
+    next.userList = withNewUsers(next.userList.value_or(QList<UserProfile>()), page.value());
     next.loadMoreError.reset();
     emitState(std::move(next));
 }

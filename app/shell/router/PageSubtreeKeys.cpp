@@ -98,6 +98,9 @@ PageSubtreeKeys::~PageSubtreeKeys()
 {
     cancelBuilds();
     m_finished.clear();
+    // A page a sheet still holds goes too, its object with its item, so that
+    // none of the item's bindings reads it gone while the sheet still shows.
+    m_held.clear();
     reset();
 }
 

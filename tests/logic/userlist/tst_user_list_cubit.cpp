@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace tavlo;
 using namespace tavlo::fake;
@@ -28,6 +29,15 @@ QStringList idsOf(const UserListState& state)
     for (const UserProfile& user : state.userList.value_or(QList<UserProfile>()))
         ids.append(user.id);
     return ids;
+}
+
+// A page of users with these ids.
+FakeAnswer usersPage(const QStringList& ids)
+{
+    QJsonArray users;
+    for (const QString& id : ids)
+        users.append(QJsonObject {{"id", id}, {"unique_id", "~" + id}, {"screen_name", id.toUpper()}});
+    return FakeAnswer::json(200, QJsonDocument(users));
 }
 
 using MakeList = std::function<std::unique_ptr<UserListCubit>(std::shared_ptr<ApiRepository>)>;
@@ -85,8 +95,9 @@ private slots:
         awaitTask(cubit->fetchUserList());
         awaitTask(cubit->fetchUserList());
 
-        QCOMPARE(idsOf(cubit->state()), ids + ids);
-        QCOMPARE(cubit->state().currentListCount(), 2 * ids.size());
+        // The second page adds no one: the fake's is empty or the first again.
+        QCOMPARE(idsOf(cubit->state()), ids);
+        QCOMPARE(cubit->state().currentListCount(), ids.size());
         QCOMPARE(cubit->page(), 3);
         const QList<FakeRequest> requests = fake().requestsTo(path);
         QCOMPARE(requests.size(), 2);
@@ -131,6 +142,24 @@ private slots:
 
         awaitTask(cubit.fetchUserList());
         QCOMPARE(fake().requestsTo(kFollowers).size(), hasMoreItems ? 2 : 1);
+    }
+
+    // Users already listed (the list moved on the service between two pages)
+    // are listed and counted once; a page of only those still leads on.
+    void aUserOnTwoPagesIsListedOnce()
+    {
+        fake().setAnswers("GET", kFollowers,
+            {usersPage({"a", "b", "c"}), usersPage({"c", "d"}), usersPage({"d", "c"}), usersPage({})});
+        FollowersCubit cubit("wangxing", m_api->repository());
+        const QList<std::pair<QStringList, bool>> expected {{{"a", "b", "c"}, true},
+            {{"a", "b", "c", "d"}, true}, {{"a", "b", "c", "d"}, true}, {{"a", "b", "c", "d"}, false}};
+        for (const auto& [ids, hasMoreItems] : expected) {
+            awaitTask(cubit.fetchUserList());
+            QCOMPARE(idsOf(cubit.state()), ids);
+            QCOMPARE(cubit.state().currentListCount(), ids.size());
+            QCOMPARE(cubit.state().hasMoreItems, hasMoreItems);
+        }
+        QCOMPARE(fake().requestsTo(kFollowers).constLast().queryParameter("page"), "4");
     }
 
     void timeOutIsTriedAgain()

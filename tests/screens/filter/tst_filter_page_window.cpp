@@ -3,13 +3,11 @@
 #include "logic/filter/FilterCubit.h"
 #include "logic/filter/FilterRules.h"
 #include "screens/filter/FilterPageController.h"
-#include "shell/startup/QmlEngineSetup.h"
 
-#include "tests/common/PrivateServices.h"
 #include "tests/common/WindowItems.h"
+#include "tests/screens/PageWindow.h"
 
 #include <QQmlComponent>
-#include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,12 +36,8 @@ class TestFilterPageWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        m_private.emplace();
-        m_view.emplace();
-        setUpQmlEngine(*m_view->engine(), *m_private->services);
-        m_view->resize(400, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowActive(&*m_view));
+        QVERIFY(m_window.setUp());
+        m_window.size = {400, 700};
     }
 
     void init()
@@ -59,6 +53,7 @@ private slots:
     void cleanup()
     {
         m_page.reset();
+        m_window.reset();
         m_filters.reset();
         m_box.reset();
         m_dir.reset();
@@ -67,14 +62,14 @@ private slots:
     void typedKeywordsJoinTheListAndBadOnesAreRefused()
     {
         showPage();
-        QQuickItem* root = windowRoot(*m_view);
+        QQuickItem* root = windowRoot(*m_window.view);
         QVERIFY(!findShownItem(root, named("filterKeywordField")));
         // The third tab.
         QQuickItem* tabs = findShownItem(root, named("filterTabBar"));
         QVERIFY(tabs);
         // Below the app bar once the page is laid out.
         QTRY_VERIFY(tabs->mapToScene(QPointF()).y() > 0);
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
             tabs->mapToScene(QPointF(tabs->width() * 5 / 6, tabs->height() / 2)).toPoint());
         QTRY_VERIFY(findShownItem(root, keywordRow("cat")));
 
@@ -84,14 +79,14 @@ private slots:
         QTRY_VERIFY(field->hasActiveFocus());
         typeText("a*");
         QCOMPARE(field->property("text").toString(), "a*");
-        QTest::keyClick(&*m_view, Qt::Key_Return);
+        QTest::keyClick(&*m_window.view, Qt::Key_Return);
         QTRY_VERIFY(findShownItem(root, showingText("This keyword would hide every post")));
         QCOMPARE(m_box->count(), 1);
 
-        QTest::keyClick(&*m_view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&*m_window.view, Qt::Key_A, Qt::ControlModifier);
         typeText("dog|bird");
         QTRY_VERIFY(!findShownItem(root, showingText("This keyword would hide every post")));
-        QTest::keyClick(&*m_view, Qt::Key_Return);
+        QTest::keyClick(&*m_window.view, Qt::Key_Return);
         QTRY_VERIFY(findShownItem(root, keywordRow("dog|bird")));
         QVERIFY(findShownItem(root, showingText("2 items")));
         QVERIFY(m_box->contains("2-dog|bird"));
@@ -104,10 +99,10 @@ private slots:
         showPage();
         m_page->setProperty("tab", 2);
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = findShownItem(windowRoot(*m_view), keywordRow("cat"))));
-        swipe(*m_view, int(row->mapToScene(QPointF(0, row->height() / 2)).y()), -300);
+        QTRY_VERIFY((row = findShownItem(windowRoot(*m_window.view), keywordRow("cat"))));
+        swipe(*m_window.view, int(row->mapToScene(QPointF(0, row->height() / 2)).y()), -300);
         QTRY_VERIFY(!m_box->contains("2-cat"));
-        QTRY_VERIFY(findShownItem(windowRoot(*m_view), showingText("No keywords are filtered")));
+        QTRY_VERIFY(findShownItem(windowRoot(*m_window.view), showingText("No keywords are filtered")));
         m_page.reset();
         QVERIFY(m_filters->state().keywords().isEmpty());
     }
@@ -116,14 +111,15 @@ private:
     void typeText(const char* text)
     {
         for (const char* c = text; *c; ++c)
-            QTest::keyClick(&*m_view, *c);
+            QTest::keyClick(&*m_window.view, *c);
     }
 
     void showPage()
     {
+        PageWindow::failOnScriptWarnings();
         auto* controller = new FilterPageController(&*m_filters, nullptr);
         QQmlComponent component(
-            m_view->engine(), QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/screens/filter/FilterPage.qml")));
+            &*m_window.engine, QUrl(QStringLiteral("qrc:/qt/qml/Tavlo/screens/filter/FilterPage.qml")));
         m_page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{QStringLiteral("router"), QVariant::fromValue<QObject*>(nullptr)},
                 {QStringLiteral("controller"), QVariant::fromValue(controller)}})));
@@ -131,13 +127,10 @@ private:
         // The page takes its controller along, as its page object would:
         // the rules are flushed when it goes.
         controller->setParent(m_page.get());
-        m_page->setParentItem(m_view->contentItem());
-        m_page->setSize(QSizeF(m_view->size()));
-        QTRY_VERIFY(m_page->isVisible());
+        QVERIFY(showPageInWindow(m_window.view, m_page.get(), m_window.size));
     }
 
-    std::optional<PrivateServices> m_private;
-    std::optional<QQuickView> m_view;
+    PageWindow m_window;
     std::optional<QTemporaryDir> m_dir;
     BoxWriter m_writer {QStringLiteral("test writer")};
     std::optional<RecordBox<Filter>> m_box;

@@ -1,18 +1,13 @@
 #include "data/store/Preferences.h"
-#include "shell/router/ApplicationPages.h"
-#include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/PhoneRouterLayout.h"
 #include "shell/router/PhotoHero.h"
 #include "shell/router/TabletPanelContainer.h"
-#include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
 #include "tests/common/JpegBytes.h"
-#include "tests/common/PrivateServices.h"
 #include "tests/common/WindowItems.h"
 #include "tests/screens/PageWindow.h"
 #include "tests/screens/timeline/TimelineStatuses.h"
-#include "tests/shell/router/RouterFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,7 +19,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
@@ -69,15 +63,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_api.start());
-        QVERIFY(m_plainPage.open());
-        m_plainPage.write("import QtQuick\nItem {}\n");
-        m_plainPage.close();
-        m_private.emplace();
-        m_private->services->preferences().setAutoRefresh(true);
+        QVERIFY(m_window.setUp());
+        m_window.services().preferences().setAutoRefresh(true);
         if (qEnvironmentVariableIsSet("TAVLO_HERO_FRAMES_DARK"))
-            m_private->services->preferences().setThemeMode(Preferences::ThemeMode::Dark);
-        m_engine.emplace();
-        setUpQmlEngine(*m_engine, *m_private->services);
+            m_window.services().preferences().setThemeMode(Preferences::ThemeMode::Dark);
         const QUrl wide = serve("/photos/wide.jpg", test::jpegBytes(800, 400));
         const QUrl tall = serve("/photos/tall.jpg", test::jpegBytes(300, 600));
         // A wide photo over a tall one.
@@ -91,9 +80,7 @@ private slots:
     {
         m_layer.reset();
         m_layout.reset();
-        m_view.reset();
-        m_pages.reset();
-        m_fixture.reset();
+        m_window.reset();
     }
 
     void theLayouts_data()
@@ -113,15 +100,15 @@ private slots:
         // Laid out in the wide photo's own shape.
         QTRY_COMPARE(tile->height(), tile->width() / 2);
         const QRectF tileRect = sceneRect(tile);
-        PhotoHero* hero = m_fixture->router->photoHero();
+        PhotoHero* hero = m_window.fixture->router->photoHero();
         QList<PhotoHero::Phase> phases;
         connect(hero, &PhotoHero::flightChanged, this, [&] { phases << hero->phase(); });
-        QSignalSpy navigations(m_fixture->router.get(), &MainRouter::changed);
+        QSignalSpy navigations(m_window.fixture->router.get(), &MainRouter::changed);
 
         // The second click, while the gallery is on its way, does nothing.
         const QPoint middle = tileRect.center().toPoint();
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, middle);
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, middle);
         captureFlight("open", panels);
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Open);
         QCOMPARE(
@@ -147,11 +134,11 @@ private slots:
 
         // Escape flies it back to its tile, which is there as it was.
         phases.clear();
-        QTest::keyClick(&*m_view, Qt::Key_Escape);
+        QTest::keyClick(&*m_window.view, Qt::Key_Escape);
         captureFlight("close", panels);
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Idle);
         QCOMPARE(phases, (QList {PhotoHero::Phase::Closing, PhotoHero::Phase::Idle}));
-        QCOMPARE(m_fixture->router->location(), QStringLiteral("/home"));
+        QCOMPARE(m_window.fixture->router->location(), QStringLiteral("/home"));
         QVERIFY(!tile->property("heroAway").toBool());
         QCOMPARE(tile->opacity(), 1.0);
         QTRY_VERIFY(tile->isVisible());
@@ -163,38 +150,38 @@ private slots:
         QVERIFY(show(false));
         QQuickItem* tile = shownPhotoTile();
         QVERIFY(tile);
-        PhotoHero* hero = m_fixture->router->photoHero();
+        PhotoHero* hero = m_window.fixture->router->photoHero();
         hero->setReducedMotion(true);
         QList<PhotoHero::Phase> phases;
         connect(hero, &PhotoHero::flightChanged, this, [&] { phases << hero->phase(); });
 
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, sceneRect(tile).center().toPoint());
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, sceneRect(tile).center().toPoint());
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Open);
         QVERIFY(galleryPhoto());
         QVERIFY(!tile->property("heroAway").toBool());
-        QTest::keyClick(&*m_view, Qt::Key_Escape);
+        QTest::keyClick(&*m_window.view, Qt::Key_Escape);
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Idle);
         QCOMPARE(phases, (QList {PhotoHero::Phase::Waiting, PhotoHero::Phase::Open, PhotoHero::Phase::Idle}));
-        QCOMPARE(m_fixture->router->location(), QStringLiteral("/home"));
+        QCOMPARE(m_window.fixture->router->location(), QStringLiteral("/home"));
     }
 
     void anAlbumPhotoFliesBackToItsOwnCell()
     {
         QVERIFY(show(false));
-        m_fixture->router->push(QStringLiteral("/home/album?userId=me"));
+        m_window.fixture->router->push(QStringLiteral("/home/album?userId=me"));
         QList<QQuickItem*> cells;
         QTRY_COMPARE((cells = albumCells()).size(), 2);
         for (QQuickItem* cell : std::as_const(cells))
             QTRY_VERIFY(cell->property("picture").value<QQuickItem*>()->implicitWidth() > 0);
         // The album has slid in.
         QTRY_COMPARE(sceneRect(cells.at(0)).x(), 0.0);
-        PhotoHero* hero = m_fixture->router->photoHero();
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, sceneRect(cells.at(0)).center().toPoint());
+        PhotoHero* hero = m_window.fixture->router->photoHero();
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, sceneRect(cells.at(0)).center().toPoint());
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Open);
 
         // Stepped on to the second photo, the gallery's close button (at the
         // top left) closes it onto the second cell.
-        QTest::keyClick(&*m_view, Qt::Key_Right);
+        QTest::keyClick(&*m_window.view, Qt::Key_Right);
         QTRY_VERIFY(galleryPhoto() && !galleryPhoto()->size().isEmpty());
         bool secondAway = false;
         connect(hero, &PhotoHero::flightChanged, this, [&] {
@@ -202,10 +189,10 @@ private slots:
                 secondAway = cells.at(1)->property("heroAway").toBool()
                     && !cells.at(0)->property("heroAway").toBool();
         });
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(24, 24));
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, QPoint(24, 24));
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Idle);
         QVERIFY(secondAway);
-        QCOMPARE(m_fixture->router->location(), QStringLiteral("/home/album?userId=me"));
+        QCOMPARE(m_window.fixture->router->location(), QStringLiteral("/home/album?userId=me"));
         for (QQuickItem* cell : std::as_const(cells))
             QVERIFY(!cell->property("heroAway").toBool());
     }
@@ -215,8 +202,8 @@ private slots:
         QVERIFY(show(false));
         QQuickItem* tile = shownPhotoTile();
         QVERIFY(tile);
-        PhotoHero* hero = m_fixture->router->photoHero();
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, sceneRect(tile).center().toPoint());
+        PhotoHero* hero = m_window.fixture->router->photoHero();
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, sceneRect(tile).center().toPoint());
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Open);
         QQuickItem* photo = galleryPhoto();
         QVERIFY(photo);
@@ -235,7 +222,7 @@ private slots:
         });
         drag(fitted.center().toPoint(), 200);
         QTRY_COMPARE(hero->phase(), PhotoHero::Phase::Idle);
-        QCOMPARE(m_fixture->router->location(), QStringLiteral("/home"));
+        QCOMPARE(m_window.fixture->router->location(), QStringLiteral("/home"));
         QVERIFY2(from.y() > fitted.y() + 150, qPrintable(QString::number(from.y())));
         QVERIFY(!tile->property("heroAway").toBool());
     }
@@ -252,34 +239,31 @@ private:
     // layer over it, in an active window.
     bool show(bool panels)
     {
-        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
-        registerApplicationPages(m_fixture->catalog);
-        MainRouter& router = m_fixture->build();
-        PageContext context;
-        context.account = RouterFixture::account("~me", "me");
-        context.events = &m_fixture->events;
-        context.imageCache = &m_private->services->imageCache();
-        context.preferences = &m_private->services->preferences();
-        m_pages = followingPageCache(*m_engine, *m_fixture, context, [this] { return m_api.repository(); });
+        PageWindow::failOnScriptWarnings();
+        MainRouter& router = m_window.route();
+        PageContext context = m_window.context();
+        context.imageCache = &m_window.services().imageCache();
+        context.preferences = &m_window.services().preferences();
+        m_window.follow(context, [this] { return m_api.repository(); });
 
         const QSize size = panels ? QSize(1280, 800) : QSize(500, 720);
-        m_view.emplace(&*m_engine, nullptr);
-        m_view->resize(size);
+        m_window.view.emplace(&*m_window.engine, nullptr);
+        m_window.view->resize(size);
         if (panels) {
             auto* layout = new TabletPanelContainer;
-            layout->setPageCache(m_pages.get());
+            layout->setPageCache(m_window.pages.get());
             layout->setRouter(&router);
             m_layout.reset(layout);
         } else {
             auto* layout = new PhoneRouterLayout;
-            layout->setPageCache(m_pages.get());
+            layout->setPageCache(m_window.pages.get());
             layout->setRouter(&router);
             m_layout.reset(layout);
         }
-        m_layout->setParentItem(m_view->contentItem());
+        m_layout->setParentItem(m_window.view->contentItem());
         m_layout->setSize(size);
 
-        QQmlComponent layer(&*m_engine);
+        QQmlComponent layer(&*m_window.engine);
         layer.setData("import Tavlo\nPhotoHeroLayer {}\n", QUrl());
         m_layer.reset(qobject_cast<QQuickItem*>(
             layer.createWithInitialProperties({{"hero", QVariant::fromValue(router.photoHero())}})));
@@ -287,13 +271,13 @@ private:
             qWarning() << layer.errors();
             return false;
         }
-        m_layer->setParentItem(m_view->contentItem());
+        m_layer->setParentItem(m_window.view->contentItem());
         m_layer->setSize(size);
         m_layer->setZ(1);
 
-        m_view->show();
-        m_view->requestActivate();
-        return QTest::qWaitForWindowActive(&*m_view);
+        m_window.view->show();
+        m_window.view->requestActivate();
+        return QTest::qWaitForWindowActive(&*m_window.view);
     }
 
     // The first photo tile shown with its picture decoded.
@@ -301,7 +285,7 @@ private:
     {
         QQuickItem* tile = nullptr;
         const bool found = QTest::qWaitFor([&] {
-            tile = findShownItem(windowRoot(*m_view), [](QQuickItem* item) {
+            tile = findShownItem(windowRoot(*m_window.view), [](QQuickItem* item) {
                 const auto* picture = item->property("picture").value<QQuickItem*>();
                 return item->property("heroAway").isValid() && picture && picture->implicitWidth() > 0
                     && item->width() > 100;
@@ -314,7 +298,7 @@ private:
     // The album grid's cells, in its order.
     QList<QQuickItem*> albumCells()
     {
-        QQuickItem* grid = findShownItem(windowRoot(*m_view), named(QStringLiteral("albumGrid")));
+        QQuickItem* grid = findShownItem(windowRoot(*m_window.view), named(QStringLiteral("albumGrid")));
         QList<QQuickItem*> cells;
         if (!grid)
             return cells;
@@ -331,7 +315,7 @@ private:
     // The gallery's photo as it draws it now.
     QQuickItem* galleryPhoto()
     {
-        QQuickItem* pages = findShownItem(windowRoot(*m_view), named(QStringLiteral("galleryPages")));
+        QQuickItem* pages = findShownItem(windowRoot(*m_window.view), named(QStringLiteral("galleryPages")));
         QQuickItem* view = pages ? pages->property("currentItem").value<QQuickItem*>() : nullptr;
         return view ? view->property("photoItem").value<QQuickItem*>() : nullptr;
     }
@@ -339,10 +323,10 @@ private:
     // A drag straight down in ten steps.
     void drag(QPoint start, int distance)
     {
-        QTest::mousePress(&*m_view, Qt::LeftButton, {}, start);
+        QTest::mousePress(&*m_window.view, Qt::LeftButton, {}, start);
         for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(&*m_view, start + QPoint(0, distance * step / 10), 16);
-        QTest::mouseRelease(&*m_view, Qt::LeftButton, {}, start + QPoint(0, distance), 16);
+            QTest::mouseMove(&*m_window.view, start + QPoint(0, distance * step / 10), 16);
+        QTest::mouseRelease(&*m_window.view, Qt::LeftButton, {}, start + QPoint(0, distance), 16);
     }
 
     // With TAVLO_HERO_FRAMES set to a folder, a few pictures of the window
@@ -353,7 +337,7 @@ private:
         const QString folder = qEnvironmentVariable("TAVLO_HERO_FRAMES");
         if (folder.isEmpty())
             return;
-        PhotoHero* hero = m_fixture->router->photoHero();
+        PhotoHero* hero = m_window.fixture->router->photoHero();
         if (!QTest::qWaitFor([hero] { return hero->isFlying(); }))
             return;
         QElapsedTimer since;
@@ -361,7 +345,7 @@ private:
         int shot = 0;
         QVERIFY(QTest::qWaitFor([&] {
             if (since.elapsed() >= 70 * shot)
-                m_view->grabWindow().save(QDir(folder).filePath(
+                m_window.view->grabWindow().save(QDir(folder).filePath(
                     QStringLiteral("%1-%2-%3.png")
                         .arg(QLatin1String(panels ? "panels" : "phone"), QLatin1String(name))
                         .arg(shot++)));
@@ -370,13 +354,7 @@ private:
     }
 
     FakeApi m_api;
-    // The page of every route but the application's own.
-    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
-    std::optional<PrivateServices> m_private;
-    std::optional<QQmlEngine> m_engine;
-    std::optional<RouterFixture> m_fixture;
-    std::unique_ptr<PageSubtreeKeys> m_pages;
-    std::optional<QQuickView> m_view;
+    PageWindow m_window;
     std::unique_ptr<QQuickItem> m_layout;
     std::unique_ptr<QQuickItem> m_layer;
 };

@@ -3,30 +3,21 @@
 #include "logic/messages/MessageCubit.h"
 #include "logic/messages/MessageStateJson.h"
 #include "screens/messages/ConversationPageController.h"
-#include "shell/router/ApplicationPages.h"
-#include "shell/router/PageSubtreeKeys.h"
-#include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
-#include "tests/common/PageInWindow.h"
-#include "tests/common/PrivateServices.h"
-#include "tests/shell/router/RoutedPage.h"
-#include "tests/shell/router/RouterFixture.h"
+#include "tests/screens/PageWindow.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QUrlQuery>
 
 #include <optional>
+#include <utility>
 
 using namespace tavlo;
 using namespace tavlo::fake;
@@ -62,12 +53,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_api.start());
-        QVERIFY(m_plainPage.open());
-        m_plainPage.write("import QtQuick\nItem {}\n");
-        m_plainPage.close();
-        m_private.emplace();
-        m_engine.emplace();
-        setUpQmlEngine(*m_engine, *m_private->services);
+        QVERIFY(m_window.setUp());
     }
 
     void init()
@@ -79,9 +65,7 @@ private slots:
 
     void cleanup()
     {
-        m_pages.reset();
-        m_view.reset();
-        m_fixture.reset();
+        m_window.reset();
         m_messages.reset();
         m_storage.reset();
         m_api.service().setAnswers("POST", kNew, {});
@@ -92,16 +76,25 @@ private slots:
     void aThreadOpensItsConversation()
     {
         QVERIFY(show("/privatemsg"));
-        QQuickItem* list = m_page->findChild<QQuickItem*>("threadList");
+        QQuickItem* list = m_window.page->findChild<QQuickItem*>("threadList");
         QVERIFY(list);
         QTRY_COMPARE(list->property("count").toInt(), 3);
         QTRY_VERIFY(!messages().state().isFetching);
 
-        QSignalSpy navigations(m_fixture->router.get(), &MainRouter::changed);
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, QPoint(300, 56 + 30));
+        // The first row, once the list has come to rest.
+        QQuickItem* row = nullptr;
+        QPointF last(-1, -1);
+        QTRY_VERIFY([&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+            const QPointF now = row ? row->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+            return row && row->height() > 0 && std::exchange(last, now) == now;
+        }());
+        QSignalSpy navigations(m_window.fixture->router.get(), &MainRouter::changed);
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
+            row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
         QTRY_COMPARE(navigations.count(), 1);
-        QVERIFY2(m_fixture->router->location().startsWith("/privatemsg/conversation?userId=wangxing"),
-            qPrintable(m_fixture->router->location()));
+        QVERIFY2(m_window.fixture->router->location().startsWith("/privatemsg/conversation?userId=wangxing"),
+            qPrintable(m_window.fixture->router->location()));
     }
 
     // Writing and Enter send the message; after the refresh it shows once.
@@ -144,8 +137,8 @@ private slots:
         QVERIFY(bubble);
         const QPoint centre
             = bubble->mapToScene(QPointF(bubble->width() / 2, bubble->height() / 2)).toPoint();
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, centre);
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, centre);
         QTRY_COMPARE(conversation().activityOf("s2"), std::optional(MessageActivity::Sent));
         QCOMPARE(m_api.service().requestsTo(kNew).size(), 2);
     }
@@ -153,23 +146,12 @@ private slots:
 private:
     bool show(const QString& location)
     {
-        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
-        m_fixture->accounts.selected = RouterFixture::account("~tT5aLvO1tst", "tavlo_tester");
-        registerApplicationPages(m_fixture->catalog);
-        MainRouter& router = m_fixture->build();
+        const UserAccount me = RouterFixture::account("~tT5aLvO1tst", "tavlo_tester");
+        m_window.route([&me](RouterFixture& fixture) { fixture.accounts.selected = me; });
         m_messages = std::make_unique<MessageCubit>(m_api.repository(), m_storage);
-        PageContext context;
-        context.account = *m_fixture->accounts.selected;
-        context.events = &m_fixture->events;
+        PageContext context = m_window.context(me);
         context.messages = [this] { return m_messages.get(); };
-        m_pages = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [this, context] {
-            PageContext own = context;
-            own.repository = m_api.repository();
-            return own;
-        });
-        m_pages->follow(router);
-        m_page = routedPage(*m_pages, router, location);
-        return m_page && showPageInWindow(m_view, m_page, {500, 720});
+        return m_window.show(location, context, [this] { return m_api.repository(); });
     }
 
     // The conversation once its first load ended.
@@ -182,19 +164,20 @@ private:
 
     void typeAndSend(const QString& text)
     {
-        auto* field = m_page->findChild<QQuickItem*>("messageField");
+        auto* field = m_window.page->findChild<QQuickItem*>("messageField");
         QVERIFY(field);
         field->forceActiveFocus();
         for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, &*m_view, Qt::Key_unknown, QString(character), Qt::NoModifier);
-        QTest::keyClick(&*m_view, Qt::Key_Return);
+            QTest::sendKeyEvent(
+                QTest::Click, &*m_window.view, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(&*m_window.view, Qt::Key_Return);
     }
 
     // The bubble drawn lowest: the newest message's.
     QQuickItem* newestBubble() const
     {
         QList<QQuickItem*> bubbles;
-        collectBubbles(m_page->findChild<QQuickItem*>("messageList"), bubbles);
+        collectBubbles(m_window.page->findChild<QQuickItem*>("messageList"), bubbles);
         QQuickItem* newest = nullptr;
         for (QQuickItem* bubble : bubbles) {
             if (!newest || bubble->mapToScene({0, 0}).y() > newest->mapToScene({0, 0}).y())
@@ -217,21 +200,15 @@ private:
     ConversationState conversation() const { return m_messages->state().conversation("wangxing"); }
     ConversationPageController* controller() const
     {
-        return m_page->property("controller").value<ConversationPageController*>();
+        return m_window.page->property("controller").value<ConversationPageController*>();
     }
     ConversationListModel* rows() const { return controller()->rows(); }
 
     FakeApi m_api;
-    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
-    std::optional<PrivateServices> m_private;
-    std::optional<QQmlEngine> m_engine;
     std::optional<QTemporaryDir> m_dir;
     std::shared_ptr<CubitStorage> m_storage;
     std::unique_ptr<MessageCubit> m_messages;
-    std::optional<RouterFixture> m_fixture;
-    std::unique_ptr<PageSubtreeKeys> m_pages;
-    std::optional<QQuickView> m_view;
-    QQuickItem* m_page = nullptr;
+    PageWindow m_window;
 };
 
 QTEST_MAIN(TestMessagesWindow)

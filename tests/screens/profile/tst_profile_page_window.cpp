@@ -3,23 +3,13 @@
 #include "data/boxes/RecordBoxes.h"
 #include "logic/friendship/FriendshipCubit.h"
 #include "screens/profile/ProfilePageController.h"
-#include "shell/router/ApplicationPages.h"
-#include "shell/router/PageSubtreeKeys.h"
-#include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
-#include "tests/common/PageInWindow.h"
-#include "tests/common/PrivateServices.h"
-#include "tests/shell/router/RoutedPage.h"
-#include "tests/shell/router/RouterFixture.h"
+#include "tests/screens/PageWindow.h"
 #include "tests/shell/ui/WindowAlerts.h"
 
-#include <QDir>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <optional>
@@ -37,19 +27,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_api.start());
-        QVERIFY(m_plainPage.open());
-        m_plainPage.write("import QtQuick\nItem {}\n");
-        m_plainPage.close();
-        m_private.emplace();
-        m_engine.emplace();
-        setUpQmlEngine(*m_engine, *m_private->services);
+        QVERIFY(m_window.setUp());
+        m_window.size = {500, 800};
     }
 
     void cleanup()
     {
-        m_pages.reset();
-        m_view.reset();
-        m_fixture.reset();
+        m_window.reset();
         m_friendship.reset();
         m_api.service().clearRequests();
     }
@@ -63,7 +47,7 @@ private slots:
         QTRY_COMPARE(controller->friendshipLabel(), AppTexts::commonFollowing());
         QVERIFY(!controller->isSelf());
 
-        QQuickItem* button = m_page->findChild<QQuickItem*>("friendshipButton");
+        QQuickItem* button = m_window.page->findChild<QQuickItem*>("friendshipButton");
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible() && button->width() > 0);
         QSignalSpy asked(controller, &ProfilePageController::alertShown);
@@ -85,14 +69,14 @@ private slots:
         QCOMPARE(m_api.service().requestsTo("/users/show.json").constFirst().queryParameter("id"), "me");
         QCOMPARE(controller->postsMenuLabel(), AppTexts::profileMoreOptions());
         // Its posts and photos load with it.
-        QQuickItem* posts = m_page->findChild<QQuickItem*>("postList");
+        QQuickItem* posts = m_window.page->findChild<QQuickItem*>("postList");
         QTRY_VERIFY(posts->property("count").toInt() > 0);
-        QTRY_VERIFY(m_page->findChild<QQuickItem*>("photoStrip"));
-        QTRY_VERIFY(m_page->findChild<QQuickItem*>("photoStrip")->property("count").toInt() > 0);
-        QVERIFY(!m_page->findChild<QQuickItem*>("friendshipButton")->isVisible());
+        QTRY_VERIFY(m_window.page->findChild<QQuickItem*>("photoStrip"));
+        QTRY_VERIFY(m_window.page->findChild<QQuickItem*>("photoStrip")->property("count").toInt() > 0);
+        QVERIFY(!m_window.page->findChild<QQuickItem*>("friendshipButton")->isVisible());
 
         // The meta line cycles on a tap.
-        QQuickItem* meta = m_page->findChild<QQuickItem*>("metaLine");
+        QQuickItem* meta = m_window.page->findChild<QQuickItem*>("metaLine");
         QVERIFY(meta);
         QCOMPARE(controller->metaLineMode(), 0);
         // The header settles as the posts and photos arrive: click where the line stays.
@@ -110,38 +94,30 @@ private:
     // Shows the page of the location, in an active window, with the fake's answers.
     bool show(const QString& location)
     {
-        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
-        registerApplicationPages(m_fixture->catalog);
-        MainRouter& router = m_fixture->build();
+        m_window.route();
         m_friendship.emplace(QStringLiteral("tavlo_tester"), m_api.repository());
-        PageContext context;
-        context.account = RouterFixture::account("~me", "tavlo_tester");
-        context.events = &m_fixture->events;
+        PageContext context = m_window.context(RouterFixture::account("~me", "tavlo_tester"));
         context.friendship = &*m_friendship;
-        context.favUsers = &m_private->services->recordBoxes().favUsers();
+        context.favUsers = &m_window.services().recordBoxes().favUsers();
         context.clock = &Clock::system();
-        m_pages = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [this, context] {
-            PageContext own = context;
-            own.repository = m_api.repository();
-            return own;
-        });
-        m_pages->follow(router);
-        m_page = routedPage(*m_pages, router, location);
-        return m_page && showPageInWindow(m_view, m_page, {500, 800});
+        return m_window.show(location, context, [this] { return m_api.repository(); });
     }
 
     ProfilePageController* controller() const
     {
-        return m_page->property("controller").value<ProfilePageController*>();
+        return m_window.page->property("controller").value<ProfilePageController*>();
     }
 
     void click(QQuickItem* item)
     {
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    QObject* openAlertTitled(const QString& title) { return windowalerts::openAlertTitled(*m_view, title); }
+    QObject* openAlertTitled(const QString& title)
+    {
+        return windowalerts::openAlertTitled(*m_window.view, title);
+    }
 
     void clickButton(QObject* alert, const QString& text)
     {
@@ -151,14 +127,8 @@ private:
     }
 
     FakeApi m_api;
-    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
-    std::optional<PrivateServices> m_private;
-    std::optional<QQmlEngine> m_engine;
     std::optional<FriendshipCubit> m_friendship;
-    std::optional<RouterFixture> m_fixture;
-    std::unique_ptr<PageSubtreeKeys> m_pages;
-    std::optional<QQuickView> m_view;
-    QPointer<QQuickItem> m_page;
+    PageWindow m_window;
 };
 
 QTEST_MAIN(TestProfilePageWindow)

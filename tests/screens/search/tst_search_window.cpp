@@ -1,26 +1,15 @@
 #include "data/store/Preferences.h"
-#include "shell/router/ApplicationPages.h"
 #include "shell/router/LinkRoutes.h"
-#include "shell/router/PageSubtreeKeys.h"
-#include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
-#include "tests/common/PageInWindow.h"
-#include "tests/common/PrivateServices.h"
 #include "tests/common/WindowItems.h"
-#include "tests/shell/router/RoutedPage.h"
-#include "tests/shell/router/RouterFixture.h"
+#include "tests/screens/PageWindow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QTemporaryFile>
 #include <QTest>
-
-#include <optional>
 
 using namespace tavlo;
 using namespace tavlo::fake;
@@ -64,53 +53,46 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_api.start());
-        QVERIFY(m_plainPage.open());
-        m_plainPage.write("import QtQuick\nItem {}\n");
-        m_plainPage.close();
-        m_private.emplace();
-        m_engine.emplace();
-        setUpQmlEngine(*m_engine, *m_private->services);
+        QVERIFY(m_window.setUp());
     }
 
     void cleanup()
     {
-        m_pages.reset();
-        m_view.reset();
-        m_fixture.reset();
+        m_window.reset();
         m_api.service().clearRequests();
     }
 
     void typedQueriesOpenTheirResults()
     {
         // With the public timeline's statuses under the chips.
-        m_private->services->preferences().setPublicTimeline(true);
+        m_window.services().preferences().setPublicTimeline(true);
         QVERIFY(show("/search"));
-        QQuickItem* field = findShownItem(windowRoot(*m_view), named("searchField"));
+        QQuickItem* field = findShownItem(windowRoot(*m_window.view), named("searchField"));
         QVERIFY(field);
         // The saved searches and trends arrive above the list, which stays at its top.
-        QQuickItem* list = findShownItem(windowRoot(*m_view), named("statusList"));
+        QQuickItem* list = findShownItem(windowRoot(*m_window.view), named("statusList"));
         QVERIFY(list);
-        QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("searchChips")));
+        QTRY_VERIFY(findShownItem(windowRoot(*m_window.view), named("searchChips")));
         const auto top
             = [list] { return list->property("originY").toReal() - list->property("topMargin").toReal(); };
         QTRY_COMPARE(list->property("contentY").toReal(), top());
         QTest::mouseClick(
-            &*m_view, Qt::LeftButton, {}, field->mapToScene(field->boundingRect().center()).toPoint());
+            &*m_window.view, Qt::LeftButton, {}, field->mapToScene(field->boundingRect().center()).toPoint());
         QTRY_VERIFY(field->hasActiveFocus());
 
         // Spaces only: nothing opens and the field keeps them.
-        const QString before = m_fixture->router->location();
-        typeText(*m_view, QStringLiteral("   "));
-        QTest::keyClick(&*m_view, Qt::Key_Return);
-        QCOMPARE(m_fixture->router->location(), before);
+        const QString before = m_window.fixture->router->location();
+        typeText(*m_window.view, QStringLiteral("   "));
+        QTest::keyClick(&*m_window.view, Qt::Key_Return);
+        QCOMPARE(m_window.fixture->router->location(), before);
         QVERIFY(m_api.service().requestsTo(kSearchPublic).isEmpty());
         QCOMPARE(field->property("text").toString(), QStringLiteral("   "));
 
         field->setProperty("text", QString());
         const QString query = QStringLiteral("a/b?c#d 100%");
-        typeText(*m_view, query);
-        QTest::keyClick(&*m_view, Qt::Key_Return);
-        QTRY_COMPARE(m_fixture->router->location(), searchResultLocation(query));
+        typeText(*m_window.view, query);
+        QTest::keyClick(&*m_window.view, Qt::Key_Return);
+        QTRY_COMPARE(m_window.fixture->router->location(), searchResultLocation(query));
         QCOMPARE(field->property("text").toString(), QString());
     }
 
@@ -120,14 +102,14 @@ private slots:
             "GET", kUserTimeline, {page({90}, 61), page({90, 89}, 61), page({30}, 61), page({90, 89}, 61)});
         QVERIFY(show("/home/paged_user_timeline?userId=u1"));
         QTRY_COMPARE(m_api.service().requestsTo(kUserTimeline).size(), 2);
-        QQuickItem* newest = findShownItem(windowRoot(*m_view), named("newestButton"));
-        QQuickItem* oldest = findShownItem(windowRoot(*m_view), named("oldestButton"));
-        QQuickItem* label = findShownItem(windowRoot(*m_view), named("pageLabel"));
+        QQuickItem* newest = findShownItem(windowRoot(*m_window.view), named("newestButton"));
+        QQuickItem* oldest = findShownItem(windowRoot(*m_window.view), named("oldestButton"));
+        QQuickItem* label = findShownItem(windowRoot(*m_window.view), named("pageLabel"));
         QVERIFY(newest && oldest && label);
         QTRY_VERIFY(oldest->isEnabled());
         QVERIFY(!newest->isEnabled());
 
-        QVERIFY(clickShownItem(*m_view, named("oldestButton")));
+        QVERIFY(clickShownItem(*m_window.view, named("oldestButton")));
         QTRY_COMPARE(m_api.service().requestsTo(kUserTimeline).size(), 3);
         QCOMPARE(m_api.service().requestsTo(kUserTimeline).at(2).queryParameter("page"), QStringLiteral("2"));
         // Once the last page is there, only "Newest" leads anywhere.
@@ -135,7 +117,7 @@ private slots:
         QVERIFY(!oldest->isEnabled());
         QVERIFY(label->property("text").toString().contains(u'2'));
 
-        QVERIFY(clickShownItem(*m_view, named("newestButton")));
+        QVERIFY(clickShownItem(*m_window.view, named("newestButton")));
         QTRY_COMPARE(m_api.service().requestsTo(kUserTimeline).size(), 4);
         QCOMPARE(m_api.service().requestsTo(kUserTimeline).at(3).queryParameter("page"), QStringLiteral("1"));
         QTRY_VERIFY(!newest->isEnabled());
@@ -144,30 +126,14 @@ private slots:
 private:
     bool show(const QString& location)
     {
-        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
-        registerApplicationPages(m_fixture->catalog);
-        MainRouter& router = m_fixture->build();
-        PageContext context;
-        context.account = RouterFixture::account("~me", "me");
-        context.events = &m_fixture->events;
-        context.preferences = &m_private->services->preferences();
-        m_pages = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [this, context] {
-            PageContext own = context;
-            own.repository = m_api.repository();
-            return own;
-        });
-        m_pages->follow(router);
-        QQuickItem* page = routedPage(*m_pages, router, location);
-        return page && showPageInWindow(m_view, page, {500, 720});
+        m_window.route();
+        PageContext context = m_window.context();
+        context.preferences = &m_window.services().preferences();
+        return m_window.show(location, context, [this] { return m_api.repository(); });
     }
 
     FakeApi m_api;
-    QTemporaryFile m_plainPage {QDir::tempPath() + QStringLiteral("/tavlo-plain-XXXXXX.qml")};
-    std::optional<PrivateServices> m_private;
-    std::optional<QQmlEngine> m_engine;
-    std::optional<RouterFixture> m_fixture;
-    std::unique_ptr<PageSubtreeKeys> m_pages;
-    std::optional<QQuickView> m_view;
+    PageWindow m_window;
 };
 
 QTEST_MAIN(TestSearchWindow)

@@ -1,24 +1,12 @@
 #include "screens/settings/SettingsPageController.h"
-#include "shell/router/ApplicationPages.h"
-#include "shell/router/PageSubtreeKeys.h"
-#include "shell/startup/QmlEngineSetup.h"
 #include "shell/theme/AppTheme.h"
 
-#include "tests/common/PageInWindow.h"
-#include "tests/common/PrivateServices.h"
 #include "tests/common/WindowItems.h"
 #include "tests/core/util/FakeClock.h"
-#include "tests/shell/router/RoutedPage.h"
-#include "tests/shell/router/RouterFixture.h"
+#include "tests/screens/PageWindow.h"
 
-#include <QDir>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QTemporaryFile>
 #include <QTest>
-
-#include <optional>
 
 using namespace tavlo;
 
@@ -29,33 +17,24 @@ class TestSettingsPageWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_plainPage.open());
-        m_plainPage.write("import QtQuick\nItem {}\n");
-        m_plainPage.close();
-        m_private.emplace();
-        m_engine.emplace();
-        setUpQmlEngine(*m_engine, *m_private->services);
+        QVERIFY(m_window.setUp());
+        m_window.size = {500, 1200};
     }
 
-    void cleanup()
-    {
-        m_pages.reset();
-        m_view.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     // "Dark" darkens the whole application at once; the palettes take the
     // mode away from the row.
     void choosingDarkDarkensTheTheme()
     {
         QVERIFY(show());
-        Preferences& preferences = m_private->services->preferences();
+        Preferences& preferences = m_window.services().preferences();
         preferences.setThemeMode(Preferences::ThemeMode::Light);
-        QTRY_VERIFY(!m_private->services->theme().isDark());
+        QTRY_VERIFY(!m_window.services().theme().isDark());
 
         clickOption("appearanceRow", 2, 4);
         QCOMPARE(preferences.themeMode(), Preferences::ThemeMode::Dark);
-        QTRY_VERIFY(m_private->services->theme().isDark());
+        QTRY_VERIFY(m_window.services().theme().isDark());
         QVERIFY(item("seedColorPicker")->isVisible());
 
         clickOption("appearanceRow", 3, 4);
@@ -76,30 +55,30 @@ private slots:
         QVERIFY(!lineHeight->isVisible());
         const QPoint title = row->mapToScene(QPointF(row->width() / 2, 20)).toPoint();
         for (int i = 0; i < 10; ++i) {
-            QTest::mouseClick(&*m_view, Qt::LeftButton, {}, title);
+            QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, title);
             m_clock.advance(std::chrono::milliseconds(200));
         }
         QVERIFY(!lineHeight->isVisible());
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {}, title);
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, title);
         QTRY_VERIFY(lineHeight->isVisible());
 
         clickOption("lineHeightRow", 4, 6);
-        QCOMPARE(m_private->services->preferences().textHeightFactor(), 4);
+        QCOMPARE(m_window.services().preferences().textHeightFactor(), 4);
     }
 
     // The segmented rows take Left and Right once focused.
     void keysMoveTheTextSize()
     {
         QVERIFY(show());
-        Preferences& preferences = m_private->services->preferences();
+        Preferences& preferences = m_window.services().preferences();
         preferences.setTextScaleDelta(0);
         QQuickItem* track = item("textSizeRow")->findChild<QQuickItem*>("segmentedTrack");
         QVERIFY(track);
         track->forceActiveFocus();
-        QTest::keyClick(&*m_view, Qt::Key_Right);
+        QTest::keyClick(&*m_window.view, Qt::Key_Right);
         QCOMPARE(preferences.textScaleDelta(), 1);
-        QTest::keyClick(&*m_view, Qt::Key_Left);
-        QTest::keyClick(&*m_view, Qt::Key_Left);
+        QTest::keyClick(&*m_window.view, Qt::Key_Left);
+        QTest::keyClick(&*m_window.view, Qt::Key_Left);
         QCOMPARE(preferences.textScaleDelta(), -1);
     }
 
@@ -112,19 +91,19 @@ private slots:
         QObject* menu = row->findChild<QObject*>("settingsRowMenu");
         QVERIFY(menu);
         // The row in view, towards the end of the list.
-        m_page->setProperty("contentY", 600);
-        QTest::mouseClick(&*m_view, Qt::RightButton, {},
+        m_window.page->setProperty("contentY", 600);
+        QTest::mouseClick(&*m_window.view, Qt::RightButton, {},
             row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
         QTRY_VERIFY(menu->property("opened").toBool());
-        QTest::keyClick(&*m_view, Qt::Key_Escape);
+        QTest::keyClick(&*m_window.view, Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("visible").toBool());
 
         row->forceActiveFocus();
-        QTest::keyClick(&*m_view, Qt::Key_Menu);
+        QTest::keyClick(&*m_window.view, Qt::Key_Menu);
         QTRY_VERIFY(menu->property("opened").toBool());
-        QTest::keyClick(&*m_view, Qt::Key_Down);
-        QTest::keyClick(&*m_view, Qt::Key_Return);
-        QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("welcomeSheetPage")));
+        QTest::keyClick(&*m_window.view, Qt::Key_Down);
+        QTest::keyClick(&*m_window.view, Qt::Key_Return);
+        QTRY_VERIFY(findShownItem(windowRoot(*m_window.view), named("welcomeSheetPage")));
     }
 
     // The content filter row opens the filter page in the sheet.
@@ -132,32 +111,24 @@ private slots:
     {
         QVERIFY(show());
         QQuickItem* row = item("contentFilterRow");
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
             row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-        QTRY_VERIFY(findShownItem(windowRoot(*m_view), named("filterTabBar")));
+        QTRY_VERIFY(findShownItem(windowRoot(*m_window.view), named("filterTabBar")));
     }
 
 private:
     bool show()
     {
-        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
-        registerApplicationPages(m_fixture->catalog);
-        MainRouter& router = m_fixture->build();
-        PageContext context;
-        context.account = RouterFixture::account("~me", "tavlo_tester");
-        context.events = &m_fixture->events;
+        MainRouter& router = m_window.route();
+        PageContext context = m_window.context(RouterFixture::account("~me", "tavlo_tester"));
         context.clock = &m_clock;
-        context.preferences = &m_private->services->preferences();
-        m_pages
-            = std::make_unique<PageSubtreeKeys>(*m_engine, m_fixture->catalog, [context] { return context; });
-        m_pages->follow(router);
-        m_page = routedPage(*m_pages, router, router.settingsLocation());
-        return m_page && showPageInWindow(m_view, m_page, {500, 1200});
+        context.preferences = &m_window.services().preferences();
+        return m_window.show(router.settingsLocation(), context);
     }
 
     QQuickItem* item(const char* name) const
     {
-        auto* found = m_page->findChild<QQuickItem*>(QLatin1String(name));
+        auto* found = m_window.page->findChild<QQuickItem*>(QLatin1String(name));
         if (!found)
             qWarning("No item %s", name);
         return found;
@@ -169,18 +140,12 @@ private:
         QQuickItem* track = item(row)->findChild<QQuickItem*>("segmentedTrack");
         QVERIFY(track);
         const double width = (track->width() - 6) / count;
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
             track->mapToScene(QPointF(3 + width * (index + 0.5), track->height() / 2)).toPoint());
     }
 
-    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
-    std::optional<PrivateServices> m_private;
-    std::optional<QQmlEngine> m_engine;
-    std::optional<RouterFixture> m_fixture;
-    std::unique_ptr<PageSubtreeKeys> m_pages;
-    std::optional<QQuickView> m_view;
-    QPointer<QQuickItem> m_page;
     FakeClock m_clock;
+    PageWindow m_window;
 };
 
 QTEST_MAIN(TestSettingsPageWindow)

@@ -1,22 +1,14 @@
 #include "logic/favorite/FavoriteCubit.h"
 #include "logic/timeline/TimelineCubit.h"
-#include "shell/router/ApplicationPages.h"
-#include "shell/router/PageSubtreeKeys.h"
-#include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
-#include "tests/common/PrivateServices.h"
 #include "tests/screens/PageWindow.h"
 #include "tests/screens/timeline/TimelineStatuses.h"
-#include "tests/shell/router/RouterFixture.h"
 
 #include <QDir>
 #include <QImageReader>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <functional>
@@ -58,25 +50,20 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_api.start());
-        QVERIFY(m_plainPage.open());
-        m_plainPage.write("import QtQuick\nItem {}\n");
-        m_plainPage.close();
-        m_private.emplace();
+        QVERIFY(m_window.setUp());
         // Downloads is wherever the user's XDG directories say.
-        QFile dirs(m_private->home.filePath("user-dirs.dirs"));
+        QFile dirs(m_window.privateServices->home.filePath("user-dirs.dirs"));
         QVERIFY(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_DOWNLOAD_DIR=\"" + m_private->home.filePath("Downloads").toUtf8() + "\"\n");
+        dirs.write(
+            "XDG_DOWNLOAD_DIR=\"" + m_window.privateServices->home.filePath("Downloads").toUtf8() + "\"\n");
         dirs.close();
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-            m_private->home.filePath("Downloads"));
-        m_engine.emplace();
-        setUpQmlEngine(*m_engine, *m_private->services);
+            m_window.privateServices->home.filePath("Downloads"));
     }
 
     void cleanup()
     {
         m_window.reset();
-        m_fixture.reset();
         m_api.service().clearRequests();
     }
 
@@ -107,7 +94,8 @@ private slots:
         // The author's name and time stand on two lines above the text.
         QQuickItem* author = nullptr;
         std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
-            if (QByteArray(item->metaObject()->className()).startsWith("StatusListTileUserInfo") && item->isVisible())
+            if (QByteArray(item->metaObject()->className()).startsWith("StatusListTileUserInfo")
+                && item->isVisible())
                 author = item;
             for (QQuickItem* child : item->childItems())
                 find(child);
@@ -158,7 +146,7 @@ private slots:
 
     void saveScreenshotWritesTheCardAsPng()
     {
-        QDir(m_private->home.filePath("Downloads")).removeRecursively();
+        QDir(m_window.privateServices->home.filePath("Downloads")).removeRecursively();
         m_api.service().setAnswer("GET", kContext, page(10, 8));
         QVERIFY(show("/fanfou.com/statuses/s10"));
         QQuickItem* more = nullptr;
@@ -171,29 +159,25 @@ private slots:
         QTRY_VERIFY(save->property("opacity").toDouble() == 1.0);
         QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, centreOf(save));
 
-        const QString file = m_private->home.filePath("Downloads/s10.png");
+        const QString file = m_window.privateServices->home.filePath("Downloads/s10.png");
         // The file is there as soon as it is claimed; its bytes follow.
         QTRY_COMPARE(QImageReader(file).format(), QByteArray("png"));
         QImageReader reader(file);
         const QSize size = reader.size();
         const qreal ratio = m_window.view->effectiveDevicePixelRatio();
         QCOMPARE(size, QSize(qCeil(card->width() * ratio), qCeil(card->height() * ratio)));
-        QCOMPARE(QDir(m_private->home.filePath("Downloads")).entryList(QDir::Files), QStringList {"s10.png"});
+        QCOMPARE(QDir(m_window.privateServices->home.filePath("Downloads")).entryList(QDir::Files),
+            QStringList {"s10.png"});
     }
 
 private:
     // Shows the page a status location leads to.
     bool show(const QString& location)
     {
-        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
-        m_fixture->webBase = QUrl("https://fanfou.com");
-        registerApplicationPages(m_fixture->catalog);
-        m_fixture->build();
-        PageContext context;
-        context.account = RouterFixture::account("~me", "me");
-        context.events = &m_fixture->events;
+        m_window.route([](RouterFixture& fixture) { fixture.webBase = QUrl("https://fanfou.com"); });
+        PageContext context = m_window.context();
         context.favorites = &favorites();
-        return m_window.show(*m_engine, *m_fixture, location, context, [this] { return m_api.repository(); });
+        return m_window.show(location, context, [this] { return m_api.repository(); });
     }
 
     FavoriteCubit& favorites()
@@ -223,12 +207,8 @@ private:
     }
 
     FakeApi m_api;
-    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
-    std::optional<PrivateServices> m_private;
-    std::optional<QQmlEngine> m_engine;
-    std::optional<FavoriteCubit> m_favorites;
-    std::optional<RouterFixture> m_fixture;
     PageWindow m_window;
+    std::optional<FavoriteCubit> m_favorites;
 };
 
 QTEST_MAIN(TestStatusDetailPage)

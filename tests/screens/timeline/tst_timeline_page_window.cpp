@@ -4,30 +4,21 @@
 #include "logic/timeline/TimelineCubit.h"
 #include "screens/timeline/FooterTrigger.h"
 #include "screens/timeline/StatusRowActions.h"
-#include "shell/router/ApplicationPages.h"
-#include "shell/router/PageSubtreeKeys.h"
 #include "shell/sound/SoundService.h"
-#include "shell/startup/QmlEngineSetup.h"
 
 #include "tests/common/FakeApi.h"
-#include "tests/common/PrivateServices.h"
 #include "tests/screens/PageWindow.h"
 #include "tests/screens/timeline/TimelineStatuses.h"
-#include "tests/shell/router/RouterFixture.h"
 #include "tests/shell/sound/CountingSoundPlayer.h"
 #include "tests/shell/ui/ToastTitles.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -52,25 +43,19 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_api.start());
-        QVERIFY(m_plainPage.open());
-        m_plainPage.write("import QtQuick\nItem {}\n");
-        m_plainPage.close();
-        m_private.emplace();
-        m_engine.emplace();
-        setUpQmlEngine(*m_engine, *m_private->services);
-        m_private->services->preferences().setSoundEffect(true);
+        QVERIFY(m_window.setUp());
+        m_window.services().preferences().setSoundEffect(true);
     }
 
     void cleanup()
     {
         m_window.reset();
-        m_fixture.reset();
         m_api.service().clearRequests();
     }
 
     void keysMoveOpenAndRefresh()
     {
-        m_private->services->preferences().setAutoRefresh(false);
+        m_window.services().preferences().setAutoRefresh(false);
         QVERIFY(show(items(10, 1)));
         QCOMPARE(m_api.service().requestsTo(kHome).size(), 0);
         QQuickItem* list = statusList();
@@ -88,11 +73,12 @@ private slots:
 
         // Enter opens the focused status, once.
         QTest::keyClick(&*m_window.view, Qt::Key_J);
-        QSignalSpy navigations(m_fixture->router.get(), &MainRouter::changed);
+        QSignalSpy navigations(m_window.fixture->router.get(), &MainRouter::changed);
         QTest::keyClick(&*m_window.view, Qt::Key_Return);
         QCOMPARE(navigations.count(), 1);
-        QVERIFY2(m_fixture->router->location().contains("s9"), qPrintable(m_fixture->router->location()));
-        m_fixture->router->pop();
+        QVERIFY2(m_window.fixture->router->location().contains("s9"),
+            qPrintable(m_window.fixture->router->location()));
+        m_window.fixture->router->pop();
 
         // r refreshes, for statuses newer than the first.
         m_api.service().setAnswer("GET", kHome, page(12, 11));
@@ -114,7 +100,7 @@ private slots:
     {
         QFETCH(bool, autoRefresh);
         QFETCH(int, requests);
-        m_private->services->preferences().setAutoRefresh(autoRefresh);
+        m_window.services().preferences().setAutoRefresh(autoRefresh);
         m_api.service().setAnswer("GET", kHome, page(12, 11));
         QVERIFY(show(items(10, 1)));
         if (autoRefresh)
@@ -139,7 +125,7 @@ private slots:
     {
         QFETCH(int, firstPage);
         QFETCH(bool, byWheel);
-        m_private->services->preferences().setAutoRefresh(true);
+        m_window.services().preferences().setAutoRefresh(true);
         m_api.service().setAnswer("GET", kHome, page(100, 101 - firstPage));
         QVERIFY(show(std::nullopt));
         QTRY_COMPARE(timeline()->state().statusList->size(), firstPage);
@@ -180,12 +166,12 @@ private slots:
 
     void theEndOfTheListStaysAboveTheTabBar()
     {
-        m_private->services->preferences().setAutoRefresh(false);
+        m_window.services().preferences().setAutoRefresh(false);
         m_api.service().setAnswer("GET", kHome, FakeAnswer::json(200, QJsonDocument(QJsonArray())));
         QVERIFY(show(items(30, 1)));
-        QQmlComponent barComponent(&*m_engine, QUrl("qrc:/qt/qml/Tavlo/shell/tabs/FrostedTabBar.qml"));
+        QQmlComponent barComponent(&*m_window.engine, QUrl("qrc:/qt/qml/Tavlo/shell/tabs/FrostedTabBar.qml"));
         auto* bar = qobject_cast<QQuickItem*>(barComponent.createWithInitialProperties(
-            {{"router", QVariant::fromValue(m_fixture->router.get())}}));
+            {{"router", QVariant::fromValue(m_window.fixture->router.get())}}));
         QVERIFY2(bar, qPrintable(barComponent.errorString()));
         // Where the phone layout puts it: across the bottom of the window.
         bar->setParentItem(m_window.view->contentItem());
@@ -214,7 +200,7 @@ private slots:
 
     void refreshSoundsAndAFailedStar()
     {
-        m_private->services->preferences().setAutoRefresh(false);
+        m_window.services().preferences().setAutoRefresh(false);
         QVERIFY(show(items(10, 1)));
         m_api.service().setAnswer("GET", kHome, page(11, 11));
         QTest::keyClick(&*m_window.view, Qt::Key_F5);
@@ -244,19 +230,15 @@ private:
     bool show(std::optional<QList<StatusListItem>> stored)
     {
         m_playLog = {};
-        m_sounds.emplace(m_private->services->preferences(), countingFactory(m_playLog));
+        m_sounds.emplace(m_window.services().preferences(), countingFactory(m_playLog));
         m_sounds->init();
-        // The application's pages over plain ones for every other route.
-        m_fixture.emplace(true, QUrl::fromLocalFile(m_plainPage.fileName()));
-        registerApplicationPages(m_fixture->catalog);
-        m_fixture->build();
-        PageContext context;
-        context.account = RouterFixture::account("~me", "me");
-        context.events = &m_fixture->events;
+        m_window.route();
+        PageContext context = m_window.context();
         context.favorites = &favorites();
         context.sounds = &*m_sounds;
         return m_window.show(
-            *m_engine, *m_fixture, "/home", context, [this] { return m_api.repository(); }, [&stored](PageRequest& request) {
+            "/home", context, [this] { return m_api.repository(); },
+            [&stored](PageRequest& request) {
                 std::get<TimelinePageRequest>(request).timeline.initialItems = std::move(stored);
             });
     }
@@ -272,15 +254,11 @@ private:
     QQuickItem* statusList() const { return m_window.page->findChild<QQuickItem*>("statusList"); }
 
     FakeApi m_api;
-    // The page of every route but the timelines'.
-    QTemporaryFile m_plainPage {QDir::tempPath() + "/PlainPageXXXXXX.qml"};
-    std::optional<PrivateServices> m_private;
-    std::optional<QQmlEngine> m_engine;
+    // Before what its pages are given, to outlive it.
+    PageWindow m_window;
     std::optional<FavoriteCubit> m_favorites;
     PlayLog m_playLog;
     std::optional<SoundService> m_sounds;
-    std::optional<RouterFixture> m_fixture;
-    PageWindow m_window;
 };
 
 QTEST_MAIN(TestTimelinePageWindow)

@@ -156,6 +156,37 @@ private slots:
         QCOMPARE(fake().requestsTo(kFollowers).size(), hasMoreItems ? 2 : 1);
     }
 
+    // The footer counts the rows the list shows, whether the service's pages
+    // end (the fake's) or give the same users again.
+    void theFooterCountsTheRowsShown_data()
+    {
+        QTest::addColumn<bool>("samePageAgain");
+        QTest::newRow("one page, then an empty one") << false;
+        QTest::newRow("the same page again") << true;
+    }
+
+    void theFooterCountsTheRowsShown()
+    {
+        QFETCH(bool, samePageAgain);
+        if (samePageAgain)
+            fake().setAnswer("GET", kFollowers, FakeService::recordedAnswer("users_followers.json"));
+        FollowersCubit list(QStringLiteral("wangxing"), m_api->repository());
+        UserListPageController controller(&list, false, {});
+        controller.start();
+        QTRY_COMPARE(list.page(), 2);
+        controller.loadMore();
+        QTRY_COMPARE(list.page(), 3);
+        controller.loadMore();
+        QTRY_VERIFY(!list.state().isLoadingMore);
+
+        QCOMPARE(controller.rows()->rowCount(), 2);
+        ListFooterTable footer;
+        footer.setListState(QVariant::fromValue(list.state()));
+        QCOMPARE(footer.count(), 2);
+        QCOMPARE(footer.showsLoadMore(), samePageAgain);
+        QCOMPARE(fake().requestsTo(kFollowers).size(), samePageAgain ? 3 : 2);
+    }
+
     void rowsSayTheirCounts()
     {
         UserProfile user;

@@ -1,8 +1,8 @@
 #include "RouterFixture.h"
 
+#include "shell/panels/SlidingPanelStack.h"
 #include "shell/router/PageSubtreeKeys.h"
 #include "shell/router/PanelScope.h"
-#include "shell/panels/SlidingPanelStack.h"
 #include "shell/router/PhoneRouterLayout.h"
 #include "shell/router/TabletPanelContainer.h"
 #include "shell/router/WebPageLocation.h"
@@ -203,6 +203,33 @@ private slots:
         QPointer<QQuickItem> item = page->item;
         router.pop();
         QVERIFY(!pages.find(profile.pageKey));
+        QVERIFY(!item);
+    }
+
+    // A page a sheet holds outlives the cache with its object, until the
+    // sheet lets its item go.
+    void aHeldPageKeepsItsObjectWhenTheCacheGoes()
+    {
+        RouterFixture fixture(true, m_page);
+        fixture.catalog.registerPage<ProfilePageRequest>(
+            m_userPage, [](const ProfilePageRequest& request, const PageContext&) {
+                return std::make_unique<UserPageObject>(request.userId);
+            });
+        QQmlEngine engine;
+        MainRouter& router = fixture.build();
+        auto pages
+            = std::make_unique<PageSubtreeKeys>(engine, fixture.catalog, [] { return PageContext {}; });
+        pages->follow(router);
+        QPointer<QQuickItem> item = router.holdSheetPage("/home/userProfile?userId=u1");
+        QVERIFY(item);
+        auto sheet = std::make_unique<QQuickItem>();
+        item->setParentItem(sheet.get());
+
+        pages.reset();
+        QVERIFY(item);
+        QVERIFY(item->findChild<QObject*>("u1"));
+        sheet.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!item);
     }
 

@@ -17,13 +17,16 @@ Popup {
     property bool barrierDismissible: false
     property bool scrollable: false
     property QtObject linkHandler: null
+    // The window's overlay, which goes before the alert when the window closes.
+    readonly property real areaWidth: root.parent ? root.parent.width : 0
+    readonly property real areaHeight: root.parent ? root.parent.height : 0
 
     modal: true
     focus: true
     closePolicy: barrierDismissible ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
-    x: Math.round((parent.width - width) / 2)
-    y: Math.round((parent.height - height) / 2)
-    width: Math.min(parent.width - 48, 320)
+    x: Math.round((root.areaWidth - width) / 2)
+    y: Math.round((root.areaHeight - height) / 2)
+    width: Math.min(root.areaWidth - 48, 320)
     padding: 20
 
     background: Rectangle {
@@ -46,7 +49,7 @@ Popup {
         }
         Flickable {
             Layout.fillWidth: true
-            Layout.preferredHeight: root.scrollable ? Math.min(contentHeight, root.parent.height * 0.5)
+            Layout.preferredHeight: root.scrollable ? Math.min(contentHeight, root.areaHeight * 0.5)
                                                     : contentHeight
             visible: root.message.length > 0
             contentHeight: messageText.height
@@ -62,7 +65,8 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 font: CommonTextStyle.callout.font
                 color: Theme.onSurface
-                onSpanActivated: root.close()
+                // A link that leads away may have taken the alert with it.
+                onSpanActivated: if (root) root.close()
             }
         }
         Item {

@@ -12,6 +12,9 @@ Popup {
     property string text
     // AlertButtonItem objects.
     property var actions: []
+    // The window's overlay, which goes before this card when the window closes.
+    readonly property real areaWidth: root.parent ? root.parent.width : 0
+    readonly property real areaHeight: root.parent ? root.parent.height : 0
 
     function dismiss() {
         close()
@@ -19,9 +22,9 @@ Popup {
 
     modal: true
     closePolicy: Popup.NoAutoClose
-    x: Math.round((parent.width - width) / 2)
-    y: Math.round((parent.height - height) / 2)
-    width: Math.min(implicitWidth, 640, parent.width - 48)
+    x: Math.round((root.areaWidth - width) / 2)
+    y: Math.round((root.areaHeight - height) / 2)
+    width: Math.min(implicitWidth, 640, root.areaWidth - 48)
     padding: 24
 
     enter: Transition {

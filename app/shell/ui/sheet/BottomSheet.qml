@@ -21,6 +21,10 @@ Popup {
     property string location
     property real fraction: 0.5
     readonly property bool routed: root.location.length > 0
+    // The area the sheet rises in: the window's overlay, which goes before
+    // the sheet when the window closes.
+    readonly property real areaWidth: root.parent ? root.parent.width : 0
+    readonly property real areaHeight: root.parent ? root.parent.height : 0
 
     function place() {
         root.page.parent = holder
@@ -35,10 +39,10 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    width: Math.min(parent.width, 640)
-    height: Math.round(parent.height * fraction)
-    x: Math.round((parent.width - width) / 2)
-    y: parent.height - height
+    width: Math.min(root.areaWidth, 640)
+    height: Math.round(root.areaHeight * fraction)
+    x: Math.round((root.areaWidth - width) / 2)
+    y: root.areaHeight - height
     padding: 0
     topPadding: 20
 
@@ -74,7 +78,7 @@ Popup {
             }
             onTranslationChanged: {
                 if (active)
-                    root.fraction = Math.max(0.1, Math.min(1, startFraction - translation.y / root.parent.height))
+                    root.fraction = Math.max(0.1, Math.min(1, startFraction - translation.y / root.areaHeight))
             }
         }
     }
