@@ -1,3 +1,4 @@
+#include "core/l10n/AppTexts.h"
 #include "data/boxes/CubitStorage.h"
 #include "logic/messages/ConversationListModel.h"
 #include "logic/messages/MessageCubit.h"
@@ -10,6 +11,7 @@
 #include "tests/common/FakeApi.h"
 #include "tests/common/PageInWindow.h"
 #include "tests/common/PrivateServices.h"
+#include "tests/common/WindowItems.h"
 #include "tests/shell/router/RoutedPage.h"
 #include "tests/shell/router/RouterFixture.h"
 
@@ -148,6 +150,27 @@ private slots:
         QTest::mouseClick(&*m_view, Qt::LeftButton, {}, centre);
         QTRY_COMPARE(conversation().activityOf("s2"), std::optional(MessageActivity::Sent));
         QCOMPARE(m_api.service().requestsTo(kNew).size(), 2);
+    }
+
+    // "Report" sits on a capsule as wide as its word, inside the window; its
+    // alert, whose two buttons both lead away, closes on Escape and leaves
+    // the conversation where it was.
+    void theReportAlertCanBeClosed()
+    {
+        QVERIFY(show("/privatemsg/conversation?userId=wangxing"));
+        QQuickItem* report = findShownItem(windowRoot(*m_view), showingText(qtTrId("messages-report")));
+        QVERIFY(report);
+        QQuickItem* capsule = report->parentItem();
+        QVERIFY(capsule->width() >= report->implicitWidth());
+        QVERIFY(capsule->mapToScene(QPointF(capsule->width(), 0)).x() <= m_view->width());
+        const QString location = m_fixture->router->location();
+
+        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
+            report->mapToScene(QPointF(report->width() / 2, report->height() / 2)).toPoint());
+        QTRY_COMPARE(openAlertsTitled(*m_view, AppTexts::commonFeedbackAndReports()).size(), 1);
+        QTest::keyClick(&*m_view, Qt::Key_Escape);
+        QTRY_VERIFY(openAlertsTitled(*m_view, AppTexts::commonFeedbackAndReports()).isEmpty());
+        QCOMPARE(m_fixture->router->location(), location);
     }
 
 private:
