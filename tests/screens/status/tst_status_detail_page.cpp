@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
@@ -72,6 +73,9 @@ private slots:
         m_engine.emplace();
         setUpQmlEngine(*m_engine, *m_private->services);
     }
+
+    // Opening the page and its conversation arriving leave nothing in the log.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("DelegateModel"))); }
 
     void cleanup()
     {
