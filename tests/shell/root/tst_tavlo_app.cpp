@@ -383,47 +383,49 @@ private slots:
         root->setParentItem(nullptr);
     }
 
-    void escapeAndAltLeftGoBackAndLeaveTheComposeCardItsOwnEscape_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone layout") << QSize(500, 800);
-        QTest::newRow("multi-panel layout") << QSize(1280, 800);
-    }
-
+    // In the phone layout, then the multi-panel one.
     void escapeAndAltLeftGoBackAndLeaveTheComposeCardItsOwnEscape()
     {
-        QFETCH(QSize, size);
         FakeApi api;
         QVERIFY(api.start());
+        // Pages without pictures: none is still loading when the services go.
+        api.service().setAnswer("GET", "/statuses/home_timeline.json", homeStatuses(10, 3));
         registerApplicationPages(*m_pages);
         startWithTheFakesAccount();
         std::unique_ptr<QQuickItem> root = rootItem();
         QVERIFY(root);
         QQuickWindow window;
-        showIn(window, *root, size);
+        showIn(window, *root, {500, 800});
         window.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         MainRouter* router = m_app->tree()->router();
-        QTRY_VERIFY(size.width() > 600 ? bool(findIn<TabletPanelContainer>(root.get()))
-                                       : bool(findIn<PhoneRouterLayout>(root.get())));
+        QTRY_VERIFY(findIn<PhoneRouterLayout>(root.get()));
 
-        const QString followers = "/home/followers?userId=tavlo_tester";
-        for (const auto& [key, modifiers] :
-            {std::pair(Qt::Key_Escape, Qt::NoModifier), std::pair(Qt::Key_Left, Qt::AltModifier)}) {
-            router->push(followers);
-            QTRY_COMPARE(router->location(), followers);
-            QTest::keyClick(&window, key, modifiers);
+        const QString settings = "/home/settings";
+        const auto goBackByKeys = [&] {
+            for (const auto& [key, modifiers] :
+                {std::pair(Qt::Key_Escape, Qt::NoModifier), std::pair(Qt::Key_Left, Qt::AltModifier)}) {
+                router->push(settings);
+                QTRY_COMPARE(router->location(), settings);
+                QTest::keyClick(&window, key, modifiers);
+                QTRY_COMPARE(router->location(), "/home");
+            }
+            // At the branch's root there is nothing to go back from.
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QCOMPARE(router->location(), "/home");
+
+            // The card closes itself on Escape, as it would with its close button.
+            router->push("/compose/new");
+            QTRY_COMPARE(router->location(), "/compose/new");
+            QTest::keyClick(&window, Qt::Key_Escape);
             QTRY_COMPARE(router->location(), "/home");
-        }
-        // At the branch's root there is nothing to go back from.
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QCOMPARE(router->location(), "/home");
+        };
+        goBackByKeys();
 
-        // The card closes itself on Escape, as it would with its close button.
-        router->push("/compose/new");
-        QTRY_COMPARE(router->location(), "/compose/new");
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QTRY_COMPARE(router->location(), "/home");
+        window.resize(1280, 800);
+        root->setSize({1280, 800});
+        QTRY_VERIFY(findIn<TabletPanelContainer>(root.get()));
+        goBackByKeys();
         root->setParentItem(nullptr);
     }
 
