@@ -125,7 +125,7 @@ Page {
             Item {
                 id: menuArea
                 Layout.fillWidth: true
-                Layout.preferredHeight: 250
+                Layout.preferredHeight: 300
 
                 Menu {
                     id: menu
@@ -135,6 +135,7 @@ Page {
                     MenuSeparator {}
                     MenuItem { text: qsTrId("common-delete-post") }
                     MenuItem { text: qsTrId("common-settings"); enabled: false }
+                    PopupMenuSwitchItem { text: qsTrId("common-hide-filtered-content"); checked: true }
                 }
             }
             Item {

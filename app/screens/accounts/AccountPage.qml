@@ -38,8 +38,14 @@ Page {
     }
     header: CommonAppBar {
         title: qsTrId("accounts-title")
-        automaticallyImplyLeading: page.modal || (page.router !== null && AccountCubit.state.hasSelectedAccount)
+        automaticallyImplyLeading: !page.modal && page.router !== null && AccountCubit.state.hasSelectedAccount
         onBackRequested: page.close()
+    }
+    SheetCloseButton {
+        objectName: "accountsCloseButton"
+        parent: page.header
+        visible: page.modal
+        onClicked: page.close()
     }
 
     Loader {

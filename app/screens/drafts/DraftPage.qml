@@ -122,16 +122,10 @@ Page {
             color: Theme.secondaryText
         }
     }
-    ToolButton {
+    SheetCloseButton {
         objectName: "draftsCloseButton"
         parent: page.header
-        x: 8
-        anchors.verticalCenter: parent.verticalCenter
         visible: page.modal
-        icon.source: "image://icon/close?color=" + encodeURIComponent(Theme.onSurface.toString())
-        Accessible.name: qsTrId("common-close")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTrId("common-close")
         onClicked: page.close()
     }
 

@@ -56,16 +56,10 @@ Page {
             onSelected: index => page.tab = index
         }
     }
-    ToolButton {
+    SheetCloseButton {
         objectName: "filterCloseButton"
         parent: appBar
-        x: 8
-        anchors.verticalCenter: parent.verticalCenter
         visible: page.modal
-        icon.source: "image://icon/close?color=" + encodeURIComponent(Theme.onSurface.toString())
-        Accessible.name: qsTrId("common-close")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTrId("common-close")
         onClicked: page.close()
     }
 

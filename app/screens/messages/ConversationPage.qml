@@ -47,9 +47,12 @@ Page {
                 contentType: SnackBarContentType.Success
             });
         }
+        // Escape or a click beside closes them too: the report alert's two
+        // buttons both lead away.
         function onAlertShown(title, message, actions) {
             CommonUI.showAlert(root, message, {
                 title: title,
+                barrierDismissible: true,
                 actions: actions
             });
         }

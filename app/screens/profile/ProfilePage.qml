@@ -264,7 +264,9 @@ Page {
         id: appBar
         width: parent.width
         title: root.headerCollapsed ? root.controller.screenName : ""
-        foregroundColor: root.overMedia ? mediaIcons.color : Theme.onSurface
+        // A glass capsule under the back button takes the theme's colours,
+        // whatever the picture under it.
+        foregroundColor: root.overMedia && !appBar.glass ? mediaIcons.color : Theme.onSurface
         backgroundColor: root.headerCollapsed ? Theme.surface : "transparent"
         automaticallyImplyLeading: !root.isTabPage
         backdrop: postList

@@ -53,11 +53,12 @@ Page {
     }
 
     // The feedback alert; the sheet goes with it, once the user has read it.
+    // Both its buttons lead away, so Escape or a click beside closes it too.
     function showAlert(title, message, actions) {
         const alert = CommonUI.showAlert(page, message, {
             "title": title,
             "scrollable": true,
-            "barrierDismissible": false,
+            "barrierDismissible": true,
             "actions": actions
         })
         if (alert)

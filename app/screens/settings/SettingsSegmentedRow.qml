@@ -79,10 +79,12 @@ Column {
         }
 
         Row {
+            id: optionRow
             anchors.fill: parent
             anchors.margins: 3
 
             Repeater {
+                id: options
                 model: root.labels
 
                 delegate: AbstractButton {
@@ -91,8 +93,22 @@ Column {
                     required property int index
                     required property string modelData
                     readonly property bool chosen: root.current === option.index
-
-                    width: parent.width / root.labels.length
+                    // The room the label and its icon need.
+                    implicitWidth: label.implicitWidth + (icon.visible ? 22 : 0) + 16
+                    // That and an equal share of the rest; in a row too narrow
+                    // for the labels, a share of the row as large as its need.
+                    width: {
+                        let needed = 0;
+                        for (let i = 0; i < options.count; ++i) {
+                            const other = options.itemAt(i);
+                            if (!other)
+                                return optionRow.width / root.labels.length;
+                            needed += other.implicitWidth;
+                        }
+                        const spare = optionRow.width - needed;
+                        return spare >= 0 ? option.implicitWidth + spare / options.count
+                                          : optionRow.width * option.implicitWidth / needed;
+                    }
                     height: parent.height
                     text: option.modelData
                     focusPolicy: Qt.NoFocus

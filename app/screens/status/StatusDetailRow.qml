@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
@@ -28,46 +27,17 @@ Item {
     implicitHeight: column.implicitHeight
     height: implicitHeight
 
-    // One of the two kinds, made by a repeater of one: Loader of Qt 6.4 takes
-    // no component of a bound file.
+    // One of the two kinds. A row's kind changes when the conversation
+    // arrives, sometimes while its part is still being made off screen; a
+    // loader lets go of that part, where a repeater asked for it again later
+    // and warned that it had none.
     Column {
         id: column
         width: parent.width
 
-        Repeater {
-            model: root.isMain ? 1 : 0
-            delegate: StatusDetailMainStatus {
-                width: column.width
-                sections: root.sections
-                router: root.builder.router
-                page: root.builder.page
-                filters: root.filters
-                favorites: root.favorites
-                selfUserId: root.selfUserId
-                hasOriginalTab: root.hasOriginalTab
-                onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
-                onOriginalRequested: root.originalRequested()
-            }
-        }
-        Repeater {
-            model: root.isMain ? 0 : 1
-            delegate: TimelineRow {
-                width: column.width
-                item: root.sections.itemWithKey(root.key)
-                isGap: false
-                gapLoading: false
-                gapError: ""
-                key: root.key
-                builder: root.builder
-                filters: root.filters
-                favorites: root.favorites
-                selfUserId: root.selfUserId
-                inPanel: PanelScope.inPanel
-                actionsOpen: root.actionsOpen
-                onActionsOpened: root.actionsOpened()
-                onActionsPooled: root.actionsPooled()
-                onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
-            }
+        Loader {
+            width: column.width
+            sourceComponent: root.isMain ? mainStatus : timelineRow
         }
         StatusDetailSeam {
             id: repliesSeam
@@ -77,4 +47,44 @@ Item {
             caption: root.sections.repliesCaption
         }
     }
+
+    // Loader of Qt 6.4 refuses components of a file with `pragma ComponentBehavior:
+    // Bound` (it makes each object in a context of its own), so this file is not
+    // bound, and the linter cannot see that a component here reaches the ids of
+    // this file, which it does.
+    // qmllint disable unqualified
+    Component {
+        id: mainStatus
+        StatusDetailMainStatus {
+            sections: root.sections
+            router: root.builder.router
+            page: root.builder.page
+            filters: root.filters
+            favorites: root.favorites
+            selfUserId: root.selfUserId
+            hasOriginalTab: root.hasOriginalTab
+            onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
+            onOriginalRequested: root.originalRequested()
+        }
+    }
+    Component {
+        id: timelineRow
+        TimelineRow {
+            item: root.sections.itemWithKey(root.key)
+            isGap: false
+            gapLoading: false
+            gapError: ""
+            key: root.key
+            builder: root.builder
+            filters: root.filters
+            favorites: root.favorites
+            selfUserId: root.selfUserId
+            inPanel: PanelScope.inPanel
+            actionsOpen: root.actionsOpen
+            onActionsOpened: root.actionsOpened()
+            onActionsPooled: root.actionsPooled()
+            onActionTriggered: (kind, item) => root.actionTriggered(kind, item)
+        }
+    }
+    // qmllint enable unqualified
 }

@@ -31,6 +31,7 @@ Item {
     Component {
         id: phone
         PhoneRouterLayout {
+            id: phoneLayout
             router: root.tree.router
             pageCache: root.tree.pageCache
             shellBody: root.shellBody
@@ -40,6 +41,11 @@ Item {
             Component.onCompleted: {
                 root.shellNeeded = root.shellNeeded || shellNeeded
                 root.currentStack = currentStack
+            }
+
+            RouterBackKeys {
+                enabled: phoneLayout.canGoBack
+                onBackRequested: phoneLayout.back()
             }
         }
     }
@@ -65,9 +71,9 @@ Item {
                 root.currentStack = null
             }
 
-            Shortcut {
-                sequences: ["Escape", "Alt+Left"]
-                onActivated: container.back()
+            RouterBackKeys {
+                enabled: container.canGoBack
+                onBackRequested: container.back()
             }
             Shortcut {
                 sequence: "Ctrl+Tab"
@@ -76,10 +82,6 @@ Item {
             Shortcut {
                 sequence: "Ctrl+Shift+Tab"
                 onActivated: container.moveActivePanel(-1)
-            }
-            TapHandler {
-                acceptedButtons: Qt.BackButton
-                onTapped: container.back()
             }
         }
     }

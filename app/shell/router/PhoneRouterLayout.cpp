@@ -2,11 +2,24 @@
 
 #include "shell/router/MainRouter.h"
 #include "shell/router/PageSubtreeKeys.h"
+#include "shell/router/Presentation.h"
 
 namespace tavlo {
 namespace {
 
 constexpr int kTabBarFadeMs = 300;
+
+// A plain page of the current branch lies over another: a page over the
+// whole shell (the compose card) or a full-screen one (the gallery) closes
+// its own way.
+bool hasPageBelowTop(const RouterConfiguration& configuration)
+{
+    if (configuration.isEmpty() || !configuration.entries.last().isShell())
+        return false;
+    const QList<RouteMatch>& stack = configuration.branches.at(configuration.currentBranch);
+    return stack.size() >= 2 && stack.last().route
+        && stack.last().route->attributes.presentation == Presentation::Panel;
+}
 
 } // namespace
 
@@ -38,6 +51,11 @@ void PhoneRouterLayout::setRouter(MainRouter* router)
         m_routerConnection = connect(router, &MainRouter::changed, this, &PhoneRouterLayout::showRouter);
     showRouter();
     emit routerChanged();
+}
+
+bool PhoneRouterLayout::back()
+{
+    return m_router && hasPageBelowTop(m_router->configuration()) && m_router->pop();
 }
 
 void PhoneRouterLayout::setPageCache(PageSubtreeKeys* pageCache)
@@ -108,6 +126,10 @@ void PhoneRouterLayout::showRouter()
         emit currentStackChanged();
     }
     m_rootStack->setPages(pagesOf(configuration.entries), &m_router->popConfig());
+    if (const bool canGoBack = hasPageBelowTop(configuration); canGoBack != m_canGoBack) {
+        m_canGoBack = canGoBack;
+        emit canGoBackChanged();
+    }
     if (!configuration.shellIndex())
         m_shell->setParentItem(nullptr);
     else if (!m_shellNeeded) {

@@ -32,6 +32,9 @@ class PhoneRouterLayout : public QQuickItem {
     // Set once a route inside the shell has shown, and kept: the shell's body
     // and tab bar are needed from then on.
     Q_PROPERTY(bool shellNeeded READ isShellNeeded NOTIFY shellNeededChanged)
+    // Whether back() has a page to go back from: Escape and Alt+Left are the
+    // page's own otherwise (the compose card, the gallery).
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 
 public:
     explicit PhoneRouterLayout(QQuickItem* parent = nullptr);
@@ -47,6 +50,12 @@ public:
     void setTabBar(QQuickItem* bar);
     QQuickItem* currentStack() const { return m_currentStack; }
     bool isShellNeeded() const { return m_shellNeeded; }
+    bool canGoBack() const { return m_canGoBack; }
+
+    // Escape, Alt+Left, the mouse's back button: the page under the current
+    // branch's top page. False when there is none, or the top is not a plain
+    // page of the branch.
+    Q_INVOKABLE bool back();
 
     RouteStackItem& rootStack() { return *m_rootStack; }
     RouteStackItem& branchStack(Branch::Index branch) { return *m_branchStacks.at(branch); }
@@ -58,6 +67,7 @@ signals:
     void tabBarChanged();
     void currentStackChanged();
     void shellNeededChanged();
+    void canGoBackChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -76,6 +86,7 @@ private:
     std::array<RouteStackItem*, Branch::kCount> m_branchStacks {};
     RouteStackItem* m_currentStack = nullptr;
     bool m_shellNeeded = false;
+    bool m_canGoBack = false;
     QPropertyAnimation m_tabBarFade;
     QMetaObject::Connection m_routerConnection;
 };

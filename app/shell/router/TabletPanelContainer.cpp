@@ -246,6 +246,10 @@ void TabletPanelContainer::showRouter()
         m_shellNeeded = true;
         emit shellNeededChanged();
     }
+    if (const bool canGoBack = hasSomethingToGoBackFrom(); canGoBack != m_canGoBack) {
+        m_canGoBack = canGoBack;
+        emit canGoBackChanged();
+    }
 }
 
 void TabletPanelContainer::selectBranch(int index)
@@ -261,7 +265,7 @@ void TabletPanelContainer::selectBranch(int index)
         TabSelectionEvent {.index = index, .previousIndex = previous, .wasAtRoot = wasAtRoot});
 }
 
-bool TabletPanelContainer::back()
+bool TabletPanelContainer::hasSomethingToGoBackFrom() const
 {
     if (!m_router)
         return false;
@@ -269,12 +273,16 @@ bool TabletPanelContainer::back()
     // A page over the whole shell (the compose card) decides its own way out.
     if (configuration.isEmpty() || !configuration.entries.last().isShell())
         return false;
+    return !m_overlays->pages().isEmpty() || m_panelsByBranch.at(configuration.currentBranch).size() >= 2;
+}
+
+bool TabletPanelContainer::back()
+{
+    if (!hasSomethingToGoBackFrom())
+        return false;
     if (!m_overlays->pages().isEmpty())
         return m_router->pop();
-    const qsizetype panels = m_panelsByBranch.at(configuration.currentBranch).size();
-    if (panels < 2)
-        return false;
-    popToDepth(int(panels) - 2);
+    popToDepth(int(m_panelsByBranch.at(m_router->configuration().currentBranch).size()) - 2);
     return true;
 }
 

@@ -38,6 +38,9 @@ class TabletPanelContainer : public QQuickItem {
     Q_PROPERTY(QQmlComponent* panelDelegate READ panelDelegate WRITE setPanelDelegate NOTIFY panelDelegateChanged)
     Q_PROPERTY(QQuickItem* currentStack READ currentStack NOTIFY currentStackChanged)
     Q_PROPERTY(bool shellNeeded READ isShellNeeded NOTIFY shellNeededChanged)
+    // Whether back() has something to go back from: Escape and Alt+Left are
+    // the page's own otherwise (the compose card).
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 
 public:
     // The sidebar's width beside the panels.
@@ -58,6 +61,7 @@ public:
     void setPanelDelegate(QQmlComponent* component);
     QQuickItem* currentStack() const;
     bool isShellNeeded() const { return m_shellNeeded; }
+    bool canGoBack() const { return m_canGoBack; }
 
     // The matches a branch shows as panels: from its root up to the first
     // that is not a plain page (a full-screen page covers the panels).
@@ -88,6 +92,7 @@ signals:
     void panelDelegateChanged();
     void currentStackChanged();
     void shellNeededChanged();
+    void canGoBackChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -98,6 +103,7 @@ private:
     SlidingPanelStack& stackFor(Branch::Index branch);
     std::unique_ptr<QQuickItem> panelPage(Branch::Index branch, const PanelEntry& entry);
     void layoutBase();
+    bool hasSomethingToGoBackFrom() const;
 
     QPointer<MainRouter> m_router;
     QPointer<PageSubtreeKeys> m_pageCache;
@@ -112,6 +118,7 @@ private:
     std::array<SlidingPanelStack*, Branch::kCount> m_stacks {};
     Branch::Index m_shownBranch = Branch::Home;
     bool m_shellNeeded = false;
+    bool m_canGoBack = false;
     QMetaObject::Connection m_routerConnection;
 };
 

@@ -92,7 +92,7 @@ Item {
                 HoverHandler {
                     id: hover
                 }
-                ToolTip.visible: hover.hovered
+                ToolTip.visible: hover.hovered && alternative.enabled
                 ToolTip.text: qsTrId(alternative.modelData.labelId)
                 ToolTip.delay: 500
             }

@@ -24,7 +24,8 @@ Item {
 
     Accessible.role: isAction ? Accessible.Button : Accessible.PageTab
     Accessible.name: label
-    ToolTip.visible: hover.hovered && label.length > 0
+    // A bar faded out (over a conversation) keeps its place but names nothing.
+    ToolTip.visible: hover.hovered && root.enabled && label.length > 0
     ToolTip.text: label
     ToolTip.delay: 500
 

@@ -166,6 +166,28 @@ private slots:
         QTRY_VERIFY(findItem(showingText("Annika")));
     }
 
+    // "Add / manage accounts" opens the accounts in the sheet, with a close
+    // button where a page elsewhere has its back button; it closes the sheet.
+    void theAccountSheetClosesWithItsCloseButton()
+    {
+        clickAvatar();
+        QTRY_VERIFY(findItem(showingText("Add / manage accounts")));
+        QVERIFY(click("Add / manage accounts"));
+        QQuickItem* close = nullptr;
+        QTRY_VERIFY((close = findItem(named("accountsCloseButton"))));
+        // Once the sheet has come in.
+        QObject* sheet = nullptr;
+        for (QQuickItem* item = close; item && !sheet; item = item->parentItem()) {
+            if (item->parent() && item->parent()->inherits("QQuickPopup"))
+                sheet = item->parent();
+        }
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(clickShownItem(*m_view, named("accountsCloseButton")));
+        QTRY_VERIFY(!findItem(named("accountsCloseButton")));
+        QCOMPARE(m_app->tree()->router()->location(), QStringLiteral("/home"));
+    }
+
     void theAccountPageListsTheAccountsAndSignsIn()
     {
         // Where "Add / manage accounts" goes (tst_account_rows clicks it).

@@ -8,6 +8,9 @@
 #include "tests/screens/PageWindow.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +108,34 @@ private slots:
         QTRY_VERIFY(findShownItem(windowRoot(*m_window.view), showingText("No keywords are filtered")));
         m_page.reset();
         QVERIFY(m_filters->state().keywords().isEmpty());
+    }
+
+    // The more menu's switch shows its whole title, in the theme's text
+    // colour, beside the switch rather than under it.
+    void theMoreMenuShowsItsSwitchWhole()
+    {
+        showPage();
+        QQuickItem* more = m_page->findChild<QQuickItem*>("filterMoreButton");
+        QVERIFY(more);
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
+            more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
+        QQuickItem* item = nullptr;
+        QTRY_VERIFY((item = findShownItem(windowRoot(*m_window.view), [](QQuickItem* candidate) {
+            return candidate->objectName() == QLatin1String("hideFilteredContentSwitch");
+        })));
+        QTRY_VERIFY(item->width() > 0);
+        auto* title = item->property("contentItem").value<QQuickItem*>();
+        auto* indicator = item->property("indicator").value<QQuickItem*>();
+        QVERIFY(title && indicator);
+        QCOMPARE(title->property("text").toString(), qtTrId("common-hide-filtered-content"));
+        QVERIFY(!title->property("truncated").toBool());
+        const qreal titleEnd
+            = title->x() + title->property("leftPadding").toReal() + title->property("contentWidth").toReal();
+        QVERIFY2(titleEnd <= indicator->x(),
+            qPrintable(QStringLiteral("%1 > %2").arg(titleEnd).arg(indicator->x())));
+        QQmlExpression onSurface(qmlContext(m_page.get()), m_page.get(), QStringLiteral("Theme.onSurface"));
+        QCOMPARE(title->property("color").value<QColor>(), onSurface.evaluate().value<QColor>());
+        QTest::keyClick(&*m_window.view, Qt::Key_Escape);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "core/l10n/AppTexts.h"
 #include "data/boxes/CubitStorage.h"
 #include "logic/messages/ConversationListModel.h"
 #include "logic/messages/MessageCubit.h"
@@ -6,6 +7,7 @@
 
 #include "tests/common/FakeApi.h"
 #include "tests/screens/PageWindow.h"
+#include "tests/common/WindowItems.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -141,6 +143,27 @@ private slots:
         QTest::mouseClick(&*m_window.view, Qt::LeftButton, {}, centre);
         QTRY_COMPARE(conversation().activityOf("s2"), std::optional(MessageActivity::Sent));
         QCOMPARE(m_api.service().requestsTo(kNew).size(), 2);
+    }
+
+    // "Report" sits on a capsule as wide as its word, inside the window; its
+    // alert, whose two buttons both lead away, closes on Escape and leaves
+    // the conversation where it was.
+    void theReportAlertCanBeClosed()
+    {
+        QVERIFY(show("/privatemsg/conversation?userId=wangxing"));
+        QQuickItem* report = findShownItem(windowRoot(*m_window.view), showingText(qtTrId("messages-report")));
+        QVERIFY(report);
+        QQuickItem* capsule = report->parentItem();
+        QVERIFY(capsule->width() >= report->implicitWidth());
+        QVERIFY(capsule->mapToScene(QPointF(capsule->width(), 0)).x() <= m_window.view->width());
+        const QString location = m_window.fixture->router->location();
+
+        QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
+            report->mapToScene(QPointF(report->width() / 2, report->height() / 2)).toPoint());
+        QTRY_COMPARE(openAlertsTitled(*m_window.view, AppTexts::commonFeedbackAndReports()).size(), 1);
+        QTest::keyClick(&*m_window.view, Qt::Key_Escape);
+        QTRY_VERIFY(openAlertsTitled(*m_window.view, AppTexts::commonFeedbackAndReports()).isEmpty());
+        QCOMPARE(m_window.fixture->router->location(), location);
     }
 
 private:

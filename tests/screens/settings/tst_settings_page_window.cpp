@@ -8,6 +8,9 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 using namespace tavlo;
 
 // The settings page as the router makes it, in a window of 500 by 1200,
@@ -43,6 +46,29 @@ private slots:
         clickOption("appearanceRow", 1, 4);
         QCOMPARE(preferences.themeEngine(), Preferences::ThemeEngine::Auto);
         QCOMPARE(preferences.themeMode(), Preferences::ThemeMode::System);
+    }
+
+    // Each appearance option shows its whole name, the longest included, in
+    // a window as narrow as the phone layout's.
+    void theAppearanceOptionsShowTheirWholeNames()
+    {
+        QVERIFY(show());
+        QQuickItem* track = item("appearanceRow")->findChild<QQuickItem*>("segmentedTrack");
+        QVERIFY(track);
+        QStringList labels;
+        QStringList cut;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* child) {
+            if (child->inherits("QQuickText") && child->isVisible()) {
+                labels.append(child->property("text").toString());
+                if (child->property("truncated").toBool())
+                    cut.append(labels.last());
+            }
+            for (QQuickItem* grandchild : child->childItems())
+                visit(grandchild);
+        };
+        visit(track);
+        QCOMPARE(labels.size(), 4);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
     // Ten taps on the text size row do nothing; the eleventh shows the line
@@ -139,9 +165,17 @@ private:
     {
         QQuickItem* track = item(row)->findChild<QQuickItem*>("segmentedTrack");
         QVERIFY(track);
-        const double width = (track->width() - 6) / count;
+        // The options lie in a row, each as wide as its label needs.
+        QList<QQuickItem*> options;
+        for (QQuickItem* child : track->childItems()) {
+            for (QQuickItem* option : child->childItems())
+                if (option->inherits("QQuickAbstractButton"))
+                    options.append(option);
+        }
+        QCOMPARE(options.size(), count);
+        QQuickItem* option = options.at(index);
         QTest::mouseClick(&*m_window.view, Qt::LeftButton, {},
-            track->mapToScene(QPointF(3 + width * (index + 0.5), track->height() / 2)).toPoint());
+            option->mapToScene(QPointF(option->width() / 2, option->height() / 2)).toPoint());
     }
 
     FakeClock m_clock;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImageReader>
 #include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -60,6 +62,9 @@ private slots:
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
             m_window.privateServices->home.filePath("Downloads"));
     }
+
+    // Opening the page and its conversation arriving leave nothing in the log.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("DelegateModel"))); }
 
     void cleanup()
     {

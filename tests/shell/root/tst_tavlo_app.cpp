@@ -133,6 +133,22 @@ class TestTavloApp : public QObject {
         QTRY_VERIFY(m_app->tree());
     }
 
+    // The account the fake service knows, stored and selected.
+    void startWithTheFakesAccount()
+    {
+        UserAccount account = accountNamed("~a");
+        account.credentials = Credentials {"test-access-token", "test-access-secret"};
+        start({account}, "~a");
+    }
+
+    static void showIn(QQuickWindow& window, QQuickItem& root, QSize size)
+    {
+        window.resize(size);
+        root.setParentItem(window.contentItem());
+        root.setSize(size);
+        window.show();
+    }
+
     // The root's QML, as the window shows it.
     // The root, once it shows the current tree's scaffold: the ring turns
     // while the scaffold is made over several frames.
@@ -255,16 +271,11 @@ private slots:
         const QByteArray home = "/statuses/home_timeline.json";
         api.service().setAnswer("GET", home, homeStatuses(100, 40));
         registerApplicationPages(*m_pages);
-        UserAccount account = accountNamed("~a");
-        account.credentials = Credentials {"test-access-token", "test-access-secret"};
-        start({account}, "~a");
+        startWithTheFakesAccount();
         std::unique_ptr<QQuickItem> root = rootItem();
         QVERIFY(root);
         QQuickWindow window;
-        window.resize(1280, 800);
-        root->setParentItem(window.contentItem());
-        root->setSize({1280, 800});
-        window.show();
+        showIn(window, *root, {1280, 800});
 
         // Wide: the home timeline is the root panel beside the sidebar.
         MainRouter* router = m_app->tree()->router();
@@ -369,6 +380,54 @@ private slots:
         QTRY_COMPARE(router->location(), "/home/settings");
         router->showSettingsSheet();
         QCOMPARE(router->configuration().branches.at(Branch::Home).size(), 2);
+        root->setParentItem(nullptr);
+    }
+
+    // In the phone layout, then the multi-panel one.
+    void escapeAndAltLeftGoBackAndLeaveTheComposeCardItsOwnEscape()
+    {
+        FakeApi api;
+        QVERIFY(api.start());
+        // Pages without pictures: none is still loading when the services go.
+        api.service().setAnswer("GET", "/statuses/home_timeline.json", homeStatuses(10, 3));
+        registerApplicationPages(*m_pages);
+        startWithTheFakesAccount();
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        QQuickWindow window;
+        showIn(window, *root, {500, 800});
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MainRouter* router = m_app->tree()->router();
+        QTRY_VERIFY(findIn<PhoneRouterLayout>(root.get()));
+
+        const QString settings = "/home/settings";
+        const auto goBackByKeys = [&] {
+            for (const auto& [key, modifiers] :
+                {std::pair(Qt::Key_Escape, Qt::NoModifier), std::pair(Qt::Key_Left, Qt::AltModifier)}) {
+                router->push(settings);
+                QTRY_COMPARE(router->location(), settings);
+                QTest::keyClick(&window, key, modifiers);
+                QTRY_COMPARE(router->location(), "/home");
+            }
+            // At the branch's root there is nothing to go back from.
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QCOMPARE(router->location(), "/home");
+
+            // The card closes itself on Escape, as it would with its close button.
+            router->push("/compose/new");
+            QTRY_COMPARE(router->location(), "/compose/new");
+            // The editor takes the keys once the card is in the window.
+            QTRY_VERIFY(window.activeFocusItem() && window.activeFocusItem()->inherits("QQuickTextEdit"));
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTRY_COMPARE(router->location(), "/home");
+        };
+        goBackByKeys();
+
+        window.resize(1280, 800);
+        root->setSize({1280, 800});
+        QTRY_VERIFY(findIn<TabletPanelContainer>(root.get()));
+        goBackByKeys();
         root->setParentItem(nullptr);
     }
 

@@ -119,6 +119,16 @@ private slots:
         QTRY_VERIFY(findShownItem(windowRoot(*m_view), drawnText(name)));
     }
 
+    // A bar set aside (faded out over a conversation) names nothing, though
+    // the pointer rests where its icon was.
+    void aBarSetAsideNamesNothing()
+    {
+        QTest::mouseMove(&*m_view, cell(1));
+        QTRY_VERIFY(findShownItem(windowRoot(*m_view), drawnText("Mentions")));
+        m_bar->setEnabled(false);
+        QTRY_VERIFY(!findShownItem(windowRoot(*m_view), drawnText("Mentions")));
+    }
+
     // The shell's keys, placed beside the bar, reach the router.
     void keysReachTheRouter()
     {

@@ -162,7 +162,8 @@ Item {
                 model: root.actions.length
                 delegate: LiquidGlassLayer {
                     required property int index
-                    width: 48
+                    // A text action ("Report") needs more room than an icon.
+                    width: Math.max(48, root.actions[index].implicitWidth + 8)
                     height: 48
                     backdrop: root.backdrop
                     plainCapsule: false

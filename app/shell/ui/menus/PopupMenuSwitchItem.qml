@@ -3,11 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Tavlo
 
-// A popup-menu entry with a switch.
+// A popup-menu entry with a switch at its end, its title lined up with the
+// other entries'.
 SwitchDelegate {
     id: root
 
-    leftPadding: 8
-    rightPadding: 8
     font: CommonTextStyle.callout.font
 }
