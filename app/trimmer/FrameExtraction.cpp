@@ -60,8 +60,11 @@ ExtractedFrames extractFrames(const FrameRequest& request)
     std::vector<QImage> images(static_cast<size_t>(count));
     const QList<Run> runs = runsOf(times, VideoFrameReader::keyFrameTimes(request.videoPath));
     const int workers = int(std::clamp<qsizetype>(runs.size(), 1, maximumWorkers));
-    // The decoders share the cores between them.
-    const int decodeThreads = std::max(2, QThread::idealThreadCount() / workers);
+    // The decoders share the cores between them, twice over: the runs
+    // between key frames are seldom of one length, and the reader left with
+    // the longest keeps the cores the others no longer use.
+    const int cores = QThread::idealThreadCount();
+    const int decodeThreads = std::clamp(2 * cores / workers, 2, std::max(2, cores));
     std::atomic<qsizetype> next {0};
     const QSize bounds(request.width, request.height);
 

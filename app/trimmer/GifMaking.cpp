@@ -4,17 +4,20 @@
 #include "common/PrivateFolder.h"
 #include "core/log/Logger.h"
 #include "core/util/RunOnWorker.h"
-#include "trimmer/FrameExtraction.h"
 #include "trimmer/GifBenchStats.h"
 #include "trimmer/GifEncoding.h"
 #include "trimmer/GifFailure.h"
+#include "trimmer/GifFrameTimes.h"
+#include "trimmer/VideoFrameReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace tavlo::GifMaking {
@@ -29,18 +32,14 @@ struct Written {
     int frames = 0;
 };
 
-Written writeGif(const GifJob& job)
+Written writeGif(const GifJob& job, const std::shared_ptr<FrameStore>& store)
 {
     GifBenchStats stats;
     QElapsedTimer clock;
     clock.start();
-    ExtractedFrames extracted = extractFrames({.videoPath = job.clip.videoPath,
-        .fps = job.fit.fps,
-        .width = job.fit.width,
-        .height = job.fit.height,
-        .startMs = job.clip.startMs,
-        .endMs = job.clip.endMs,
-        .times = std::nullopt});
+    ExtractedFrames extracted
+        = store->take(GifFrameTimes::grid(job.clip.startMs, job.clip.endMs, job.fit.fps),
+            QSize(job.fit.width, job.fit.height));
     stats.extractMs = clock.elapsed();
     if (extracted.frames.isEmpty())
         throw GifFailure(QStringLiteral("No frames were generated for the GIF."));
@@ -69,16 +68,15 @@ Written writeGif(const GifJob& job)
     return {result.bytes.size(), frames};
 }
 
-QList<qint64> probeSizes(const Clip& clip, int width, int height, int quality)
+QList<qint64> sampleTimes(const Clip& clip)
 {
-    const qint64 middle = (clip.startMs + clip.endMs) / 2;
-    ExtractedFrames samples = extractFrames({.videoPath = clip.videoPath,
-        .fps = 1,
-        .width = width,
-        .height = height,
-        .startMs = clip.startMs,
-        .endMs = clip.endMs,
-        .times = QList<qint64> {clip.startMs, middle, clip.endMs}});
+    return {clip.startMs, (clip.startMs + clip.endMs) / 2, clip.endMs};
+}
+
+QList<qint64> probeSizes(
+    const std::shared_ptr<FrameStore>& store, const Clip& clip, int width, int height, int quality)
+{
+    ExtractedFrames samples = store->take(sampleTimes(clip), QSize(width, height));
     if (samples.frames.isEmpty())
         return {};
     return probePerFrameSizes({.frames = std::move(samples.frames),
@@ -89,6 +87,17 @@ QList<qint64> probeSizes(const Clip& clip, int width, int height, int quality)
         .quality = quality});
 }
 
+// Decodes the probe's samples at the probe's size, with the frames of a GIF
+// at the default rate in the same pass when that pays.
+void decodeSamples(
+    const std::shared_ptr<FrameStore>& store, const Clip& clip, QSize size, bool keepResolution)
+{
+    QList<qint64> times = sampleTimes(clip);
+    if (!keepResolution || samplesCostHalfTheClip(VideoFrameReader::keyFrameTimes(clip.videoPath), clip))
+        times += GifFrameTimes::grid(clip.startMs, clip.endMs, GifSizeModel::defaultFrameRate);
+    store->hold(times, size);
+}
+
 QString twoDecimals(double value)
 {
     return QString::number(value, 'f', 2);
@@ -96,9 +105,10 @@ QString twoDecimals(double value)
 
 } // namespace
 
-QCoro::Task<double> probeCompressionRatio(Clip clip, int width, int height, int quality)
+QCoro::Task<double> probeCompressionRatio(
+    std::shared_ptr<FrameStore> frames, Clip clip, int width, int height, int quality)
 {
-    const QList<qint64> sizes = co_await runOnWorker(&probeSizes, clip, width, height, quality);
+    const QList<qint64> sizes = co_await runOnWorker(&probeSizes, frames, clip, width, height, quality);
     if (sizes.isEmpty())
         co_return GifSizeModel::fallbackRatio;
     const double mean = std::accumulate(sizes.begin(), sizes.end(), 0.0) / double(sizes.size());
@@ -122,9 +132,29 @@ QString outputFileName(const QString& videoPath, const QDateTime& now)
     return name;
 }
 
-QCoro::Task<qint64> generateGifFromVideo(GifJob job)
+bool samplesCostHalfTheClip(const QList<qint64>& keyFrames, const Clip& clip)
 {
-    const Written written = co_await runOnWorker(&writeGif, job);
+    if (keyFrames.isEmpty())
+        return true;
+    const auto keyFrameBefore = [&](qint64 time) {
+        const auto after = std::upper_bound(keyFrames.begin(), keyFrames.end(), time);
+        return after == keyFrames.begin() ? qint64(0) : *std::prev(after);
+    };
+    // Samples after one key frame decode in one run, up to the last of them.
+    std::map<qint64, qint64> runs;
+    for (qint64 time : sampleTimes(clip)) {
+        qint64& end = runs[keyFrameBefore(time)];
+        end = std::max(end, time);
+    }
+    qint64 samples = 0;
+    for (const auto& [keyFrame, end] : runs)
+        samples += end - keyFrame;
+    return 2 * samples >= clip.endMs - keyFrameBefore(clip.startMs);
+}
+
+QCoro::Task<qint64> generateGifFromVideo(GifJob job, std::shared_ptr<FrameStore> frames)
+{
+    const Written written = co_await runOnWorker(&writeGif, job, frames);
     co_return written.bytes;
 }
 
@@ -135,7 +165,11 @@ QCoro::Task<QString> makeGif(Clip clip, Choice choice, double aspect, QString fo
     logger().debug(QStringLiteral("videoAspectRatio %1").arg(aspect));
     const qint64 durationMs = clip.endMs - clip.startMs;
     const GifSizeModel::TargetSize target = GifSizeModel::targetSize(choice.side, aspect);
-    const double ratio = co_await probeCompressionRatio(clip, target.width, target.height, choice.quality);
+    const auto frames = std::make_shared<FrameStore>(clip.videoPath);
+    co_await runOnWorker(
+        &decodeSamples, frames, clip, QSize(target.width, target.height), choice.keepResolution);
+    const double ratio
+        = co_await probeCompressionRatio(frames, clip, target.width, target.height, choice.quality);
     logger().debug(QStringLiteral("probed compressionRatio: ") + twoDecimals(ratio));
 
     GifSizeModel::FitInput fitInput {.width = target.width,
@@ -164,7 +198,7 @@ QCoro::Task<QString> makeGif(Clip clip, Choice choice, double aspect, QString fo
     const QString path = QDir(folder).filePath(
         outputFileName(clip.videoPath, QDateTime::currentDateTime()) + QStringLiteral(".gif"));
     GifJob job {.clip = clip, .fit = fit, .quality = choice.quality, .outputPath = path};
-    const qint64 bytes = co_await generateGifFromVideo(job);
+    const qint64 bytes = co_await generateGifFromVideo(job, frames);
     if (bytes <= GifSizeModel::byteBudget)
         co_return path;
 
@@ -177,7 +211,7 @@ QCoro::Task<QString> makeGif(Clip clip, Choice choice, double aspect, QString fo
     if (refit == fit)
         co_return path;
     job.fit = refit;
-    co_await generateGifFromVideo(job);
+    co_await generateGifFromVideo(job, frames);
     co_return path;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "trimmer/FrameStore.h"
 #include "trimmer/GifSizeModel.h"
 
 #include <QCoroTask>
 #include <QDateTime>
 #include <QString>
+
+#include <memory>
 
 namespace tavlo {
 
@@ -35,19 +38,30 @@ struct GifJob {
 };
 
 // Pixels per byte at quality 100, from the frames at the start, middle and
-// end of the clip; 2.0 when none can be measured.
-QCoro::Task<double> probeCompressionRatio(Clip clip, int width, int height, int quality);
+// end of the clip (taken from the store); 2.0 when none can be measured.
+QCoro::Task<double> probeCompressionRatio(
+    std::shared_ptr<FrameStore> frames, Clip clip, int width, int height, int quality);
 
 // "<video name>_trimmed:<date>" with spaces as "_", and neither "/" nor
 // control characters, so the name stays one file inside the folder.
 QString outputFileName(const QString& videoPath, const QDateTime& now);
 
-// Writes the GIF to job.outputPath and answers its size in bytes.
-QCoro::Task<qint64> generateGifFromVideo(GifJob job);
+// Whether decoding the probe's three frames alone, each from the key frame
+// before it, costs at least half of decoding the clip (true when the key
+// frames are not known). Then the frames of a GIF at the default rate are
+// decoded along with them, since that pass costs about as much; Smoother
+// keeps that rate and always takes them. Sharper may lower the rate, and the
+// frames of another rate are mostly other frames.
+bool samplesCostHalfTheClip(const QList<qint64>& keyFrames, const Clip& clip);
+
+// Writes the GIF to job.outputPath and answers its size in bytes; its
+// frames come from the store.
+QCoro::Task<qint64> generateGifFromVideo(GifJob job, std::shared_ptr<FrameStore> frames);
 
 // Picks the size and rate for the choice, writes the GIF into the folder
 // and answers its path. A GIF over the budget is fitted again with the ratio
-// it showed and made once more; one still over is kept.
+// it showed and made once more, from the frames already decoded; one still
+// over is kept.
 QCoro::Task<QString> makeGif(Clip clip, Choice choice, double aspect, QString folder);
 
 } // namespace GifMaking

@@ -45,7 +45,9 @@ NeuQuant::NeuQuant(const QImage& image, int samplingFactor)
 {
     for (int i = 0; i < netSize; ++i) {
         const int value = (i << (netBiasShift + 8)) / netSize;
-        m_network[i] = {value, value, value};
+        m_netBlue[i] = value;
+        m_netGreen[i] = value;
+        m_netRed[i] = value;
         m_frequency[i] = intBias / netSize;
         m_bias[i] = 0;
     }
@@ -117,27 +119,48 @@ int NeuQuant::contest(int blue, int green, int red)
 {
     // The closest neuron wins the distance; the one closest after the bias
     // for how often each has won learns, so rarely used neurons catch up.
-    int bestDistance = std::numeric_limits<int>::max();
-    int bestBiasDistance = bestDistance;
-    int best = 0;
-    int bestBiased = 0;
-    for (int i = 0; i < netSize; ++i) {
-        const auto& neuron = m_network[i];
-        const int distance
-            = std::abs(neuron[0] - blue) + std::abs(neuron[1] - green) + std::abs(neuron[2] - red);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
-        const int biased = distance - (m_bias[i] >> (intBiasShift - netBiasShift));
-        if (biased < bestBiasDistance) {
-            bestBiasDistance = biased;
-            bestBiased = i;
-        }
-        const int betaFrequency = m_frequency[i] >> betaShift;
-        m_frequency[i] -= betaFrequency;
-        m_bias[i] += betaFrequency << gammaShift;
+    // Each neuron's distances and bias updates, four at a time; then the
+    // first neuron of the least distance and of the least biased distance,
+    // as a scan in index order finds them.
+    using Lanes = int32_t __attribute__((vector_size(16)));
+    constexpr int lanes = 4;
+    const Lanes b = Lanes {} + blue;
+    const Lanes g = Lanes {} + green;
+    const Lanes r = Lanes {} + red;
+    alignas(16) std::array<int, netSize> distances;
+    alignas(16) std::array<int, netSize> biasedDistances;
+    Lanes least = Lanes {} + std::numeric_limits<int>::max();
+    Lanes leastBiased = least;
+    const auto load = [](const std::array<int, netSize>& from, int i) {
+        Lanes v;
+        std::memcpy(&v, &from[i], sizeof v);
+        return v;
+    };
+    const auto absolute = [](Lanes v) { return v < 0 ? -v : v; };
+    for (int i = 0; i < netSize; i += lanes) {
+        const Lanes distance = absolute(load(m_netBlue, i) - b) + absolute(load(m_netGreen, i) - g)
+            + absolute(load(m_netRed, i) - r);
+        Lanes bias = load(m_bias, i);
+        const Lanes biased = distance - (bias >> (intBiasShift - netBiasShift));
+        std::memcpy(&distances[i], &distance, sizeof distance);
+        std::memcpy(&biasedDistances[i], &biased, sizeof biased);
+        least = distance < least ? distance : least;
+        leastBiased = biased < leastBiased ? biased : leastBiased;
+        Lanes frequency = load(m_frequency, i);
+        const Lanes betaFrequency = frequency >> betaShift;
+        frequency -= betaFrequency;
+        bias += betaFrequency << gammaShift;
+        std::memcpy(&m_frequency[i], &frequency, sizeof frequency);
+        std::memcpy(&m_bias[i], &bias, sizeof bias);
     }
+    const auto firstOfLeast = [](const std::array<int, netSize>& values, Lanes leastLanes) {
+        int lowest = leastLanes[0];
+        for (int l = 1; l < lanes; ++l)
+            lowest = std::min<int>(lowest, leastLanes[l]);
+        return int(std::find(values.begin(), values.end(), lowest) - values.begin());
+    };
+    const int best = firstOfLeast(distances, least);
+    const int bestBiased = firstOfLeast(biasedDistances, leastBiased);
     m_frequency[best] += beta;
     m_bias[best] -= betaGamma;
     return bestBiased;
@@ -145,10 +168,16 @@ int NeuQuant::contest(int blue, int green, int red)
 
 void NeuQuant::alterSingle(int alpha, int neuron, int blue, int green, int red)
 {
-    auto& n = m_network[neuron];
-    n[0] -= alpha * (n[0] - blue) / initialAlpha;
-    n[1] -= alpha * (n[1] - green) / initialAlpha;
-    n[2] -= alpha * (n[2] - red) / initialAlpha;
+    m_netBlue[neuron] -= alpha * (m_netBlue[neuron] - blue) / initialAlpha;
+    m_netGreen[neuron] -= alpha * (m_netGreen[neuron] - green) / initialAlpha;
+    m_netRed[neuron] -= alpha * (m_netRed[neuron] - red) / initialAlpha;
+}
+
+void NeuQuant::pullNeuron(int neuron, int strength, int blue, int green, int red)
+{
+    m_netBlue[neuron] -= strength * (m_netBlue[neuron] - blue) / alphaRadBias;
+    m_netGreen[neuron] -= strength * (m_netGreen[neuron] - green) / alphaRadBias;
+    m_netRed[neuron] -= strength * (m_netRed[neuron] - red) / alphaRadBias;
 }
 
 void NeuQuant::alterNeighbours(int radius, int neuron, int blue, int green, int red)
@@ -158,25 +187,21 @@ void NeuQuant::alterNeighbours(int radius, int neuron, int blue, int green, int 
     int up = neuron + 1;
     int down = neuron - 1;
     int m = 1;
-    const auto pull = [&](std::array<int, 3>& n, int a) {
-        n[0] -= a * (n[0] - blue) / alphaRadBias;
-        n[1] -= a * (n[1] - green) / alphaRadBias;
-        n[2] -= a * (n[2] - red) / alphaRadBias;
-    };
     while (up < high || down > low) {
         const int a = m_radiusPower[m++];
         if (up < high)
-            pull(m_network[up++], a);
+            pullNeuron(up++, a, blue, green, red);
         if (down > low)
-            pull(m_network[down--], a);
+            pullNeuron(down--, a, blue, green, red);
     }
 }
 
 void NeuQuant::unbias()
 {
     for (int i = 0; i < netSize; ++i) {
+        const int channels[3] = {m_netBlue[i], m_netGreen[i], m_netRed[i]};
         for (int c = 0; c < 3; ++c) {
-            const int value = (m_network[i][c] + (1 << (netBiasShift - 1))) >> netBiasShift;
+            const int value = (channels[c] + (1 << (netBiasShift - 1))) >> netBiasShift;
             m_sorted[i][c] = std::clamp(value, 0, 255);
         }
         m_sorted[i][3] = i;

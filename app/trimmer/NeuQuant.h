@@ -33,13 +33,17 @@ private:
     void buildIndex();
     int contest(int blue, int green, int red);
     void alterSingle(int alpha, int neuron, int blue, int green, int red);
+    void pullNeuron(int neuron, int strength, int blue, int green, int red);
     void alterNeighbours(int radius, int neuron, int blue, int green, int red);
 
     int m_samplingFactor;
-    // The learning network: blue, green, red in fixed point.
-    std::array<std::array<int, 3>, netSize> m_network {};
-    std::array<int, netSize> m_bias {};
-    std::array<int, netSize> m_frequency {};
+    // The learning network: blue, green, red in fixed point, each channel
+    // apart so that the contest measures four neurons at a time.
+    alignas(16) std::array<int, netSize> m_netBlue {};
+    alignas(16) std::array<int, netSize> m_netGreen {};
+    alignas(16) std::array<int, netSize> m_netRed {};
+    alignas(16) std::array<int, netSize> m_bias {};
+    alignas(16) std::array<int, netSize> m_frequency {};
     std::array<int, netSize> m_radiusPower {};
     // The fixed network used for searches: blue, green, red, original index,
     // sorted on green.

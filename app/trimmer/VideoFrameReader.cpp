@@ -53,6 +53,20 @@ qint64 streamMs(const AVStream* stream, qint64 pts)
     return av_rescale_q(pts - startOf(stream), stream->time_base, AVRational {1, 1000});
 }
 
+// The picture scaled by the context into RGB888. swscale may write past the
+// end of a line with its vector code: it gets lines aligned to 64 bytes and a
+// spare one, then a copy.
+QImage scaledRgb(SwsContext* scaler, const uint8_t* const source[], const int sourceStrides[],
+    int sourceHeight, QSize size)
+{
+    const int stride = (size.width() * 3 + 63) & ~63;
+    std::vector<uint8_t> pixels(size_t(stride) * (size.height() + 1));
+    uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
+    int strides[4] = {stride, 0, 0, 0};
+    sws_scale(scaler, source, sourceStrides, 0, sourceHeight, planes, strides);
+    return QImage(pixels.data(), size.width(), size.height(), stride, QImage::Format_RGB888).copy();
+}
+
 QList<qint64> indexedKeyFrames(AVStream* stream)
 {
     QList<qint64> times;
@@ -170,28 +184,16 @@ struct VideoFrameReader::Private {
         const double shownWidth = frame->width * av_q2d(sar);
         const double shownHeight = frame->height;
         const bool turned = info.rotationDegrees % 180 != 0;
-        const double uprightWidth = turned ? shownHeight : shownWidth;
-        const double uprightHeight = turned ? shownWidth : shownHeight;
-        double scale = 1.0;
-        if (bounds.width() > 0)
-            scale = std::min(scale, bounds.width() / uprightWidth);
-        if (bounds.height() > 0)
-            scale = std::min(scale, bounds.height() / uprightHeight);
-        const int width = std::max(1, int(std::lround(shownWidth * scale)));
-        const int height = std::max(1, int(std::lround(shownHeight * scale)));
+        const QSize upright
+            = fitWithin(turned ? QSizeF(shownHeight, shownWidth) : QSizeF(shownWidth, shownHeight), bounds);
+        const int width = turned ? upright.height() : upright.width();
+        const int height = turned ? upright.width() : upright.height();
 
         scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
             width, height, AV_PIX_FMT_RGB24, SWS_AREA, nullptr, nullptr, nullptr);
         if (!scaler)
             throw GifFailure(QStringLiteral("no scaler for this frame"));
-        // swscale may write past the end of a line with its vector code: it
-        // gets lines aligned to 64 bytes and a spare one, then a copy.
-        const int stride = (width * 3 + 63) & ~63;
-        std::vector<uint8_t> pixels(size_t(stride) * (height + 1));
-        uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
-        int strides[4] = {stride, 0, 0, 0};
-        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-        QImage image = QImage(pixels.data(), width, height, stride, QImage::Format_RGB888).copy();
+        QImage image = scaledRgb(scaler, frame->data, frame->linesize, frame->height, QSize(width, height));
         if (info.rotationDegrees != 0)
             image = image.transformed(QTransform().rotate(info.rotationDegrees));
         return image;
@@ -294,6 +296,32 @@ QList<qint64> VideoFrameReader::keyFrameTimes(const QString& path)
 VideoInfo VideoFrameReader::probe(const QString& path)
 {
     return VideoFrameReader(path).info();
+}
+
+QImage VideoFrameReader::scaledDown(const QImage& frame, QSize size)
+{
+    const QImage rgb
+        = frame.format() == QImage::Format_RGB888 ? frame : frame.convertToFormat(QImage::Format_RGB888);
+    SwsContext* scaler = sws_getContext(rgb.width(), rgb.height(), AV_PIX_FMT_RGB24, size.width(),
+        size.height(), AV_PIX_FMT_RGB24, SWS_AREA, nullptr, nullptr, nullptr);
+    if (!scaler)
+        throw GifFailure(QStringLiteral("no scaler for this frame"));
+    const uint8_t* planes[4] = {rgb.constBits(), nullptr, nullptr, nullptr};
+    const int strides[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
+    QImage scaled = scaledRgb(scaler, planes, strides, rgb.height(), size);
+    sws_freeContext(scaler);
+    return scaled;
+}
+
+QSize VideoFrameReader::fitWithin(QSizeF size, QSize bounds)
+{
+    double scale = 1.0;
+    if (bounds.width() > 0)
+        scale = std::min(scale, bounds.width() / size.width());
+    if (bounds.height() > 0)
+        scale = std::min(scale, bounds.height() / size.height());
+    return {std::max(1, int(std::lround(size.width() * scale))),
+        std::max(1, int(std::lround(size.height() * scale)))};
 }
 
 } // namespace tavlo

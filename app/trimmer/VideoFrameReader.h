@@ -46,6 +46,13 @@ public:
     // Reads the size and length only.
     static VideoInfo probe(const QString& path);
 
+    // A picture of this size scaled to fit within the bounds (0: no limit on
+    // that side), never upscaled.
+    static QSize fitWithin(QSizeF size, QSize bounds);
+
+    // A decoded frame made smaller with the scaler that decoding uses.
+    static QImage scaledDown(const QImage& frame, QSize size);
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,9 +1,9 @@
 // Ten 10-second 1080p clips drawn by FFmpeg's test sources, each made into a
 // GIF within the upload budget by our pipeline and by ffmpeg's two-pass
-// palette (palettegen + paletteuse) at the same size, frame rate and frame
-// count. Prints, per clip and side: wall time, peak memory, bytes and PSNR
-// against the source frames (ffmpeg's psnr filter for both), as a Markdown
-// table for the README.
+// palette (palettegen + paletteuse) from the same frames at the same size,
+// frame rate and frame count. Prints, per clip and side: wall time, peak
+// memory, bytes and PSNR against the source frames (ffmpeg's psnr filter for
+// both), as a Markdown table for the README.
 //
 //   build/bin/bench_gif_pipeline [--keep FOLDER]
 //
@@ -98,18 +98,26 @@ GifShape shapeOf(const QString& gif)
     return {reader.size().width(), reader.size().height(), reader.imageCount()};
 }
 
-// PSNR (average over Y, U, V as ffmpeg reports it) of the GIF against the
-// clip's frames at its rate and size. Rounding up takes the frames shown at
-// 0, 1/fps, 2/fps ... s, the ones our GIF holds; the fps filter's default
-// takes those one source frame later.
+// The clip's frames as our GIF holds them, at its rate and size: rounding up
+// takes the frames shown at 0, 1/fps, 2/fps ... s (the fps filter's default
+// takes those one source frame later), the last frame is held one frame
+// longer so that the frame shown at the clip's end is taken too, and the
+// scaler is the one our frame reader uses, so that neither GIF is measured
+// against frames scaled differently from its own.
+QString framesAsOursTakes(int fps, const GifShape& shape)
+{
+    return QString("tpad=stop=1:stop_mode=clone,fps=%1:round=up,scale=%2:%3:flags=area")
+        .arg(fps)
+        .arg(shape.width)
+        .arg(shape.height);
+}
+
+// PSNR (average over R, G, B) of the GIF against the clip's frames.
 double psnr(const QString& gif, const QString& clip, int fps, const GifShape& shape)
 {
     QProcess ffmpeg;
-    const QString graph = QString("[1:v]fps=%1:round=up,scale=%2:%3:flags=area,format=rgb24[ref];"
-                                  "[0:v]format=rgb24[gif];[gif][ref]psnr")
-                              .arg(fps)
-                              .arg(shape.width)
-                              .arg(shape.height);
+    const QString graph = QString("[1:v]%1,format=rgb24[ref];[0:v]format=rgb24[gif];[gif][ref]psnr")
+                              .arg(framesAsOursTakes(fps, shape));
     ffmpeg.start("ffmpeg",
         {"-hide_banner", "-i", gif, "-i", clip, "-lavfi", graph, "-frames:v", QString::number(shape.frames),
             "-f", "null", "-"});
@@ -175,11 +183,8 @@ int main(int argc, char* argv[])
         const int fps = qMax(1, (shape.frames - 1) / 10);
 
         const QString theirGif = QString("%1/%2-ffmpeg.gif").arg(folder, clip.name);
-        const QString graph = QString(
-            "fps=%1:round=up,scale=%2:%3:flags=lanczos,split[a][b];[a]palettegen[p];[b][p]paletteuse")
-                                  .arg(fps)
-                                  .arg(shape.width)
-                                  .arg(shape.height);
+        const QString graph
+            = framesAsOursTakes(fps, shape) + ",split[a][b];[a]palettegen[p];[b][p]paletteuse";
         const Measured theirs = measure("ffmpeg",
             {"-v", "error", "-y", "-i", video, "-filter_complex", graph, "-frames:v",
                 QString::number(shape.frames), theirGif});

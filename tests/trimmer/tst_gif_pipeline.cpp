@@ -1,10 +1,13 @@
 #include "tests/common/AwaitTask.h"
 #include "tests/common/TestClip.h"
 #include "trimmer/FrameExtraction.h"
+#include "trimmer/FrameStore.h"
+#include "trimmer/GifFrameTimes.h"
 #include "trimmer/GifMaking.h"
 #include "trimmer/GifSizeModel.h"
 #include "trimmer/VideoFrameReader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +54,19 @@ ReadGif readGif(const QString& path)
     }
     DGifCloseFile(gif, &error);
     return read;
+}
+
+// The mean difference of two pictures of one size, per channel (0 to 255).
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB888);
+    const QImage second = b.convertToFormat(QImage::Format_RGB888);
+    qint64 sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width() * 3; ++x)
+            sum += qAbs(first.constScanLine(y)[x] - second.constScanLine(y)[x]);
+    }
+    return double(sum) / (qint64(first.width()) * first.height() * 3);
 }
 
 } // namespace
@@ -115,6 +131,47 @@ private slots:
             VideoFrameReader alone(clip);
             QCOMPARE(frames.frames[i], alone.frameAt(frames.timestamps[i], bounds));
         }
+    }
+
+    void heldFramesServeLaterRequestsWithoutTheVideo()
+    {
+        const QString clip = m_folder.filePath("held.mp4");
+        QVERIFY(QFile::copy(m_clip, clip));
+        const QList<qint64> times = GifFrameTimes::grid(0, 1000, 10);
+        const QSize bounds(320, 240);
+        const ExtractedFrames decoded = extractFrames({.videoPath = clip,
+            .fps = 10,
+            .width = 320,
+            .height = 240,
+            .startMs = 0,
+            .endMs = 1000,
+            .times = std::nullopt});
+        const ExtractedFrames small = extractFrames({.videoPath = clip,
+            .fps = 2,
+            .width = 160,
+            .height = 160,
+            .startMs = 0,
+            .endMs = 1000,
+            .times = std::nullopt});
+        FrameStore store(clip);
+        store.hold(times, bounds);
+        QVERIFY(QFile::remove(clip));
+
+        // The frames one decoding holds are the frames a decoding gives.
+        const ExtractedFrames held = store.take(times, bounds);
+        QCOMPARE(held.timestamps, decoded.timestamps);
+        QCOMPARE(held.frames, decoded.frames);
+        // Smaller ones are scaled from them, in the size a decoding gives and
+        // close to its pixels (the test source's fine print differs most).
+        const ExtractedFrames scaled = store.take({0, 500, 1000}, QSize(160, 160));
+        QCOMPARE(scaled.timestamps, small.timestamps);
+        for (qsizetype i = 0; i < scaled.frames.size(); ++i) {
+            QCOMPARE(scaled.frames[i].size(), small.frames[i].size());
+            QVERIFY2(meanDifference(scaled.frames[i], small.frames[i]) < 4.0, qPrintable(QString::number(i)));
+        }
+        // A larger frame or another time needs the video.
+        QVERIFY(store.take({0}, QSize(640, 480)).frames.isEmpty());
+        QVERIFY(store.take({50}, bounds).frames.isEmpty());
     }
 
     void framesAreShownUpright()

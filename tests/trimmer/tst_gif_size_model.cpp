@@ -244,6 +244,34 @@ private slots:
             GifSizeModel::measuredRatio(1000000, 416, 234, 85, 101));
     }
 
+    void theGridIsDecodedWithTheSamplesWhereTheyCostHalfTheClip_data()
+    {
+        QTest::addColumn<QList<qint64>>("keyFrames");
+        QTest::addColumn<qint64>("startMs");
+        QTest::addColumn<qint64>("endMs");
+        QTest::addColumn<bool>("together");
+        QList<qint64> everySecond;
+        for (qint64 t = 0; t <= 10000; t += 1000)
+            everySecond.append(t);
+        QTest::newRow("the key frames are not known")
+            << QList<qint64>() << qint64(0) << qint64(10000) << true;
+        QTest::newRow("every sample on a key frame") << everySecond << qint64(0) << qint64(10000) << false;
+        // The middle decodes from 0 and the end from 8333: 6667 of 10000 ms.
+        QTest::newRow("two key frames") << QList<qint64> {0, 8333} << qint64(0) << qint64(10000) << true;
+        // 1000 ms before each sample, where the clip decodes from 0 to 9000.
+        QTest::newRow("a key frame every 2 s")
+            << QList<qint64> {0, 2000, 4000, 6000, 8000} << qint64(1000) << qint64(9000) << false;
+    }
+
+    void theGridIsDecodedWithTheSamplesWhereTheyCostHalfTheClip()
+    {
+        QFETCH(QList<qint64>, keyFrames);
+        QFETCH(qint64, startMs);
+        QFETCH(qint64, endMs);
+        QFETCH(bool, together);
+        QCOMPARE(GifMaking::samplesCostHalfTheClip(keyFrames, {"clip.mp4", startMs, endMs}), together);
+    }
+
     void theOutputNameIsOneFileName_data()
     {
         QTest::addColumn<QString>("video");
