@@ -207,6 +207,8 @@ private slots:
         QTRY_COMPARE(timeline()->state().statusList->size(), 11);
         QTRY_COMPARE(m_playLog.starts.value("1.wav"), 1);
         QTRY_COMPARE(m_playLog.starts.value("6.wav"), 1);
+        // A refresh asked for while one runs is dropped.
+        QTRY_VERIFY(!timeline()->state().isRefreshing);
 
         // Nothing new: the pull sound alone.
         QTest::keyClick(&*m_window.view, Qt::Key_F5);
