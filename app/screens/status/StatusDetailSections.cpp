@@ -1,5 +1,6 @@
 #include "screens/status/StatusDetailSections.h"
 
+#include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
 
 namespace tavlo {
@@ -7,6 +8,9 @@ namespace tavlo {
 StatusDetailSections::StatusDetailSections(QObject* parent)
     : QObject(parent)
 {
+    // The captions are made here, in the language of the moment.
+    connect(&AppLocalizations::global(), &AppLocalizations::languageChanged, this,
+        &StatusDetailSections::captionsChanged);
 }
 
 StatusDetailSections::Split StatusDetailSections::split(
@@ -57,6 +61,7 @@ void StatusDetailSections::update()
 {
     m_split = split(items(), m_centredId);
     emit changed();
+    emit captionsChanged();
 }
 
 StatusListItem StatusDetailSections::mainItem() const

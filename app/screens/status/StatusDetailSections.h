@@ -26,8 +26,8 @@ class StatusDetailSections : public QObject {
     Q_PROPERTY(int threadCount READ threadCount NOTIFY changed)
     Q_PROPERTY(tavlo::StatusListItem mainItem READ mainItem NOTIFY changed)
     // The captions of the seam rows: "2 replies", "3 in thread".
-    Q_PROPERTY(QString repliesCaption READ repliesCaption NOTIFY changed)
-    Q_PROPERTY(QString threadCaption READ threadCaption NOTIFY changed)
+    Q_PROPERTY(QString repliesCaption READ repliesCaption NOTIFY captionsChanged)
+    Q_PROPERTY(QString threadCaption READ threadCaption NOTIFY captionsChanged)
 
 public:
     struct Split {
@@ -62,6 +62,7 @@ signals:
     void timelineChanged();
     void centredIdChanged();
     void changed();
+    void captionsChanged();
 
 private:
     void update();

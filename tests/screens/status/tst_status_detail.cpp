@@ -1,3 +1,4 @@
+#include "core/l10n/AppLocalizations.h"
 #include "core/l10n/AppTexts.h"
 #include "data/boxes/CubitStorage.h"
 #include "data/events/EventStreamService.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,6 +99,23 @@ private slots:
         QCOMPARE(sections.replyCount(), 0);
         QCOMPARE(sections.threadCaption(), "4 in thread");
         QVERIFY(!sections.takeNudge());
+    }
+
+    // The captions follow the language chosen while the page shows.
+    void theCaptionsFollowTheLanguage()
+    {
+        m_api.service().setAnswer("GET", kContext, page(12, 9));
+        TimelineCubit timeline(m_account, m_api.repository(), m_events, nullptr, context("s20"));
+        StatusDetailSections sections;
+        sections.setTimeline(&timeline);
+        timeline.load(false);
+        QTRY_COMPARE(sections.threadCaption(), "4 in thread");
+        QSignalSpy captions(&sections, &StatusDetailSections::captionsChanged);
+        AppLocalizations::global().setLanguage(AppLanguage::Japanese);
+        auto english = qScopeGuard([] { AppLocalizations::global().setLanguage(AppLanguage::English); });
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(sections.threadCaption(), AppTexts::statusDetailInThread(4));
+        QVERIFY(sections.threadCaption() != "4 in thread");
     }
 
     void copyLinkGivesTheStatusPageOverHttps_data()
