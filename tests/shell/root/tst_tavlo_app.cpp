@@ -133,6 +133,16 @@ class TestTavloApp : public QObject {
         QTRY_VERIFY(m_app->tree());
     }
 
+    // The application's pages over the fake service, signed in with the
+    // credentials the fake answers.
+    void startWithThePages()
+    {
+        registerApplicationPages(*m_pages);
+        UserAccount account = accountNamed("~a");
+        account.credentials = Credentials {"test-access-token", "test-access-secret"};
+        start({account}, "~a");
+    }
+
     // The root's QML, as the window shows it.
     // The root, once it shows the current tree's scaffold: the ring turns
     // while the scaffold is made over several frames.
@@ -254,10 +264,7 @@ private slots:
         QVERIFY(api.start());
         const QByteArray home = "/statuses/home_timeline.json";
         api.service().setAnswer("GET", home, homeStatuses(100, 40));
-        registerApplicationPages(*m_pages);
-        UserAccount account = accountNamed("~a");
-        account.credentials = Credentials {"test-access-token", "test-access-secret"};
-        start({account}, "~a");
+        startWithThePages();
         std::unique_ptr<QQuickItem> root = rootItem();
         QVERIFY(root);
         QQuickWindow window;
@@ -457,10 +464,7 @@ private slots:
         FakeApi api;
         QVERIFY(api.start());
         api.service().setAnswer("GET", "/statuses/home_timeline.json", homeStatuses(100, 5));
-        registerApplicationPages(*m_pages);
-        UserAccount account = accountNamed("~a");
-        account.credentials = Credentials {"test-access-token", "test-access-secret"};
-        start({account}, "~a");
+        startWithThePages();
         std::unique_ptr<QQuickItem> root = rootItem();
         QVERIFY(root);
         QQuickWindow window;
