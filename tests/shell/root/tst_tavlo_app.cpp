@@ -468,6 +468,8 @@ private slots:
         std::unique_ptr<QQuickItem> root = rootItem();
         QVERIFY(root);
         QQuickWindow window;
+        // Pages are made over several frames, as in the application's view.
+        m_engine->setIncubationController(window.incubationController());
         window.resize(500, 800);
         root->setParentItem(window.contentItem());
         root->setSize({500, 800});
@@ -498,7 +500,7 @@ private slots:
             else
                 router->openExternalLink(
                     QUrl("fluttertavlo://x-callback-url/widget/open?accountId=~a&kind=home&value="));
-            QCOMPARE(router->location(), step.location);
+            QTRY_COMPARE(router->location(), step.location);
             QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
             QTRY_VERIFY((dropDeletedObjects(), !card));
             QVERIFY(window.activeFocusItem());
