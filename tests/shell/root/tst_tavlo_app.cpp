@@ -507,6 +507,62 @@ private slots:
         QCOMPARE(layoutIn(root.get()), layout.data());
         QCOMPARE(layout->router(), router.data());
     }
+
+    // The card slides away and goes and the window goes on drawing, in
+    // either layout, whether the widget's header or the keys switch the tab.
+    // One root for every case: the services are made once, as in the app.
+    void aTabSwitchClosesTheComposeCard()
+    {
+        FakeApi api;
+        QVERIFY(api.start());
+        api.service().setAnswer("GET", "/statuses/home_timeline.json", homeStatuses(100, 5));
+        registerApplicationPages(*m_pages);
+        startWithTheFakesAccount();
+        std::unique_ptr<QQuickItem> root = rootItem();
+        QVERIFY(root);
+        QQuickWindow window;
+        // Pages are made over several frames, as in the application's view.
+        m_engine->setIncubationController(window.incubationController());
+        window.resize(500, 800);
+        root->setParentItem(window.contentItem());
+        root->setSize({500, 800});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MainRouter* router = m_app->tree()->router();
+
+        struct Case {
+            qreal width;
+            bool byKeys;
+            QString location;
+        };
+        const QList<Case> cases {{500, false, "/search"}, {500, true, "/mentions"}, {1280, false, "/search"},
+            {1280, true, "/mentions"}};
+        for (const Case& step : cases) {
+            window.resize(int(step.width), 800);
+            root->setSize({step.width, 800});
+            router->push("/compose/new");
+            QTRY_COMPARE(router->location(), "/compose/new");
+            const QPointer<QQuickItem> card
+                = m_app->tree()->pageCache()->find(router->configuration().entries.last().pageKey)->item;
+            QVERIFY(card);
+            QTRY_VERIFY(card->window() && card->isVisible() && card->y() == 0);
+            QTRY_COMPARE(window.activeFocusItem()->objectName(), "composeEditor");
+
+            if (step.byKeys)
+                QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
+            else
+                router->openExternalLink(
+                    QUrl("fluttertavlo://x-callback-url/widget/open?accountId=~a&kind=home&value="));
+            QTRY_COMPARE(router->location(), step.location);
+            QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+            QTRY_VERIFY((dropDeletedObjects(), !card));
+            QVERIFY(window.activeFocusItem());
+            const qsizetype drawn = frames.size();
+            window.update();
+            QTRY_VERIFY(frames.size() > drawn);
+        }
+        root->setParentItem(nullptr);
+    }
 };
 
 QTEST_MAIN(TestTavloApp)
