@@ -5,14 +5,13 @@
 #include "data/cache/CacheManager.h"
 
 #include <QCoroTask>
-#include <QPointer>
 
 namespace tavlo {
 
 namespace {
 
-QCoro::Task<> lookUp(
-    QPointer<CachedImageLookup> lookup, CacheManager& cache, QUrl url, std::shared_ptr<CancelHandle> withdrawal)
+QCoro::Task<> lookUp(QPointer<CachedImageLookup> lookup, CacheManager& cache, QUrl url,
+    std::shared_ptr<CancelHandle> withdrawal)
 {
     QString path;
     QString error;
@@ -34,7 +33,7 @@ QCoro::Task<> lookUp(
 } // namespace
 
 CachedImageLookup::CachedImageLookup(CacheManager& cache, QUrl url, std::shared_ptr<CancelHandle> withdrawal)
-    : m_cache(cache)
+    : m_cache(&cache)
     , m_url(std::move(url))
     , m_withdrawal(std::move(withdrawal))
 {
@@ -42,7 +41,12 @@ CachedImageLookup::CachedImageLookup(CacheManager& cache, QUrl url, std::shared_
 
 void CachedImageLookup::start()
 {
-    detach(lookUp(this, m_cache, m_url, m_withdrawal));
+    if (!m_cache) {
+        emit failed(QStringLiteral("the cache closed before the image was looked up"));
+        deleteLater();
+        return;
+    }
+    detach(lookUp(this, *m_cache, m_url, m_withdrawal));
 }
 
 } // namespace tavlo

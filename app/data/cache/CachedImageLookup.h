@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <memory>
@@ -13,7 +14,8 @@ class CancelHandle;
 // Fetches one URL through the cache on the cache's thread and reports the
 // file's path or the failure once, then deletes itself. Cancelling the
 // withdrawal handle (on the cache's thread) tells the cache that this
-// request no longer waits.
+// request no longer waits. A lookup that starts after its cache closed
+// fails rather than reaching into it.
 class CachedImageLookup : public QObject {
     Q_OBJECT
 
@@ -28,7 +30,7 @@ signals:
     void failed(const QString& error);
 
 private:
-    CacheManager& m_cache;
+    QPointer<CacheManager> m_cache;
     QUrl m_url;
     std::shared_ptr<CancelHandle> m_withdrawal;
 };

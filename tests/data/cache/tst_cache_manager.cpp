@@ -63,6 +63,7 @@ private slots:
     void providerDecodesToRequestedSize();
     void providerReportsUndecodableFiles_data();
     void providerReportsUndecodableFiles();
+    void aRequestWhoseCacheClosedBeforeItStartedFails();
 
 private:
     std::unique_ptr<CacheManager> makeCache(int maxObjects = 100)
@@ -499,6 +500,21 @@ void TestCacheManager::providerReportsUndecodableFiles()
     QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
     QVERIFY(finished.wait());
     QVERIFY(!response->errorString().isEmpty());
+}
+
+// The provider's lookup starts on the cache's next turn; the cache may have
+// closed by then (the application's services going while images load).
+void TestCacheManager::aRequestWhoseCacheClosedBeforeItStartedFails()
+{
+    const QUrl url = serve("/photos/late.jpg", test::jpegBytes(20, 20));
+    auto cache = makeCache();
+    CachedImageProvider provider(*cache);
+    std::unique_ptr<QQuickImageResponse> response = requestImage(provider, url);
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    cache.reset();
+    QVERIFY(finished.wait());
+    QVERIFY(!response->errorString().isEmpty());
+    QCOMPARE(requestsTo("/photos/late.jpg"), 0);
 }
 
 QTEST_MAIN(TestCacheManager)
