@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -61,6 +62,17 @@ inline bool clickShownItem(
     QTest::mouseClick(
         &view, button, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     return true;
+}
+
+// Clicks the point and waits, as a user does, until the window has drawn
+// what the click brought: a popup without an enter transition is opened at
+// once but laid out only for its first frame, and until then a click meant
+// for its lower entries lands outside it, on what lies beneath.
+inline bool clickAndAwaitFrame(QQuickWindow& window, QPoint point)
+{
+    QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, point);
+    return QTest::qWaitFor([&drawn] { return !drawn.isEmpty(); });
 }
 
 // The popups shown in the window; a popup's own item lies in the window's

@@ -5,6 +5,7 @@
 #include "data/cache/ScaledImageDecoder.h"
 #include "data/http/CancelHandle.h"
 
+#include <QCoreApplication>
 #include <QQuickTextureFactory>
 #include <QtConcurrent>
 
@@ -16,8 +17,17 @@ CachedImageResponse::CachedImageResponse(
     , m_requestedSize(requestedSize)
     , m_allocationLimit(allocationLimit)
     , m_cancelled(std::make_shared<std::atomic<bool>>(false))
-    // Deleted on its own thread, whichever thread lets go of it last.
-    , m_withdrawal(new CancelHandle, [](CancelHandle* handle) { handle->deleteLater(); })
+    // Deleted on its own thread, whichever thread lets go of it last; as the
+    // application ends, the last owner may be a pending call that the
+    // teardown drops while it holds the event queue, where a deferred delete
+    // could never be posted: the handle goes at once, its thread long over.
+    , m_withdrawal(new CancelHandle,
+          [](CancelHandle* handle) {
+              if (QCoreApplication::closingDown())
+                  delete handle;
+              else
+                  handle->deleteLater();
+          })
     , m_decoding(new QFutureWatcher<std::pair<QImage, QString>>(this))
 {
     m_withdrawal->moveToThread(cache.thread());

@@ -12,6 +12,7 @@
 #include "tests/common/ShownRoot.h"
 #include "tests/common/WindowItems.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -78,14 +79,15 @@ class TestAccountMenu : public QObject {
         return findItem([](QQuickItem* item) { return isClass(item, "AccountAvatar_QMLTYPE"); });
     }
 
-    // Opens the menu, and waits until it has come in and takes clicks.
+    // Opens the menu, and waits until it is open and drawn: laid out where a
+    // user sees its entries.
     void clickAvatar()
     {
-        QQuickItem* shown = nullptr;
+        QPointer<QQuickItem> shown;
         QTRY_VERIFY((shown = avatar()));
-        QTest::mouseClick(&*m_view, Qt::LeftButton, {},
-            shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2)).toPoint());
-        QTRY_VERIFY(shown->property("menuOpen").toBool());
+        QVERIFY(clickAndAwaitFrame(
+            *m_view, shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2)).toPoint()));
+        QTRY_VERIFY(shown && shown->property("menuOpen").toBool());
     }
 
 private slots:
@@ -158,9 +160,11 @@ private slots:
         clickAvatar();
         QTRY_VERIFY(findItem(showingText("Add / manage accounts")));
         QVERIFY(findItem(showingText("Annika")));
+        QSignalSpy rebuilt(m_app.get(), &TavloApp::treeChanged);
         QVERIFY(click("Bosse"));
         QTRY_COMPARE(accounts().state().selectedAccountId(), QStringLiteral("~bosse"));
         // The new account's home, with its own avatar and menu.
+        QTRY_VERIFY(!rebuilt.isEmpty());
         QTRY_VERIFY(!findItem(showingText("Add / manage accounts")));
         clickAvatar();
         QTRY_VERIFY(findItem(showingText("Annika")));

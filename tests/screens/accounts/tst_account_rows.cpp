@@ -154,7 +154,7 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(36, 36));
+        QVERIFY(clickAndAwaitFrame(view, QPoint(36, 36)));
         QTRY_VERIFY(avatar->property("menuOpen").toBool());
         QVERIFY(clickShownItem(view, showingText("Add / manage accounts")));
         QQuickItem* sheet = nullptr;
