@@ -50,6 +50,7 @@ private slots:
         QQuickItem* button = m_window.page->findChild<QQuickItem*>("friendshipButton");
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible() && button->width() > 0);
+        waitUntilStill(button);
         QSignalSpy asked(controller, &ProfilePageController::alertShown);
         click(button);
         QTRY_COMPARE(asked.count(), 1);
@@ -80,11 +81,7 @@ private slots:
         QVERIFY(meta);
         QCOMPARE(controller->metaLineMode(), 0);
         // The header settles as the posts and photos arrive: click where the line stays.
-        QPointF last(-1, -1);
-        QTRY_VERIFY([&] {
-            const QPointF now = meta->mapToScene(QPointF(0, 0));
-            return std::exchange(last, now) == now && meta->height() > 0;
-        }());
+        waitUntilStill(meta);
         click(meta);
         QTRY_COMPARE(controller->metaLineMode(), 1);
         QVERIFY(meta->property("text").toString().contains("2007"));
@@ -106,6 +103,20 @@ private:
     ProfilePageController* controller() const
     {
         return m_window.page->property("controller").value<ProfilePageController*>();
+    }
+
+    // Until the page has slid in and its header settled: the item stays put
+    // over a frame drawn.
+    void waitUntilStill(QQuickItem* item)
+    {
+        QPointF last(-1, -1);
+        QTRY_VERIFY([&] {
+            QSignalSpy frame(&*m_window.view, &QQuickWindow::frameSwapped);
+            m_window.view->update();
+            frame.wait(100);
+            const QPointF now = item->mapToScene(QPointF(0, 0));
+            return std::exchange(last, now) == now && item->height() > 0;
+        }());
     }
 
     void click(QQuickItem* item)
