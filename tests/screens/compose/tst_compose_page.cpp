@@ -272,12 +272,7 @@ private slots:
         QVERIFY(clickShownItem(*m_view, showingText("Open")));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!controller()->attachment()->photoPath().isEmpty(), 20000);
-        const QString attached = controller()->attachment()->photoPath();
-        QVERIFY(attached.startsWith(m_images));
-        QCOMPARE(QImage(attached).size(), QSize(64, 48));
-        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
-        typeText(&*m_view, "picked");
-        QCOMPARE(item("composeEditor")->property("text").toString(), "picked");
+        expectThePhotoAttachedAndTheKeysInTheEditor();
     }
 
     // The GIF maker pushed over the card takes the keys; once it goes, with
@@ -516,12 +511,7 @@ private slots:
         QVERIFY(open("/compose/new"));
         awaitTask(controller()->attachment()->prepareImages({heic}));
         QCOMPARE(asked, heic);
-        const QString attached = controller()->attachment()->photoPath();
-        QVERIFY(attached.startsWith(m_images));
-        QCOMPARE(QImage(attached).size(), QSize(64, 48));
-        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
-        typeText(&*m_view, "picked");
-        QCOMPARE(item("composeEditor")->property("text").toString(), "picked");
+        expectThePhotoAttachedAndTheKeysInTheEditor();
     }
 
     // The GIF the maker hands back is copied into the draft images folder and
@@ -569,6 +559,18 @@ private slots:
     }
 
 private:
+    // The 64x48 photo was copied into the draft images folder and typing
+    // reaches the editor again.
+    void expectThePhotoAttachedAndTheKeysInTheEditor()
+    {
+        const QString attached = controller()->attachment()->photoPath();
+        QVERIFY(attached.startsWith(m_images));
+        QCOMPARE(QImage(attached).size(), QSize(64, 48));
+        QTRY_VERIFY(item("composeEditor")->hasActiveFocus());
+        typeText(&*m_view, "picked");
+        QCOMPARE(item("composeEditor")->property("text").toString(), "picked");
+    }
+
     Draft storedDraft(const Status& status)
     {
         const QString id
